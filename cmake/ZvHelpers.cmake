@@ -1,0 +1,68 @@
+# Test and module helpers shared by every folder.
+
+set(ZV_TESTDATA_DIR "${CMAKE_SOURCE_DIR}/../shared/testdata/photos" CACHE PATH "Folder of sample photographs")
+
+# zv_add_gtest(<name> SOURCES ... LIBS ...)
+# A GoogleTest program run by CTest. Every test runs inside the display the test
+# command provides (Xvfb), so GL and QML tests need nothing more.
+function(zv_add_gtest name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE zvtestsupport ${ARG_LIBS})
+  target_compile_definitions(${name} PRIVATE ZV_TESTDATA_DIR="${ZV_TESTDATA_DIR}")
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb;QT_XCB_GL_INTEGRATION=xcb_glx;LIBGL_ALWAYS_SOFTWARE=1")
+endfunction()
+
+# zv_add_qmltest(<name> DIR <folder of tst_*.qml> [IMPORTS <dir>...] [LIBS ...] [SOURCES ...])
+# A Qt Quick Test runner over one folder of QML test files.
+function(zv_add_qmltest name)
+  cmake_parse_arguments(ARG "" "DIR" "IMPORTS;LIBS;SOURCES" ${ARGN})
+  add_executable(${name} ${CMAKE_SOURCE_DIR}/platform/testsupport/QmlTestMain.cpp ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE Qt5::QuickTest Qt5::Quick ${ARG_LIBS})
+  set(importArgs)
+  foreach(imp ${ARG_IMPORTS})
+    list(APPEND importArgs -import ${imp})
+  endforeach()
+  add_test(NAME ${name} COMMAND ${name} -input ${ARG_DIR} -import ${CMAKE_BINARY_DIR}/qml ${importArgs})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb;QT_XCB_GL_INTEGRATION=xcb_glx;LIBGL_ALWAYS_SOFTWARE=1")
+endfunction()
+
+# Module libraries hide their symbols: many modules carry a plug-in class of the
+# same name, so only Qt's plug-in entry points and the create… factories are exported.
+function(zv_hide_symbols target)
+  set_target_properties(${target} PROPERTIES
+    CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON)
+endfunction()
+
+# zv_add_qml_module(<target> URI <uri> SOURCES ... [LIBS ...])
+# A QML extension plug-in placed at <build>/qml/<uri>/ with its qmldir, so the
+# program and the QML tests import it by URI.
+function(zv_add_qml_module target)
+  cmake_parse_arguments(ARG "" "URI" "SOURCES;LIBS" ${ARGN})
+  add_library(${target} SHARED ${ARG_SOURCES})
+  target_link_libraries(${target} PRIVATE Qt5::Qml Qt5::Quick ${ARG_LIBS})
+  zv_hide_symbols(${target})
+  set(outDir ${CMAKE_BINARY_DIR}/qml/${ARG_URI})
+  set_target_properties(${target} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${outDir})
+  file(WRITE ${outDir}/qmldir "module ${ARG_URI}\nplugin ${target}\n")
+endfunction()
+
+# zv_generate_qrc(<out.qrc> PREFIX <prefix> BASE <dir> FILES <relative paths>...)
+# Writes a Qt resource file listing the given files under one prefix, so that
+# adding a shader or image to a folder needs no hand-kept list.
+function(zv_generate_qrc out)
+  cmake_parse_arguments(ARG "" "PREFIX;BASE" "FILES" ${ARGN})
+  set(body "<RCC>\n  <qresource prefix=\"${ARG_PREFIX}\">\n")
+  foreach(f ${ARG_FILES})
+    string(APPEND body "    <file alias=\"${f}\">${ARG_BASE}/${f}</file>\n")
+  endforeach()
+  string(APPEND body "  </qresource>\n</RCC>\n")
+  if(EXISTS ${out})
+    file(READ ${out} old)
+  endif()
+  if(NOT "${old}" STREQUAL "${body}")
+    file(WRITE ${out} "${body}")
+  endif()
+endfunction()

@@ -1,0 +1,36 @@
+#include "GLTestContext.h"
+
+#include <QSurfaceFormat>
+
+namespace zvtest {
+
+GLTestContext::GLTestContext()
+    : m_surface(std::make_unique<QOffscreenSurface>())
+    , m_context(std::make_unique<QOpenGLContext>())
+{
+    QSurfaceFormat format;
+    format.setVersion(3, 3);
+    format.setProfile(QSurfaceFormat::CoreProfile);
+    m_surface->setFormat(format);
+    m_surface->create();
+    m_context->setFormat(format);
+    m_context->setShareContext(QOpenGLContext::globalShareContext());
+    if (m_context->create())
+        m_context->makeCurrent(m_surface.get());
+}
+
+GLTestContext::~GLTestContext()
+{
+    if (m_context->isValid())
+        m_context->doneCurrent();
+}
+
+bool GLTestContext::isValid() const
+{
+    const QSurfaceFormat f = m_context->format();
+    return m_context->isValid() && QOpenGLContext::currentContext() == m_context.get()
+        && f.profile() == QSurfaceFormat::CoreProfile
+        && (f.majorVersion() > 3 || (f.majorVersion() == 3 && f.minorVersion() >= 3));
+}
+
+} // namespace zvtest
