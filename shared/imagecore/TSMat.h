@@ -35,6 +35,11 @@ public:
     bool operator==(const TSMat& other) const;
     bool operator!=(const TSMat& other) const { return !(*this == other); }
 
+    // Registers the meta-type "TSMat" with its equality comparator (QVariant
+    // equality). Runs once; also when an image is made, since modules may use
+    // the type before Imagecore::init.
+    static void registerMetaType();
+
 private:
     cv::Mat m_mat;
     uint m_uid = 0;

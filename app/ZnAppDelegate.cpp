@@ -1,0 +1,104 @@
+#include "ZnAppDelegate.h"
+
+#include "Workspace.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFileOpenEvent>
+#include <QStandardPaths>
+#include <QWindow>
+
+ZnAppDelegate::ZnAppDelegate(QObject* parent)
+    : QObject(parent)
+{
+}
+
+void ZnAppDelegate::setFileName(const QString& fileName)
+{
+    qDebug() << "ZnAppDelegate::setFileName, fileName: " << fileName;
+    m_fileName = fileName;
+    emit fileNameChanged(fileName);
+}
+
+bool ZnAppDelegate::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::FileOpen)
+        return QObject::eventFilter(watched, event);
+    const QString path = static_cast<QFileOpenEvent*>(event)->file();
+    setFileName(path);
+    m_editorMode = ExternalEditor;
+    // The main window acts on the emission that arrives in external-editor mode.
+    emit fileNameChanged(path);
+    emit editorModeChanged(ExternalEditor);
+    return true;
+}
+
+void ZnAppDelegate::setDeviceColorProfile(QWindow* window)
+{
+    m_mainWindow = window;
+    Workspace::m_colorManagementSystem.setDeviceColorProfile(window);
+}
+
+void ZnAppDelegate::onScreenChanged(QScreen*)
+{
+    qDebug() << "ZnAppDelegate::onScreenChanged";
+    Workspace::m_colorManagementSystem.setDeviceColorProfile(m_mainWindow);
+    emit deviceProfileUpdated();
+}
+
+QString ZnAppDelegate::getAppName() const
+{
+    return QCoreApplication::applicationName();
+}
+
+QString ZnAppDelegate::getAppVersion() const
+{
+    return QCoreApplication::applicationVersion();
+}
+
+QString ZnAppDelegate::getUserPresetFolderPath(const QString& productName) const
+{
+    const QString parent =
+        QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/../");
+    QString folder;
+    if (productName.contains(QLatin1String("Velarte")))
+        folder = parent + "/Zanther Velarte/QML/OfflineStorage/Databases";
+    else if (productName.contains(QLatin1String("Lumora")))
+        folder = parent + "/Zanther Lumora/QML/OfflineStorage/Databases";
+    return (!folder.isEmpty() && QDir(folder).exists()) ? folder : QString();
+}
+
+QString ZnAppDelegate::getAppResourceDirPath() const
+{
+    QDir folder(QCoreApplication::applicationDirPath());
+    folder.cdUp();
+    return QDir(folder.filePath(QStringLiteral("Resources"))).absolutePath() + QDir::separator();
+}
+
+QUrl ZnAppDelegate::getUserPictureDirUrl() const
+{
+    QStringList folders = QStandardPaths::standardLocations(QStandardPaths::PicturesLocation);
+    if (folders.isEmpty())
+        folders = QStandardPaths::standardLocations(QStandardPaths::HomeLocation);
+    return QUrl::fromLocalFile(folders.value(0));
+}
+
+QString ZnAppDelegate::proposedSaveFileName(const QString& inFileName, const QString& folderPath)
+{
+    const QString baseName = QFileInfo(inFileName).fileName().section(QLatin1Char('.'), 0, 0);
+    return folderPath + "/" + baseName + "-Edit";
+}
+
+QString ZnAppDelegate::getSaveFileName(const QString& inFileName, const QString& folderPath, const QString& filter)
+{
+    return QFileDialog::getSaveFileName(nullptr, tr("Save File"), proposedSaveFileName(inFileName, folderPath),
+                                        filter);
+}
+
+QUrl ZnAppDelegate::getSaveFolderUrl(const QString& saveFilePath) const
+{
+    return QUrl::fromLocalFile(QFileInfo(saveFilePath).absolutePath());
+}

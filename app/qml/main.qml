@@ -1,0 +1,330 @@
+import QtQuick 2.5
+import QtQuick.Controls 1.4
+import QtQuick.Window 2.2
+import QtQuick.Dialogs 1.2
+import Qt.labs.settings 1.0
+import TBase 1.0
+import TControls 1.0
+import TComponents 1.0
+import TEImageIO 1.0
+import TEVelarte 1.0
+import TEApplyHistory 1.0
+import ZnAppDelegate 1.0
+import "qrc:/TBase/QvConfigure.js" as TC
+
+ApplicationWindow {
+    id: znMain
+
+    readonly property string topLevelModuleUrl: "qrc:/TEApplyHistory/TModuleEntry.qml"
+    readonly property string painterlyModuleUrl: "qrc:/TEVelarte/TModuleEntry.qml"
+
+    property real fontSizeStd: Math.round(fontScale * 11)
+    property string fileName: ""
+    property alias mainKeyHandler: _keyHandler
+    property var globalActions
+    property var tDatabase
+    property var tLogin
+    property var tImportBrush
+    property var tViewWelcomeToCommunity
+
+    title: tAppDelegate.getAppName() + " V" + tAppDelegate.getAppVersion()
+    width: 1024
+    height: 572
+    minimumWidth: 705
+    minimumHeight: 335
+    color: TC.colorPanel
+    visible: true
+
+    function currentEffect() {
+        return moduleLoader.item ? moduleLoader.item.teffect : null
+    }
+
+    // With an effect the module quits once the effect is ready to; without
+    // one the application quits here.
+    function prepareToQuitApp() {
+        var effect = currentEffect()
+        if (effect) {
+            effect.prepareToQuit()
+            return
+        }
+        console.log("Qt.quit called directly ____________")
+        Qt.quit()
+    }
+
+    function loadModule(moduleUrl) {
+        tDatabase.setModuleUid(moduleUrl)
+        moduleLoader.setSource(moduleUrl, {"input": topLevelLoader.item.output})
+    }
+
+    function loadTopLevelModule() {
+        topLevelLoader.source = topLevelModuleUrl
+        TUtils.processEvents()
+    }
+
+    onClosing: {
+        console.log("Main.qml onClosing - ")
+        close.accepted = false
+        if (globalActions)
+            globalActions.actExit.trigger()
+    }
+
+    Component.onCompleted: {
+        TUtils.processEvents()
+        console.debug(TUtils.systemUid)
+    }
+
+    TImpServer {
+        id: tNodeProcServer
+
+        Component.onCompleted: {
+            console.log("ImpServer complete - start loading module")
+            databaseLoader.source = "qrc:/TDataBaseEntry.qml"
+            TUtils.processEvents()
+            splashLoader.source = "qrc:/TSplash.qml"
+        }
+
+        onIsReadyChanged: {
+            console.log("ImpServer Ready - start loading module")
+            TUtils.processEvents()
+            if (databaseLoader.status === Loader.Ready)
+                loadTopLevelModule()
+        }
+    }
+
+    TEStartupBase {
+        id: tStartup
+        z: 100
+        visible: false
+    }
+
+    Loader {
+        id: topLevelLoader
+        anchors.fill: parent
+
+        onLoaded: {
+            globalActions = item.mainActions
+            znMain.menuBar = item.mainMenu
+            console.log("--- toplevel module loaded -", source)
+            item.loadModule.connect(function (moduleUrl) {
+                console.log("------ START loading module: ", moduleUrl)
+                loadModule(moduleUrl)
+            })
+            if (mainSettings.showStartupWindow)
+                tStartup.visible = true
+
+            switch (tAppDelegate.editorMode) {
+            case ZnAppDelegate.Standalone:
+                if (tAppDelegate.getAppName() !== "Zanther Velarte 2")
+                    break
+                if (mainSettings.useExampleImage)
+                    globalActions.newProject(TUtils.stringToUrl(tAppDelegate.getAppResourceDirPath() + "images/example.jpg"))
+                else
+                    globalActions.actNewProject.trigger()
+                loadModule(painterlyModuleUrl)
+                break
+            case ZnAppDelegate.PhotoshopPlugin:
+                if (!tPSImageData.loadPSImage())
+                    console.log("Error: failed to load PS image data!")
+                znMain.fileName = "PhotoshopPlugin"
+                loadModule(painterlyModuleUrl)
+                break
+            case ZnAppDelegate.ExternalEditor:
+                var imageUrl = TUtils.stringToUrl(tAppDelegate.fileName)
+                globalActions.newProject(imageUrl)
+                znMain.fileName = TUtils.urlToFileName(imageUrl)
+                loadModule(painterlyModuleUrl)
+                break
+            }
+        }
+    }
+
+    Loader {
+        id: moduleLoader
+        anchors.fill: parent
+
+        function moduleExit(isApplied) {
+            console.log("applied: ", isApplied)
+            var output = item.output
+            switch (tAppDelegate.editorMode) {
+            case ZnAppDelegate.Standalone:
+                if (tAppDelegate.getAppName() === "Filter Mosarco") {
+                    if (isApplied)
+                        topLevelLoader.item.pushImage(output, "applied")
+                    source = ""
+                    tDatabase.setModuleUid(topLevelModuleUrl)
+                } else if (isApplied) {
+                    topLevelLoader.item.pushImage(output, "applied")
+                    globalActions.actSaveImage.trigger()
+                } else {
+                    globalActions.actExit.trigger()
+                }
+                break
+            case ZnAppDelegate.PhotoshopPlugin:
+                if (isApplied) {
+                    tPSImageData.savePSImage(output)
+                } else {
+                    tAppDelegate.errorCode = ZnAppDelegate.ERR_USERCANCELLED
+                    globalActions.quitApp()
+                }
+                break
+            case ZnAppDelegate.ExternalEditor:
+                if (isApplied)
+                    item.saveImageToLr(tAppDelegate.fileName)
+                else
+                    globalActions.quitApp()
+                break
+            }
+        }
+
+        onLoaded: {
+            tStartup.visible = false
+            item.input = Qt.binding(function () { return topLevelLoader.item.output })
+            znMain.menuBar = item.mainMenu
+            item.finished.connect(moduleExit)
+            console.log("------ DONE loading module: ", source)
+        }
+
+        onStatusChanged: {
+            if (status === Loader.Null && topLevelLoader.item)
+                znMain.menuBar = topLevelLoader.item.mainMenu
+        }
+    }
+
+    Loader {
+        id: databaseLoader
+        anchors.fill: parent
+        asynchronous: true
+
+        onLoaded: {
+            splashLoader.source = ""
+            znMain.tDatabase = item.tDatabase
+            znMain.tLogin = item.tLogin
+            znMain.tImportBrush = item.tImportBrush
+            znMain.tViewWelcomeToCommunity = item.tViewWelcomeToCommunity
+            if (tNodeProcServer.isReady)
+                loadTopLevelModule()
+        }
+    }
+
+    Loader {
+        id: splashLoader
+        anchors.centerIn: parent
+    }
+
+    Settings {
+        id: mainSettings
+        category: "appMain"
+
+        property alias znMain_x: znMain.x
+        property alias znMain_y: znMain.y
+        property alias znMain_width: znMain.width
+        property alias znMain_height: znMain.height
+        property bool showStartupWindow: true
+        property bool startWithPresetPanel: true
+        property bool useExampleImage: true
+        property bool showPainting: true
+        property bool lowResolutionMode: false
+        property url openPath: tAppDelegate.getUserPictureDirUrl()
+        property url savePath: tAppDelegate.getUserPictureDirUrl()
+        property int savedCategory: 3
+        property bool showWelcomeCloud: true
+    }
+
+    Item {
+        id: _keyHandler
+        focus: true
+
+        Keys.onPressed: {
+            if (moduleLoader.item)
+                moduleLoader.item.handleKeyPressedEvent(event)
+        }
+        Keys.onReleased: {
+            if (moduleLoader.item)
+                moduleLoader.item.handleKeyReleasedEvent(event)
+        }
+    }
+
+    QtObject {
+        id: dynamicObjectCreator
+        objectName: "dynamicDialogCreator_main_mainapp"
+
+        readonly property string errorDialogUrl: "qrc:///TControls/TErrorDialog.qml"
+        property var c
+
+        function create(q, properties) {
+            c = Qt.createComponent(q)
+            if (c.status === Component.Ready)
+                return properties ? c.createObject(znMain, properties) : c.createObject(znMain)
+            if (c.status !== Component.Error)
+                return null
+
+            var text = "    main.qml::dynamicObjectCreator::create(q): Unable to create component,\n\n " + q
+                    + "\n\nThe component's QML is invalid. Instantiate its type statically in a QML file"
+                    + " to see its syntax errors.\n\n" + c.errorString()
+            // The error dialog is itself built here; when it cannot be built the text is only logged.
+            if (String(q) !== errorDialogUrl) {
+                try {
+                    var dialog = create(errorDialogUrl)
+                    if (dialog)
+                        dialog.open(text)
+                } catch (dialogError) {
+                    console.error("main.qml::dynamicObjectCreator::create - no error dialog: " + dialogError)
+                }
+            }
+            console.exception(text)
+            console.trace()
+            throw text
+        }
+    }
+
+    TMessageDialog {
+        id: tMessageDialog
+        title: qsTr("May I have your attention, please?")
+
+        onNo: {
+            if (_which !== "exitWarning")
+                return
+            var effect = currentEffect()
+            if (effect)
+                effect.prepareToQuit()
+            else
+                Qt.quit()
+        }
+    }
+
+    // Host-filter result: listens only while the host started the program.
+    Connections {
+        target: tAppDelegate.editorMode === ZnAppDelegate.PhotoshopPlugin ? tPSImageData : null
+
+        function onPsImageSaved(bSaved) {
+            var effect = currentEffect()
+            if (bSaved) {
+                tDatabase.preset.storeLastAppliedPreset(TUtils.presetToString(effect.getPreset()))
+                tPSImageData.savePresetIdToPS(tDatabase.preset.getLastAppliedPresetGuid())
+                tAppDelegate.errorCode = ZnAppDelegate.ERR_NONE
+            } else {
+                tAppDelegate.errorCode = ZnAppDelegate.ERR_UNKNOWN
+            }
+            effect.prepareToQuit()
+        }
+    }
+
+    // External-editor hand-over while running.
+    Connections {
+        target: tAppDelegate
+
+        function onFileNameChanged(fileName) {
+            console.log("tAppDelegage onFileNameChanged: ", fileName)
+            if (tAppDelegate.editorMode !== ZnAppDelegate.ExternalEditor)
+                return
+            console.log("Lightroom case: tAppDelegage onFileNameChanged: ", fileName)
+            globalActions.newProject(TUtils.stringToUrl(fileName))
+            loadModule(painterlyModuleUrl)
+        }
+
+        function onEditorModeChanged(mode) {
+            if (mode !== ZnAppDelegate.Standalone)
+                console.log("EditorMode changed to : ", mode)
+        }
+    }
+}

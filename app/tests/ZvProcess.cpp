@@ -1,0 +1,121 @@
+#include "ZvProcess.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <signal.h>
+#include <spawn.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace zvtest {
+
+namespace {
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string tempPath()
+{
+    char path[] = "/tmp/zvprocXXXXXX";
+    const int fd = mkstemp(path);
+    if (fd >= 0)
+        close(fd);
+    return path;
+}
+
+} // namespace
+
+ZvProcess::ZvProcess(std::string program, std::vector<std::string> argv)
+    : m_program(std::move(program))
+    , m_argv(std::move(argv))
+{
+}
+
+void ZvProcess::setEnv(const std::string& name, const std::string& value)
+{
+    m_env.push_back(name + "=" + value);
+}
+
+bool ZvProcess::start()
+{
+    m_outPath = tempPath();
+    m_errPath = tempPath();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, m_outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, m_errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+
+    std::vector<char*> argv;
+    for (std::string& a : m_argv)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    // The parent's environment, with our variables replacing same-named ones.
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        const std::string entry(*e);
+        const std::string name = entry.substr(0, entry.find('='));
+        bool replaced = false;
+        for (const std::string& own : m_env)
+            replaced = replaced || own.compare(0, name.size() + 1, name + "=") == 0;
+        if (!replaced)
+            env.push_back(entry);
+    }
+    env.insert(env.end(), m_env.begin(), m_env.end());
+    std::vector<char*> envp;
+    for (std::string& e : env)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    pid_t pid = -1;
+    const int rc = posix_spawn(&pid, m_program.c_str(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    m_pid = rc == 0 ? pid : -1;
+    return rc == 0;
+}
+
+bool ZvProcess::isRunning()
+{
+    if (m_pid < 0 || m_exited)
+        return false;
+    if (waitpid(m_pid, &m_status, WNOHANG) == m_pid)
+        m_exited = true;
+    return !m_exited;
+}
+
+ProcessResult ZvProcess::wait(int timeoutMs)
+{
+    ProcessResult result;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (isRunning()) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            kill(m_pid, SIGKILL);
+            waitpid(m_pid, &m_status, 0);
+            m_exited = true;
+            result.timedOut = true;
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (m_exited && WIFEXITED(m_status))
+        result.exitCode = WEXITSTATUS(m_status);
+    result.out = readFile(m_outPath);
+    result.err = readFile(m_errPath);
+    std::remove(m_outPath.c_str());
+    std::remove(m_errPath.c_str());
+    return result;
+}
+
+} // namespace zvtest

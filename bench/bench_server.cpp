@@ -1,0 +1,112 @@
+// Round trip of one output request through the image server: queue on the
+// GUI thread, run a trivial worker on the server thread, read the result back
+// and deliver it to the effect, at 1, 4 and 12 megapixels.
+#include "TEFactory.h"
+#include "TEffect.h"
+#include "TEffectWorker.h"
+#include "TImpServer.h"
+
+#include <QCoreApplication>
+#include <QThread>
+#include <benchmark/benchmark.h>
+#include <cmath>
+
+namespace {
+
+class PassEffect : public TEffect
+{
+public:
+    PassEffect() { finalizeConstructor("BenchPassEffect", ver(1, 0)); }
+};
+
+// The input itself is the processed image: the request costs only the
+// server's own work (snapshot, upload on a new input, read-back, hand-over).
+class PassWorker : public TEffectWorker
+{
+public:
+    using TEffectWorker::TEffectWorker;
+    QString doProc(TSFbo& out) override
+    {
+        out = inputFbo(decimation());
+        return QString();
+    }
+};
+
+TEBase* createPassEffect(TEBase*)
+{
+    return new PassEffect;
+}
+
+TEBaseWorker* createPassWorker(const QString& name, unsigned a, unsigned b)
+{
+    return new PassWorker(name, a, b);
+}
+
+TImpServer* g_server = nullptr;
+
+// One server for all benchmarks, stopped while the application still exists.
+void startServer()
+{
+    if (g_server)
+        return;
+    TEFactory::registerClass("BenchPassEffect", createPassEffect, createPassWorker, {}, false);
+    g_server = new TImpServer;
+    g_server->componentComplete();
+    while (!g_server->isReady())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    qAddPostRoutine([] {
+        delete g_server;
+        g_server = nullptr;
+    });
+}
+
+void roundTrip(PassEffect& effect)
+{
+    bool done = false;
+    const auto connection = QObject::connect(&effect, &TEffect::procDone, [&done] { done = true; });
+    effect.procOutput("bench");
+    while (!done)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QObject::disconnect(connection);
+}
+
+cv::Mat photoOfMegapixels(int megapixels)
+{
+    // 4:3 frames: 1155x866, 2309x1732, 4000x3000.
+    const int width = int(std::lround(std::sqrt(megapixels * 1e6 * 4.0 / 3.0)));
+    const int height = width * 3 / 4;
+    cv::Mat image(height, width, CV_8UC3);
+    cv::randu(image, cv::Scalar::all(0), cv::Scalar::all(255));
+    return image;
+}
+
+// The same input every time: the worker's upload is cached.
+void BM_ServerOutputRoundTrip(benchmark::State& state)
+{
+    startServer();
+    PassEffect effect;
+    effect.setInput(TSMat(photoOfMegapixels(int(state.range(0))), 1));
+    roundTrip(effect); // creates the worker and uploads the input
+    for (auto _ : state)
+        roundTrip(effect);
+    state.SetItemsProcessed(state.iterations() * state.range(0) * 1000000);
+}
+BENCHMARK(BM_ServerOutputRoundTrip)->Arg(1)->Arg(4)->Arg(12)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A new input every time (same pixels, new uid): includes the upload.
+void BM_ServerOutputRoundTripNewInput(benchmark::State& state)
+{
+    startServer();
+    PassEffect effect;
+    const cv::Mat pixels = photoOfMegapixels(int(state.range(0)));
+    uint uid = 100;
+    roundTrip(effect);
+    for (auto _ : state) {
+        effect.setInput(TSMat(pixels, ++uid));
+        roundTrip(effect);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0) * 1000000);
+}
+BENCHMARK(BM_ServerOutputRoundTripNewInput)->Arg(1)->Arg(4)->Arg(12)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace

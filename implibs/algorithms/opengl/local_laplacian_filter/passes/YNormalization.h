@@ -1,0 +1,21 @@
+#pragma once
+
+#include "local_laplacian_filter/passes/LocalLaplacianPass.h"
+
+namespace zanther {
+namespace image_processing {
+namespace algorithms {
+namespace opengl {
+
+// Replaces the luminance of "inputimg" by "yprime", scaling the chroma with
+// it ("yorig" is bound but unused).
+class YNormalization : public LocalLaplacianPass
+{
+public:
+    YNormalization();
+};
+
+} // namespace opengl
+} // namespace algorithms
+} // namespace image_processing
+} // namespace zanther

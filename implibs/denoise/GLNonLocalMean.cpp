@@ -1,0 +1,255 @@
+#include "GLNonLocalMean.h"
+
+#include "GLPyramidBase.h"
+#include "GlColorSpace.h"
+#include "NlmSearch.h"
+
+#include <QOpenGLFunctions_3_3_Core>
+#include <QVector2D>
+#include <QVector3D>
+#include <cmath>
+
+namespace {
+
+const QString kDefaultVert = ":/imagecore/glshaders/default.vert";
+const QString kScaledVert = ":/imagecore/glshaders/uvscale.vert";
+
+QString shader(const char* name)
+{
+    return QString(":/implibs/denoise/") + name;
+}
+
+// Image sizes of one search: the block image holds one block mean per f
+// pixels of the input.
+QSize blockImageSize(const QSize& size, int f)
+{
+    return QSize(int(std::floor(size.width() / float(f) + 0.5f)) + 1,
+                 int(std::floor(size.height() / float(f) + 0.5f)) + 1);
+}
+
+void clearTo(TSFbo& image, float value)
+{
+    QOpenGLFunctions_3_3_Core* gl = GLProg::funcs();
+    image.bind();
+    gl->glClearColor(value, value, value, value);
+    gl->glClear(GL_COLOR_BUFFER_BIT);
+    image.release();
+}
+
+void bindInput(GLProg& program, const char* sampler, const TSFbo& image, int unit)
+{
+    program.setTexture2D(sampler, image.texture(), unit, GL_MIRRORED_REPEAT, GL_LINEAR);
+}
+
+} // namespace
+
+// The images of one procYorUV() call and the scale factors between the
+// input and the block image.
+struct GLNonLocalMean::Images
+{
+    TSFbo accumulator;
+    TSFbo maximum;      // current running maximum (A and B alternate)
+    TSFbo nextMaximum;
+    TSFbo distance;
+    TSFbo blockDistance;
+    GLProg* block = nullptr;
+    QVector2D toBlock;   // input coordinate -> block image coordinate
+    QVector2D fromBlock; // block image coordinate -> input coordinate
+    QVector2D inputPixel;
+    float sigma2Inverse = 0.f;
+};
+
+GLNonLocalMean::GLNonLocalMean()
+    : m_shiftDistance(shader("shiftdistance.frag"), kDefaultVert)
+    , m_block6(shader("boxfilter6x6ds2.frag"), kScaledVert)
+    , m_block8(shader("boxfilter8x8ds2.frag"), kScaledVert)
+    , m_block10(shader("boxfilter10x10ds2.frag"), kScaledVert)
+    , m_maximum(shader("maxweight.frag"), kDefaultVert)
+    , m_accumulateY(shader("accumulateyw.frag"), kScaledVert)
+    , m_outputY(shader("computeyout.frag"), kScaledVert)
+    , m_accumulateUV(shader("accumulateuvw.frag"), kScaledVert)
+    , m_outputUV(shader("computeuvout.frag"), kScaledVert)
+    , m_yuvToRGB(shader("yuv2rgb.frag"), kScaledVert)
+{
+    m_gl = GLProg::funcs();
+    m_gl->initializeOpenGLFunctions();
+    m_pyramid = std::make_unique<GLPyramidBase>();
+}
+
+GLNonLocalMean::~GLNonLocalMean() = default;
+
+TSFbo GLNonLocalMean::denoise(const TSFbo& source, float s1, float s2, float s3, float s4)
+{
+    if (source.isEmpty())
+        return TSFbo();
+    if (source.width() < 2 || source.height() < 2)
+        return source.clone();
+
+    TSFbo half(GLPyramidBase::reducedSize(source.size()), GL_RGB16F);
+    m_pyramid->reduce(source, half);
+    TSFbo detail(source.size(), GL_R16F);
+    m_pyramid->laplacianYOnly(source, half, detail);
+
+    const auto coarseBlocks = BLOCKSIZE(nlm::choice(s2, 0.05f, 0.08f));
+    const TSFbo halfY = procYorUV(half, s2, coarseBlocks, nlm::searchRadius(s2, 6.f), 1.f, 0.f, true);
+    const TSFbo halfUV = procYorUV(half, s3, coarseBlocks, nlm::searchRadius(s3, 10.f), 0.5f, 0.f, false);
+    yuvToRGB(halfY, halfUV, half);
+
+    TSFbo full(source.size(), GL_RGB16F);
+    m_pyramid->reconstructYOnly(detail, half, full);
+    const auto fineBlocks = BLOCKSIZE(nlm::choice(s2, 0.04f, 0.06f));
+    const TSFbo fineY = procYorUV(full, s1, fineBlocks, nlm::searchRadius(s1, 8.f), 1.f, s4, true);
+    m_pyramid->expandYGuided(fineY, half, full);
+    return full;
+}
+
+void GLNonLocalMean::denoiseYRGB2(const TSFbo& source, float s1, float s2, float s3, float s4, TSFbo& fullY,
+                                  TSFbo& halfRGB)
+{
+    if (source.isEmpty()) {
+        fullY = TSFbo();
+        halfRGB = TSFbo();
+        return;
+    }
+    if (source.width() < 2 || source.height() < 2) {
+        halfRGB = source.clone();
+        fullY = TSFbo(source.size(), GL_R16F);
+        GlColorSpace::RGB2Y(source, fullY);
+        return;
+    }
+
+    halfRGB = TSFbo(GLPyramidBase::reducedSize(source.size()), GL_RGB16F);
+    TSFbo detail(source.size(), GL_R16F);
+    m_pyramid->reduce(source, halfRGB);
+    m_pyramid->laplacianYOnly(source, halfRGB, detail);
+
+    TSFbo halfY;
+    if (s2 < 0.001f && s3 < 0.001f) {
+        halfY = TSFbo(halfRGB.size(), GL_R16F);
+        GlColorSpace::RGB2Y(halfRGB, halfY);
+    } else {
+        const auto coarseBlocks = BLOCKSIZE(nlm::choice(s2, 0.05f, 0.08f));
+        halfY = procYorUV(halfRGB, s2, coarseBlocks, nlm::searchRadius(s2, 6.f), 0.5f, 0.f, true);
+        const TSFbo halfUV = procYorUV(halfRGB, s3, coarseBlocks, nlm::searchRadius(s3, 10.f), 0.5f, 0.f, false);
+        yuvToRGB(halfY, halfUV, halfRGB);
+    }
+
+    if (s1 < 0.001f) {
+        fullY = TSFbo(source.size(), GL_R16F);
+        m_pyramid->reconstruct(detail, halfY, fullY);
+    } else {
+        TSFbo full(source.size(), GL_R11F_G11F_B10F);
+        m_pyramid->reconstructYOnly(detail, halfRGB, full);
+        const auto fineBlocks = BLOCKSIZE(nlm::choice(s2, 0.04f, 0.06f));
+        fullY = procYorUV(full, s1, fineBlocks, nlm::searchRadius(s1, 5.f), 1.f, s4, true);
+    }
+}
+
+TSFbo GLNonLocalMean::procYorUV(const TSFbo& rgb, float strength, BLOCKSIZE blockSize, int radius,
+                                float centreFactor, float mixOriginal, bool luminance)
+{
+    const QSize size = rgb.size();
+    const int f = blockSize == BLOCK10x10 ? 3 : 2;
+    const QSize blockSize2 = blockImageSize(size, f);
+
+    Images images;
+    images.block = blockSize == BLOCK6x6 ? &m_block6 : blockSize == BLOCK8x8 ? &m_block8 : &m_block10;
+    images.accumulator = TSFbo(size, luminance ? GL_RG32F : GL_RGBA32F);
+    images.maximum = TSFbo(blockSize2, GL_R16F);
+    images.nextMaximum = TSFbo(blockSize2, GL_R16F);
+    images.distance = TSFbo(size, GL_RGBA16F);
+    images.blockDistance = TSFbo(blockSize2, GL_RGBA16F);
+    // Never zero: the output divides by the accumulated weights.
+    clearTo(images.accumulator, 1e-10f);
+    clearTo(images.maximum, 1e-10f);
+
+    // An input of one pixel per row or column has no shift to compare; only
+    // the output pass runs, which then gives back the plain Y or UV.
+    const bool searchable = size.width() >= 2 && size.height() >= 2;
+    const float wm1 = float(size.width() - 1);
+    const float hm1 = float(size.height() - 1);
+    const float bwm1 = float(blockSize2.width() - 1);
+    const float bhm1 = float(blockSize2.height() - 1);
+    images.toBlock = searchable ? QVector2D(bwm1 / (wm1 / f), bhm1 / (hm1 / f)) : QVector2D(1.f, 1.f);
+    images.fromBlock = searchable ? QVector2D(wm1 / (bwm1 * f), hm1 / (bhm1 * f)) : QVector2D(1.f, 1.f);
+    images.inputPixel = searchable ? images.toBlock * QVector2D(1.f / wm1, 1.f / hm1) : QVector2D();
+    images.sigma2Inverse = 0.5f / (strength * strength + 1e-7f);
+
+    // The input stays on unit 3 for every program of this call.
+    m_gl->glActiveTexture(GL_TEXTURE3);
+    m_gl->glBindTexture(GL_TEXTURE_2D, rgb.texture());
+    m_gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_MIRRORED_REPEAT);
+    m_gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_MIRRORED_REPEAT);
+    m_gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    m_gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    m_gl->glActiveTexture(GL_TEXTURE0);
+    for (GLProg* program : {&m_shiftDistance, &m_accumulateY, &m_accumulateUV, &m_outputY, &m_outputUV}) {
+        program->program()->bind();
+        program->program()->setUniformValue("inRGB", 3);
+        program->program()->release();
+    }
+    m_gl->glBlendEquation(GL_FUNC_ADD);
+    m_gl->glBlendFunc(GL_ONE, GL_ONE);
+
+    if (searchable) {
+        const int reach = nlm::verticalReach(radius);
+        for (int dy = -reach; dy <= reach; ++dy) {
+            for (int x0 : nlm::firstShifts(dy, radius))
+                compareShift(images, size, x0, dy, luminance);
+            GLProg::yield();
+        }
+    }
+    m_gl->glDisable(GL_BLEND);
+    images.distance = TSFbo();
+    images.blockDistance = TSFbo();
+
+    GLProg& output = luminance ? m_outputY : m_outputUV;
+    TSFbo result(size, luminance ? GL_R16F : GL_RG16F);
+    bindInput(output, "accYorUVW", images.accumulator, 0);
+    bindInput(output, "maxW", images.maximum, 1);
+    output.program()->setUniformValue("vUVScale", images.fromBlock);
+    output.program()->setUniformValue("centerW", centreFactor);
+    output.program()->setUniformValue("mixOriginal", mixOriginal);
+    output.drawFullFbo(result);
+    m_gl->glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    return result;
+}
+
+void GLNonLocalMean::compareShift(Images& images, const QSize& size, int x0, int dy, bool luminance)
+{
+    const float wm1 = float(size.width() - 1);
+    const float hm1 = float(size.height() - 1);
+    const QVector3D offset(1.f / wm1, x0 / wm1, dy / hm1);
+
+    m_gl->glDisable(GL_BLEND);
+    m_shiftDistance.program()->bind();
+    m_shiftDistance.program()->setUniformValue("dxxyOffset", offset);
+    m_shiftDistance.drawFullFbo(images.distance);
+
+    GLProg& block = *images.block;
+    bindInput(block, "inputTexture0", images.distance, 0);
+    block.program()->setUniformValue("vUVScale", images.toBlock);
+    block.program()->setUniformValue("inputPixelDxDy", images.inputPixel);
+    block.drawFullFbo(images.blockDistance);
+
+    bindInput(m_maximum, "newW", images.blockDistance, 0);
+    bindInput(m_maximum, "maxInW", images.maximum, 1);
+    m_maximum.drawFullFbo(images.nextMaximum);
+    std::swap(images.maximum, images.nextMaximum);
+
+    m_gl->glEnable(GL_BLEND);
+    GLProg& accumulate = luminance ? m_accumulateY : m_accumulateUV;
+    bindInput(accumulate, "bluredDistDs2", images.blockDistance, 0);
+    accumulate.program()->setUniformValue("dxxyOffset", offset);
+    accumulate.program()->setUniformValue("vUVScale", images.fromBlock);
+    accumulate.program()->setUniformValue("sigma2Inverse", images.sigma2Inverse);
+    accumulate.drawFullFbo(images.accumulator);
+}
+
+void GLNonLocalMean::yuvToRGB(const TSFbo& y, const TSFbo& uv, TSFbo& target)
+{
+    bindInput(m_yuvToRGB, "inY", y, 0);
+    bindInput(m_yuvToRGB, "inUV2", uv, 1);
+    m_yuvToRGB.program()->setUniformValue("vUVScale", QVector2D(1.f, 1.f));
+    m_yuvToRGB.drawFullFbo(target);
+}

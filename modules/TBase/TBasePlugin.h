@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QQmlExtensionPlugin>
+
+// The QML plug-in of the module "TBase" 1.0: gives QML the core's types, the
+// folder node and the singletons TUtils and TNetworkUtils. Its script
+// libraries and panels are resources under "qrc:/TBase/".
+class TBasePlugin : public QQmlExtensionPlugin
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID "org.qt-project.Qt.QQmlExtensionInterface")
+
+public:
+    void registerTypes(const char* uri) override;
+};

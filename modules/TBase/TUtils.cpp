@@ -1,0 +1,331 @@
+#include "TUtils.h"
+
+#include "CvUtils.h"
+#include "Imagecore.h"
+#include "TEFactory.h"
+#include "TJson.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QNetworkInterface>
+#include <QSysInfo>
+#include <QTextCodec>
+#include <QTextStream>
+#include <opencv2/highgui.hpp>
+
+namespace {
+
+const char* const kZmrcScheme = "zmrc";
+
+// A logger in the category "default" with no source location; callers pass
+// the text through "%s", so a "%" in it stays literal.
+QMessageLogger plainLogger()
+{
+    return QMessageLogger(nullptr, 0, nullptr);
+}
+
+// Writes the image to a file that does not exist yet; a failed write removes
+// what it created, so a false result leaves nothing behind.
+bool writeNewImageFile(const QImage& image, const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qWarning() << "TUtils::resizeImageFile() - cannot create" << path << file.errorString();
+        return false;
+    }
+    QImageWriter writer(&file, QFileInfo(path).suffix().toLower().toLatin1());
+    const bool written = writer.write(image) && file.flush();
+    file.close();
+    if (written && file.error() == QFileDevice::NoError)
+        return true;
+    qWarning() << "TUtils::resizeImageFile() - cannot write" << path << writer.errorString()
+               << file.errorString();
+    file.remove();
+    return false;
+}
+
+} // namespace
+
+TUtils::TUtils(QObject* parent)
+    : QObject(parent)
+{
+    // No macOS version code exists on this platform; 0 stands in its place.
+    qWarning("SysInfo: %d %d", 0, QSysInfo::WordSize);
+}
+
+void TUtils::debug(const QString& arg)
+{
+    plainLogger().debug("%s", arg.toLocal8Bit().constData());
+}
+
+void TUtils::warning(const QString& arg)
+{
+    plainLogger().warning("%s", arg.toLocal8Bit().constData());
+}
+
+void TUtils::critical(const QString& arg)
+{
+    plainLogger().critical("%s", arg.toLocal8Bit().constData());
+}
+
+void TUtils::fatal(const QString& arg)
+{
+    plainLogger().fatal("%s", arg.toLocal8Bit().constData());
+}
+
+QVariantMap TUtils::stringToPreset(const QString& preset)
+{
+    return TJson::stringToQMap(preset);
+}
+
+QString TUtils::presetToString(const QVariantMap& params)
+{
+    return TJson::qmapToString(params);
+}
+
+QString TUtils::cleanPath(const QString& pathName)
+{
+    return QDir::cleanPath(pathName) + QLatin1Char('/');
+}
+
+bool TUtils::fileExists(const QString& localFilePath)
+{
+    return QFileInfo::exists(localFilePath);
+}
+
+void TUtils::fileCopy(const QString& fromLocalFilePath, const QString& toLocalFilePath)
+{
+    QFile::copy(fromLocalFilePath, toLocalFilePath);
+}
+
+void TUtils::fileDelete(const QString& localFilePath)
+{
+    QFile::remove(localFilePath);
+}
+
+QString TUtils::jsonGuid()
+{
+    return CvUtils::jsonGuid();
+}
+
+QString TUtils::applicationDir()
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+// The login code stores these texts in the local database and compares them
+// with fresh ones, so the exact code units matter: the UTF-16 codec reads the
+// 32 digest bytes little-endian, or in the order a leading byte-order mark
+// names (which it drops). A unit that is half of no surrogate pair becomes
+// U+FFFD: stored text cannot hold it (the database rewrites it), so such a
+// digest would never compare equal again. All other units are kept as read.
+QString TUtils::encrypt(const QString& string)
+{
+    const QByteArray digest = QCryptographicHash::hash(string.toLocal8Bit(), QCryptographicHash::Sha256);
+    QString units = QTextCodec::codecForMib(1015)->toUnicode(digest);
+    for (int i = 0; i < units.size(); ++i) {
+        const QChar unit = units.at(i);
+        if (unit.isHighSurrogate() && i + 1 < units.size() && units.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (unit.isSurrogate())
+            units[i] = QChar::ReplacementCharacter;
+    }
+    return units;
+}
+
+QStringList TUtils::directoryList(const QString& string)
+{
+    return QDir(string).entryList();
+}
+
+QString TUtils::getFileLastModified(const QString& fileName)
+{
+    const QFileInfo info(fileName);
+    if (!info.exists())
+        return QString();
+    return info.lastModified().toString(Qt::TextDate);
+}
+
+bool TUtils::resizeImageFile(const QString& inputImageFile, const QString& resizedImageFile,
+                             const QSize& outImageSize)
+{
+    if (QFileInfo::exists(resizedImageFile))
+        return false;
+    QImageReader reader(inputImageFile);
+    reader.setDecideFormatFromContent(true);
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        qWarning() << "TUtils::resizeImageFile() - cannot read" << inputImageFile << reader.errorString();
+        return false;
+    }
+    const QImage scaled = image.scaled(outImageSize, Qt::KeepAspectRatio, Qt::FastTransformation);
+    return writeNewImageFile(scaled, resizedImageFile);
+}
+
+bool TUtils::isDesktop()
+{
+    return true;
+}
+
+void TUtils::processEvents()
+{
+    QCoreApplication::processEvents();
+}
+
+void TUtils::writeString(const QUrl& fileName, const QString& string)
+{
+    QFile file(localPathOf(fileName));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return;
+    QTextStream out(&file);
+    out << string;
+}
+
+QString TUtils::readString(const QUrl& fileName)
+{
+    QFile file(localPathOf(fileName));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QString();
+    QTextStream in(&file);
+    const QString text = in.readAll();
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
+QString TUtils::urlToString(const QUrl& url)
+{
+    return url.toString();
+}
+
+QString TUtils::urlToFileName(const QUrl& url)
+{
+    return url.fileName(QUrl::FullyDecoded);
+}
+
+// Files directly inside the resource folder become "zmrc:/" URLs, all other
+// paths local-file URLs. The core gives the folder without a trailing "/".
+QUrl TUtils::stringToUrl(const QString& str)
+{
+    const QUrl url(str, QUrl::TolerantMode);
+    if (url.scheme() == QLatin1String("file") || url.scheme() == QLatin1String(kZmrcScheme))
+        return url;
+    const QFileInfo info(str);
+    const QString folder = QDir::cleanPath(info.path()) + QLatin1Char('/');
+    const QString resourceFolder = QDir::cleanPath(Imagecore::zmrcFolder()) + QLatin1Char('/');
+    if (folder == resourceFolder) {
+        // Set as a decoded path, so "#", "?" and "%" stay part of the name.
+        QUrl zmrcUrl;
+        zmrcUrl.setScheme(QLatin1String(kZmrcScheme));
+        zmrcUrl.setPath(QLatin1Char('/') + info.fileName(), QUrl::DecodedMode);
+        return zmrcUrl;
+    }
+    return QUrl::fromLocalFile(folder + info.fileName());
+}
+
+QString TUtils::zmrcFolder()
+{
+    return Imagecore::zmrcFolder();
+}
+
+QString TUtils::urlToLocalFilePath(const QUrl& url)
+{
+    return url.toLocalFile();
+}
+
+QUrl TUtils::localFilePathToUrl(const QString& filePath)
+{
+    return QUrl::fromLocalFile(filePath);
+}
+
+QString TUtils::systemUid() const
+{
+    const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
+    for (const QNetworkInterface& networkInterface : interfaces) {
+        const QString id = macToSysId(networkInterface.hardwareAddress());
+        if (!id.isEmpty())
+            return id;
+    }
+    return QString();
+}
+
+QVariantMap TUtils::tsmatProperties(const TSMat& mat)
+{
+    return mat.properties();
+}
+
+QSize TUtils::tsmatSize(const TSMat& mat)
+{
+    return mat.size();
+}
+
+float TUtils::tsmatScale(const TSMat& mat)
+{
+    return mat.scale();
+}
+
+uint TUtils::tsmatUid(const TSMat& mat)
+{
+    return mat.uid();
+}
+
+void TUtils::tsmatShow(const TSMat& mat, const QString& name)
+{
+    cv::imshow(name.toLatin1().constData(), mat.mat());
+}
+
+TSMat TUtils::tsmatEmpty()
+{
+    return TSMat();
+}
+
+QStringList TUtils::teffectClasses()
+{
+    return TEFactory::classNames(false);
+}
+
+QStringList TUtils::tnodeClasses()
+{
+    return TEFactory::classNames(true);
+}
+
+QVariantMap TUtils::teInfo(const QString& classname)
+{
+    return TEFactory::info(classname);
+}
+
+TResource TUtils::tresource(const QString& guid, const QString& type)
+{
+    return TResource(guid, type);
+}
+
+QString TUtils::macToSysId(const QString& hardwareAddress)
+{
+    QString digits = hardwareAddress;
+    digits.remove(QLatin1Char(':'));
+    bool ok = false;
+    quint64 x = digits.toULongLong(&ok, 16);
+    if (!ok || x < 256)
+        return QString();
+    // A fixed scramble, so the log shows no raw hardware address.
+    x = (x ^ Q_UINT64_C(0x5bd1e9955bd1e995)) * Q_UINT64_C(0x9e3779b97f4a7c15);
+    x ^= x >> 29;
+    x = x * Q_UINT64_C(0xbf58476d1ce4e5b9) + Q_UINT64_C(0x94d049bb133111eb);
+    return QString::number(x, 16);
+}
+
+// A URL without a scheme was made from a path text; percent-decoding its
+// encoded form gives that text back ("#" and "?" included).
+QString TUtils::localPathOf(const QUrl& url)
+{
+    if (url.isLocalFile())
+        return url.toLocalFile();
+    if (url.scheme().isEmpty())
+        return QUrl::fromPercentEncoding(url.toString(QUrl::FullyEncoded).toUtf8());
+    return url.toString();
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "TResource.h"
+#include "TSMat.h"
+
+#include <QObject>
+#include <QSize>
+#include <QStringList>
+#include <QUrl>
+#include <QVariantMap>
+
+// The QML singleton "TUtils": files, paths and URLs, image files, the preset
+// text format, the message log, the core's image values and class registry and
+// a machine identifier. Every member works on its arguments alone; all calls
+// come from QML on the GUI thread.
+//
+// Paths from URLs: a "file" URL gives its local file (QUrl::toLocalFile, so
+// "%", "#" and spaces in names survive); a URL without a scheme is used as the
+// path text it was made from. "zmrc:/" URLs name files directly inside the
+// core's resource folder.
+class TUtils : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString systemUid READ systemUid CONSTANT)
+
+public:
+    explicit TUtils(QObject* parent = nullptr);
+
+    Q_INVOKABLE void debug(const QString& arg);
+    Q_INVOKABLE void warning(const QString& arg);
+    Q_INVOKABLE void critical(const QString& arg);
+    Q_INVOKABLE void fatal(const QString& arg);
+    Q_INVOKABLE QVariantMap stringToPreset(const QString& preset);
+    Q_INVOKABLE QString presetToString(const QVariantMap& params);
+    Q_INVOKABLE QString cleanPath(const QString& pathName);
+    Q_INVOKABLE bool fileExists(const QString& localFilePath);
+    Q_INVOKABLE void fileCopy(const QString& fromLocalFilePath, const QString& toLocalFilePath);
+    Q_INVOKABLE void fileDelete(const QString& localFilePath);
+    Q_INVOKABLE QString jsonGuid();
+    Q_INVOKABLE QString applicationDir();
+    Q_INVOKABLE QString encrypt(const QString& string);
+    Q_INVOKABLE QStringList directoryList(const QString& string);
+    Q_INVOKABLE QString getFileLastModified(const QString& fileName);
+    Q_INVOKABLE bool resizeImageFile(const QString& inputImageFile, const QString& resizedImageFile,
+                                     const QSize& outImageSize);
+    Q_INVOKABLE bool isDesktop();
+    Q_INVOKABLE void processEvents();
+    Q_INVOKABLE void writeString(const QUrl& fileName, const QString& string);
+    Q_INVOKABLE QString readString(const QUrl& fileName);
+    Q_INVOKABLE QString urlToString(const QUrl& url);
+    Q_INVOKABLE QString urlToFileName(const QUrl& url);
+    Q_INVOKABLE QUrl stringToUrl(const QString& str);
+    Q_INVOKABLE QString zmrcFolder();
+    Q_INVOKABLE QString urlToLocalFilePath(const QUrl& url);
+    Q_INVOKABLE QUrl localFilePathToUrl(const QString& filePath);
+    Q_INVOKABLE QString systemUid() const;
+    Q_INVOKABLE QVariantMap tsmatProperties(const TSMat& mat);
+    Q_INVOKABLE QSize tsmatSize(const TSMat& mat);
+    Q_INVOKABLE float tsmatScale(const TSMat& mat);
+    Q_INVOKABLE uint tsmatUid(const TSMat& mat);
+    Q_INVOKABLE void tsmatShow(const TSMat& mat, const QString& name);
+    Q_INVOKABLE TSMat tsmatEmpty();
+    Q_INVOKABLE QStringList teffectClasses();
+    Q_INVOKABLE QStringList tnodeClasses();
+    Q_INVOKABLE QVariantMap teInfo(const QString& classname);
+    // A resource value for a texture layer's parameter (type "TextureEffectV1").
+    Q_INVOKABLE TResource tresource(const QString& guid, const QString& type);
+
+    // The identifier made from one hardware address; null below 256 (no address).
+    static QString macToSysId(const QString& hardwareAddress);
+    // The local path a text-file URL names (see the class comment).
+    static QString localPathOf(const QUrl& url);
+};

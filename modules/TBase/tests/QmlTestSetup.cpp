@@ -1,0 +1,83 @@
+// Set-up of the TBase QML tests: the core's folders point into a fresh
+// temporary data folder, and the tests get the local HTTP server, a few file
+// helpers and the log messages as the module "TBaseTest" 1.0.
+#include "Imagecore.h"
+#include "LocalHttpServer.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QQmlEngine>
+#include <QTemporaryDir>
+#include <QtQml>
+
+namespace {
+
+QVariantList& loggedMessages()
+{
+    static QVariantList messages;
+    return messages;
+}
+
+QtMessageHandler s_previousHandler = nullptr;
+
+void recordMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    loggedMessages().append(QVariantMap{{"type", int(type)},
+                                        {"category", QString::fromLatin1(context.category)},
+                                        {"file", QString::fromLatin1(context.file)},
+                                        {"message", message}});
+    s_previousHandler(type, context, message);
+}
+
+// What the tests need beside TUtils: a scratch folder and the log.
+class TestEnv : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString dataFolder READ dataFolder CONSTANT)
+
+public:
+    static QTemporaryDir& folder()
+    {
+        static QTemporaryDir dir;
+        return dir;
+    }
+
+    QString dataFolder() const { return folder().path(); }
+
+    // A new empty folder under the data folder; its path.
+    Q_INVOKABLE QString makeFolder(const QString& name) const
+    {
+        const QString path = folder().filePath(name);
+        QDir().mkpath(path);
+        return path;
+    }
+    // Every message since the last clearMessages(): {type, category, file, message}.
+    Q_INVOKABLE QVariantList messages() const { return loggedMessages(); }
+    // Also (re)installs the recorder: the test runner installs its own
+    // handler after start-up.
+    Q_INVOKABLE void clearMessages() const
+    {
+        const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
+        if (previous != recordMessage)
+            s_previousHandler = previous;
+        loggedMessages().clear();
+    }
+};
+
+void setUpTBaseTests()
+{
+    const QString data = TestEnv::folder().path();
+    // The engines' local databases go into the temporary folder too.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data + "/xdg-data"));
+    Imagecore::init(data + "/shared/", QUrl(), QDir::cleanPath(data + "/zmrc"));
+    qmlRegisterType<LocalHttpServer>("TBaseTest", 1, 0, "LocalHttpServer");
+    qmlRegisterSingletonType<TestEnv>("TBaseTest", 1, 0, "TestEnv",
+                                      [](QQmlEngine*, QJSEngine*) -> QObject* { return new TestEnv(); });
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(setUpTBaseTests)
+
+#include "QmlTestSetup.moc"

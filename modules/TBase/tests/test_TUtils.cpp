@@ -1,0 +1,83 @@
+#include "TUtils.h"
+
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kPhoto = QStringLiteral(ZV_TESTDATA_DIR "/coffee.png"); // 600 x 400
+
+TEST(TUtilsMacToSysId, AddressesWithoutAValueGiveANullText)
+{
+    for (const char* address : {"", "00:00:00:00:00:00", "00:00:00:00:00:ff", "not an address"}) {
+        SCOPED_TRACE(address);
+        EXPECT_TRUE(TUtils::macToSysId(address).isNull());
+    }
+}
+
+TEST(TUtilsMacToSysId, IsAFixedLowercaseHexScrambleOfTheAddress)
+{
+    const QString id = TUtils::macToSysId("00:00:00:00:01:00");
+    EXPECT_TRUE(QRegularExpression("^[0-9a-f]+$").match(id).hasMatch()) << id.toStdString();
+    EXPECT_FALSE(id.startsWith('0'));
+    EXPECT_EQ(TUtils::macToSysId("52:54:00:12:34:56"), TUtils::macToSysId("52:54:00:12:34:56"));
+    EXPECT_NE(TUtils::macToSysId("52:54:00:12:34:56"), TUtils::macToSysId("52:54:00:12:34:57"));
+    EXPECT_NE(TUtils::macToSysId("52:54:00:12:34:56"), "525400123456");
+}
+
+class TUtilsResizeImageFile : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(folder.isValid()); }
+    QTemporaryDir folder;
+    TUtils utils;
+};
+
+TEST_F(TUtilsResizeImageFile, WritesACopyThatFitsTheBoxKeepingTheAspect)
+{
+    const QString out = folder.filePath("small copy.jpg");
+    ASSERT_TRUE(utils.resizeImageFile(kPhoto, out, QSize(300, 300)));
+    const QImage written(out);
+    EXPECT_EQ(written.size(), QSize(300, 200));
+}
+
+TEST_F(TUtilsResizeImageFile, AnExistingOutputIsLeftAsItIs)
+{
+    const QString out = folder.filePath("existing.png");
+    {
+        QFile file(out);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("keep");
+    }
+    EXPECT_FALSE(utils.resizeImageFile(kPhoto, out, QSize(30, 30)));
+    QFile file(out);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "keep");
+}
+
+// A read or write that fails is reported and leaves no output behind.
+TEST_F(TUtilsResizeImageFile, FailedReadsAndWritesReturnFalseAndLeaveNothing)
+{
+    struct Case
+    {
+        const char* what;
+        QString input;
+        QString output;
+    };
+    const Case cases[] = {
+        {"missing input", folder.filePath("missing.png"), folder.filePath("a.png")},
+        {"input not an image", QStringLiteral(__FILE__), folder.filePath("b.png")},
+        {"missing output folder", kPhoto, folder.filePath("no/folder/c.png")},
+        {"unknown output format", kPhoto, folder.filePath("d.unknownformat")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(utils.resizeImageFile(c.input, c.output, QSize(60, 40)));
+        EXPECT_FALSE(QFile::exists(c.output));
+    }
+}
+
+} // namespace

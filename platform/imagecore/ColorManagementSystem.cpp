@@ -1,0 +1,308 @@
+#include "ColorManagementSystem.h"
+
+#include <QDebug>
+#include <QGuiApplication>
+#include <QImage>
+#include <QReadLocker>
+#include <QScreen>
+#include <QWindow>
+#include <QWriteLocker>
+#include <dlfcn.h>
+#include <lcms2.h>
+#include <qpa/qplatformnativeinterface.h>
+#include <xcb/xcb.h>
+
+namespace {
+
+struct ProfileCloser
+{
+    void operator()(void* profile) const { cmsCloseProfile(profile); }
+};
+using ProfilePtr = std::unique_ptr<void, ProfileCloser>;
+
+struct TransformDeleter
+{
+    void operator()(void* transform) const { cmsDeleteTransform(transform); }
+};
+using TransformPtr = std::unique_ptr<void, TransformDeleter>;
+
+ProfilePtr openProfile(const ColorProfile& profile)
+{
+    const QByteArray icc = profile.icc();
+    return ProfilePtr(cmsOpenProfileFromMem(icc.constData(), cmsUInt32Number(icc.size())));
+}
+
+TransformPtr makeTransform(const ColorProfile& from, cmsUInt32Number fromFormat, const ColorProfile& to,
+                           cmsUInt32Number toFormat, cmsUInt32Number flags)
+{
+    const ProfilePtr source = openProfile(from);
+    const ProfilePtr target = openProfile(to);
+    if (!source || !target)
+        return nullptr;
+    return TransformPtr(cmsCreateTransform(source.get(), fromFormat, target.get(), toFormat, INTENT_PERCEPTUAL, flags));
+}
+
+double unitScale(int depth)
+{
+    switch (depth) {
+    case CV_8U: return 1.0 / 255.0;
+    case CV_16U: return 1.0 / 65535.0;
+    default: return 1.0;
+    }
+}
+
+// Converts a 1- or 3-channel image between two profiles in float; the result
+// keeps the input's depth and has outChannels channels. Empty on failure.
+cv::Mat transformImage(const cv::Mat& in, const ColorProfile& from, const ColorProfile& to, int outChannels)
+{
+    const cmsUInt32Number inFormat = in.channels() == 1 ? TYPE_GRAY_FLT : TYPE_RGB_FLT;
+    const cmsUInt32Number outFormat = outChannels == 1 ? TYPE_GRAY_FLT : TYPE_RGB_FLT;
+    const TransformPtr transform = makeTransform(from, inFormat, to, outFormat, 0);
+    if (!transform) {
+        qWarning() << "ColorManagementSystem - cannot convert from" << from.description() << "to" << to.description();
+        return cv::Mat();
+    }
+    const double scale = unitScale(in.depth());
+    cv::Mat source;
+    in.convertTo(source, CV_32F, scale);
+    cv::Mat converted(in.size(), CV_32FC(outChannels));
+    cmsDoTransformLineStride(transform.get(), source.data, converted.data, cmsUInt32Number(in.cols),
+                             cmsUInt32Number(in.rows), cmsUInt32Number(source.step), cmsUInt32Number(converted.step), 0, 0);
+    cv::Mat out;
+    converted.convertTo(out, in.depth(), 1.0 / scale);
+    return out;
+}
+
+cv::Mat expandGrey(const cv::Mat& grey)
+{
+    cv::Mat rgb;
+    const cv::Mat planes[] = {grey, grey, grey};
+    cv::merge(planes, 3, rgb);
+    return rgb;
+}
+
+// BT.709 weights, as the core's GPU luminance.
+cv::Mat luminance(const cv::Mat& rgb)
+{
+    cv::Mat grey;
+    cv::transform(rgb, grey, cv::Matx13f(0.2126f, 0.7152f, 0.0722f));
+    return grey;
+}
+
+bool fits(const ColorProfile& profile, int channels)
+{
+    return (profile.model() == ColorProfile::Model::Rgb && channels == 3)
+        || (profile.model() == ColorProfile::Model::Grey && channels == 1);
+}
+
+// libxcb is resolved at run time: the xcb platform plug-in has it loaded
+// whenever there is an X11 display, and the library needs no link to it.
+struct XcbApi
+{
+    decltype(&xcb_intern_atom) internAtom = nullptr;
+    decltype(&xcb_intern_atom_reply) internAtomReply = nullptr;
+    decltype(&xcb_get_property) getProperty = nullptr;
+    decltype(&xcb_get_property_reply) getPropertyReply = nullptr;
+    decltype(&xcb_get_property_value) propertyValue = nullptr;
+    decltype(&xcb_get_property_value_length) propertyValueLength = nullptr;
+
+    static const XcbApi* instance()
+    {
+        static const XcbApi api = load();
+        return api.propertyValueLength ? &api : nullptr;
+    }
+
+private:
+    static XcbApi load()
+    {
+        XcbApi api;
+        void* lib = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_NOLOAD);
+        if (!lib)
+            return api;
+        api.internAtom = reinterpret_cast<decltype(api.internAtom)>(dlsym(lib, "xcb_intern_atom"));
+        api.internAtomReply = reinterpret_cast<decltype(api.internAtomReply)>(dlsym(lib, "xcb_intern_atom_reply"));
+        api.getProperty = reinterpret_cast<decltype(api.getProperty)>(dlsym(lib, "xcb_get_property"));
+        api.getPropertyReply = reinterpret_cast<decltype(api.getPropertyReply)>(dlsym(lib, "xcb_get_property_reply"));
+        api.propertyValue = reinterpret_cast<decltype(api.propertyValue)>(dlsym(lib, "xcb_get_property_value"));
+        const auto length = reinterpret_cast<decltype(api.propertyValueLength)>(dlsym(lib, "xcb_get_property_value_length"));
+        if (api.internAtom && api.internAtomReply && api.getProperty && api.getPropertyReply && api.propertyValue)
+            api.propertyValueLength = length;
+        return api;
+    }
+};
+
+QByteArray readRootProperty(const XcbApi& xcb, xcb_connection_t* connection, xcb_window_t root, const QByteArray& name)
+{
+    const xcb_intern_atom_cookie_t atomCookie = xcb.internAtom(connection, 1, uint16_t(name.size()), name.constData());
+    xcb_intern_atom_reply_t* atomReply = xcb.internAtomReply(connection, atomCookie, nullptr);
+    if (!atomReply)
+        return {};
+    const xcb_atom_t atom = atomReply->atom;
+    free(atomReply);
+    if (atom == XCB_ATOM_NONE)
+        return {};
+    const uint32_t maxWords = 16u << 20; // 64 MB, far above any display profile
+    const xcb_get_property_cookie_t cookie =
+        xcb.getProperty(connection, 0, root, atom, XCB_GET_PROPERTY_TYPE_ANY, 0, maxWords);
+    xcb_get_property_reply_t* reply = xcb.getPropertyReply(connection, cookie, nullptr);
+    if (!reply)
+        return {};
+    QByteArray bytes;
+    if (reply->format == 8)
+        bytes = QByteArray(static_cast<const char*>(xcb.propertyValue(reply)), xcb.propertyValueLength(reply));
+    free(reply);
+    return bytes;
+}
+
+// The profile an X11 colour manager published for the screen, empty when none.
+QByteArray x11DisplayProfile(QScreen* screen)
+{
+    const XcbApi* xcb = XcbApi::instance();
+    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+    if (!xcb || !screen || !native || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return {};
+    auto* connection = static_cast<xcb_connection_t*>(native->nativeResourceForIntegration("connection"));
+    const auto root = xcb_window_t(quintptr(native->nativeResourceForScreen("rootwindow", screen)));
+    if (!connection || !root)
+        return {};
+    // Screen n > 0 publishes its profile as "_ICC_PROFILE_<n>".
+    const int index = QGuiApplication::screens().indexOf(screen);
+    const QByteArray atom = index > 0 ? "_ICC_PROFILE_" + QByteArray::number(index) : QByteArray("_ICC_PROFILE");
+    return readRootProperty(*xcb, connection, root, atom);
+}
+
+} // namespace
+
+// Working space -> display; null transforms mean identity (sRGB display).
+struct ColorManagementSystem::DisplayTransform
+{
+    ColorProfile profile;
+    TransformPtr floatTransform;
+    TransformPtr imageTransform;
+};
+
+ColorManagementSystem::ColorManagementSystem()
+    : m_display(std::make_shared<DisplayTransform>())
+{
+}
+
+ColorManagementSystem::ColorManagementSystem(const ColorManagementSystem& other)
+    : m_display(other.displayTransform())
+{
+}
+
+ColorManagementSystem& ColorManagementSystem::operator=(const ColorManagementSystem& other)
+{
+    if (this != &other) {
+        auto display = other.displayTransform();
+        QWriteLocker lock(&m_lock);
+        m_display = std::move(display);
+    }
+    return *this;
+}
+
+ColorManagementSystem::~ColorManagementSystem() = default;
+
+std::shared_ptr<const ColorManagementSystem::DisplayTransform> ColorManagementSystem::displayTransform() const
+{
+    QReadLocker lock(&m_lock);
+    return m_display;
+}
+
+void ColorManagementSystem::setDeviceColorProfile(QWindow* window)
+{
+    QScreen* screen = window && window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    setDeviceColorProfile(ColorProfile(x11DisplayProfile(screen)));
+}
+
+void ColorManagementSystem::setDeviceColorProfile(const ColorProfile& profile)
+{
+    auto display = std::make_shared<DisplayTransform>();
+    const ColorProfile working = ColorProfile::sRGB();
+    if (profile.model() == ColorProfile::Model::Rgb && profile != working) {
+        // Shared by threads: the one-pixel cache must be off.
+        const cmsUInt32Number imageFormat = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? TYPE_BGRA_8 : TYPE_ARGB_8;
+        display->floatTransform = makeTransform(working, TYPE_RGB_FLT, profile, TYPE_RGB_FLT, cmsFLAGS_NOCACHE);
+        display->imageTransform =
+            makeTransform(working, imageFormat, profile, imageFormat, cmsFLAGS_NOCACHE | cmsFLAGS_COPY_ALPHA);
+        if (display->floatTransform && display->imageTransform)
+            display->profile = profile;
+        else
+            display = std::make_shared<DisplayTransform>();
+    }
+    if (profile.isValid() && !display->profile.isValid() && profile != working)
+        qWarning() << "ColorManagementSystem::setDeviceColorProfile() - cannot use" << profile.description() << ", sRGB assumed";
+    qDebug() << "ColorManagementSystem::setDeviceColorProfile() -"
+             << (display->profile.isValid() ? display->profile.description() : QStringLiteral("sRGB"));
+    QWriteLocker lock(&m_lock);
+    m_display = std::move(display);
+}
+
+ColorProfile ColorManagementSystem::deviceColorProfile() const
+{
+    const auto display = displayTransform();
+    return display->profile.isValid() ? display->profile : ColorProfile::sRGB();
+}
+
+void ColorManagementSystem::convert(float* data, int format, int count) const
+{
+    if (format != RGBFloat) {
+        qWarning() << "ColorManagementSystem::convert() - unknown format" << format;
+        return;
+    }
+    const auto display = displayTransform();
+    if (data && count > 0 && display->floatTransform)
+        cmsDoTransform(display->floatTransform.get(), data, data, cmsUInt32Number(count));
+}
+
+void ColorManagementSystem::convert(QImage& image) const
+{
+    const auto display = displayTransform();
+    if (image.isNull() || !display->imageTransform)
+        return;
+    const QImage::Format format = image.format();
+    const bool direct = format == QImage::Format_ARGB32 || format == QImage::Format_RGB32;
+    if (!direct)
+        image = image.convertToFormat(QImage::Format_ARGB32);
+    uchar* bits = image.bits(); // detaches
+    cmsDoTransformLineStride(display->imageTransform.get(), bits, bits, cmsUInt32Number(image.width()),
+                             cmsUInt32Number(image.height()), cmsUInt32Number(image.bytesPerLine()),
+                             cmsUInt32Number(image.bytesPerLine()), 0, 0);
+    if (!direct)
+        image = image.convertToFormat(format);
+}
+
+cv::Mat ColorManagementSystem::toWorkingSpace(const cv::Mat& image, const ColorProfile& source) const
+{
+    cv::Mat in = image;
+    if (in.channels() == 1 && source.model() == ColorProfile::Model::Rgb)
+        in = expandGrey(in);
+    cv::Mat converted;
+    if (fits(source, in.channels()) && source != ColorProfile::sRGB())
+        converted = transformImage(in, source, ColorProfile::sRGB(), 3);
+    else if (source.isValid() && !fits(source, in.channels()))
+        qWarning() << "ColorManagementSystem::toWorkingSpace() - profile" << source.description()
+                   << "does not fit" << in.channels() << "channels, not converted";
+    if (converted.empty())
+        converted = in.channels() == 1 ? expandGrey(in) : in;
+    return converted;
+}
+
+cv::Mat ColorManagementSystem::fromWorkingSpace(const cv::Mat& rgb, const ColorProfile& target, bool grey) const
+{
+    const ColorProfile working = ColorProfile::sRGB();
+    if (grey && target.model() == ColorProfile::Model::Grey) {
+        const cv::Mat converted = transformImage(rgb, working, target, 1);
+        if (!converted.empty())
+            return converted;
+    }
+    cv::Mat converted;
+    if (target.model() == ColorProfile::Model::Rgb && target != working)
+        converted = transformImage(rgb, working, target, 3);
+    else if (target.model() == ColorProfile::Model::Grey && !grey)
+        qWarning() << "ColorManagementSystem::fromWorkingSpace() - grey profile" << target.description()
+                   << "for a colour image, not converted";
+    if (converted.empty())
+        converted = rgb;
+    return grey ? luminance(converted) : converted;
+}

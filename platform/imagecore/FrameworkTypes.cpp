@@ -1,0 +1,28 @@
+// Meta-types of the effect framework, registered once by Imagecore::init and
+// on first use (modules may run before init, e.g. in tests).
+#include "BrushPoint.h"
+#include "ImagecoreInternal.h"
+#include "TTreeNodeLayer.h"
+
+#include <QMetaType>
+
+namespace Imagecore {
+namespace detail {
+
+void registerFrameworkTypes()
+{
+    static const bool registered = [] {
+        qRegisterMetaType<BrushPoint>("BrushPoint");
+        qRegisterMetaType<BrushPointMap>("BrushPointMap");
+        // Equality through QVariant (update values, isPmValueChanged).
+        QMetaType::registerEqualsComparator<BrushPoint>();
+        QMetaType::registerEqualsComparator<BrushPointMap>();
+        qRegisterMetaType<TTreeNodeLayer::BlendMode>("TTreeNodeLayer::BlendMode");
+        qRegisterMetaType<TTreeNodeLayer::SelType>("TTreeNodeLayer::SelType");
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
+} // namespace detail
+} // namespace Imagecore

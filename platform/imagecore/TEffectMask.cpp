@@ -1,0 +1,8 @@
+#include "TEffectMask.h"
+
+TEffectMask::TEffectMask(QObject* parent)
+    : TEffect(parent)
+{
+}
+
+TEffectMask::~TEffectMask() = default;

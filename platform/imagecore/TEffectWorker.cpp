@@ -1,0 +1,191 @@
+#include "TEffectWorker.h"
+
+#include "TEffect.h"
+#include "TEffectRequest.h"
+#include "TImpServerThread.h"
+#include "TUid.h"
+
+#include <QDebug>
+#include <algorithm>
+#include <cmath>
+#include <opencv2/imgproc.hpp>
+
+namespace {
+
+const QString kErrorMessage = QStringLiteral("errorMessage");
+const QString kOutputMode = QStringLiteral("OUTPUT");
+const QString kPreviewMode = QStringLiteral("PREVIEW");
+
+} // namespace
+
+TEffectWorker::TEffectWorker(const QString& name, unsigned a, unsigned b)
+    : TEBaseWorker(name, a, b)
+{
+}
+
+TEffectWorker::~TEffectWorker() = default;
+
+QString TEffectWorker::procMode() const
+{
+    return stateValue<QString>(QStringLiteral("procMode"));
+}
+
+int TEffectWorker::decimation() const
+{
+    return stateValue<int>(QStringLiteral("decimation"));
+}
+
+TSMat TEffectWorker::input(int decimation) const
+{
+    const int d = std::max(1, decimation);
+    if (m_input.isEmpty() || d == 1)
+        return m_input;
+    const auto cached = m_inputMats.find(d);
+    if (cached != m_inputMats.end())
+        return cached->second;
+    const cv::Mat full = m_input.mat();
+    const cv::Size size(std::max(1, int(std::lround(full.cols / double(d)))),
+                        std::max(1, int(std::lround(full.rows / double(d)))));
+    cv::Mat small;
+    cv::resize(full, small, size, 0, 0, cv::INTER_AREA);
+    const TSMat image(small, TUid::hash(m_input.uid(), uint(d)), m_input.scale() / d, m_input.name());
+    m_inputMats[d] = image;
+    return image;
+}
+
+TSFbo TEffectWorker::inputFbo(int decimation, bool /*flag*/, GLenum internalFormat) const
+{
+    const int d = std::max(1, decimation);
+    if (m_input.isEmpty())
+        return TSFbo();
+    const auto key = std::make_pair(d, internalFormat);
+    const auto cached = m_inputFbos.find(key);
+    if (cached != m_inputFbos.end())
+        return cached->second;
+    const TSMat source = input(d);
+    TSFbo image(source.mat(), internalFormat);
+    image.setUid(TUid::hash(TUid::hash(m_input.uid(), uint(d)), uint(internalFormat)));
+    image.setScale(source.scale());
+    image.setName(source.name());
+    m_inputFbos[key] = image;
+    return image;
+}
+
+void TEffectWorker::setOutput(const TSMat& image)
+{
+    setUpdateValue<TSMat>(QStringLiteral("output"), image);
+}
+
+void TEffectWorker::procFinished(const QString& reqTag, bool ok, const QVariantMap& updates)
+{
+    if (m_requestFinished) {
+        qWarning() << "TEffectWorker::procFinished() - request" << reqTag << "already finished; ignored";
+        return;
+    }
+    m_requestFinished = true;
+    TEffectRequest::postEnd(m_effect, reqTag, ok, updates);
+}
+
+void TEffectWorker::drawPreview(TSFbo& image)
+{
+    TImpServerThread::drawToView(m_previewerUid, image);
+}
+
+void TEffectWorker::blockingProcProgress(int percent, const QString& text)
+{
+    TEffectRequest::postProgress(m_effect, percent, text);
+}
+
+QString TEffectWorker::doProc(TSFbo& /*out*/)
+{
+    return QString();
+}
+
+QString TEffectWorker::postProc(const TSFbo& src, TSFbo& dst)
+{
+    dst = src;
+    return QString();
+}
+
+QStringList TEffectWorker::baseParamKeys() const
+{
+    return QStringList();
+}
+
+void TEffectWorker::processProcReq(const QString& reqTag, const QVariantMap& request)
+{
+    setStateData(request);
+    setUpdateValue<QString>(kErrorMessage, QString());
+
+    TSFbo processed;
+    QString error = processOrReuse(processed);
+    if (error.isEmpty()) {
+        TSFbo result = inputFbo(decimation());
+        error = postProc(processed, result);
+        if (error.isEmpty())
+            publish(result);
+    }
+    if (!error.isEmpty()) {
+        qWarning() << "TEffectWorker::processProcReq() -" << className() << reqTag << "failed:" << error;
+        setUpdateValue<QString>(kErrorMessage, error);
+    }
+    procFinished(reqTag, error.isEmpty(), allUpdateData());
+}
+
+QString TEffectWorker::processOrReuse(TSFbo& processed)
+{
+    const bool keepsProcessed = !baseParamKeys().isEmpty();
+    const QVariantMap key = keepsProcessed ? processingKey() : QVariantMap();
+    if (keepsProcessed && !m_forceRedraw && !m_lastProcessingKey.isEmpty() && key == m_lastProcessingKey) {
+        processed = m_lastProcessed;
+        return QString();
+    }
+    m_lastProcessed = TSFbo();
+    m_lastProcessingKey.clear();
+    const QString error = doProc(processed);
+    if (error.isEmpty() && keepsProcessed) {
+        m_lastProcessed = processed;
+        m_lastProcessingKey = key;
+    }
+    return error;
+}
+
+void TEffectWorker::beginRequest(const TEffectRequest& request)
+{
+    m_effect = request.effect;
+    if (request.input != m_input) {
+        m_inputMats.clear();
+        m_inputFbos.clear();
+        m_input = request.input;
+    }
+    m_inputPreviewerUid = request.inputPreviewerUid;
+    m_previewerUid = request.previewerUid;
+    m_forceRedraw = request.forceRedraw;
+    m_requestFinished = false;
+}
+
+void TEffectWorker::publish(const TSFbo& result)
+{
+    const QString mode = procMode();
+    if (mode == kOutputMode) {
+        const cv::Mat pixels = result.isEmpty() ? cv::Mat() : result.dataToMat(CV_16UC3, true, false);
+        setOutput(TSMat(pixels, pixels.empty() ? 0 : TUid().uid(), 1.f, m_input.name()));
+    } else if (mode == kPreviewMode) {
+        if (m_forceRedraw || m_drawnInputUid != m_input.uid()) {
+            TImpServerThread::drawToView(m_inputPreviewerUid, inputFbo(decimation()));
+            m_drawnInputUid = m_input.uid();
+        }
+        TImpServerThread::drawToView(m_previewerUid, result);
+    }
+}
+
+QVariantMap TEffectWorker::processingKey() const
+{
+    QVariantMap key = stateData();
+    QVariantMap p = params();
+    for (const QString& name : baseParamKeys())
+        p.remove(name);
+    key.insert(QStringLiteral("params"), p);
+    key.insert(QStringLiteral("_inputUid_"), m_input.uid());
+    return key;
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QMutex>
+#include <QString>
+#include <deque>
+#include <functional>
+
+// One unit of work for the image server: queued on any thread, run on the
+// server thread. The run function carries everything the work needs (state
+// snapshot, input, reply target); the queue knows only who queued it and what
+// kind it is, for ordering, coalescing and cancellation.
+struct TImpRequest
+{
+    // Also the priority: smaller runs first; FIFO within one kind.
+    enum Kind { Control = 0, Output = 1, Preview = 2, Node = 3, Preset = 4 };
+
+    uint owner = 0; // the queuing object's uid; 0 = nobody (never cleared by owner)
+    Kind kind = Output;
+    QString tag;
+    std::function<void()> run;
+};
+
+// The process-wide request queue of the image server. Thread-safe. Requests
+// wait here until a server thread takes them, so effects may queue before the
+// server is ready.
+//
+// - A new preview drops the owner's queued (not running) previews: the newest
+//   preview wins. The running request is never touched.
+// - After close() nothing is accepted until reopen(); close drops what waits.
+class TImpRequestQueue
+{
+public:
+    static TImpRequestQueue& instance();
+
+    // Returns the number of the owner's requests this one replaced, or -1 when
+    // the queue is closed and the request was dropped.
+    int enqueue(TImpRequest request);
+    // Drops the owner's queued requests; returns how many.
+    int clear(uint owner);
+    int size() const;
+
+    // Takes the next request (Control first, then Output, Preview, Node,
+    // Preset); false when none waits.
+    bool takeNext(TImpRequest& out);
+
+    // Called after every accepted enqueue, from the enqueuing thread, so the
+    // server can wake up. Empty while no server runs.
+    void setWakeUp(const std::function<void()>& wakeUp);
+
+    int close();
+    void reopen();
+    bool isClosed() const;
+
+private:
+    TImpRequestQueue() = default;
+
+    mutable QMutex m_mutex;
+    std::deque<TImpRequest> m_requests;
+    std::function<void()> m_wakeUp;
+    bool m_closed = false;
+};

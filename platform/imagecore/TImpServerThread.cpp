@@ -1,0 +1,271 @@
+#include "TImpServerThread.h"
+
+#include "GLCache.h"
+#include "ImagecoreInternal.h"
+#include "TImpRequestQueue.h"
+#include "TSFbo.h"
+
+#include <QDebug>
+#include <QMutex>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions_3_3_Core>
+#include <exception>
+
+TFboViewProvider* TImpServerThread::m_fboViewProvider_p = nullptr;
+
+namespace {
+
+// What the running server learnt of its GL implementation; read from any thread.
+struct ServerInfo
+{
+    QMutex mutex;
+    TImpServerThread* current = nullptr;
+    QString openGLInfo;
+    QString renderer;
+    int maxTextureSize = 0;
+    QOpenGLFunctions_3_3_Core* funcs = nullptr;
+    std::map<uint, TImpServerThread::DrawRecord> drawn;
+};
+
+ServerInfo& info()
+{
+    static ServerInfo serverInfo;
+    return serverInfo;
+}
+
+QString glString(QOpenGLFunctions_3_3_Core* f, GLenum name)
+{
+    return QString::fromLatin1(reinterpret_cast<const char*>(f->glGetString(name)));
+}
+
+} // namespace
+
+TImpServerThread::TImpServerThread(QObject* parent)
+    : QThread(parent)
+{
+    setObjectName(QStringLiteral("TImpServerThread"));
+}
+
+TImpServerThread::~TImpServerThread()
+{
+    stopServer();
+}
+
+bool TImpServerThread::startServer()
+{
+    if (isRunning() || m_stopped)
+        return isRunning();
+    // The program's default format is 3.3 core; a host that set none still gets it.
+    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+    if (format.profile() != QSurfaceFormat::CoreProfile || format.version() < qMakePair(3, 3)) {
+        format.setVersion(3, 3);
+        format.setProfile(QSurfaceFormat::CoreProfile);
+    }
+    m_surface = std::make_unique<QOffscreenSurface>();
+    m_surface->setFormat(format);
+    m_surface->create();
+
+    m_context = new QOpenGLContext;
+    m_context->setFormat(format);
+    m_context->setShareContext(QOpenGLContext::globalShareContext());
+    const QSurfaceFormat f = m_context->create() ? m_context->format() : QSurfaceFormat();
+    if (f.profile() != QSurfaceFormat::CoreProfile || f.version() < qMakePair(3, 3)) {
+        qWarning() << "TImpServerThread::startServer() - ERROR: no OpenGL 3.3 core context:" << f;
+        delete m_context;
+        m_context = nullptr;
+        m_surface.reset();
+        return false;
+    }
+    m_context->moveToThread(this);
+    {
+        QMutexLocker lock(&info().mutex);
+        info().current = this;
+    }
+    start();
+    return true;
+}
+
+void TImpServerThread::run()
+{
+    if (!setUpContext()) {
+        delete m_context; // on its own thread
+        m_context = nullptr;
+        {
+            QMutexLocker lock(&info().mutex);
+            info().current = nullptr;
+        }
+        m_startedUp.release();
+        emit failed(QStringLiteral("cannot make the server's OpenGL context current"));
+        return;
+    }
+    QObject dispatcher;
+    m_dispatcher = &dispatcher;
+    TImpRequestQueue& queue = TImpRequestQueue::instance();
+    const auto wakeUp = [this] {
+        QMetaObject::invokeMethod(m_dispatcher, [this] { processNext(); }, Qt::QueuedConnection);
+    };
+    queue.setWakeUp(wakeUp);
+    // Requests queued before the server was ready.
+    for (int i = queue.size(); i > 0; --i)
+        wakeUp();
+    m_startedUp.release();
+    emit ready();
+    exec();
+    m_dispatcher = nullptr;
+}
+
+bool TImpServerThread::setUpContext()
+{
+    if (!m_context->makeCurrent(m_surface.get())) {
+        qWarning() << "TImpServerThread::run() - ERROR: makeCurrent failed";
+        return false;
+    }
+    auto* f = m_context->versionFunctions<QOpenGLFunctions_3_3_Core>();
+    if (!f || !f->initializeOpenGLFunctions()) {
+        qWarning() << "TImpServerThread::run() - ERROR: cannot resolve the OpenGL 3.3 core functions";
+        return false;
+    }
+    GLint maxTextureSize = 0;
+    f->glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize);
+    QMutexLocker lock(&info().mutex);
+    info().renderer = glString(f, GL_RENDERER);
+    info().openGLInfo = glString(f, GL_VENDOR) + " | " + info().renderer + " | " + glString(f, GL_VERSION)
+                        + " | GLSL " + glString(f, GL_SHADING_LANGUAGE_VERSION);
+    info().maxTextureSize = maxTextureSize;
+    info().funcs = f;
+    qDebug() << "TImpServerThread::run() - ready:" << info().openGLInfo << "max texture" << maxTextureSize;
+    return true;
+}
+
+void TImpServerThread::processNext()
+{
+    TImpRequest request;
+    if (!TImpRequestQueue::instance().takeNext(request))
+        return; // dropped or coalesced after its wake-up was posted
+    try {
+        request.run();
+    } catch (const std::exception& e) {
+        qWarning() << "TImpServerThread::processNext() - ERROR: request" << request.tag << "threw:" << e.what();
+    } catch (...) {
+        qWarning() << "TImpServerThread::processNext() - ERROR: request" << request.tag << "threw";
+    }
+    // A request may leave a frame buffer bound or blending on after an error.
+    if (auto* f = glFuncs()) {
+        f->glBindFramebuffer(GL_FRAMEBUFFER, m_context->defaultFramebufferObject());
+        f->glDisable(GL_BLEND);
+    }
+    Imagecore::detail::drainGLQueue();
+}
+
+QObject* TImpServerThread::worker(uint owner, const std::function<QObject*()>& create)
+{
+    auto it = m_workers.find(owner);
+    if (it != m_workers.end())
+        return it->second.get();
+    QObject* created = create();
+    if (created)
+        m_workers[owner].reset(created);
+    return created;
+}
+
+void TImpServerThread::destroyWorker(uint owner)
+{
+    m_workers.erase(owner);
+    Imagecore::detail::drainGLQueue();
+}
+
+void TImpServerThread::stopServer()
+{
+    if (m_stopped || !m_surface)
+        return;
+    if (QThread::currentThread() == this) {
+        qWarning() << "TImpServerThread::stopServer() - ERROR: called on the server thread";
+        return;
+    }
+    m_stopped = true;
+    TImpRequestQueue& queue = TImpRequestQueue::instance();
+    queue.setWakeUp({});
+    queue.close();
+    m_startedUp.acquire();
+    if (m_dispatcher) {
+        // Runs after the request in hand: the event loop serves one thing at a time.
+        QMetaObject::invokeMethod(m_dispatcher, [this] { releaseAll(); }, Qt::BlockingQueuedConnection);
+        quit();
+    }
+    wait();
+    m_surface.reset();
+    {
+        QMutexLocker lock(&info().mutex);
+        if (info().current == this)
+            info().current = nullptr;
+        info().funcs = nullptr;
+        info().drawn.clear();
+    }
+    if (!Imagecore::detail::isShutDown())
+        queue.reopen();
+    qDebug() << "TImpServerThread::stopServer() - stopped";
+}
+
+void TImpServerThread::releaseAll()
+{
+    m_workers.clear();
+    GLCache::clear();
+    Imagecore::detail::drainGLQueue();
+    {
+        QMutexLocker lock(&info().mutex);
+        info().funcs = nullptr;
+    }
+    m_context->doneCurrent();
+    delete m_context;
+    m_context = nullptr;
+}
+
+TImpServerThread* TImpServerThread::current()
+{
+    QMutexLocker lock(&info().mutex);
+    return info().current;
+}
+
+QString TImpServerThread::openGLInfo()
+{
+    QMutexLocker lock(&info().mutex);
+    return info().openGLInfo;
+}
+
+QString TImpServerThread::gpuRenderer()
+{
+    QMutexLocker lock(&info().mutex);
+    return info().renderer;
+}
+
+int TImpServerThread::glMaxTextureSize()
+{
+    QMutexLocker lock(&info().mutex);
+    return info().maxTextureSize;
+}
+
+QOpenGLFunctions_3_3_Core* TImpServerThread::glFuncs()
+{
+    QMutexLocker lock(&info().mutex);
+    return info().funcs;
+}
+
+void TImpServerThread::drawToView(uint viewUid, const TSFbo& image)
+{
+    if (viewUid == 0 || image.isEmpty())
+        return;
+    QMutexLocker lock(&info().mutex);
+    TImpServerThread::DrawRecord& record = info().drawn[viewUid];
+    ++record.count;
+    record.size = image.size();
+    record.scale = image.scale();
+    record.imageUid = image.uid();
+}
+
+TImpServerThread::DrawRecord TImpServerThread::drawRecord(uint viewUid)
+{
+    QMutexLocker lock(&info().mutex);
+    const auto it = info().drawn.find(viewUid);
+    return it == info().drawn.end() ? DrawRecord() : it->second;
+}

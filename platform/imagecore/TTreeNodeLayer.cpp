@@ -1,0 +1,8 @@
+#include "TTreeNodeLayer.h"
+
+TTreeNodeLayer::TTreeNodeLayer(QObject* parent)
+    : QObject(parent)
+{
+}
+
+TTreeNodeLayer::~TTreeNodeLayer() = default;

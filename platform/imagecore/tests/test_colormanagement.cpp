@@ -1,0 +1,244 @@
+// Display colour management: sRGB identity, a real profile, X11 display
+// profiles, copies and concurrent use.
+#include "ColorManagementSystem.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QWindow>
+#include <atomic>
+#include <cmath>
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace {
+
+struct Rgb
+{
+    float r, g, b;
+};
+
+// sRGB colours and their Adobe RGB (1998) encodings, computed from the two
+// spaces' primaries, white point and transfer curves. The tolerance covers the
+// profiles' fixed-point matrices, which the steep pure-gamma curve of Adobe RGB
+// magnifies near zero.
+const struct { Rgb srgb; Rgb adobe; } kAdobeCases[] = {
+    {{1, 0, 0}, {0.8586f, 0.0f, 0.0f}},
+    {{0, 1, 0}, {0.5650f, 1.0f, 0.2344f}},
+    {{0, 0, 1}, {0.0f, 0.0f, 0.9811f}},
+    {{1, 1, 1}, {1.0f, 1.0f, 1.0f}},
+    {{0.5f, 0.5f, 0.5f}, {0.4961f, 0.4961f, 0.4961f}},
+};
+
+Rgb converted(const ColorManagementSystem& cms, Rgb colour)
+{
+    cms.convert(&colour.r, ColorManagementSystem::RGBFloat, 1);
+    return colour;
+}
+
+void expectNear(Rgb actual, Rgb expected, float tolerance)
+{
+    EXPECT_NEAR(actual.r, expected.r, tolerance);
+    EXPECT_NEAR(actual.g, expected.g, tolerance);
+    EXPECT_NEAR(actual.b, expected.b, tolerance);
+}
+
+TEST(ColorManagementSystem, DefaultAndSrgbDisplaysAreTheIdentity)
+{
+    ColorManagementSystem cms;
+    std::vector<float> data(3 * 1000);
+    for (size_t i = 0; i < data.size(); ++i)
+        data[i] = float(i % 997) / 996.f;
+    const std::vector<float> original = data;
+
+    for (const ColorProfile& display : {ColorProfile(), ColorProfile::sRGB()}) {
+        cms.setDeviceColorProfile(display);
+        cms.convert(data.data(), ColorManagementSystem::RGBFloat, 1000);
+        EXPECT_EQ(data, original);
+
+        QImage image(7, 3, QImage::Format_ARGB32);
+        image.fill(qRgba(200, 100, 50, 128));
+        const QImage before = image;
+        cms.convert(image);
+        EXPECT_EQ(image, before);
+    }
+    EXPECT_EQ(cms.deviceColorProfile(), ColorProfile::sRGB());
+}
+
+TEST(ColorManagementSystem, ConvertsToARealDisplayProfile)
+{
+    const ColorProfile adobe = ColorProfile::fromName("Adobe RGB(1998)");
+    ASSERT_TRUE(adobe.isValid());
+    EXPECT_EQ(adobe.model(), ColorProfile::Model::Rgb);
+    EXPECT_EQ(adobe.description(), "Adobe RGB(1998)");
+
+    ColorManagementSystem cms;
+    cms.setDeviceColorProfile(adobe);
+    EXPECT_EQ(cms.deviceColorProfile(), adobe);
+    for (const auto& c : kAdobeCases)
+        expectNear(converted(cms, c.srgb), c.adobe, 0.008f);
+}
+
+TEST(ColorManagementSystem, ImagesConvertLikeFloatsAndKeepAlpha)
+{
+    ColorManagementSystem cms;
+    cms.setDeviceColorProfile(ColorProfile::fromName("Adobe RGB(1998)"));
+    for (QImage::Format format : {QImage::Format_ARGB32, QImage::Format_RGB32, QImage::Format_RGBA8888}) {
+        QImage image(int(std::size(kAdobeCases)), 1, format);
+        for (int x = 0; x < image.width(); ++x) {
+            const Rgb c = kAdobeCases[x].srgb;
+            image.setPixel(x, 0, qRgba(qRound(c.r * 255), qRound(c.g * 255), qRound(c.b * 255), 77));
+        }
+        cms.convert(image);
+        EXPECT_EQ(image.format(), format);
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, 0);
+            const Rgb expected = kAdobeCases[x].adobe;
+            EXPECT_NEAR(qRed(pixel), expected.r * 255, 1.5) << x;
+            EXPECT_NEAR(qGreen(pixel), expected.g * 255, 1.5) << x;
+            EXPECT_NEAR(qBlue(pixel), expected.b * 255, 1.5) << x;
+            EXPECT_EQ(qAlpha(pixel), format == QImage::Format_RGB32 ? 255 : 77) << x;
+        }
+    }
+}
+
+TEST(ColorManagementSystem, CopiesKeepTheTransformTheyWereMadeWith)
+{
+    ColorManagementSystem cms;
+    cms.setDeviceColorProfile(ColorProfile::fromName("Adobe RGB(1998)"));
+    const ColorManagementSystem copy = cms;
+    ColorManagementSystem assigned;
+    assigned = cms;
+    cms.setDeviceColorProfile(ColorProfile::sRGB());
+
+    expectNear(converted(cms, {1, 0, 0}), {1, 0, 0}, 0);
+    expectNear(converted(copy, {1, 0, 0}), kAdobeCases[0].adobe, 0.008f);
+    expectNear(converted(assigned, {1, 0, 0}), kAdobeCases[0].adobe, 0.008f);
+}
+
+TEST(ColorManagementSystem, ConvertsWhileAnotherThreadChangesTheProfile)
+{
+    ColorManagementSystem cms;
+    const ColorProfile adobe = ColorProfile::fromName("Adobe RGB(1998)");
+    std::atomic_bool stop{false};
+    std::atomic_int wrong{0};
+    std::thread render([&] {
+        while (!stop) {
+            std::vector<Rgb> lut(4096, Rgb{1, 0, 0});
+            cms.convert(&lut[0].r, ColorManagementSystem::RGBFloat, int(lut.size()));
+            // A whole call sees one transform: all identity or all Adobe.
+            for (const Rgb& c : lut) {
+                if (std::abs(c.r - lut[0].r) > 1e-6f || (std::abs(c.r - 1) > 1e-6f && std::abs(c.r - kAdobeCases[0].adobe.r) > 0.008f))
+                    ++wrong;
+            }
+        }
+    });
+    for (int i = 0; i < 200; ++i)
+        cms.setDeviceColorProfile(i % 2 ? ColorProfile::sRGB() : adobe);
+    stop = true;
+    render.join();
+    EXPECT_EQ(wrong, 0);
+}
+
+TEST(ColorManagementSystem, RejectsWhatIsNotAProfile)
+{
+    const QByteArray garbage(300, '\x42');
+    EXPECT_FALSE(ColorProfile(garbage).isValid());
+    EXPECT_FALSE(ColorProfile::fromName("No Such Space").isValid());
+    for (const char* name : {"sRGB IEC61966-2.1", "Adobe RGB(1998)", "ProPhoto RGB", "Apple RGB", "Wide Gamut RGB"})
+        EXPECT_TRUE(ColorProfile::fromName(name).isValid()) << name;
+
+    ColorManagementSystem cms;
+    cms.setDeviceColorProfile(ColorProfile(garbage));
+    expectNear(converted(cms, {0.3f, 0.6f, 0.9f}), {0.3f, 0.6f, 0.9f}, 0);
+    float unchanged[3] = {0.1f, 0.2f, 0.3f};
+    cms.convert(unchanged, 7, 1); // unknown format: nothing happens
+    EXPECT_EQ(unchanged[0], 0.1f);
+    cms.convert(nullptr, ColorManagementSystem::RGBFloat, 5);
+}
+
+// Publishes a display profile on the X11 root window the way colour managers do.
+class X11RootProfile
+{
+public:
+    X11RootProfile()
+    {
+        m_lib = dlopen("libX11.so.6", RTLD_NOW);
+        if (!m_lib)
+            return;
+        m_open = reinterpret_cast<Display* (*)(const char*)>(dlsym(m_lib, "XOpenDisplay"));
+        m_root = reinterpret_cast<unsigned long (*)(Display*)>(dlsym(m_lib, "XDefaultRootWindow"));
+        m_atom = reinterpret_cast<unsigned long (*)(Display*, const char*, int)>(dlsym(m_lib, "XInternAtom"));
+        m_change = reinterpret_cast<int (*)(Display*, unsigned long, unsigned long, unsigned long, int, int,
+                                            const unsigned char*, int)>(dlsym(m_lib, "XChangeProperty"));
+        m_delete = reinterpret_cast<int (*)(Display*, unsigned long, unsigned long)>(dlsym(m_lib, "XDeleteProperty"));
+        m_sync = reinterpret_cast<int (*)(Display*, int)>(dlsym(m_lib, "XSync"));
+        m_close = reinterpret_cast<int (*)(Display*)>(dlsym(m_lib, "XCloseDisplay"));
+        if (m_open && m_root && m_atom && m_change && m_delete && m_sync && m_close)
+            m_display = m_open(nullptr);
+    }
+    ~X11RootProfile()
+    {
+        if (m_display) {
+            clear();
+            m_close(m_display);
+        }
+        if (m_lib)
+            dlclose(m_lib);
+    }
+    bool isValid() const { return m_display; }
+
+    void set(const QByteArray& icc)
+    {
+        const unsigned long cardinal = 6; // XA_CARDINAL
+        m_change(m_display, m_root(m_display), m_atom(m_display, "_ICC_PROFILE", 0), cardinal, 8, 0 /*replace*/,
+                 reinterpret_cast<const unsigned char*>(icc.constData()), icc.size());
+        m_sync(m_display, 0);
+    }
+    void clear()
+    {
+        m_delete(m_display, m_root(m_display), m_atom(m_display, "_ICC_PROFILE", 0));
+        m_sync(m_display, 0);
+    }
+
+private:
+    struct Display;
+    void* m_lib = nullptr;
+    Display* m_display = nullptr;
+    Display* (*m_open)(const char*) = nullptr;
+    unsigned long (*m_root)(Display*) = nullptr;
+    unsigned long (*m_atom)(Display*, const char*, int) = nullptr;
+    int (*m_change)(Display*, unsigned long, unsigned long, unsigned long, int, int, const unsigned char*, int) = nullptr;
+    int (*m_delete)(Display*, unsigned long, unsigned long) = nullptr;
+    int (*m_sync)(Display*, int) = nullptr;
+    int (*m_close)(Display*) = nullptr;
+};
+
+TEST(ColorManagementSystem, TakesTheDisplayProfileOfTheWindowsScreen)
+{
+    if (QGuiApplication::platformName() != "xcb")
+        GTEST_SKIP() << "needs an X11 display";
+    X11RootProfile root;
+    ASSERT_TRUE(root.isValid());
+    QWindow window;
+
+    ColorManagementSystem cms;
+    root.clear();
+    cms.setDeviceColorProfile(&window);
+    EXPECT_EQ(cms.deviceColorProfile(), ColorProfile::sRGB());
+
+    const ColorProfile adobe = ColorProfile::fromName("Adobe RGB(1998)");
+    root.set(adobe.icc());
+    cms.setDeviceColorProfile(&window);
+    EXPECT_EQ(cms.deviceColorProfile(), adobe);
+    expectNear(converted(cms, {1, 0, 0}), kAdobeCases[0].adobe, 0.008f);
+
+    root.set(QByteArray(200, '\x01')); // a broken profile falls back to sRGB
+    cms.setDeviceColorProfile(&window);
+    EXPECT_EQ(cms.deviceColorProfile(), ColorProfile::sRGB());
+
+    cms.setDeviceColorProfile(static_cast<QWindow*>(nullptr)); // primary screen
+    EXPECT_EQ(cms.deviceColorProfile(), ColorProfile::sRGB());
+}
+
+} // namespace

@@ -1,0 +1,202 @@
+#pragma once
+
+#include "ImagecoreExport.h"
+#include "TEBase.h"
+#include "TSMat.h"
+#include "TUid.h"
+
+#include <QPointF>
+#include <QString>
+#include <QVariantMap>
+
+class TEffectRequest;
+
+// An effect as QML and the modules see it. Its worker (created by the core
+// through TEFactory from the class name, on the image-server thread) renders
+// previews and outputs from a snapshot of the effect's state.
+//
+// - procPreview/procOutput queue a request and return at once. A newer preview
+//   replaces the queued one (newest wins); clearProcQueue drops what waits.
+//   isBusy holds while requests are queued or running; it changes, with its
+//   signal, after the call that queued or ended the work has returned.
+// - Every finished request ends on the GUI thread in procFinished ->
+//   postProcUpdate: a new "output" from the worker becomes output (only an
+//   image the worker has not handed over before, so a stale update never
+//   undoes a later setOutput), then procDone(tag, ok, msg) follows, msg being
+//   the update "errorMessage". Dropped requests send nothing.
+// - Previews carry the tag "PREVIEW". Preview decimation for a W x H input is
+//   max(1, floor(min(W / 1620, H / 1000))); outputs run at 1.
+// - An input without uid (0) gets a new one for the requests, so two
+//   different such images never share cached results.
+// - The base parameters (opacity, blendMode, maskType, sel*) are defined here;
+//   their change signals carry the new value under the key's name. The class
+//   name comes from the derived constructor's finalizeConstructor (TEffect
+//   does not finalize, so converters and defaults land under the real class).
+// - After Imagecore::shutDown() nothing is queued any more.
+class IMAGECORE_EXPORT TEffect : public TEBase
+{
+    Q_OBJECT
+    Q_PROPERTY(TSMat input READ input WRITE setInput NOTIFY inputChanged)
+    Q_PROPERTY(TSMat output READ output NOTIFY outputChanged)
+    Q_PROPERTY(bool isBusy READ isBusy NOTIFY isBusyChanged)
+    Q_PROPERTY(uint inputPreviewerUid READ inputPreviewerUid WRITE setInputPreviewerUid NOTIFY inputPreviewerUidChanged)
+    Q_PROPERTY(uint previewerUid READ previewerUid WRITE setPreviewerUid NOTIFY previewerUidChanged)
+    Q_PROPERTY(bool canUndo READ canUndo NOTIFY canUndoChanged)
+    Q_PROPERTY(bool canRedo READ canRedo NOTIFY canRedoChanged)
+
+    Q_PROPERTY(float opacity READ opacity WRITE setOpacity NOTIFY opacityChanged)
+    Q_PROPERTY(int blendMode READ blendMode WRITE setBlendMode NOTIFY blendModeChanged)
+    Q_PROPERTY(int maskType READ maskType WRITE setMaskType NOTIFY maskTypeChanged)
+    Q_PROPERTY(QPointF selPosition READ selPosition WRITE setSelPosition NOTIFY selPositionChanged)
+    Q_PROPERTY(float selSize READ selSize WRITE setSelSize NOTIFY selSizeChanged)
+    Q_PROPERTY(float selXScale READ selXScale WRITE setSelXScale NOTIFY selXScaleChanged)
+    Q_PROPERTY(float selYScale READ selYScale WRITE setSelYScale NOTIFY selYScaleChanged)
+    Q_PROPERTY(float selRotate READ selRotate WRITE setSelRotate NOTIFY selRotateChanged)
+    Q_PROPERTY(float selTransition READ selTransition WRITE setSelTransition NOTIFY selTransitionChanged)
+    Q_PROPERTY(float selColorAware READ selColorAware WRITE setSelColorAware NOTIFY selColorAwareChanged)
+    Q_PROPERTY(bool selInvert READ selInvert WRITE setSelInvert NOTIFY selInvertChanged)
+    Q_PROPERTY(float selValueCOLOR READ selValueCOLOR WRITE setSelValueCOLOR NOTIFY selValueCOLORChanged)
+    Q_PROPERTY(float selRangeCOLOR READ selRangeCOLOR WRITE setSelRangeCOLOR NOTIFY selRangeCOLORChanged)
+    Q_PROPERTY(bool selInvertColor READ selInvertColor WRITE setSelInvertColor NOTIFY selInvertColorChanged)
+    Q_PROPERTY(float selValueLUM READ selValueLUM WRITE setSelValueLUM NOTIFY selValueLUMChanged)
+    Q_PROPERTY(float selRangeLUM READ selRangeLUM WRITE setSelRangeLUM NOTIFY selRangeLUMChanged)
+    Q_PROPERTY(bool selInvertLUM READ selInvertLUM WRITE setSelInvertLUM NOTIFY selInvertLUMChanged)
+    Q_PROPERTY(int selType READ selType WRITE setSelType NOTIFY selTypeChanged)
+
+public:
+    explicit TEffect(QObject* parent = nullptr);
+    ~TEffect() override;
+
+    // The object's uid: identifies its requests and its worker.
+    uint uid() const { return m_uid.uid(); }
+
+    TSMat input() const { return m_input; }
+    void setInput(const TSMat& image);
+    TSMat output() const { return m_output; }
+    void setOutput(const TSMat& image);
+    bool isBusy() const { return m_isBusy; }
+    uint inputPreviewerUid() const { return m_inputPreviewerUid; }
+    void setInputPreviewerUid(uint uid);
+    uint previewerUid() const { return m_previewerUid; }
+    void setPreviewerUid(uint uid);
+
+    // "" on success, else an error text ("class mismatch: <expected> <given>").
+    // Changed parameters announce themselves, then paramsChanged.
+    Q_INVOKABLE QString setPreset(const QVariantMap& preset);
+    // The parameters plus "className" and "version".
+    Q_INVOKABLE QVariantMap getPreset() const;
+
+    virtual bool canUndo() const { return m_undoPosition > 0; }
+    virtual bool canRedo() const { return m_undoPosition < m_undoHistory.size() - 1; }
+    virtual void clearStateValue() {}
+
+    // GUI thread, after a request ended: stores the updates and emits procDone.
+    virtual bool postProcUpdate(const QString& reqTag, bool ok, const QVariantMap& updates);
+    virtual void procFinished(const QString& reqTag, bool ok, const QVariantMap& updates);
+    // Older forms: msg becomes the update "errorMessage".
+    bool postProcUpdate(const QString& reqTag, const QString& msg, bool ok, const QVariantMap& updates);
+    void procFinished(const QString& reqTag, const QString& msg, bool ok, const QVariantMap& updates);
+
+    float opacity() const;
+    int blendMode() const;
+    int maskType() const;
+    QPointF selPosition() const;
+    float selSize() const;
+    float selXScale() const;
+    float selYScale() const;
+    float selRotate() const;
+    float selTransition() const;
+    float selColorAware() const;
+    bool selInvert() const;
+    float selValueCOLOR() const;
+    float selRangeCOLOR() const;
+    bool selInvertColor() const;
+    float selValueLUM() const;
+    float selRangeLUM() const;
+    bool selInvertLUM() const;
+    int selType() const;
+
+public slots:
+    virtual void procPreview(bool flag = false);
+    virtual void procOutput(const QString& tag = QString());
+    virtual void clearProcQueue();
+    // readyToQuit follows (queued) once no request of this effect is left.
+    void prepareToQuit();
+
+    void setOpacity(float opacity);
+    void setBlendMode(int blendMode);
+    void setMaskType(int maskType);
+    void setSelPosition(QPointF selPosition);
+    void setSelSize(float selSize);
+    void setSelXScale(float selXScale);
+    void setSelYScale(float selYScale);
+    void setSelRotate(float selRotate);
+    void setSelTransition(float selTransition);
+    void setSelColorAware(float selColorAware);
+    void setSelInvert(bool selInvert);
+    void setSelValueCOLOR(float selValueCOLOR);
+    void setSelRangeCOLOR(float selRangeCOLOR);
+    void setSelInvertColor(bool selInvertColor);
+    void setSelValueLUM(float selValueLUM);
+    void setSelRangeLUM(float selRangeLUM);
+    void setSelInvertLUM(bool selInvertLUM);
+    void setSelType(int selType);
+
+signals:
+    void inputChanged(const TSMat& image);
+    void outputChanged(const TSMat& image);
+    void isBusyChanged();
+    void inputPreviewerUidChanged();
+    void previewerUidChanged();
+    void canUndoChanged();
+    void canRedoChanged();
+    void blockingBusy(int percent, const QString& message);
+    void procDone(const QString& reqTag, bool isSuccess, const QString& msg);
+    void readyToQuit();
+
+    void opacityChanged(float opacity);
+    void blendModeChanged(int blendMode);
+    void maskTypeChanged(int maskType);
+    void selPositionChanged(const QPointF& selPosition);
+    void selSizeChanged(float selSize);
+    void selXScaleChanged(float selXScale);
+    void selYScaleChanged(float selYScale);
+    void selRotateChanged(float selRotate);
+    void selTransitionChanged(float selTransition);
+    void selColorAwareChanged(float selColorAware);
+    void selInvertChanged(bool selInvert);
+    void selValueCOLORChanged(float selValueCOLOR);
+    void selRangeCOLORChanged(float selRangeCOLOR);
+    void selInvertColorChanged(bool selInvertColor);
+    void selValueLUMChanged(float selValueLUM);
+    void selRangeLUMChanged(float selRangeLUM);
+    void selInvertLUMChanged(bool selInvertLUM);
+    void selTypeChanged(int selType);
+
+protected:
+    // Undo history: entries and the current position (-1 when empty).
+    QList<QVariantMap> m_undoHistory;
+    int m_undoPosition = -1;
+
+private:
+    friend class TEffectRequest;
+
+    void enqueue(int kind, const QString& tag, bool forceRedraw);
+    // Runs on the GUI thread for every request that ran (after procFinished).
+    void requestEnded(const QString& reqTag, bool ok, const QVariantMap& updates);
+    void setPendingRequests(int count);
+    void announceBusy();
+    void announceReadyToQuit();
+    int previewDecimation() const;
+
+    TUid m_uid;
+    TSMat m_input;
+    uint m_inputUid = 0; // the input's uid, or a fresh one for an input without
+    TSMat m_output;
+    TSMat m_lastWorkerOutput;
+    uint m_inputPreviewerUid = 0;
+    uint m_previewerUid = 0;
+    int m_pendingRequests = 0;
+    bool m_isBusy = false;
+    bool m_quitRequested = false;
+};

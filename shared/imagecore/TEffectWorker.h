@@ -1,0 +1,96 @@
+#pragma once
+
+#include "ImagecoreExport.h"
+#include "TEBaseWorker.h"
+#include "TSFbo.h"
+#include "TSMat.h"
+
+#include <QPointer>
+#include <QStringList>
+#include <map>
+#include <utility>
+
+class TEffect;
+class TEffectRequest;
+
+// The worker of a TEffect, on the image-server thread. The core hands it each
+// request's snapshot and the effect's input; the worker never touches its
+// effect.
+//
+// Default request (processProcReq): setStateData(snapshot); out = empty;
+// err = doProc(out); final = the input at the run's decimation;
+// postProc(out, final); then publish: an output run reads final back into a
+// new output (CV_16UC3 RGB, new uid, scale 1, the input's name), a preview
+// hands final to the previewer view. A non-empty text from doProc or postProc
+// ends the request as a failure with that text ("errorMessage") and leaves
+// the output as it was. Exceptions are the core's business: caught, logged,
+// turned into a failure.
+//
+// When baseParamKeys() is not empty and a request differs from the previous
+// successful one only in those keys, doProc is skipped and postProc runs on
+// the previous processed image (a forced preview always runs doProc).
+//
+// Input images are cached per decimation (and GPU format) while the input is
+// unchanged, so their uids stay stable: input(d) keeps the input's uid at
+// d = 1, else TUid::hash(uid, d); inputFbo(d, _, fmt) has
+// TUid::hash(TUid::hash(uid, d), fmt). Decimated images are area-averaged on
+// the CPU to max(1, round(size / d)) with scale 1 / d.
+class IMAGECORE_EXPORT TEffectWorker : public TEBaseWorker
+{
+    Q_OBJECT
+
+public:
+    TEffectWorker(const QString& name, unsigned a, unsigned b);
+    ~TEffectWorker() override;
+
+    // Snapshot "procMode": "PREVIEW", "OUTPUT" or "PRESET".
+    QString procMode() const;
+    // Snapshot "decimation" (0 when missing).
+    int decimation() const;
+
+    // Empty when the effect has no input. flag is reserved (callers pass false).
+    TSMat input(int decimation) const;
+    TSFbo inputFbo(int decimation, bool flag = false, GLenum internalFormat = GL_R11F_G11F_B10F) const;
+
+    void setOutput(const TSMat& image);
+    // Ends the request; the effect receives the same values on the GUI thread.
+    void procFinished(const QString& reqTag, bool ok, const QVariantMap& updates);
+
+    // An intermediate image for the previewer view while doProc runs.
+    void drawPreview(TSFbo& image);
+    // Reaches QML as the effect's blockingBusy(percent, text); >= 100 ends a wait.
+    void blockingProcProgress(int percent, const QString& text);
+
+    virtual QString doProc(TSFbo& out);
+    // Default: dst = src.
+    virtual QString postProc(const TSFbo& src, TSFbo& dst);
+    virtual QStringList baseParamKeys() const;
+    virtual void processProcReq(const QString& reqTag, const QVariantMap& request);
+
+private:
+    friend class TEffectRequest;
+
+    // Set by the core before processProcReq.
+    void beginRequest(const TEffectRequest& request);
+    bool requestFinished() const { return m_requestFinished; }
+
+    // doProc, or the previous processed image when only base parameters changed.
+    QString processOrReuse(TSFbo& processed);
+    void publish(const TSFbo& result);
+    // The snapshot without base parameters, plus the input's uid.
+    QVariantMap processingKey() const;
+
+    QPointer<TEffect> m_effect;
+    TSMat m_input;
+    uint m_inputPreviewerUid = 0;
+    uint m_previewerUid = 0;
+    bool m_forceRedraw = false;
+    bool m_requestFinished = true;
+    uint m_drawnInputUid = 0;
+
+    mutable std::map<int, TSMat> m_inputMats;
+    mutable std::map<std::pair<int, GLenum>, TSFbo> m_inputFbos;
+
+    TSFbo m_lastProcessed;
+    QVariantMap m_lastProcessingKey;
+};

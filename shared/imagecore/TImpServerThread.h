@@ -1,0 +1,93 @@
+#pragma once
+
+#include "ImagecoreExport.h"
+
+#include <QSemaphore>
+#include <QSize>
+#include <QString>
+#include <QThread>
+#include <functional>
+#include <map>
+#include <memory>
+
+class QOffscreenSurface;
+class QOpenGLContext;
+class QOpenGLFunctions_3_3_Core;
+class TFboViewProvider;
+class TSFbo;
+
+// The image-server thread: every worker and every GL call of the core and the
+// modules runs here, with the server's own OpenGL 3.3 core context current
+// (shared with Qt Quick through the global share context).
+//
+// - Requests come from the process-wide request queue, one at a time; between
+//   requests the thread drains the queued GL deletions and serves its event
+//   loop (queued calls from the views). No request re-enters the event loop.
+// - A request that throws is caught and logged here as the last resort; the
+//   thread never dies (effect requests turn it into an error result first).
+// - Workers belong to the thread: created at an owner's first request,
+//   destroyed here when the owner goes or the server stops.
+// - Stopping drops queued requests, waits for the running one, then destroys
+//   workers, cached images and GL objects with the context current.
+class IMAGECORE_EXPORT TImpServerThread : public QThread
+{
+    Q_OBJECT
+
+public:
+    explicit TImpServerThread(QObject* parent = nullptr);
+    ~TImpServerThread() override;
+
+    // GUI thread. Creates the surface and the context and starts the thread;
+    // false when no OpenGL 3.3 core context can be made. ready() or failed()
+    // follows from the server thread.
+    bool startServer();
+    // GUI thread. Idempotent.
+    void stopServer();
+
+    // The running server (null while none runs).
+    static TImpServerThread* current();
+
+    // Server thread: the owner's worker, made by create() at the first call.
+    QObject* worker(uint owner, const std::function<QObject*()>& create);
+    void destroyWorker(uint owner);
+
+    // Filled once the context is current; "" / 0 / null before.
+    static QString openGLInfo();
+    static QString gpuRenderer();
+    static int glMaxTextureSize();
+    static QOpenGLFunctions_3_3_Core* glFuncs();
+
+    // Hand-over of an image to the view with this uid. Views are not wired yet:
+    // the server records what it was given, which drawRecord() reports.
+    struct DrawRecord
+    {
+        int count = 0;
+        QSize size;
+        float scale = 1.f;
+        uint imageUid = 0;
+    };
+    static void drawToView(uint viewUid, const TSFbo& image);
+    static DrawRecord drawRecord(uint viewUid);
+
+    // The server thread's provider of node frame buffers; null while none exists.
+    static TFboViewProvider* m_fboViewProvider_p;
+
+signals:
+    void ready();
+    void failed(const QString& message);
+
+protected:
+    void run() override;
+
+private:
+    bool setUpContext();
+    void processNext();
+    void releaseAll();
+
+    std::unique_ptr<QOffscreenSurface> m_surface;
+    QOpenGLContext* m_context = nullptr; // lives on the server thread, deleted there
+    QObject* m_dispatcher = nullptr;     // server-thread object receiving queued work
+    QSemaphore m_startedUp;
+    bool m_stopped = false;
+    std::map<uint, std::unique_ptr<QObject>> m_workers;
+};
