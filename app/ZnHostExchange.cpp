@@ -62,8 +62,7 @@ bool ZnHostExchange::open()
         }
     } catch (...) {
         releasePlaneLocks();
-        m_param->unlock();
-        m_paramLockHeld = false;
+        releaseParamLock();
         throw;
     }
     qDebug() << "got PS image planar data!";
@@ -79,8 +78,7 @@ bool ZnHostExchange::open()
         m_srcIcc = std::make_unique<CZNIPC<unsigned char>>(ZnIpcNames::srcIcc, 0);
     } catch (...) {
         releasePlaneLocks();
-        m_param->unlock();
-        m_paramLockHeld = false;
+        releaseParamLock();
         throw;
     }
 
@@ -124,6 +122,13 @@ void ZnHostExchange::releasePlaneLocks()
     m_planeLocksHeld = 0;
 }
 
+void ZnHostExchange::releaseParamLock()
+{
+    if (m_paramLockHeld)
+        m_param->unlock();
+    m_paramLockHeld = false;
+}
+
 void ZnHostExchange::reject(const QString& message)
 {
     qWarning() << "ZnHostExchange::open() -" << message;
@@ -131,8 +136,7 @@ void ZnHostExchange::reject(const QString& message)
     const QByteArray text = message.toLocal8Bit().left(sizeof(IPCParams::message) - 1);
     std::memset(record()->message, 0, sizeof(IPCParams::message));
     std::memcpy(record()->message, text.constData(), size_t(text.size()));
-    m_param->unlock();
-    m_paramLockHeld = false;
+    releaseParamLock();
     writeStatus(ZnIpcStatus::error);
 }
 
@@ -152,10 +156,7 @@ void ZnHostExchange::close(int errorCode)
         std::memset(r->message, 0, sizeof(r->message));
         std::memcpy(r->message, text, sizeof(text));
     }
-    if (m_paramLockHeld) {
-        m_param->unlock();
-        m_paramLockHeld = false;
-    }
+    releaseParamLock();
     writeStatus(status);
 }
 

@@ -48,6 +48,7 @@ private:
     QString validateRecord() const;
     void lockOrThrow(CZNIPCHeader* header);
     void releasePlaneLocks();
+    void releaseParamLock();
     void reject(const QString& message);
     void writeStatus(uint8_t status);
 

@@ -5,6 +5,10 @@
 // standalone start, which becomes the external editor of the file argv[2]
 // when there are exactly two arguments.
 //
+// The UI modules are QML extension plug-ins in the folder "qml" beside the
+// program's folder (<build>/qml in the build tree), added to the engine's
+// import paths.
+//
 // Test builds (ZV_TEST_ROOT_OVERRIDE) take the root QML file from the
 // environment variable ZV_TEST_MAIN_QML when it is set, so that the start-up
 // and the host bridge can run before the UI modules exist.
@@ -160,6 +164,7 @@ int run(int argc, char** argv)
         Zanther::PluginInstaller::installPlugins(Zanther::PluginInstaller::detectHost());
 
     QQmlApplicationEngine engine;
+    engine.addImportPath(QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../qml"));
     engine.rootContext()->setContextProperty(QStringLiteral("fontScale"), 1.0);
     qmlRegisterType<ZnAppDelegate>("ZnAppDelegate", 1, 0, "ZnAppDelegate");
     qDebug() << "main() - QML engine created";

@@ -3,16 +3,11 @@
 #include "GLTestContext.h"
 
 #include <QGuiApplication>
-#include <QSurfaceFormat>
 #include <benchmark/benchmark.h>
 
 int main(int argc, char** argv)
 {
-    QSurfaceFormat format;
-    format.setVersion(3, 3);
-    format.setProfile(QSurfaceFormat::CoreProfile);
-    QSurfaceFormat::setDefaultFormat(format);
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    zvtest::useCoreProfileByDefault();
     QGuiApplication app(argc, argv);
     zvtest::GLTestContext gl;
     benchmark::Initialize(&argc, argv);

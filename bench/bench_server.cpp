@@ -1,6 +1,9 @@
 // Round trip of one output request through the image server: queue on the
 // GUI thread, run a trivial worker on the server thread, read the result back
-// and deliver it to the effect, at 1, 4 and 12 megapixels.
+// and deliver it to the effect, at 1, 4 and 12 megapixels. And the same for a
+// preview up to a view: the server's copy and finish of the image, the queued
+// delivery and the view's done.
+#include "TDrawTextureBase.h"
 #include "TEFactory.h"
 #include "TEffect.h"
 #include "TEffectWorker.h"
@@ -108,5 +111,39 @@ void BM_ServerOutputRoundTripNewInput(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0) * 1000000);
 }
 BENCHMARK(BM_ServerOutputRoundTripNewInput)->Arg(1)->Arg(4)->Arg(12)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A view that is done as soon as it gets a texture.
+class DoneAtOnceView : public TDrawTextureBase
+{
+public:
+    void drawTexture(uint, QSize, float) override
+    {
+        ++received;
+        doneDrawing();
+    }
+    int received = 0;
+};
+
+void previewToView(PassEffect& effect, DoneAtOnceView& view)
+{
+    const int before = view.received;
+    effect.procPreview();
+    while (view.received == before)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void BM_ServerPreviewToView(benchmark::State& state)
+{
+    startServer();
+    PassEffect effect;
+    DoneAtOnceView view;
+    effect.setPreviewerUid(view.uid());
+    effect.setInput(TSMat(photoOfMegapixels(int(state.range(0))), 1));
+    previewToView(effect, view);
+    for (auto _ : state)
+        previewToView(effect, view);
+    state.SetItemsProcessed(state.iterations() * state.range(0) * 1000000);
+}
+BENCHMARK(BM_ServerPreviewToView)->Arg(1)->Arg(4)->Arg(12)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -2,6 +2,22 @@
 
 set(ZV_TESTDATA_DIR "${CMAKE_SOURCE_DIR}/../shared/testdata/photos" CACHE PATH "Folder of sample photographs")
 
+# A test configuration: everything built with AddressSanitizer and
+# UndefinedBehaviorSanitizer; undefined behaviour aborts the test. Leak reports
+# are off in the tests (they would come from the GL driver and Qt's globals);
+# the view tests count live GL textures themselves.
+option(ZV_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+if(ZV_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# The environment of every test run.
+set(ZV_TEST_ENV "QT_QPA_PLATFORM=xcb;QT_XCB_GL_INTEGRATION=xcb_glx;LIBGL_ALWAYS_SOFTWARE=1")
+if(ZV_SANITIZE)
+  list(APPEND ZV_TEST_ENV "ASAN_OPTIONS=detect_leaks=0" "UBSAN_OPTIONS=print_stacktrace=1")
+endif()
+
 # zv_add_gtest(<name> SOURCES ... LIBS ...)
 # A GoogleTest program run by CTest. Every test runs inside the display the test
 # command provides (Xvfb), so GL and QML tests need nothing more.
@@ -11,7 +27,7 @@ function(zv_add_gtest name)
   target_link_libraries(${name} PRIVATE zvtestsupport ${ARG_LIBS})
   target_compile_definitions(${name} PRIVATE ZV_TESTDATA_DIR="${ZV_TESTDATA_DIR}")
   add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb;QT_XCB_GL_INTEGRATION=xcb_glx;LIBGL_ALWAYS_SOFTWARE=1")
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${ZV_TEST_ENV}")
 endfunction()
 
 # zv_add_qmltest(<name> DIR <folder of tst_*.qml> [IMPORTS <dir>...] [LIBS ...] [SOURCES ...])
@@ -19,13 +35,13 @@ endfunction()
 function(zv_add_qmltest name)
   cmake_parse_arguments(ARG "" "DIR" "IMPORTS;LIBS;SOURCES" ${ARGN})
   add_executable(${name} ${CMAKE_SOURCE_DIR}/platform/testsupport/QmlTestMain.cpp ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE Qt5::QuickTest Qt5::Quick ${ARG_LIBS})
+  target_link_libraries(${name} PRIVATE zvglcontext Qt5::QuickTest Qt5::Quick ${ARG_LIBS})
   set(importArgs)
   foreach(imp ${ARG_IMPORTS})
     list(APPEND importArgs -import ${imp})
   endforeach()
   add_test(NAME ${name} COMMAND ${name} -input ${ARG_DIR} -import ${CMAKE_BINARY_DIR}/qml ${importArgs})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb;QT_XCB_GL_INTEGRATION=xcb_glx;LIBGL_ALWAYS_SOFTWARE=1")
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${ZV_TEST_ENV}")
 endfunction()
 
 # Module libraries hide their symbols: many modules carry a plug-in class of the

@@ -51,7 +51,7 @@ ApplicationWindow {
         Qt.quit()
     }
 
-    function loadModule(moduleUrl) {
+    function loadEffectModule(moduleUrl) {
         tDatabase.setModuleUid(moduleUrl)
         moduleLoader.setSource(moduleUrl, {"input": topLevelLoader.item.output})
     }
@@ -107,7 +107,7 @@ ApplicationWindow {
             console.log("--- toplevel module loaded -", source)
             item.loadModule.connect(function (moduleUrl) {
                 console.log("------ START loading module: ", moduleUrl)
-                loadModule(moduleUrl)
+                loadEffectModule(moduleUrl)
             })
             if (mainSettings.showStartupWindow)
                 tStartup.visible = true
@@ -120,19 +120,19 @@ ApplicationWindow {
                     globalActions.newProject(TUtils.stringToUrl(tAppDelegate.getAppResourceDirPath() + "images/example.jpg"))
                 else
                     globalActions.actNewProject.trigger()
-                loadModule(painterlyModuleUrl)
+                loadEffectModule(painterlyModuleUrl)
                 break
             case ZnAppDelegate.PhotoshopPlugin:
                 if (!tPSImageData.loadPSImage())
                     console.log("Error: failed to load PS image data!")
                 znMain.fileName = "PhotoshopPlugin"
-                loadModule(painterlyModuleUrl)
+                loadEffectModule(painterlyModuleUrl)
                 break
             case ZnAppDelegate.ExternalEditor:
                 var imageUrl = TUtils.stringToUrl(tAppDelegate.fileName)
                 globalActions.newProject(imageUrl)
                 znMain.fileName = TUtils.urlToFileName(imageUrl)
-                loadModule(painterlyModuleUrl)
+                loadEffectModule(painterlyModuleUrl)
                 break
             }
         }
@@ -244,37 +244,10 @@ ApplicationWindow {
         }
     }
 
-    QtObject {
+    ZnDynamicObjectCreator {
         id: dynamicObjectCreator
         objectName: "dynamicDialogCreator_main_mainapp"
-
-        readonly property string errorDialogUrl: "qrc:///TControls/TErrorDialog.qml"
-        property var c
-
-        function create(q, properties) {
-            c = Qt.createComponent(q)
-            if (c.status === Component.Ready)
-                return properties ? c.createObject(znMain, properties) : c.createObject(znMain)
-            if (c.status !== Component.Error)
-                return null
-
-            var text = "    main.qml::dynamicObjectCreator::create(q): Unable to create component,\n\n " + q
-                    + "\n\nThe component's QML is invalid. Instantiate its type statically in a QML file"
-                    + " to see its syntax errors.\n\n" + c.errorString()
-            // The error dialog is itself built here; when it cannot be built the text is only logged.
-            if (String(q) !== errorDialogUrl) {
-                try {
-                    var dialog = create(errorDialogUrl)
-                    if (dialog)
-                        dialog.open(text)
-                } catch (dialogError) {
-                    console.error("main.qml::dynamicObjectCreator::create - no error dialog: " + dialogError)
-                }
-            }
-            console.exception(text)
-            console.trace()
-            throw text
-        }
+        parentWindow: znMain
     }
 
     TMessageDialog {
@@ -319,7 +292,7 @@ ApplicationWindow {
                 return
             console.log("Lightroom case: tAppDelegage onFileNameChanged: ", fileName)
             globalActions.newProject(TUtils.stringToUrl(fileName))
-            loadModule(painterlyModuleUrl)
+            loadEffectModule(painterlyModuleUrl)
         }
 
         function onEditorModeChanged(mode) {

@@ -1,6 +1,7 @@
 #include "ZvProcess.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>

@@ -39,10 +39,4 @@ private:
     int m_status = 0;
 };
 
-// Signed exit code as the program returned it (255 for -1).
-inline int exitCodeOf(int returned)
-{
-    return returned & 0xFF;
-}
-
 } // namespace zvtest

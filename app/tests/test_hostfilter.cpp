@@ -2,6 +2,7 @@
 // the plug-in does, starts the real program as "Zanther_Velarte" and reads the
 // result back.
 #include "IPCParams.h"
+#include "LogOrder.h"
 #include "ProgramEnvironment.h"
 
 #include <QImage>
@@ -82,9 +83,16 @@ TEST(HostFilter, PhotoGoesThroughSharedMemoryAndBack)
     EXPECT_EQ(run.status(), ZnIpcStatus::done);
     EXPECT_EQ(run.report.at("message"), "");
     EXPECT_EQ(run.report.at("piParam"), "round-trip-preset");
-    EXPECT_TRUE(run.logHas("root: editorMode=1 silentMode=false presetId=host-preset")) << run.log;
-    EXPECT_TRUE(run.logHas("ImageIOManager::saveToPS() - written 451 x 300")) << run.log;
-    EXPECT_TRUE(run.logHas("Program returns back to Photoshop."));
+    EXPECT_TRUE(inOrder(run.log, {
+                                     "Arguments:  (\"Zanther_Velarte\", \"done\")",
+                                     "Invoked as PS Plugin",
+                                     "CZNIPC<IPCParams>     paramShMem(IPCPARAM, 0)",
+                                     "got PS image planar data!",
+                                     "main() - loading",
+                                     "root: editorMode=1 silentMode=false presetId=host-preset",
+                                     "ImageIOManager::saveToPS() - written 451 x 300",
+                                     "Program returns back to Photoshop.",
+                                 }));
     ASSERT_FALSE(run.result.isNull());
     const QImage original = QImage(QString::fromStdString(photo)).convertToFormat(QImage::Format_RGB888);
     EXPECT_LE(maxDifference(run.result, original), 1);

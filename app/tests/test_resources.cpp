@@ -17,8 +17,7 @@ TEST(SplashAnimation, ThreeOneSecondFramesOfTheMiddleAreaLoopingForever)
         const QImage frame = reader.read();
         ASSERT_FALSE(frame.isNull()) << "frame " << i << ": " << reader.errorString().toStdString();
         EXPECT_EQ(frame.size(), QSize(620, 291));
-        if (i < 2)
-            EXPECT_EQ(reader.nextImageDelay(), 1000) << "frame " << i;
+        EXPECT_EQ(reader.nextImageDelay(), 1000) << "frame " << i;
         frames << frame.convertToFormat(QImage::Format_RGB32);
     }
     EXPECT_NE(frames[0], frames[1]);

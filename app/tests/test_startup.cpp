@@ -1,5 +1,6 @@
 // Start-up of the real program: the order of its steps (read from the log),
 // the editor mode chosen from argv, and a root that is not a window.
+#include "LogOrder.h"
 #include "ProgramEnvironment.h"
 
 #include <QFileInfo>
@@ -24,19 +25,6 @@ ProcessResult runProgram(const ProgramEnvironment& env, std::vector<std::string>
 bool contains(const std::string& text, const std::string& part)
 {
     return text.find(part) != std::string::npos;
-}
-
-// Each line appears, and after the one before it.
-::testing::AssertionResult inOrder(const std::string& log, const std::vector<std::string>& lines)
-{
-    size_t at = 0;
-    for (const std::string& line : lines) {
-        const size_t found = log.find(line, at);
-        if (found == std::string::npos)
-            return ::testing::AssertionFailure() << "missing or out of order: \"" << line << "\" in\n" << log;
-        at = found + line.size();
-    }
-    return ::testing::AssertionSuccess();
 }
 
 } // namespace
@@ -114,17 +102,4 @@ TEST(ProgramStartup, RootThatIsNotAWindowEndsTheRun)
     EXPECT_EQ(result.exitCode, 255);
     EXPECT_TRUE(contains(result.err, "Warning: Error: Your root item has to be a Window.")) << result.err;
     EXPECT_FALSE(contains(result.err, "app.exec()"));
-}
-
-TEST(ProgramStartup, MainWindowIsEmbeddedAndNeedsTheUiModules)
-{
-    // The window imports the UI modules; until they are installed it cannot load.
-    ProgramEnvironment env;
-    const ProcessResult result = runProgram(env, {ZV_PROGRAM, "a"}, QString());
-    ASSERT_FALSE(result.timedOut);
-    EXPECT_TRUE(contains(result.err, "main() - loading \"qrc:/main.qml\"")) << result.err;
-    EXPECT_TRUE(contains(result.err, "qrc:/main.qml")) << result.err;
-    EXPECT_TRUE(contains(result.err, "is not installed")) << result.err;
-    EXPECT_EQ(result.exitCode, 255);
-    EXPECT_TRUE(contains(result.err, "Error: Your root item has to be a Window."));
 }

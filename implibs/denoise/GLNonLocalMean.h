@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NlmDenoiseExport.h"
 #include "GLProg.h"
 #include "TSFbo.h"
 
@@ -18,7 +19,7 @@ class QOpenGLFunctions_3_3_Core;
 // Choices: an input narrower or lower than 2 pixels (no shift to compare)
 // comes back as a copy (procYorUV: its plain Y or UV); an empty source gives
 // empty results.
-class GLNonLocalMean
+class NLMDENOISE_EXPORT GLNonLocalMean
 {
 public:
     enum BLOCKSIZE { BLOCK6x6 = 0, BLOCK8x8 = 1, BLOCK10x10 = 2 };

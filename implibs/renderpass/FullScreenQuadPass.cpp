@@ -53,8 +53,3 @@ bool FullScreenQuadPass::render(const QSize& size, TSFbo& target)
     target.release();
     return true;
 }
-
-bool FullScreenQuadPass::draw(const QVector<QVector2D>&)
-{
-    return true;
-}

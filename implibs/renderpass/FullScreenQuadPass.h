@@ -1,12 +1,14 @@
 #pragma once
 
+#include "GpuPassExport.h"
 #include "RenderPass.h"
 
 // The pattern most passes follow: a four-vertex triangle strip covering clip
 // space. Its vertex shader has the single input vPosition and passes
-// vUV = (vPosition + 1) / 2 on; render() clears the target to (0, 0, 0, 1)
-// and draws into the lower-left rectangle of the given size.
-class FullScreenQuadPass : public RenderPass
+// vUV = (vPosition + 1) / 2 on; render() clears the whole target to
+// (0, 0, 0, 1) and draws into the rectangle of the given size at the
+// target's origin (GL's lower left, texture row 0).
+class GPUPASS_EXPORT FullScreenQuadPass : public RenderPass
 {
 public:
     enum QuadRebuild { BuildOnce, RebuildOnResize };
@@ -18,7 +20,6 @@ public:
     using RenderPass::setVBO;
     bool setVBO(const QSize& size) override;
     bool render(const QSize& size, TSFbo& target) override;
-    bool draw(const QVector<QVector2D>& points) override;
 
     QSize lastSize;
 

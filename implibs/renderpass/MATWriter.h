@@ -1,9 +1,11 @@
 #pragma once
 
+#include "GpuPassExport.h"
+
 #include <opencv2/core.hpp>
 
 // Writes a matrix as a level-5 MAT-file for looking at intermediate results.
-class MATWriter
+class GPUPASS_EXPORT MATWriter
 {
 public:
     // False when the path cannot be opened for writing or the depth is not

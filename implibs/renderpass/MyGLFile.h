@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GpuPassExport.h"
 #include "ESTexture.h"
 
 #include <QImage>
@@ -16,15 +17,15 @@ namespace file {
 // given, so a file is decoded once per process; only the upload is repeated.
 // A file that cannot be read writes "mygl::file::load failed <path>" and gives
 // an empty texture; nothing is cached, so the next call tries again.
-ESTexture load(const QString& path, QOpenGLTexture::WrapMode wrap);
+GPUPASS_EXPORT ESTexture load(const QString& path, QOpenGLTexture::WrapMode wrap);
 
 // Makes no texture: always an empty one.
-ESTexture load(const QImage& image, QOpenGLTexture::WrapMode wrap);
+GPUPASS_EXPORT ESTexture load(const QImage& image, QOpenGLTexture::WrapMode wrap);
 
 // A width x height single-channel float texture of smoothed random values
 // (fixed seed, so every call gives the same field), linear, repeating.
 // The texture is handed to the caller; a side below 2 gives an empty texture.
-ESTexture loadNoise(int width, int height);
+GPUPASS_EXPORT ESTexture loadNoise(int width, int height);
 
 } // namespace file
 } // namespace mygl

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GpuPassExport.h"
+
 #include <QMap>
 #include <QOpenGLShaderProgram>
 #include <QSize>
@@ -28,7 +30,7 @@ class TSFbo;
 //   "#version 150" shaders need no layout qualifier.
 // - GL objects are deleted through gl, so a pass is destroyed while a context
 //   of its share group is current; a pass never initialised owns none.
-class RenderPass
+class GPUPASS_EXPORT RenderPass
 {
 public:
     RenderPass() = default;

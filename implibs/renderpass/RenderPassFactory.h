@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GpuPassExport.h"
+
 #include <QString>
 #include <memory>
 
@@ -10,7 +12,7 @@ class RenderPass;
 // unknown key writes a debug line beginning "no such pass" and gives null; a
 // pass whose shaders do not build gives null too. Factories are stateless and
 // deleted through this interface.
-class RenderPassFactory
+class GPUPASS_EXPORT RenderPassFactory
 {
 public:
     virtual ~RenderPassFactory() = default;

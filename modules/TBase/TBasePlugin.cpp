@@ -1,9 +1,16 @@
 #include "TBasePlugin.h"
 
+#include "TEFactory.h"
+#include "TENodeEmpty.h"
+#include "TENodeEmptyWorker.h"
 #include "TEffect.h"
 #include "TImpServer.h"
-#include "TTreeNodeLayer.h"
+#include "TImproc.h"
 #include "TNetworkUtils.h"
+#include "TNode.h"
+#include "TNodeClassInfo.h"
+#include "TTreeNode.h"
+#include "TTreeNodeLayer.h"
 #include "TUtils.h"
 
 #include <QtQml>
@@ -13,6 +20,11 @@ namespace {
 QObject* tutils_singletontype_provider(QQmlEngine*, QJSEngine*)
 {
     return new TUtils();
+}
+
+QObject* tnodeclassinfo_singletontype_provider(QQmlEngine*, QJSEngine*)
+{
+    return new TNodeClassInfo();
 }
 
 QObject* tnetworkutils_singletontype_provider(QQmlEngine*, QJSEngine*)
@@ -28,9 +40,22 @@ void TBasePlugin::registerTypes(const char* uri)
     Q_INIT_RESOURCE(tbase);
 
     qmlRegisterType<TEffect>(uri, 1, 0, "TEffect");
+    qmlRegisterType<TImproc>(uri, 1, 0, "TImproc");
+    qmlRegisterType<TNode>(uri, 1, 0, "TNode");
     qmlRegisterType<TImpServer>(uri, 1, 0, "TImpServer");
+    qmlRegisterType<TTreeNode>(uri, 1, 0, "TTreeNode");
     qmlRegisterType<TTreeNodeLayer>(uri, 1, 0, "TTreeNodeLayer");
 
+    // Translated once: a later change of language keeps these texts.
+    const QVariantMap folderInfo{{"text", tr("Folder")},
+                                 {"qml", QStringLiteral("qrc:/TBase/TENodeEmptyGUI.qml")},
+                                 {"desc", tr("Folder Node")},
+                                 {"icon", QStringLiteral("qrc:/TBase/icons/arrow-up-down-s.png")}};
+    qmlRegisterType<TENodeEmpty>(uri, 1, 0, "TENodeEmpty");
+    TEFactory::registerClass(QStringLiteral("TENodeEmpty"), createTENodeEmpty, createTENodeEmptyWorker, folderInfo,
+                             true);
+
     qmlRegisterSingletonType<TUtils>(uri, 1, 0, "TUtils", tutils_singletontype_provider);
+    qmlRegisterSingletonType<TNodeClassInfo>(uri, 1, 0, "TNodeClassInfo", tnodeclassinfo_singletontype_provider);
     qmlRegisterSingletonType<TNetworkUtils>(uri, 1, 0, "TNetworkUtils", tnetworkutils_singletontype_provider);
 }

@@ -3,8 +3,9 @@
 #include <QQmlExtensionPlugin>
 
 // The QML plug-in of the module "TBase" 1.0: gives QML the core's types, the
-// folder node and the singletons TUtils and TNetworkUtils. Its script
-// libraries and panels are resources under "qrc:/TBase/".
+// folder node and the singletons TUtils, TNodeClassInfo and TNetworkUtils.
+// Its script libraries, the folder's panel and icon are resources under
+// "qrc:/TBase/".
 class TBasePlugin : public QQmlExtensionPlugin
 {
     Q_OBJECT

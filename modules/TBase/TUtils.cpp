@@ -1,6 +1,7 @@
 #include "TUtils.h"
 
 #include "CvUtils.h"
+#include "ImageIOManager.h"
 #include "Imagecore.h"
 #include "TEFactory.h"
 #include "TJson.h"
@@ -145,6 +146,25 @@ QStringList TUtils::directoryList(const QString& string)
     return QDir(string).entryList();
 }
 
+QSize TUtils::getImageSize(const QString& filename)
+{
+    return ImageIOManager::getImageSize(filename);
+}
+
+// "zmrc:/name" is the file name under the resource folder, which the core
+// keeps as userDataFolder() + "zmrc".
+QSize TUtils::getUrlImageSize(const QUrl& fileUrl)
+{
+    QString path;
+    if (fileUrl.scheme() == QLatin1String(kZmrcScheme))
+        path = Imagecore::userDataFolder() + QStringLiteral("zmrc/") + fileUrl.path(QUrl::FullyDecoded);
+    else if (fileUrl.isLocalFile())
+        path = fileUrl.toLocalFile();
+    else
+        return QSize(-1, -1);
+    return ImageIOManager::getImageSize(path);
+}
+
 QString TUtils::getFileLastModified(const QString& fileName)
 {
     const QFileInfo info(fileName);
@@ -167,6 +187,13 @@ bool TUtils::resizeImageFile(const QString& inputImageFile, const QString& resiz
     }
     const QImage scaled = image.scaled(outImageSize, Qt::KeepAspectRatio, Qt::FastTransformation);
     return writeNewImageFile(scaled, resizedImageFile);
+}
+
+bool TUtils::generateMipImageTIFFFile(const QString& inputImageFile, const QString& outputImageTIFFFile)
+{
+    if (QFileInfo::exists(outputImageTIFFFile))
+        return false;
+    return ImageIOManager::generateMipImageTIFFFile(inputImageFile, outputImageTIFFFile);
 }
 
 bool TUtils::isDesktop()
@@ -274,9 +301,15 @@ uint TUtils::tsmatUid(const TSMat& mat)
     return mat.uid();
 }
 
+// OpenCV throws for an image it cannot show (an empty one, for instance);
+// the exception must not reach the QML engine.
 void TUtils::tsmatShow(const TSMat& mat, const QString& name)
 {
-    cv::imshow(name.toLatin1().constData(), mat.mat());
+    try {
+        cv::imshow(name.toLatin1().constData(), mat.mat());
+    } catch (const cv::Exception& error) {
+        qWarning() << "TUtils::tsmatShow() - cannot show" << name << error.what();
+    }
 }
 
 TSMat TUtils::tsmatEmpty()

@@ -16,8 +16,9 @@
 //
 // Paths from URLs: a "file" URL gives its local file (QUrl::toLocalFile, so
 // "%", "#" and spaces in names survive); a URL without a scheme is used as the
-// path text it was made from. "zmrc:/" URLs name files directly inside the
-// core's resource folder.
+// path text it was made from (only a "%" followed by two hexadecimal digits
+// was already read as an escape by the URL parser). "zmrc:/" URLs name files
+// directly inside the core's resource folder.
 class TUtils : public QObject
 {
     Q_OBJECT
@@ -38,11 +39,19 @@ public:
     Q_INVOKABLE void fileDelete(const QString& localFilePath);
     Q_INVOKABLE QString jsonGuid();
     Q_INVOKABLE QString applicationDir();
+    // SHA-256 of the text's local 8-bit bytes, read as UTF-16 text.
     Q_INVOKABLE QString encrypt(const QString& string);
     Q_INVOKABLE QStringList directoryList(const QString& string);
+    Q_INVOKABLE QSize getImageSize(const QString& filename);
+    // A "file" or "zmrc" URL; (-1, -1) for any other scheme.
+    Q_INVOKABLE QSize getUrlImageSize(const QUrl& fileUrl);
     Q_INVOKABLE QString getFileLastModified(const QString& fileName);
+    // False, touching nothing, when the output exists; false when reading or
+    // writing fails (no output is left behind then).
     Q_INVOKABLE bool resizeImageFile(const QString& inputImageFile, const QString& resizedImageFile,
                                      const QSize& outImageSize);
+    // False when anything exists at the output path.
+    Q_INVOKABLE bool generateMipImageTIFFFile(const QString& inputImageFile, const QString& outputImageTIFFFile);
     Q_INVOKABLE bool isDesktop();
     Q_INVOKABLE void processEvents();
     Q_INVOKABLE void writeString(const QUrl& fileName, const QString& string);
@@ -68,6 +77,8 @@ public:
 
     // The identifier made from one hardware address; null below 256 (no address).
     static QString macToSysId(const QString& hardwareAddress);
+
+private:
     // The local path a text-file URL names (see the class comment).
     static QString localPathOf(const QUrl& url);
 };

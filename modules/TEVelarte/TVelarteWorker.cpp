@@ -1,14 +1,38 @@
 #include "TVelarteWorker.h"
 
 #include "GLCache.h"
+#include "MyGLFile.h"
+#include "PainterPass.h"
+#include "RenderPass.h"
+#include "TUid.h"
 #include "VelarteHslKeys.h"
+#include "VelartePassFactory.h"
+#include "VelarteStageValues.h"
+#include "edge_aware_filter/FastBilateralFilter.h"
 
 #include <QColor>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMatrix4x4>
 #include <QPointF>
+#include <algorithm>
+#include <cmath>
+
+using zanther::image_processing::algorithms::opengl::FastBilateralFilter;
+namespace Values = VelarteStageValues;
 
 const QString TVelarteWorker::preprocessingCacheKey = QStringLiteral("TVelarteWorker::Preprocessing");
 const QString TVelarteWorker::basicAdjustmentCacheKey = QStringLiteral("TVelarteWorker::BasicAdjustment");
 const QString TVelarteWorker::paintingCacheKey = QStringLiteral("TVelarteWorker::Painting");
+const QStringList TVelarteWorker::passNames = {
+    "Sst", "Gauss", "Tfm", "RGB2Lab", "Lab2RGB", "FlowBilateral", "SepGauss", "DiffGauss",
+    "Painter", "HSLAdjust", "LIC", "Texturizer", "RenderTexture", "Vignette", "BasicAdjust",
+};
 
 namespace {
 
@@ -54,15 +78,96 @@ const QStringList s_paintingKeys = {
     "bg.canvas.texture.ydir",
 };
 
+const GLenum kInputFormat = GL_R11F_G11F_B10F;
+const int kMaxBrushes = 100;
+
+QString progressText()
+{
+    return QCoreApplication::translate("TEffectMaskWorker", "preprocessing");
+}
+
+// Resource names from presets never become paths unless they are GUIDs: the
+// stand-in names no file and changes with the rejected value, so each value
+// is logged once.
+QString resourceChoice(const QString& guid, const QString& suffix)
+{
+    return Values::isResourceGuid(guid) ? Values::resourceFile(guid, suffix)
+                                        : QStringLiteral("<rejected>") + guid;
+}
+
+bool isRejected(const QString& choice)
+{
+    return choice.startsWith(QLatin1String("<rejected>"));
+}
+
 } // namespace
 
-TVelarteWorker::TVelarteWorker(const QString& name, unsigned a, unsigned b) : TEffectMaskWorker(name, a, b) {}
+PainterPass* TVelarteWorker::painterPass()
+{
+    currentPass = passMap.value("Painter", nullptr);
+    return static_cast<PainterPass*>(currentPass);
+}
+
+void TVelarteWorker::setPreviewTarget(PainterPass* painter)
+{
+    const bool interactive = showPainting && !lowResolutionMode && procMode() == QLatin1String("PREVIEW");
+    painter->previewTarget = interactive ? this : nullptr;
+}
+
+RenderPass* TVelarteWorker::usePass(const QString& key)
+{
+    currentPass = passMap.value(key, nullptr);
+    return currentPass;
+}
+
+void TVelarteWorker::bindImage(const QString& sampler, GLuint texture, int unit, GLenum filter, GLenum wrap)
+{
+    currentPass->setResource(sampler, QStringLiteral("2D"), int(texture), unit, int(filter), int(wrap));
+}
+
+template <typename T>
+void TVelarteWorker::setUniform(const char* name, const T& value)
+{
+    currentPass->program.bind();
+    currentPass->program.setUniformValue(name, value);
+    currentPass->program.release();
+}
+
+void TVelarteWorker::drawInto(TSFbo& target)
+{
+    currentPass->setVBO(target.size());
+    currentPass->render(target.size(), target);
+}
+
+float TVelarteWorker::snapshotFloat(const QString& key) const
+{
+    return paramSnapshot.value(key).toFloat();
+}
+
+void TVelarteWorker::updateLightDirection()
+{
+    lightDirection =
+        QVector2D(snapshotFloat("bg.canvas.texture.xdir") - 0.5f, snapshotFloat("bg.canvas.texture.ydir") - 0.5f);
+}
+
+TVelarteWorker::TVelarteWorker(const QString& name, unsigned a, unsigned b)
+    : TEffectMaskWorker(name, a, b), passFactory(std::make_unique<VelartePassFactory>())
+{
+    for (const QString& key : passNames)
+        passMap.insert(key, passFactory->create(key));
+    bilateralFilter = std::make_unique<FastBilateralFilter>();
+}
 
 TVelarteWorker::~TVelarteWorker()
 {
+    bilateralFilter.reset();
     GLCache::release(preprocessingCacheKey);
     GLCache::release(basicAdjustmentCacheKey);
     GLCache::release(paintingCacheKey);
+    currentPass = nullptr;
+    qDeleteAll(passMap);
+    passMap.clear();
+    passFactory.reset();
 }
 
 void TVelarteWorker::loadParams()
@@ -97,6 +202,482 @@ void TVelarteWorker::loadParams()
     brushKeys = QStringList{"density.level"};
     adjustmentKeys = adjustmentKeyList();
     paintingKeys = s_paintingKeys;
+}
+
+QString TVelarteWorker::doProc(TSFbo& out)
+{
+    showPainting = stateValue<bool>("showPainting");
+    lowResolutionMode = stateValue<bool>("lowResolutionMode");
+    const int runDecimation = std::max(1, decimation());
+
+    TSFbo fullInput = inputFbo(1, false, kInputFormat);
+    if (fullInput.isEmpty())
+        return QString();
+    noteInput(fullInput.uid());
+    TSFbo prepInput(Values::preprocessingSize(fullInput.size()), kInputFormat);
+    TSFbo::blitFramebuffer(prepInput, fullInput, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    prepInput.setUid(fullInput.uid());
+    fullInput = TSFbo();
+
+    const TSFbo decimated = inputFbo(runDecimation, false, kInputFormat);
+    float workingFactor = 1.f;
+    TSFbo working = workingInput(decimated, workingFactor);
+    const QSize workingSize = working.size();
+    qDebug() << "***********Input Size:********" << workingSize << " decimation:" << runDecimation << workingFactor
+             << glMaxTextureSize() << glRAMSizeKB();
+    if (working.isEmpty())
+        return QString();
+
+    prepSize = prepInput.size();
+    if (flowMap.size() != prepSize || flowMap.isEmpty()) {
+        flowMap = TSFbo(prepSize, GL_RGBA16F);
+        flowMapUid = 0;
+    }
+    loadParams();
+
+    const uint prepUid = TUid::hash(uint(Values::maxWorkingSide), prepInput.uid());
+    placeStrokes(preprocessed(prepInput, prepUid), prepUid);
+    if (workingSize.width() <= 0 || workingSize.height() <= 0)
+        return QString();
+    prepInput = TSFbo();
+
+    const uint adjustmentUid = TUid::hash(adjustmentKeys, paramSnapshot, TUid::hash(workingSize, working.uid()));
+    TSFbo adjusted = adjustedImage(working, adjustmentUid);
+    const uint paintingUid = TUid::hash(paintingKeys, paramSnapshot,
+                                        TUid::hash(TUid::hash(prepUid, adjustmentUid), TUid::hash(workingSize, 0u)));
+    TSFbo painted = paintedImage(adjusted, paintingUid, workingFactor / float(runDecimation));
+    adjusted = TSFbo();
+
+    qDebug() << "smudge proc start.";
+    TSFbo smudged(workingSize, GL_RGBA8);
+    smudgeAdjust(flowMap, painted, smudged);
+    painted = TSFbo();
+    qDebug() << "smudge proc end.";
+
+    qDebug() << "post proc start.";
+    TSFbo textured(workingSize, kInputFormat);
+    texturizerAdjust(smudged, textured);
+    smudged = TSFbo();
+
+    // Every run hands back the decimated input's size.
+    if (workingSize != decimated.size()) {
+        out = TSFbo(decimated.size(), kInputFormat);
+        TSFbo::blitFramebuffer(out, textured, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    } else {
+        out = textured;
+    }
+    qDebug() << "post proc end.";
+    out.setScale(1.f / float(runDecimation));
+    qDebug() << "All done";
+    return QString();
+}
+
+void TVelarteWorker::noteInput(uint uid)
+{
+    if (uid == inputUid)
+        return;
+    if (PainterPass* painter = painterPass()) {
+        setPreviewTarget(painter);
+        painter->resetBrushInfo();
+        qDebug() << "Input image changed - brushes reseted";
+    }
+    inputUid = uid;
+}
+
+TSFbo TVelarteWorker::workingInput(const TSFbo& decimated, float& factor) const
+{
+    factor = 1.f;
+    TSFbo working = decimated;
+    if (lowResolutionMode && !decimated.isEmpty()) {
+        factor = Values::workingFactor(decimated.size());
+        working = TSFbo(Values::workingSize(decimated.size(), factor), kInputFormat);
+        TSFbo::blitFramebuffer(working, decimated, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    }
+    working.setUid(decimated.uid());
+    return working;
+}
+
+TSFbo TVelarteWorker::preprocessed(TSFbo& prepInput, uint prepUid)
+{
+    // The cache is shared by every worker, the flow map is this worker's own:
+    // a cached result counts only when flowMap was written for it.
+    TSFbo result = GLCache::get(preprocessingCacheKey, prepUid);
+    if (!result.isEmpty() && flowMapUid == prepUid)
+        return result;
+    qDebug() << "preprocResult computation is triggered" << prepSize;
+    result = TSFbo(prepSize, GL_RGBA8);
+    preparePainting(prepInput, flowMap, result);
+    flowMapUid = prepUid;
+    result.setUid(prepUid);
+    qDebug() << "---preprocessingUid set uids:" << prepUid;
+    GLCache::set(preprocessingCacheKey, result, GLCache::FBOCache);
+    return result;
+}
+
+void TVelarteWorker::placeStrokes(const TSFbo& prepResult, uint prepUid)
+{
+    const uint uid = TUid::hash(brushKeys, paramSnapshot, TUid::hash(float(prepUid)));
+    if (uid == brushUid)
+        return;
+    if (PainterPass* painter = painterPass()) {
+        setPreviewTarget(painter);
+        blockingProcProgress(20, progressText());
+        qDebug() << "load brush";
+        painter->preprocess(prepResult.dataToMat(CV_8UC4, true, false), densityLevel);
+        blockingProcProgress(100, progressText());
+    }
+    brushUid = uid;
+}
+
+TSFbo TVelarteWorker::adjustedImage(TSFbo& working, uint adjustmentUid)
+{
+    TSFbo adjusted = GLCache::get(basicAdjustmentCacheKey, adjustmentUid);
+    if (!adjusted.isEmpty())
+        return adjusted;
+    qDebug() << "basicAdjustOutput computation start" << working.size() << glRAMSizeKB();
+    TSFbo scratch(working.size(), GL_RGBA8);
+    adjusted = TSFbo(working.size(), GL_RGBA8);
+    basicAdjust(working, scratch, adjusted);
+    hslAdjust(adjusted, scratch);
+    vignetteAdjust(scratch, adjusted);
+    adjusted.setUid(adjustmentUid);
+    qDebug() << "finish basic adjustment.";
+    GLCache::set(basicAdjustmentCacheKey, adjusted, GLCache::FBOCache);
+    return adjusted;
+}
+
+TSFbo TVelarteWorker::paintedImage(TSFbo& adjusted, uint paintingUid, float scale)
+{
+    TSFbo painted = GLCache::get(paintingCacheKey, paintingUid);
+    if (!painted.isEmpty())
+        return painted;
+    qDebug() << "painting start.";
+    painted = TSFbo(adjusted.size(), GL_RGBA8, QOpenGLFramebufferObject::NoAttachment, scale);
+    backgroundRender(adjusted, painted);
+    painting(adjusted, painted);
+    painted.setUid(paintingUid);
+    GLCache::set(paintingCacheKey, painted, GLCache::FBOCache);
+    qDebug() << "painting finish.";
+    return painted;
+}
+
+void TVelarteWorker::preparePainting(TSFbo& input, TSFbo& flow, TSFbo& result)
+{
+    const QSize size = input.size();
+    const QVector2D sizeVector(float(size.width()), float(size.height()));
+    TSFbo t1(size, GL_RGBA16F);
+    TSFbo t2(size, GL_RGBA16F);
+    TSFbo t3(size, GL_RGBA16F);
+    TSFbo t4(size, GL_RGBA16F);
+    const auto bind = [this](const char* sampler, const TSFbo& image, int unit) {
+        bindImage(QString::fromLatin1(sampler), image.texture(), unit, GL_LINEAR, GL_MIRRORED_REPEAT);
+    };
+
+    if (usePass("Sst")) {
+        bind("tex_img", input, 0);
+        setUniform("imgSize", sizeVector);
+        drawInto(t1);
+    }
+    if (usePass("Gauss")) {
+        setUniform("imgSize", sizeVector);
+        for (int round = 0; round < 3; ++round) {
+            bind("tex_img", t1, 0);
+            setUniform("pass", 0.f);
+            drawInto(flow);
+            bind("tex_img", flow, 0);
+            setUniform("pass", 1.f);
+            drawInto(t1);
+        }
+    }
+    if (usePass("Tfm")) {
+        bind("img", t1, 0);
+        drawInto(flow);
+    }
+    if (usePass("RGB2Lab")) {
+        bind("tex_img", input, 0);
+        drawInto(t1);
+    }
+    if (usePass("FlowBilateral")) {
+        bind("tfm", flow, 0);
+        setUniform("img_size", QVector2D(float(flow.width()), float(flow.height())));
+        setUniform("sigma_d", 3.f);
+        setUniform("sigma_r", 0.0425f);
+        bind("img", t1, 1);
+        setUniform("pass", 0);
+        drawInto(t2);
+        bind("img", t2, 1);
+        setUniform("pass", 1);
+        drawInto(t1);
+    }
+    if (usePass("SepGauss")) {
+        setUniform("imageSize", sizeVector);
+        setUniform("radius", 1.f);
+        setUniform("isVertical", 0.f);
+        bind("img", t1, 0);
+        drawInto(t2);
+        setUniform("isVertical", 1.f);
+        bind("img", t2, 0);
+        drawInto(t3);
+        // The 8-bit result is the scratch of the coarser horizontal pass, so
+        // the vertical pass reads it at 8-bit precision.
+        setUniform("radius", 1.6f);
+        setUniform("isVertical", 0.f);
+        bind("img", t1, 0);
+        drawInto(result);
+        setUniform("isVertical", 1.f);
+        bind("img", result, 0);
+        drawInto(t4);
+    }
+    if (usePass("DiffGauss")) {
+        bind("imgE", t3, 0);
+        bind("imgR", t4, 1);
+        drawInto(result);
+    }
+}
+
+void TVelarteWorker::basicAdjust(TSFbo& input, TSFbo& smoothed, TSFbo& output)
+{
+    qDebug() << "bilateral start:";
+    const int spatialSigma = Values::bilateralSpatialSigma(input.size());
+    qDebug() << "bilateral setup:";
+    bilateralFilter->setup(input, input, spatialSigma, 0.15f, FastBilateralFilter::LabLightness);
+    qDebug() << "bilateral proc:";
+    bilateralFilter->proc(input, input, smoothed);
+    qDebug() << "bilateral finish:";
+
+    if (!usePass("BasicAdjust"))
+        return;
+    bindImage("src", input.texture(), 1, GL_LINEAR, GL_MIRRORED_REPEAT);
+    bindImage("src_s", smoothed.texture(), 0, GL_LINEAR, GL_MIRRORED_REPEAT);
+    setUniform("exposure", 0.5f * paramValue<float>("stroke_lightness"));
+    setUniform("contrast", paramValue<float>("stroke_contrast"));
+    setUniform("shadow", paramValue<float>("stroke_shadow"));
+    setUniform("highlight", -paramValue<float>("stroke_highlight"));
+    drawInto(output);
+}
+
+void TVelarteWorker::hslAdjust(TSFbo& input, TSFbo& output)
+{
+    static const QStringList kRanges = {"red", "orange", "yellow", "green", "aqua", "blue", "purple", "magenta"};
+    const auto hue = [this](const QString& range) {
+        return Values::hslHueCoefficient(paramValue<float>("hsl_hue_" + range));
+    };
+    const auto sat = [this](const QString& range) {
+        return Values::hslCoefficient(paramValue<float>("hsl_sat_" + range));
+    };
+    const auto lum = [this](const QString& range) {
+        return Values::hslCoefficient(paramValue<float>("hsl_lum_" + range));
+    };
+
+    // Row k of each matrix: (hue, saturation, lightness, 0) of its k-th range.
+    float rows[2][16];
+    for (int i = 0; i < 8; ++i) {
+        float* row = rows[i / 4] + (i % 4) * 4;
+        row[0] = hue(kRanges[i]);
+        row[1] = sat(kRanges[i]);
+        row[2] = lum(kRanges[i]);
+        row[3] = 0.f;
+    }
+    RenderPass* pass = usePass("HSLAdjust");
+    if (!pass)
+        return;
+    pass->preprocess(0);
+    bindImage("textureMap", input.texture(), 2, GL_LINEAR, GL_MIRRORED_REPEAT);
+    setUniform("hslCoeff1", QMatrix4x4(rows[0]));
+    setUniform("hslCoeff2", QMatrix4x4(rows[1]));
+    setUniform("overallCoeff", QVector4D(hue("all"), sat("all"), lum("all"), 0.f));
+    drawInto(output);
+}
+
+void TVelarteWorker::vignetteAdjust(TSFbo& input, TSFbo& output)
+{
+    if (!usePass("Vignette"))
+        return;
+    const float roundness = paramValue<float>("vignette_roundness");
+    const float midpoint = paramValue<float>("vignette_midpoint");
+    const float transition = paramValue<float>("vignette_transition");
+    const QColor colour = paramValue<QColor>("vignette_color");
+    bindImage("inputTexture0", input.texture(), 2, GL_LINEAR, GL_MIRRORED_REPEAT);
+    setUniform("center", QVector2D(paramValue<QPointF>("vignette_center")));
+    setUniform("amount", paramValue<float>("vignette_amount"));
+    setUniform("vpower", Values::vignettePower(roundness));
+    setUniform("amin", Values::vignetteMin(midpoint, transition));
+    setUniform("amax", Values::vignetteMax(midpoint, transition));
+    setUniform("selectedColor",
+               QVector4D(float(colour.redF()), float(colour.greenF()), float(colour.blueF()), float(colour.alphaF())));
+    drawInto(output);
+}
+
+void TVelarteWorker::backgroundRender(TSFbo& adjusted, TSFbo& canvas)
+{
+    backgroundIsImage = paramValue<bool>("bg_type");
+    if (!backgroundIsImage) {
+        // The painter clears to the canvas colour before it draws.
+        TSFbo::blitFramebuffer(canvas, adjusted, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        return;
+    }
+    if (!usePass("RenderTexture"))
+        return;
+    bindImage("tex_img", adjusted.texture(), 0, GL_LINEAR, GL_REPEAT);
+    setUniform("offset", QVector2D(0.f, 0.f));
+    setUniform("scale", QVector2D(1.f, 1.f));
+    drawInto(canvas);
+}
+
+void TVelarteWorker::painting(TSFbo& adjusted, TSFbo& canvas)
+{
+    const QString guid = paramSnapshot.value("stroke.sets").toString();
+    const QString atlasChoice = resourceChoice(guid, ".json");
+    if (atlasChoice != brushAtlasPath) {
+        brushAtlasPath = atlasChoice;
+        if (isRejected(atlasChoice)) {
+            qWarning() << "TVelarteWorker::painting() - brush set is not a resource GUID, painting without brushes:"
+                       << guid;
+            readJson(QString());
+            brushAtlasTexture = ESTexture();
+        } else {
+            readJson(atlasChoice);
+            const QFileInfo description(atlasChoice);
+            const QString image = description.path() + "/" + description.fileName().section('.', 0, 0) + "normal.png";
+            brushAtlasTexture = mygl::file::load(image, QOpenGLTexture::Repeat);
+        }
+    }
+
+    const QVector2D imageScale = Values::imageScale(canvas.size());
+    const float light = snapshotFloat("stroke.lightness");
+    updateLightDirection();
+
+    PainterPass* painter = painterPass();
+    currentPass = painter;
+    if (!painter)
+        return;
+    setPreviewTarget(painter);
+    painter->brushnumPerBatch = Values::strokesPerBatch(adjusted.size(), snapshotFloat("stroke.size"));
+
+    const int brushes = std::min(brushCount, kMaxBrushes);
+    setUniform("imageScale", imageScale);
+    setUniform("brushScale",
+               QVector2D(snapshotFloat("stroke.width.scale") + 0.05f, snapshotFloat("stroke.length.scale") + 0.05f));
+    setUniform("strokeAbstract", snapshotFloat("stroke.abstraction"));
+    setUniform("strokeSize", Values::strokeSizeUniform(snapshotFloat("stroke.size")));
+    setUniform("strokeTransparent", Values::strokeTransparentUniform(snapshotFloat("stroke.transparent")));
+    setUniform("strokeRotation", float(M_PI) * snapshotFloat("stroke.rotation"));
+    setUniform("strokeRotationJitter", snapshotFloat("stroke.rotation.jitter"));
+    setUniform("strokeBalance", snapshotFloat("stroke.balance"));
+    setUniform("strokeColorJitter", snapshotFloat("stroke.color.jitter"));
+    setUniform("normalScale", 2.f * snapshotFloat("stroke.norm"));
+    setUniform("revealSize", 2.f * snapshotFloat("reveal.size"));
+    setUniform("revealSpread", 2.f * snapshotFloat("reveal.spread"));
+    setUniform("revealCenter",
+               QVector2D(snapshotFloat("reveal.center.x") - 0.5f, snapshotFloat("reveal.center.y") - 0.5f));
+    setUniform("brushsetNum", brushes);
+    setUniform("light", light);
+    setUniform("lightdir", lightDirection);
+    if (brushes > 0) {
+        painter->program.bind();
+        painter->program.setUniformValueArray("texPos", brushFrames.constData(), brushes);
+        painter->program.setUniformValueArray("texRotated", brushUpright.constData(), brushes);
+        painter->program.release();
+    }
+
+    painter->paramMap.insert("bg.type", backgroundIsImage ? 1 : 0);
+    painter->paramMap.insert("bg.canvas.texture.color", paramSnapshot.value("bg.canvas.texture.color"));
+
+    bindImage("tex_dir", flowMap.texture(), 1, GL_LINEAR, GL_MIRRORED_REPEAT);
+    bindImage("tex_image", adjusted.texture(), 2, GL_LINEAR, GL_MIRRORED_REPEAT);
+    bindImage("tex_normal", brushAtlasTexture.textureId(), 3, GL_LINEAR, GL_MIRRORED_REPEAT);
+    bindImage("tex_stroke_info", painter->strokeInfoTexture, 15, GL_NEAREST, GL_MIRRORED_REPEAT);
+
+    qDebug() << "lightness:" << light;
+    qDebug() << "light dir:" << lightDirection;
+    painter->setVBO(canvas.size());
+    painter->render(canvas.size(), canvas);
+}
+
+void TVelarteWorker::smudgeAdjust(TSFbo& flow, TSFbo& canvas, TSFbo& smudged)
+{
+    const float s = snapshotFloat("stroke.smugesize");
+    if (s <= 0.f || !usePass("LIC")) {
+        TSFbo::blitFramebuffer(smudged, canvas, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        return;
+    }
+    bindImage("tfm", flow.texture(), 1, GL_LINEAR, GL_MIRRORED_REPEAT);
+    bindImage("imnoise", canvas.texture(), 0, GL_LINEAR, GL_MIRRORED_REPEAT);
+    setUniform("imgSize", QVector2D(float(flow.width()), float(flow.height())));
+    setUniform("sigma", Values::smudgeSigma(s));
+    drawInto(smudged);
+}
+
+void TVelarteWorker::texturizerAdjust(TSFbo& smudged, TSFbo& output)
+{
+    const QString canvasGuid = paramValue<QString>("canvas_type");
+    const QString canvasChoice = resourceChoice(canvasGuid, ".png");
+    if (canvasChoice != canvasPath) {
+        canvasPath = canvasChoice;
+        if (isRejected(canvasChoice)) {
+            qWarning() << "TVelarteWorker::texturizerAdjust() - canvas is not a resource GUID, flat canvas:"
+                       << canvasGuid;
+            canvasTexture = ESTexture();
+        } else {
+            canvasTexture = mygl::file::load(canvasChoice, QOpenGLTexture::Repeat);
+        }
+        canvasTextureSize = canvasTexture.size();
+    }
+
+    const float g = Values::textureImageScale(smudged.size());
+    const QSize tile = Values::textureTileSize(canvasTextureSize, g, snapshotFloat("bg.canvas.texture.scale"));
+    updateLightDirection();
+
+    if (!usePass("Texturizer")) {
+        TSFbo::blitFramebuffer(output, smudged, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        return;
+    }
+    bindImage("tex_img", smudged.texture(), 0, GL_NEAREST, GL_MIRRORED_REPEAT);
+    bindImage("tex_tex", canvasTexture.textureId(), 1, GL_LINEAR, GL_REPEAT);
+    setUniform("imgSize", QVector2D(float(smudged.width()), float(smudged.height())));
+    setUniform("lightdir", lightDirection);
+    setUniform("texSize", QVector2D(float(tile.width()), float(tile.height())));
+    setUniform("texStength", Values::textureStrength(g, snapshotFloat("bg.canvas.texture.strength")));
+    drawInto(output);
+}
+
+void TVelarteWorker::readJson(const QString& path)
+{
+    brushFrames.clear();
+    brushUpright.clear();
+    brushCount = 0;
+
+    QFile file(path);
+    QByteArray text;
+    if (!path.isEmpty() && file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        text = file.readAll();
+        file.close();
+    }
+    const int nul = text.indexOf('\0');
+    if (nul >= 0)
+        text.truncate(nul);
+    const QJsonObject root = QJsonDocument::fromJson(text).object();
+    const QJsonObject size = root.value("meta").toObject().value("size").toObject();
+    const double W = size.value("w").toDouble();
+    const double H = size.value("h").toDouble();
+    // Without an atlas size no frame has a place in the atlas.
+    if (!(W > 0.0) || !(H > 0.0))
+        return;
+
+    const QJsonArray frames = root.value("frames").toArray();
+    for (const QJsonValue& entry : frames) {
+        const QJsonObject frame = entry.toObject().value("frame").toObject();
+        const double x = frame.value("x").toDouble();
+        const double y = frame.value("y").toDouble();
+        const double w = frame.value("w").toDouble();
+        const double h = frame.value("h").toDouble();
+        // A frame without extent cannot be drawn (its aspect is undefined).
+        if (!(w > 0.0) || !(h > 0.0))
+            continue;
+        brushUpright.append(entry.toObject().value("rotated").toBool(false) ? 0 : 1);
+        brushFrames.append(QVector4D(float(x / W), float(y / H), float(w / W), float(h / H)));
+    }
+    brushCount = brushFrames.size();
 }
 
 TEBaseWorker* createTVelarteWorker(const QString& name, unsigned a, unsigned b)

@@ -8,6 +8,18 @@
 #include <QSize>
 #include <QStringList>
 #include <QVariant>
+#include <QVector2D>
+#include <QVector4D>
+#include <QVector>
+#include <memory>
+
+class PainterPass;
+class RenderPass;
+class VelartePassFactory;
+
+namespace zanther::image_processing::algorithms::opengl {
+class FastBilateralFilter;
+}
 
 // The worker of TVelarte, on the image-server thread. At the start of every
 // run loadParams copies the effect's parameters into paramSnapshot under the
@@ -15,15 +27,38 @@
 // snapshot, and the pipeline builds the uids of its cached steps from the
 // three key lists.
 //
-// The render passes (passFactory, passMap, currentPass) and the bilateral
-// filter join with the pass factory: the constructor creates them after the
-// base, and the destructor deletes the filter first and the passes after
-// releasing the cache entries. Until then doProc is the inherited one.
+// doProc: preprocessing (at most 2048 px on the long side; flow map and line
+// image), stroke placement, basic adjustment, background and painting, then
+// smudge, canvas texture and the final resize. Preprocessing, adjustment and
+// painting are kept in GLCache under the three keys below with content uids
+// of exactly their inputs; the placement is kept by the painter pass under
+// brushUid. Every path returns an empty text.
+//
+// Choices where the behaviour is open or unsound:
+// - The cache is process-wide, the flow map is the worker's own: a cached
+//   preprocessing result is taken only when this worker's flowMap was written
+//   for the same uid (flowMapUid), else the stage runs again. So two effects
+//   never paint with each other's flow map.
+// - Low-resolution mode hands back the decimated input's size whenever the
+//   working size differs from it (also for a long side of 2049 to 2068 px).
+// - "stroke.sets" and "canvas_type" name files only in the lowercase GUID
+//   form; any other value counts as a missing file and is logged once.
+// - Brush descriptions: at most 100 frames reach the painter (its arrays hold
+//   100); an atlas without a positive size, or frames without a positive
+//   extent, give no brush. A set without brushes paints no strokes.
+// - Brush atlas frames count y from the atlas image's first (top) row, which
+//   is texture row v = 0 (textures upload without flipping), like every image
+//   of the pipeline; the generated atlases follow the same convention.
+// - Passes, the filter and textures need the server's GL context: built
+//   without one (plain tests), the pass table holds null entries and doProc
+//   skips every missing pass.
 class TVelarteWorker : public TEffectMaskWorker
 {
 public:
     TVelarteWorker(const QString& name, unsigned a, unsigned b);
     ~TVelarteWorker() override;
+
+    QString doProc(TSFbo& out) override;
 
     // Refreshes densityLevel, paramSnapshot and the key lists from the
     // request's parameters; afterwards the snapshot holds exactly its 61
@@ -31,10 +66,29 @@ public:
     // nor any cache uid.
     void loadParams();
 
+    // Stages of the pipeline (first argument read, last written).
+    void preparePainting(TSFbo& input, TSFbo& flow, TSFbo& result);
+    void basicAdjust(TSFbo& input, TSFbo& smoothed, TSFbo& output);
+    void hslAdjust(TSFbo& input, TSFbo& output);
+    void vignetteAdjust(TSFbo& input, TSFbo& output);
+    void backgroundRender(TSFbo& adjusted, TSFbo& canvas);
+    void painting(TSFbo& adjusted, TSFbo& canvas);
+    void smudgeAdjust(TSFbo& flow, TSFbo& canvas, TSFbo& smudged);
+    void texturizerAdjust(TSFbo& smudged, TSFbo& output);
+    // Reads a brush atlas description into brushFrames, brushUpright, brushCount.
+    void readJson(const QString& path);
+
     // GLCache keys of the pipeline's cached steps, released by the destructor.
     static const QString preprocessingCacheKey;
     static const QString basicAdjustmentCacheKey;
     static const QString paintingCacheKey;
+    // The passes, created in this order.
+    static const QStringList passNames;
+
+    std::unique_ptr<VelartePassFactory> passFactory;
+    QMap<QString, RenderPass*> passMap; // owned
+    RenderPass* currentPass = nullptr;
+    std::unique_ptr<zanther::image_processing::algorithms::opengl::FastBilateralFilter> bilateralFilter;
 
     // Run state shared by the pipeline's stages.
     QMap<QString, QVariant> paramSnapshot;
@@ -46,12 +100,46 @@ public:
     int densityLevel = 1;
     QSize prepSize{-1, -1};
     TSFbo flowMap;
+    uint flowMapUid = 0;   // preprocessing uid flowMap was written for (0: none)
     uint inputUid = 0;     // no uid: the first run always differs
     uint brushUid = ~0u;
     bool showPainting = false;
     bool lowResolutionMode = false;
     ESTexture brushAtlasTexture;
     ESTexture canvasTexture;
+
+    // Painting stage.
+    QString brushAtlasPath;
+    QVector<QVector4D> brushFrames;
+    QVector<int> brushUpright;
+    int brushCount = 0;
+    QVector2D lightDirection;
+    bool backgroundIsImage = false;
+    // Texture stage.
+    QString canvasPath;
+    QSize canvasTextureSize;
+
+private:
+    // Steps of doProc.
+    void noteInput(uint uid);
+    TSFbo workingInput(const TSFbo& decimated, float& factor) const;
+    TSFbo preprocessed(TSFbo& prepInput, uint prepUid);
+    void placeStrokes(const TSFbo& prepResult, uint prepUid);
+    TSFbo adjustedImage(TSFbo& working, uint adjustmentUid);
+    TSFbo paintedImage(TSFbo& adjusted, uint paintingUid, float scale);
+
+    PainterPass* painterPass();
+    // The preview target rule: this worker only for an interactive preview
+    // that shows the painting at full working size.
+    void setPreviewTarget(PainterPass* painter);
+    RenderPass* usePass(const QString& key);
+    void bindImage(const QString& sampler, GLuint texture, int unit, GLenum filter, GLenum wrap);
+    template <typename T>
+    void setUniform(const char* name, const T& value);
+    void drawInto(TSFbo& target);
+    float snapshotFloat(const QString& key) const;
+    // The light over the paint relief and the canvas, from the light direction parameter.
+    void updateLightDirection();
 };
 
 // The factory of the class for TEFactory: the three arguments go to the

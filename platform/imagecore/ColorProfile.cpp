@@ -1,6 +1,7 @@
 #include "ColorProfile.h"
 
 #include <QDebug>
+#include <QHash>
 #include <lcms2.h>
 #include <memory>
 
@@ -96,5 +97,13 @@ ColorProfile ColorProfile::sRGB()
 
 ColorProfile ColorProfile::fromName(const QString& name)
 {
-    return ColorProfile(namedProfileBytes(name));
+    // Built once: a new profile carries its creation time, so the same name
+    // would otherwise give different bytes.
+    static const QHash<QString, QByteArray> profiles = [] {
+        QHash<QString, QByteArray> table;
+        for (const char* known : {"sRGB IEC61966-2.1", "Adobe RGB(1998)", "ProPhoto RGB", "Apple RGB", "Wide Gamut RGB"})
+            table.insert(known, namedProfileBytes(known));
+        return table;
+    }();
+    return ColorProfile(profiles.value(name));
 }

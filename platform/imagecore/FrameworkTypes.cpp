@@ -2,6 +2,8 @@
 // on first use (modules may run before init, e.g. in tests).
 #include "BrushPoint.h"
 #include "ImagecoreInternal.h"
+#include "TImproc.h"
+#include "TNode.h"
 #include "TTreeNodeLayer.h"
 
 #include <QMetaType>
@@ -19,6 +21,10 @@ void registerFrameworkTypes()
         QMetaType::registerEqualsComparator<BrushPointMap>();
         qRegisterMetaType<TTreeNodeLayer::BlendMode>("TTreeNodeLayer::BlendMode");
         qRegisterMetaType<TTreeNodeLayer::SelType>("TTreeNodeLayer::SelType");
+        qRegisterMetaType<TNode::BlendMode>("TNode::BlendMode");
+        qRegisterMetaType<TNode::SelType>("TNode::SelType");
+        qRegisterMetaType<TImproc::InputType>("TImproc::InputType");
+        qRegisterMetaType<TImproc::ProcMode>("TImproc::ProcMode");
         return true;
     }();
     Q_UNUSED(registered);

@@ -1,5 +1,11 @@
 #include "ImageIOManager.h"
 
+#include "CvUtils.h"
+#include "ImageDepth.h"
+#include "ImageFileReader.h"
+#include "ImageFileWriter.h"
+#include "TextureFile.h"
+
 #include <QDebug>
 #include <QtEndian>
 #include <algorithm>
@@ -92,27 +98,12 @@ void writePlane(const HostPlanes& host, int p, const cv::Mat& plane)
     }
 }
 
-// RGB at 16 bits (0..65535) of a 3- or 4-channel 8U/16U/32F image; empty otherwise.
+// RGB at 16 bits (0..65535) of a 3- or 4-channel image; empty otherwise.
 cv::Mat workingRgb16(const cv::Mat& image)
 {
     if (image.channels() != 3 && image.channels() != 4)
         return cv::Mat();
-    double scale = 0;
-    switch (image.depth()) {
-    case CV_8U: scale = 257.0; break;
-    case CV_16U: scale = 1.0; break;
-    case CV_32F: scale = kWorkFull; break;
-    default: return cv::Mat();
-    }
-    cv::Mat rgb = image;
-    if (image.channels() == 4) {
-        rgb.create(image.size(), CV_MAKETYPE(image.depth(), 3));
-        const int fromTo[] = {0, 0, 1, 1, 2, 2};
-        cv::mixChannels(&image, 1, &rgb, 1, fromTo, 3);
-    }
-    cv::Mat rgb16;
-    rgb.convertTo(rgb16, CV_16U, scale);
-    return rgb16;
+    return Imagecore::detail::toUnsigned16(CvUtils::convertC4ToC3(image));
 }
 
 // Plane values to a working image (1 channel for grey, else 3), then into the
@@ -158,8 +149,8 @@ bool writeHost(const HostPlanes& host, const ColorProfile& profile, const cv::Ma
     return true;
 }
 
-// The sizes come from another process: an allocation or conversion that fails
-// on them is a failed call, not a crash.
+// Sizes come from another process or from a file: an allocation or conversion
+// that fails on them is a failed call, not a crash.
 template <typename Fn>
 bool guarded(const char* caller, Fn fn)
 {
@@ -189,4 +180,46 @@ bool ImageIOManager::saveToPS(int width, int height, uchar* plane0, uchar* plane
     if (!host.valid("ImageIOManager::saveToPS()"))
         return false;
     return guarded("ImageIOManager::saveToPS()", [&] { return writeHost(host, hostProfile(icc, iccSize), image, cms); });
+}
+
+bool ImageIOManager::loadFile(const std::string& utf8Path, cv::Mat& image, Zanther::FileInfo& info,
+                              ColorManagementSystem& cms)
+{
+    return guarded("ImageIOManager::loadFile()",
+                   [&] { return Imagecore::detail::ImageFileReader::read(utf8Path, image, info, cms); });
+}
+
+bool ImageIOManager::saveFile(const std::string& path, const cv::Mat& image, Zanther::FileInfo& info,
+                              ColorManagementSystem& cms, const std::map<std::string, std::string>& options)
+{
+    return guarded("ImageIOManager::saveFile()",
+                   [&] { return Imagecore::detail::ImageFileWriter::write(path, image, info, cms, options); });
+}
+
+QSize ImageIOManager::getImageSize(const QString& path)
+{
+    QSize size(-1, -1);
+    guarded("ImageIOManager::getImageSize()", [&] {
+        size = Imagecore::detail::ImageFileReader::storedSize(path.toStdString());
+        return true;
+    });
+    return size;
+}
+
+bool ImageIOManager::generateMipImageTIFFFile(const QString& inputImageFile, const QString& outputImageTIFFFile)
+{
+    return guarded("ImageIOManager::generateMipImageTIFFFile()", [&] {
+        return Imagecore::detail::TextureFile::write(inputImageFile, outputImageTIFFFile);
+    });
+}
+
+ESTexture ImageIOManager::loadTexture(const QString& path, const QSize& size, QSize& outSize, int& outCount,
+                                      bool generateMipmaps, bool linearFilter)
+{
+    ESTexture texture;
+    guarded("ImageIOManager::loadTexture()", [&] {
+        texture = Imagecore::detail::TextureFile::load(path, size, outSize, outCount, generateMipmaps, linearFilter);
+        return true;
+    });
+    return texture;
 }

@@ -13,12 +13,32 @@ namespace {
 
 const QString kErrorMessage = QStringLiteral("errorMessage");
 const QString kOutput = QStringLiteral("output");
+const QString kPresetImage = QStringLiteral("presetImage");
 const QString kPreviewTag = QStringLiteral("PREVIEW");
+const QString kState = QStringLiteral("state");
+const QString kParamsInfo = QStringLiteral("paramsInfo");
+const QString kTree = QStringLiteral("tree");
+const QString kChildren = QStringLiteral("_children_");
+// Preset thumbnails are rendered with their long side at most this long.
+const int kPresetThumbnailSide = 300;
+
+QString procModeOf(int kind)
+{
+    switch (kind) {
+    case TImpRequest::Preview:
+        return QStringLiteral("PREVIEW");
+    case TImpRequest::Preset:
+        return QStringLiteral("PRESET");
+    default:
+        return QStringLiteral("OUTPUT");
+    }
+}
 
 } // namespace
 
 TEffect::TEffect(QObject* parent)
     : TEBase(parent)
+    , m_treeModel(new TTreeNodeModel(this))
 {
 #define TE_BASE_PARAM(Type, key, Setter, defaultValue) defineParam<Type>(QStringLiteral(#key), defaultValue, true);
 #include "TEffectBaseParams.def"
@@ -52,9 +72,12 @@ void TEffect::setInput(const TSMat& image)
 {
     if (image == m_input)
         return;
+    const qreal radiusBefore = maxBrushRadius();
     m_input = image;
     m_inputUid = image.uid() != 0 ? image.uid() : TUid().uid();
     emit inputChanged(m_input);
+    if (maxBrushRadius() != radiusBefore)
+        emit maxBrushRadiusChanged();
 }
 
 void TEffect::setOutput(const TSMat& image)
@@ -81,6 +104,210 @@ void TEffect::setPreviewerUid(uint uid)
     emit previewerUidChanged();
 }
 
+void TEffect::setIsProcPresetActive(bool active)
+{
+    if (active == m_isProcPresetActive)
+        return;
+    m_isProcPresetActive = active;
+    if (active) {
+        const QList<HeldPreset> held = m_heldPresets;
+        m_heldPresets.clear();
+        for (const HeldPreset& preset : held)
+            enqueuePreset(preset.puid, preset.params);
+    } else {
+        // Take back what has not started, in the order it was asked for.
+        QList<QPair<quint64, QString>> queued;
+        for (auto it = m_presetSerials.cbegin(); it != m_presetSerials.cend(); ++it)
+            queued.append({it.value(), it.key()});
+        std::sort(queued.begin(), queued.end());
+        for (const auto& entry : qAsConst(queued)) {
+            if (!withdrawQueuedPreset(entry.second))
+                continue; // running: its reply still comes
+            m_heldPresets.append({entry.second, m_queuedPresetParams.take(entry.second)});
+            m_presetSerials.remove(entry.second);
+        }
+    }
+    emit isProcPresetActiveChanged();
+}
+
+void TEffect::setMaskPreviewerUid(uint uid)
+{
+    if (uid == m_maskPreviewerUid)
+        return;
+    m_maskPreviewerUid = uid;
+    emit maskPreviewerUidChanged();
+}
+
+void TEffect::setMaskThumbnailSize(const QSize& size)
+{
+    if (size == m_maskThumbnailSize)
+        return;
+    m_maskThumbnailSize = size;
+    emit maskThumbnailSizeChanged();
+}
+
+void TEffect::setMaskUndoTarget(const QString& target)
+{
+    if (target == m_maskUndoTarget)
+        return;
+    m_maskUndoTarget = target;
+    emit maskUndoTargetChanged();
+}
+
+qreal TEffect::maxBrushRadius() const
+{
+    if (m_input.isEmpty())
+        return 0;
+    const int d = previewDecimation();
+    const QSize size = m_input.size();
+    return 0.25 * std::min(std::max(1L, std::lround(size.width() / double(d))),
+                           std::max(1L, std::lround(size.height() / double(d))));
+}
+
+void TEffect::addToParamsInfo(const QVariantMap& info)
+{
+    for (auto it = info.cbegin(); it != info.cend(); ++it)
+        m_paramsInfo.insert(it.key(), it.value());
+    emit paramsInfoChanged();
+}
+
+QString TEffect::procPreset(const QString& puid, const QVariantMap& params)
+{
+    if (Imagecore::detail::isShutDown())
+        return QStringLiteral("the image server is shut down");
+    if (m_input.isEmpty())
+        return QStringLiteral("no input image");
+    const QString error = presetError(params);
+    if (!error.isEmpty())
+        return error;
+    cancelPreset(puid); // the newer request replaces the older
+    if (m_isProcPresetActive)
+        enqueuePreset(puid, params);
+    else
+        m_heldPresets.append({puid, params});
+    return QString();
+}
+
+void TEffect::cancelPreset(const QString& puid)
+{
+    for (int i = m_heldPresets.size() - 1; i >= 0; --i) {
+        if (m_heldPresets.at(i).puid == puid)
+            m_heldPresets.removeAt(i);
+    }
+    if (m_presetSerials.remove(puid) > 0) {
+        withdrawQueuedPreset(puid);
+        m_queuedPresetParams.remove(puid);
+    }
+}
+
+void TEffect::enqueuePreset(const QString& puid, const QVariantMap& params)
+{
+    if (m_input.isEmpty())
+        return; // the input went while the request was held
+    QVariantMap converted;
+    presetToParams(params, converted);
+    QVariantMap state = stateData();
+    state.insert(QStringLiteral("params"), converted);
+    const TEffectRequest request = makeRequest(TImpRequest::Preset, puid, state, presetDecimation());
+    if (!submit(request))
+        return;
+    m_presetSerials.insert(puid, request.serial);
+    m_queuedPresetParams.insert(puid, params);
+}
+
+bool TEffect::withdrawQueuedPreset(const QString& puid)
+{
+    const int removed = TImpRequestQueue::instance().remove(uid(), TImpRequest::Preset, puid);
+    if (removed > 0)
+        setPendingRequests(m_pendingRequests - removed);
+    return removed > 0;
+}
+
+int TEffect::presetDecimation() const
+{
+    const QSize size = m_input.size();
+    const int longSide = std::max(size.width(), size.height());
+    return std::max(1, (longSide + kPresetThumbnailSide - 1) / kPresetThumbnailSide);
+}
+
+void TEffect::setUndoPoint()
+{
+    setUndoPointImp({{kState, stateData()}, {kTree, treePreset()}, {kParamsInfo, m_paramsInfo}});
+    setMaskUndoTarget(QString());
+}
+
+void TEffect::setUndoPointImp(const QVariantMap& entry)
+{
+    const bool couldUndo = canUndo();
+    const bool couldRedo = canRedo();
+    while (m_undoHistory.size() > m_undoPosition + 1)
+        m_undoHistory.removeLast();
+    m_undoHistory.append(entry);
+    m_undoPosition = m_undoHistory.size() - 1;
+    announceUndoFlags(couldUndo, couldRedo);
+}
+
+void TEffect::clearUndoHistory()
+{
+    const bool couldUndo = canUndo();
+    const bool couldRedo = canRedo();
+    m_undoHistory.clear();
+    m_undoPosition = -1;
+    announceUndoFlags(couldUndo, couldRedo);
+}
+
+void TEffect::undo()
+{
+    if (canUndo())
+        moveInHistory(m_undoPosition - 1);
+}
+
+void TEffect::redo()
+{
+    if (canRedo())
+        moveInHistory(m_undoPosition + 1);
+}
+
+void TEffect::moveInHistory(int position)
+{
+    const bool couldUndo = canUndo();
+    const bool couldRedo = canRedo();
+    m_undoPosition = position;
+    const QVariantMap entry = m_undoHistory.at(position);
+    const QVariantMap before = stateData();
+    if (entry.contains(kState)) {
+        const bool notify = paramsChangedEnabled;
+        setParamsChangedEnabled(false);
+        setStateData(entry.value(kState).toMap());
+        setParamsChangedEnabled(notify);
+    }
+    if (entry.contains(kTree)) {
+        const QVariantList tree = entry.value(kTree).toList();
+        if (tree != treePreset())
+            setTreePreset(tree);
+    }
+    const QVariantMap info = entry.value(kParamsInfo).toMap();
+    if (info != m_paramsInfo) {
+        m_paramsInfo = info;
+        emit paramsInfoChanged();
+    }
+    restoreUndoData(entry);
+    emitChangedSignals(before);
+    announceUndoFlags(couldUndo, couldRedo);
+}
+
+void TEffect::restoreUndoData(const QVariantMap& /*entry*/)
+{
+}
+
+void TEffect::announceUndoFlags(bool couldUndo, bool couldRedo)
+{
+    if (canUndo() != couldUndo)
+        emit canUndoChanged();
+    if (canRedo() != couldRedo)
+        emit canRedoChanged();
+}
+
 QString TEffect::setPreset(const QVariantMap& preset)
 {
     const QString error = presetError(preset);
@@ -95,6 +322,7 @@ QString TEffect::setPreset(const QVariantMap& preset)
     setParamsChangedEnabled(false);
     setStateData(state);
     setParamsChangedEnabled(notify);
+    setTreePreset(preset.value(kChildren).toList());
     emitChangedSignals(before);
     return QString();
 }
@@ -104,7 +332,24 @@ QVariantMap TEffect::getPreset() const
     QVariantMap preset = params();
     preset.insert(QStringLiteral("className"), className());
     preset.insert(QStringLiteral("version"), version());
+    const QVariantList children = treePreset();
+    if (!children.isEmpty())
+        preset.insert(kChildren, children);
     return preset;
+}
+
+QVariantList TEffect::treePreset() const
+{
+    return rootNode()->childCount() == 0 ? QVariantList() : rootNode()->getPreset().value(kChildren).toList();
+}
+
+void TEffect::setTreePreset(const QVariantList& children)
+{
+    if (children.isEmpty() && rootNode()->childCount() == 0)
+        return;
+    m_treeModel->clearAllChildren();
+    for (const QVariant& child : children)
+        rootNode()->insertPresetChild(rootNode()->childCount(), child.toMap());
 }
 
 bool TEffect::postProcUpdate(const QString& reqTag, bool ok, const QVariantMap& updates)
@@ -155,6 +400,10 @@ void TEffect::procOutput(const QString& tag)
 void TEffect::clearProcQueue()
 {
     setPendingRequests(m_pendingRequests - TImpRequestQueue::instance().clear(uid()));
+    // A running preset request rendered the old input: its reply is not wanted.
+    m_heldPresets.clear();
+    m_presetSerials.clear();
+    m_queuedPresetParams.clear();
 }
 
 void TEffect::prepareToQuit()
@@ -170,40 +419,69 @@ void TEffect::announceReadyToQuit()
     QMetaObject::invokeMethod(this, &TEffect::readyToQuit, Qt::QueuedConnection);
 }
 
+TEffectRequest TEffect::makeRequest(int kind, const QString& tag, const QVariantMap& state, int decimation)
+{
+    TEffectRequest request;
+    request.effect = this;
+    request.owner = uid();
+    request.className = className();
+    request.kind = kind;
+    request.serial = m_nextSerial++;
+    request.tag = tag;
+    request.snapshot = state;
+    request.snapshot.insert(QStringLiteral("defaultParams"), defaultParams());
+    request.snapshot.insert(QStringLiteral("procMode"), procModeOf(kind));
+    request.snapshot.insert(QStringLiteral("decimation"), decimation);
+    request.snapshot.insert(kChildren, rootNode()->childSnapshots());
+    request.input = requestInput();
+    request.inputPreviewerUid = m_inputPreviewerUid;
+    request.previewerUid = m_previewerUid;
+    request.maskPreviewerUid = m_maskPreviewerUid;
+    request.maskThumbnailSize = m_maskThumbnailSize;
+    return request;
+}
+
+bool TEffect::submit(const TEffectRequest& request)
+{
+    if (Imagecore::detail::isShutDown())
+        return false;
+    const int replaced = TImpRequestQueue::instance().enqueue(
+        {uid(), TImpRequest::Kind(request.kind), request.tag, [request] { request.run(); }});
+    if (replaced < 0) {
+        qWarning() << "TEffect::submit() - the server is stopped; request" << request.tag << "dropped";
+        return false;
+    }
+    setPendingRequests(m_pendingRequests + 1 - replaced);
+    return true;
+}
+
 void TEffect::enqueue(int kind, const QString& tag, bool forceRedraw)
 {
     if (Imagecore::detail::isShutDown())
         return;
     const bool preview = kind == TImpRequest::Preview;
-    TEffectRequest request;
-    request.effect = this;
-    request.owner = uid();
-    request.className = className();
-    request.tag = tag;
-    request.snapshot = stateData();
-    request.snapshot.insert(QStringLiteral("defaultParams"), defaultParams());
-    request.snapshot.insert(QStringLiteral("procMode"), preview ? QStringLiteral("PREVIEW") : QStringLiteral("OUTPUT"));
-    request.snapshot.insert(QStringLiteral("decimation"), preview ? previewDecimation() : 1);
-    if (!request.snapshot.contains(QStringLiteral("_children_")))
-        request.snapshot.insert(QStringLiteral("_children_"), QVariantList());
-    request.input = m_input;
-    request.input.setUid(m_inputUid);
-    request.inputPreviewerUid = m_inputPreviewerUid;
-    request.previewerUid = m_previewerUid;
+    TEffectRequest request = makeRequest(kind, tag, stateData(), preview ? previewDecimation() : 1);
     request.forceRedraw = forceRedraw;
-
-    const int replaced = TImpRequestQueue::instance().enqueue(
-        {uid(), TImpRequest::Kind(kind), tag, [request] { request.run(); }});
-    if (replaced < 0) {
-        qWarning() << "TEffect::enqueue() - the server is stopped; request" << tag << "dropped";
-        return;
-    }
-    setPendingRequests(m_pendingRequests + 1 - replaced);
+    submit(request);
 }
 
-void TEffect::requestEnded(const QString& reqTag, bool ok, const QVariantMap& updates)
+void TEffect::requestEnded(int kind, quint64 serial, const QString& reqTag, bool ok, const QVariantMap& updates)
 {
-    procFinished(reqTag, ok, updates);
+    if (kind == TImpRequest::Preset) {
+        const auto wanted = m_presetSerials.find(reqTag);
+        if (wanted != m_presetSerials.end() && wanted.value() == serial) {
+            m_presetSerials.erase(wanted);
+            m_queuedPresetParams.remove(reqTag);
+            const TSMat image = updates.value(kPresetImage).value<TSMat>();
+            if (ok && !image.isEmpty())
+                emit presetImage(reqTag, image);
+            else
+                qWarning() << "TEffect::requestEnded() - no thumbnail for preset" << reqTag
+                           << updates.value(kErrorMessage).toString();
+        }
+    } else {
+        procFinished(reqTag, ok, updates);
+    }
     setPendingRequests(m_pendingRequests - 1);
 }
 
@@ -222,6 +500,13 @@ void TEffect::announceBusy()
         return;
     m_isBusy = busy;
     emit isBusyChanged();
+}
+
+TSMat TEffect::requestInput() const
+{
+    TSMat image = m_input;
+    image.setUid(m_inputUid);
+    return image;
 }
 
 int TEffect::previewDecimation() const

@@ -17,14 +17,10 @@ const QString kErrorMessage = QStringLiteral("errorMessage");
 
 void TEffectRequest::run() const
 {
-    TImpServerThread* server = TImpServerThread::current();
     TEffectWorker* worker = nullptr;
     QString error;
     try {
-        QObject* made = server->worker(owner, [this]() -> QObject* {
-            return TEFactory::createWorker(className, owner, 0);
-        });
-        worker = qobject_cast<TEffectWorker*>(made);
+        worker = workerFor(owner, className);
         if (!worker) {
             fail(QStringLiteral("no effect worker for class ") + className);
             return;
@@ -47,17 +43,35 @@ void TEffectRequest::run() const
     fail(error.isEmpty() ? QStringLiteral("the worker ended the request without a result") : error);
 }
 
+TEffectWorker* TEffectRequest::workerFor(uint owner, const QString& className)
+{
+    TImpServerThread* server = TImpServerThread::current();
+    if (!server)
+        return nullptr;
+    QObject* made = server->worker(owner, [&]() -> QObject* { return TEFactory::createWorker(className, owner, 0); });
+    auto* worker = qobject_cast<TEffectWorker*>(made);
+    if (made && !worker)
+        qWarning() << "TEffectRequest::workerFor() - ERROR:" << className << "has no effect worker";
+    return worker;
+}
+
+void TEffectRequest::useInput(TEffectWorker* worker, const TSMat& input)
+{
+    worker->useInput(input);
+}
+
 void TEffectRequest::fail(const QString& message) const
 {
     qWarning() << "TEffectRequest::run() - ERROR:" << className << tag << message;
-    postEnd(effect, tag, false, {{kErrorMessage, message}});
+    postEnd(effect, kind, serial, tag, false, {{kErrorMessage, message}});
 }
 
-void TEffectRequest::postEnd(const QPointer<TEffect>& effect, const QString& tag, bool ok, const QVariantMap& updates)
+void TEffectRequest::postEnd(const QPointer<TEffect>& effect, int kind, quint64 serial, const QString& tag, bool ok,
+                             const QVariantMap& updates)
 {
-    QMetaObject::invokeMethod(QCoreApplication::instance(), [effect, tag, ok, updates] {
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [effect, kind, serial, tag, ok, updates] {
         if (effect)
-            effect->requestEnded(tag, ok, updates);
+            effect->requestEnded(kind, serial, tag, ok, updates);
     }, Qt::QueuedConnection);
 }
 

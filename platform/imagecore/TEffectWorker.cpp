@@ -15,6 +15,7 @@ namespace {
 const QString kErrorMessage = QStringLiteral("errorMessage");
 const QString kOutputMode = QStringLiteral("OUTPUT");
 const QString kPreviewMode = QStringLiteral("PREVIEW");
+const QString kPresetMode = QStringLiteral("PRESET");
 
 } // namespace
 
@@ -83,7 +84,20 @@ void TEffectWorker::procFinished(const QString& reqTag, bool ok, const QVariantM
         return;
     }
     m_requestFinished = true;
-    TEffectRequest::postEnd(m_effect, reqTag, ok, updates);
+    QVariantMap sent = updates;
+    if (!m_presetImage.isEmpty()) {
+        sent.insert(QStringLiteral("presetImage"), QVariant::fromValue(m_presetImage));
+        m_presetImage = TSMat();
+    }
+    TEffectRequest::postEnd(m_effect, m_requestKind, m_requestSerial, reqTag, ok, sent);
+}
+
+void TEffectWorker::procFinished(const QString& reqTag, const QString& msg, bool ok, const QVariantMap& updates)
+{
+    QVariantMap withMessage = updates;
+    if (!msg.isEmpty())
+        withMessage.insert(kErrorMessage, msg);
+    procFinished(reqTag, ok, withMessage);
 }
 
 void TEffectWorker::drawPreview(TSFbo& image)
@@ -153,15 +167,25 @@ QString TEffectWorker::processOrReuse(TSFbo& processed)
 void TEffectWorker::beginRequest(const TEffectRequest& request)
 {
     m_effect = request.effect;
-    if (request.input != m_input) {
-        m_inputMats.clear();
-        m_inputFbos.clear();
-        m_input = request.input;
-    }
+    m_requestKind = request.kind;
+    m_requestSerial = request.serial;
+    m_presetImage = TSMat();
+    m_maskPreviewerUid = request.maskPreviewerUid;
+    m_maskThumbnailSize = request.maskThumbnailSize;
+    useInput(request.input);
     m_inputPreviewerUid = request.inputPreviewerUid;
     m_previewerUid = request.previewerUid;
     m_forceRedraw = request.forceRedraw;
     m_requestFinished = false;
+}
+
+void TEffectWorker::useInput(const TSMat& input)
+{
+    if (input == m_input)
+        return;
+    m_inputMats.clear();
+    m_inputFbos.clear();
+    m_input = input;
 }
 
 void TEffectWorker::publish(const TSFbo& result)
@@ -176,6 +200,9 @@ void TEffectWorker::publish(const TSFbo& result)
             m_drawnInputUid = m_input.uid();
         }
         TImpServerThread::drawToView(m_previewerUid, result);
+    } else if (mode == kPresetMode && !result.isEmpty()) {
+        const cv::Mat pixels = result.dataToMat(CV_8UC4, true, false);
+        m_presetImage = TSMat(pixels, TUid().uid(), result.scale(), m_input.name());
     }
 }
 

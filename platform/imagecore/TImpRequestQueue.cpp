@@ -40,6 +40,17 @@ int TImpRequestQueue::clear(uint owner)
     return dropped;
 }
 
+int TImpRequestQueue::remove(uint owner, TImpRequest::Kind kind, const QString& tag)
+{
+    QMutexLocker lock(&m_mutex);
+    const auto end = std::remove_if(m_requests.begin(), m_requests.end(), [&](const TImpRequest& r) {
+        return r.owner == owner && r.kind == kind && r.tag == tag;
+    });
+    const int dropped = int(std::distance(end, m_requests.end()));
+    m_requests.erase(end, m_requests.end());
+    return dropped;
+}
+
 int TImpRequestQueue::size() const
 {
     QMutexLocker lock(&m_mutex);

@@ -37,6 +37,8 @@ public:
     int enqueue(TImpRequest request);
     // Drops the owner's queued requests; returns how many.
     int clear(uint owner);
+    // Drops the owner's queued requests of this kind and tag; returns how many.
+    int remove(uint owner, TImpRequest::Kind kind, const QString& tag);
     int size() const;
 
     // Takes the next request (Control first, then Output, Preview, Node,

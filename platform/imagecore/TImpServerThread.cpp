@@ -1,7 +1,10 @@
 #include "TImpServerThread.h"
 
 #include "GLCache.h"
+#include "GLProg.h"
 #include "ImagecoreInternal.h"
+#include "TDrawTextureRegistry.h"
+#include "TFboViewProvider.h"
 #include "TImpRequestQueue.h"
 #include "TSFbo.h"
 
@@ -21,6 +24,7 @@ struct ServerInfo
 {
     QMutex mutex;
     TImpServerThread* current = nullptr;
+    QObject* dispatcher = nullptr; // set while the server's event loop runs
     QString openGLInfo;
     QString renderer;
     int maxTextureSize = 0;
@@ -78,6 +82,9 @@ bool TImpServerThread::startServer()
         return false;
     }
     m_context->moveToThread(this);
+    m_provider = new TFboViewProvider;
+    m_provider->moveToThread(this);
+    m_fboViewProvider_p = m_provider;
     {
         QMutexLocker lock(&info().mutex);
         info().current = this;
@@ -101,6 +108,10 @@ void TImpServerThread::run()
     }
     QObject dispatcher;
     m_dispatcher = &dispatcher;
+    {
+        QMutexLocker lock(&info().mutex);
+        info().dispatcher = &dispatcher;
+    }
     TImpRequestQueue& queue = TImpRequestQueue::instance();
     const auto wakeUp = [this] {
         QMetaObject::invokeMethod(m_dispatcher, [this] { processNext(); }, Qt::QueuedConnection);
@@ -112,6 +123,10 @@ void TImpServerThread::run()
     m_startedUp.release();
     emit ready();
     exec();
+    {
+        QMutexLocker lock(&info().mutex);
+        info().dispatcher = nullptr;
+    }
     m_dispatcher = nullptr;
 }
 
@@ -184,6 +199,7 @@ void TImpServerThread::stopServer()
         return;
     }
     m_stopped = true;
+    m_fboViewProvider_p = nullptr;
     TImpRequestQueue& queue = TImpRequestQueue::instance();
     queue.setWakeUp({});
     queue.close();
@@ -194,6 +210,8 @@ void TImpServerThread::stopServer()
         quit();
     }
     wait();
+    delete m_provider; // only when the server never ran: releaseAll deletes it
+    m_provider = nullptr;
     m_surface.reset();
     {
         QMutexLocker lock(&info().mutex);
@@ -209,6 +227,13 @@ void TImpServerThread::stopServer()
 
 void TImpServerThread::releaseAll()
 {
+    {
+        QMutexLocker lock(&info().mutex);
+        info().dispatcher = nullptr; // nothing queued from now on runs
+    }
+    delete m_provider;
+    m_provider = nullptr;
+    TDrawTextureRegistry::instance().releaseAll();
     m_workers.clear();
     GLCache::clear();
     Imagecore::detail::drainGLQueue();
@@ -255,12 +280,30 @@ void TImpServerThread::drawToView(uint viewUid, const TSFbo& image)
 {
     if (viewUid == 0 || image.isEmpty())
         return;
-    QMutexLocker lock(&info().mutex);
-    TImpServerThread::DrawRecord& record = info().drawn[viewUid];
-    ++record.count;
-    record.size = image.size();
-    record.scale = image.scale();
-    record.imageUid = image.uid();
+    {
+        QMutexLocker lock(&info().mutex);
+        TImpServerThread::DrawRecord& record = info().drawn[viewUid];
+        ++record.count;
+        record.size = image.size();
+        record.scale = image.scale();
+        record.imageUid = image.uid();
+    }
+    TDrawTextureRegistry& views = TDrawTextureRegistry::instance();
+    if (!views.hasView(viewUid))
+        return;
+    QOpenGLFunctions_3_3_Core* f = GLProg::funcs();
+    if (!f) {
+        qWarning() << "TImpServerThread::drawToView() - ERROR: no current OpenGL context";
+        return;
+    }
+    // A copy of the view's own: the worker may go on drawing into the image
+    // (drawPreview) or reuse it for the next request.
+    const TSFbo copy = image.clone();
+    if (copy.isEmpty())
+        return;
+    // Complete before the render thread's context samples it.
+    f->glFinish();
+    views.handOver(viewUid, copy);
 }
 
 TImpServerThread::DrawRecord TImpServerThread::drawRecord(uint viewUid)
@@ -268,4 +311,11 @@ TImpServerThread::DrawRecord TImpServerThread::drawRecord(uint viewUid)
     QMutexLocker lock(&info().mutex);
     const auto it = info().drawn.find(viewUid);
     return it == info().drawn.end() ? DrawRecord() : it->second;
+}
+
+void TImpServerThread::invokeOnServer(const std::function<void()>& fn)
+{
+    QMutexLocker lock(&info().mutex);
+    if (info().dispatcher)
+        QMetaObject::invokeMethod(info().dispatcher, fn, Qt::QueuedConnection);
 }

@@ -1,16 +1,31 @@
 #include "GLTestContext.h"
 
+#include <QCoreApplication>
 #include <QSurfaceFormat>
 
 namespace zvtest {
+
+namespace {
+QSurfaceFormat coreProfile33()
+{
+    QSurfaceFormat format;
+    format.setVersion(3, 3);
+    format.setProfile(QSurfaceFormat::CoreProfile);
+    return format;
+}
+} // namespace
+
+void useCoreProfileByDefault()
+{
+    QSurfaceFormat::setDefaultFormat(coreProfile33());
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
 
 GLTestContext::GLTestContext()
     : m_surface(std::make_unique<QOffscreenSurface>())
     , m_context(std::make_unique<QOpenGLContext>())
 {
-    QSurfaceFormat format;
-    format.setVersion(3, 3);
-    format.setProfile(QSurfaceFormat::CoreProfile);
+    const QSurfaceFormat format = coreProfile33();
     m_surface->setFormat(format);
     m_surface->create();
     m_context->setFormat(format);

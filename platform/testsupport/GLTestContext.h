@@ -6,6 +6,10 @@
 
 namespace zvtest {
 
+// Before the application object exists: OpenGL 3.3 core as the default
+// surface format and shared contexts, as the program sets them.
+void useCoreProfileByDefault();
+
 // An OpenGL 3.3 core context made current on the calling thread for the
 // lifetime of the object (Mesa llvmpipe under Xvfb in the test runs).
 class GLTestContext

@@ -7,8 +7,9 @@
 namespace Zanther {
 
 // What the core knows of the image file read last: its OpenImageIO ImageSpec (stored
-// width and height, metadata such as "Orientation"), path, format name and
-// embedded ICC profile (empty when none).
+// width and height, before the orientation is applied; metadata such as
+// "Orientation", an int), path (UTF-8), OpenImageIO format name ("jpeg", "png",
+// "tiff" ...) and embedded ICC profile (empty when none).
 struct FileInfo
 {
     OIIO::ImageSpec spec;

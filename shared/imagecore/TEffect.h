@@ -3,9 +3,13 @@
 #include "ImagecoreExport.h"
 #include "TEBase.h"
 #include "TSMat.h"
+#include "TTreeNode.h"
+#include "TTreeNodeModel.h"
 #include "TUid.h"
 
+#include <QHash>
 #include <QPointF>
+#include <QSize>
 #include <QString>
 #include <QVariantMap>
 
@@ -32,6 +36,28 @@ class TEffectRequest;
 //   their change signals carry the new value under the key's name. The class
 //   name comes from the derived constructor's finalizeConstructor (TEffect
 //   does not finalize, so converters and defaults land under the real class).
+// - Preset thumbnails: procPreset(puid, params) renders the input with those
+//   parameters at a decimation that brings the long side to 300 px or less
+//   and answers presetImage(puid, CV_8UC4 RGBA image) later, on the GUI
+//   thread. While isProcPresetActive is false the requests wait here (not on
+//   the server) and go out, with the input of that moment, once it turns
+//   true; turning it false takes queued ones back. A newer request for the
+//   same uid replaces the older; cancelPreset withdraws a waiting request and
+//   keeps a running one's reply from being emitted. Preset requests send no
+//   procDone; they count for isBusy while they are on the server.
+// - The layer tree: rootNode (owned by treeModel) holds the effect's layers.
+//   getPreset adds the children's presets as "_children_" when there are
+//   any; setPreset rebuilds the tree from "_children_" (none: no layers);
+//   requests carry the children's snapshots as "_children_".
+// - Undo: the history is a list of entries (state map, layer tree,
+//   paramsInfo; a masked effect adds its mask pixels) and a position. setUndoPoint drops the
+//   entries after the position, appends one (setUndoPointImp) and clears
+//   maskUndoTarget. undo/redo install the entry's state (switch off) and its
+//   tree (rebuilt only when it differs), then paramsInfoChanged when the record differs, then the change signals of every property that changed
+//   (maskType included) and paramsChanged, then canUndoChanged /
+//   canRedoChanged when they flipped. Like property writes, these signals are
+//   emitted before the call returns; only what the server's work causes
+//   (output, procDone, isBusy, progress, preset images) arrives queued.
 // - After Imagecore::shutDown() nothing is queued any more.
 class IMAGECORE_EXPORT TEffect : public TEBase
 {
@@ -43,6 +69,14 @@ class IMAGECORE_EXPORT TEffect : public TEBase
     Q_PROPERTY(uint previewerUid READ previewerUid WRITE setPreviewerUid NOTIFY previewerUidChanged)
     Q_PROPERTY(bool canUndo READ canUndo NOTIFY canUndoChanged)
     Q_PROPERTY(bool canRedo READ canRedo NOTIFY canRedoChanged)
+    Q_PROPERTY(QVariantMap paramsInfo READ paramsInfo NOTIFY paramsInfoChanged)
+    Q_PROPERTY(bool isProcPresetActive READ isProcPresetActive WRITE setIsProcPresetActive NOTIFY isProcPresetActiveChanged)
+    Q_PROPERTY(uint maskPreviewerUid READ maskPreviewerUid WRITE setMaskPreviewerUid NOTIFY maskPreviewerUidChanged)
+    Q_PROPERTY(QSize maskThumbnailSize READ maskThumbnailSize WRITE setMaskThumbnailSize NOTIFY maskThumbnailSizeChanged)
+    Q_PROPERTY(QString maskUndoTarget READ maskUndoTarget WRITE setMaskUndoTarget NOTIFY maskUndoTargetChanged)
+    Q_PROPERTY(qreal maxBrushRadius READ maxBrushRadius NOTIFY maxBrushRadiusChanged)
+    Q_PROPERTY(TTreeNodeModel* treeModel READ treeModel CONSTANT)
+    Q_PROPERTY(TTreeNode* rootNode READ rootNode CONSTANT)
 
     Q_PROPERTY(float opacity READ opacity WRITE setOpacity NOTIFY opacityChanged)
     Q_PROPERTY(int blendMode READ blendMode WRITE setBlendMode NOTIFY blendModeChanged)
@@ -79,16 +113,45 @@ public:
     void setInputPreviewerUid(uint uid);
     uint previewerUid() const { return m_previewerUid; }
     void setPreviewerUid(uint uid);
+    bool isProcPresetActive() const { return m_isProcPresetActive; }
+    void setIsProcPresetActive(bool active);
+    uint maskPreviewerUid() const { return m_maskPreviewerUid; }
+    void setMaskPreviewerUid(uint uid);
+    QSize maskThumbnailSize() const { return m_maskThumbnailSize; }
+    void setMaskThumbnailSize(const QSize& size);
+    QString maskUndoTarget() const { return m_maskUndoTarget; }
+    void setMaskUndoTarget(const QString& target);
+    // Brush radius in preview-image pixels: 0.25 * min(width, height) of the
+    // input at the preview decimation (0 without input).
+    qreal maxBrushRadius() const;
+
+    TTreeNodeModel* treeModel() const { return m_treeModel; }
+    TTreeNode* rootNode() const { return m_treeModel->rootNode(); }
+
+    // The applied-effect record; addToParamsInfo merges keys and announces it.
+    QVariantMap paramsInfo() const { return m_paramsInfo; }
+    Q_INVOKABLE void addToParamsInfo(const QVariantMap& info);
+
+    // "" when accepted, else why not ("no input image", a class mismatch).
+    Q_INVOKABLE virtual QString procPreset(const QString& puid, const QVariantMap& params);
+    Q_INVOKABLE virtual void cancelPreset(const QString& puid);
+
+    // The number of history entries; at least one entry.
+    Q_INVOKABLE int getNumUndos() const { return m_undoHistory.size(); }
+    Q_INVOKABLE bool hasUndoHistory() const { return !m_undoHistory.isEmpty(); }
 
     // "" on success, else an error text ("class mismatch: <expected> <given>").
     // Changed parameters announce themselves, then paramsChanged.
     Q_INVOKABLE QString setPreset(const QVariantMap& preset);
-    // The parameters plus "className" and "version".
+    // The parameters plus "className", "version" and, with layers, "_children_".
     Q_INVOKABLE QVariantMap getPreset() const;
 
     virtual bool canUndo() const { return m_undoPosition > 0; }
     virtual bool canRedo() const { return m_undoPosition < m_undoHistory.size() - 1; }
     virtual void clearStateValue() {}
+    // Appends entry after the current position (the later ones are dropped)
+    // and makes it current.
+    virtual void setUndoPointImp(const QVariantMap& entry);
 
     // GUI thread, after a request ended: stores the updates and emits procDone.
     virtual bool postProcUpdate(const QString& reqTag, bool ok, const QVariantMap& updates);
@@ -119,7 +182,12 @@ public:
 public slots:
     virtual void procPreview(bool flag = false);
     virtual void procOutput(const QString& tag = QString());
+    // Drops queued previews, outputs and preset requests (held ones too).
     virtual void clearProcQueue();
+    void setUndoPoint();
+    void clearUndoHistory();
+    virtual void undo();
+    virtual void redo();
     // readyToQuit follows (queued) once no request of this effect is left.
     void prepareToQuit();
 
@@ -150,6 +218,13 @@ signals:
     void previewerUidChanged();
     void canUndoChanged();
     void canRedoChanged();
+    void paramsInfoChanged();
+    void isProcPresetActiveChanged();
+    void maskPreviewerUidChanged();
+    void maskThumbnailSizeChanged();
+    void maskUndoTargetChanged();
+    void maxBrushRadiusChanged();
+    void presetImage(const QString& presetId, const TSMat& image);
     void blockingBusy(int percent, const QString& message);
     void procDone(const QString& reqTag, bool isSuccess, const QString& msg);
     void readyToQuit();
@@ -174,6 +249,14 @@ signals:
     void selTypeChanged(int selType);
 
 protected:
+    // Installs an undo entry's extra data (a masked effect: its mask) between
+    // the state and the change signals.
+    virtual void restoreUndoData(const QVariantMap& entry);
+    // The decimation of preview requests for the current input.
+    int previewDecimation() const;
+    // The input with the uid the requests carry.
+    TSMat requestInput() const;
+
     // Undo history: entries and the current position (-1 when empty).
     QList<QVariantMap> m_undoHistory;
     int m_undoPosition = -1;
@@ -181,21 +264,49 @@ protected:
 private:
     friend class TEffectRequest;
 
+    struct HeldPreset
+    {
+        QString puid;
+        QVariantMap params;
+    };
+
+    TEffectRequest makeRequest(int kind, const QString& tag, const QVariantMap& state, int decimation);
+    // Queues the request; false when the server is stopped (logged).
+    bool submit(const TEffectRequest& request);
+    int presetDecimation() const;
     void enqueue(int kind, const QString& tag, bool forceRedraw);
+    void enqueuePreset(const QString& puid, const QVariantMap& params);
+    // Takes the preset request of puid off the server queue; false when none waits there.
+    bool withdrawQueuedPreset(const QString& puid);
+    void moveInHistory(int position);
+    // The layers' presets, in order.
+    QVariantList treePreset() const;
+    void setTreePreset(const QVariantList& children);
+    void announceUndoFlags(bool couldUndo, bool couldRedo);
     // Runs on the GUI thread for every request that ran (after procFinished).
-    void requestEnded(const QString& reqTag, bool ok, const QVariantMap& updates);
+    void requestEnded(int kind, quint64 serial, const QString& reqTag, bool ok, const QVariantMap& updates);
     void setPendingRequests(int count);
     void announceBusy();
     void announceReadyToQuit();
-    int previewDecimation() const;
 
     TUid m_uid;
+    TTreeNodeModel* m_treeModel; // a QObject child
     TSMat m_input;
     uint m_inputUid = 0; // the input's uid, or a fresh one for an input without
     TSMat m_output;
     TSMat m_lastWorkerOutput;
     uint m_inputPreviewerUid = 0;
     uint m_previewerUid = 0;
+    uint m_maskPreviewerUid = 0;
+    QSize m_maskThumbnailSize;
+    QString m_maskUndoTarget;
+    QVariantMap m_paramsInfo;
+    bool m_isProcPresetActive = true;
+    QList<HeldPreset> m_heldPresets;
+    // puid -> the serial of its latest request on the server (queued or running)
+    QHash<QString, quint64> m_presetSerials;
+    QHash<QString, QVariantMap> m_queuedPresetParams;
+    quint64 m_nextSerial = 1;
     int m_pendingRequests = 0;
     bool m_isBusy = false;
     bool m_quitRequested = false;

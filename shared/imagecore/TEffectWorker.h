@@ -21,7 +21,9 @@ class TEffectRequest;
 // err = doProc(out); final = the input at the run's decimation;
 // postProc(out, final); then publish: an output run reads final back into a
 // new output (CV_16UC3 RGB, new uid, scale 1, the input's name), a preview
-// hands final to the previewer view. A non-empty text from doProc or postProc
+// hands final to the previewer view, a preset run reads it back as the
+// thumbnail (CV_8UC4 RGBA, new uid) that procFinished hands to the effect
+// with the update "presetImage". A non-empty text from doProc or postProc
 // ends the request as a failure with that text ("errorMessage") and leaves
 // the output as it was. Exceptions are the core's business: caught, logged,
 // turned into a failure.
@@ -55,6 +57,8 @@ public:
     void setOutput(const TSMat& image);
     // Ends the request; the effect receives the same values on the GUI thread.
     void procFinished(const QString& reqTag, bool ok, const QVariantMap& updates);
+    // Older form: msg becomes the update "errorMessage".
+    void procFinished(const QString& reqTag, const QString& msg, bool ok, const QVariantMap& updates);
 
     // An intermediate image for the previewer view while doProc runs.
     void drawPreview(TSFbo& image);
@@ -67,11 +71,20 @@ public:
     virtual QStringList baseParamKeys() const;
     virtual void processProcReq(const QString& reqTag, const QVariantMap& request);
 
+protected:
+    // The view of the mask thumbnail and its size, as the request carried them.
+    uint maskPreviewerUid() const { return m_maskPreviewerUid; }
+    QSize maskThumbnailSize() const { return m_maskThumbnailSize; }
+    // The effect's input as the request carried it (full size).
+    TSMat fullInput() const { return m_input; }
+
 private:
     friend class TEffectRequest;
 
     // Set by the core before processProcReq.
     void beginRequest(const TEffectRequest& request);
+    // The effect's input for what follows; cached images go when it changed.
+    void useInput(const TSMat& input);
     bool requestFinished() const { return m_requestFinished; }
 
     // doProc, or the previous processed image when only base parameters changed.
@@ -81,7 +94,12 @@ private:
     QVariantMap processingKey() const;
 
     QPointer<TEffect> m_effect;
+    int m_requestKind = 0;
+    quint64 m_requestSerial = 0;
     TSMat m_input;
+    TSMat m_presetImage; // the thumbnail of the running preset request
+    uint m_maskPreviewerUid = 0;
+    QSize m_maskThumbnailSize;
     uint m_inputPreviewerUid = 0;
     uint m_previewerUid = 0;
     bool m_forceRedraw = false;

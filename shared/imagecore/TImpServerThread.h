@@ -28,7 +28,8 @@ class TSFbo;
 // - Workers belong to the thread: created at an owner's first request,
 //   destroyed here when the owner goes or the server stops.
 // - Stopping drops queued requests, waits for the running one, then destroys
-//   workers, cached images and GL objects with the context current.
+//   workers, the views' textures, cached images and GL objects with the
+//   context current.
 class IMAGECORE_EXPORT TImpServerThread : public QThread
 {
     Q_OBJECT
@@ -57,8 +58,9 @@ public:
     static int glMaxTextureSize();
     static QOpenGLFunctions_3_3_Core* glFuncs();
 
-    // Hand-over of an image to the view with this uid. Views are not wired yet:
-    // the server records what it was given, which drawRecord() reports.
+    // Server thread: hands a copy of the image to the view with this uid (see
+    // TDrawTextureBase); without such a view nothing is drawn. Every call is
+    // also recorded, which drawRecord() reports (diagnostics and tests).
     struct DrawRecord
     {
         int count = 0;
@@ -69,7 +71,12 @@ public:
     static void drawToView(uint viewUid, const TSFbo& image);
     static DrawRecord drawRecord(uint viewUid);
 
-    // The server thread's provider of node frame buffers; null while none exists.
+    // Any thread: runs fn on the server thread, queued, between requests;
+    // dropped when no server runs.
+    static void invokeOnServer(const std::function<void()>& fn);
+
+    // The server thread's provider of node frame buffers; null while no server
+    // exists. Set and cleared on the GUI thread (where the views read it).
     static TFboViewProvider* m_fboViewProvider_p;
 
 signals:
@@ -87,6 +94,7 @@ private:
     std::unique_ptr<QOffscreenSurface> m_surface;
     QOpenGLContext* m_context = nullptr; // lives on the server thread, deleted there
     QObject* m_dispatcher = nullptr;     // server-thread object receiving queued work
+    TFboViewProvider* m_provider = nullptr; // lives on the server thread, deleted there
     QSemaphore m_startedUp;
     bool m_stopped = false;
     std::map<uint, std::unique_ptr<QObject>> m_workers;

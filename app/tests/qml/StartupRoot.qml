@@ -9,6 +9,14 @@ Window {
     height: 64
     visible: true
 
+    // As the main window does: the delegate is destroyed before the engine.
+    Connections {
+        target: tAppDelegate
+        function onFileNameChanged(fileName) {
+            console.log("root: fileNameChanged " + fileName)
+        }
+    }
+
     Timer {
         interval: 10
         running: true

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GlAlgosExport.h"
 #include "TSFbo.h"
 
 #include <QMap>
@@ -18,7 +19,7 @@ class RenderPassFactory;
 // Choices: a key the factory cannot make (unknown key, shader that does not
 // build) leaves no entry, so its lookups give null; a repeated key replaces
 // and deletes the pass made before it.
-class OpenGLAlgorithmCommon
+class GLALGOS_EXPORT OpenGLAlgorithmCommon
 {
 public:
     // Takes ownership of factory.

@@ -8,7 +8,7 @@
 
 #include <QOpenGLFunctions_3_3_Core>
 #include <QTemporaryDir>
-#include <QTextStream>
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -218,14 +218,14 @@ TEST_F(RenderPassTest, ShaderFailuresAreLoggedAndReportedWithoutThrowing)
         const char* name;
         QString vertex;
         QString fragment;
-        const char* expectedLog;
+        QString expectedLine; // the line that must be logged once
         const char* absentLog;
     };
     const QString broken = files.write("broken.glsl", kBrokenShader);
     const Case cases[] = {
         // The fragment file does not exist: it must not even be looked at.
-        {"vertex", broken, files.missing("never-read.frag"), "vshader error: ", "fshader error"},
-        {"fragment", vert, broken, "fshader error: ", "vshader error"},
+        {"vertex", broken, files.missing("never-read.frag"), "vshader error: " + broken, "fshader error"},
+        {"fragment", vert, broken, "fshader error: " + broken, "vshader error"},
         {"link", vert, files.write("unlinkable.frag", kUnlinkableFrag), "link error", "shader error"},
     };
     for (const Case& c : cases) {
@@ -233,10 +233,8 @@ TEST_F(RenderPassTest, ShaderFailuresAreLoggedAndReportedWithoutThrowing)
         gputest::LogCapture log;
         TestQuadPass pass(c.vertex, c.fragment);
         EXPECT_FALSE(pass.initialize());
-        EXPECT_EQ(log.count(c.expectedLog), 1) << log.lines().join("\n").toStdString();
+        EXPECT_EQ(log.count(c.expectedLine), 1) << log.lines().join("\n").toStdString();
         EXPECT_EQ(log.count(c.absentLog), 0);
-        if (QString(c.name) != "link")
-            EXPECT_EQ(log.count(QString(c.expectedLog) + c.vertex), QString(c.name) == "vertex" ? 1 : 0);
     }
 }
 

@@ -30,11 +30,13 @@ void recordMessage(QtMsgType type, const QMessageLogContext& context, const QStr
     s_previousHandler(type, context, message);
 }
 
-// What the tests need beside TUtils: a scratch folder and the log.
+// What the tests need beside TUtils: a scratch folder, the sample photos and
+// the log.
 class TestEnv : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QString dataFolder READ dataFolder CONSTANT)
+    Q_PROPERTY(QString photosFolder READ photosFolder CONSTANT)
 
 public:
     static QTemporaryDir& folder()
@@ -44,6 +46,7 @@ public:
     }
 
     QString dataFolder() const { return folder().path(); }
+    QString photosFolder() const { return QStringLiteral(ZV_TESTDATA_DIR); }
 
     // A new empty folder under the data folder; its path.
     Q_INVOKABLE QString makeFolder(const QString& name) const

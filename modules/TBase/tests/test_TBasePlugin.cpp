@@ -1,3 +1,7 @@
+#include "TEFactory.h"
+#include "TENodeEmpty.h"
+#include "TEffect.h"
+
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <gtest/gtest.h>
@@ -20,9 +24,16 @@ QObject* evaluate(QQmlEngine& engine, const QByteArray& expression)
     return holder->property("value").value<QObject*>();
 }
 
+// Importing TBase once registers the folder node with the core.
+void importTBase()
+{
+    static QQmlEngine engine;
+    evaluate(engine, "null");
+}
+
 TEST(TBasePlugin, EachEngineGetsItsOwnSingletons)
 {
-    for (const QByteArray& singleton : {QByteArray("TUtils"), QByteArray("TNetworkUtils")}) {
+    for (const QByteArray singleton : {"TUtils", "TNodeClassInfo", "TNetworkUtils"}) {
         SCOPED_TRACE(singleton.toStdString());
         QQmlEngine first;
         QQmlEngine second;
@@ -33,6 +44,36 @@ TEST(TBasePlugin, EachEngineGetsItsOwnSingletons)
         EXPECT_NE(a, b);
         EXPECT_EQ(a, evaluate(first, singleton));
     }
+}
+
+TEST(TBasePlugin, FolderNodeIsANodeClassWithItsInfo)
+{
+    importTBase();
+    const QVariantMap expected{{"text", "Folder"},
+                               {"qml", "qrc:/TBase/TENodeEmptyGUI.qml"},
+                               {"desc", "Folder Node"},
+                               {"icon", "qrc:/TBase/icons/arrow-up-down-s.png"}};
+    EXPECT_EQ(TEFactory::info("TENodeEmpty"), expected);
+    EXPECT_TRUE(TEFactory::classNames(true).contains("TENodeEmpty"));
+    EXPECT_FALSE(TEFactory::classNames(false).contains("TENodeEmpty"));
+}
+
+TEST(TBasePlugin, FolderNodesCreatedByNameTakeOnlyTreeNodesAsParent)
+{
+    importTBase();
+    std::unique_ptr<TEBase> folder(TEFactory::create("TENodeEmpty"));
+    ASSERT_NE(qobject_cast<TENodeEmpty*>(folder.get()), nullptr);
+    EXPECT_EQ(folder->className(), "TENodeEmpty");
+    EXPECT_EQ(folder->parent(), nullptr);
+
+    TEffect effect;
+    std::unique_ptr<TEBase> orphan(TEFactory::create("TENodeEmpty", &effect));
+    ASSERT_NE(orphan, nullptr);
+    EXPECT_EQ(orphan->parent(), nullptr);
+
+    TEBase* child = TEFactory::create("TENodeEmpty", folder.get());
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->parent(), folder.get());
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -210,6 +211,26 @@ TEST_F(TNetworkUtilsTest, TwoInstancesInFlightEachReportOnlyTheirOwnRequest)
     EXPECT_TRUE(finishedB.at(0).at(1).toString().startsWith("Download failed: "));
     EXPECT_EQ(readFile(folder.filePath("a.bin")), kPayload);
     EXPECT_FALSE(netA.isBusy());
+    EXPECT_FALSE(netB.isBusy());
+}
+
+TEST_F(TNetworkUtilsTest, DestroyingAnInstanceAbortsOnlyItsOwnRequests)
+{
+    server.setHoldReplies(true);
+    auto netA = std::make_unique<TNetworkUtils>();
+    TNetworkUtils netB;
+    QSignalSpy finishedB(&netB, &TNetworkUtils::finished);
+    netA->reqDownload(QUrl(url("/photo.bin")), folder.filePath("a.bin"));
+    const int idB = netB.reqDownload(QUrl(url("/photo.bin")), folder.filePath("b.bin"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.requestCount() == 2; }, 10000));
+
+    netA.reset();
+    server.releaseReplies();
+    ASSERT_TRUE(waitFor(finishedB, 1));
+    EXPECT_EQ(finishedB.at(0).at(0).toInt(), idB);
+    EXPECT_TRUE(finishedB.at(0).at(1).toString().isEmpty());
+    EXPECT_EQ(readFile(folder.filePath("b.bin")), kPayload);
+    EXPECT_FALSE(QFile::exists(folder.filePath("a.bin")));
     EXPECT_FALSE(netB.isBusy());
 }
 

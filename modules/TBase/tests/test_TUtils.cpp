@@ -28,6 +28,12 @@ TEST(TUtilsMacToSysId, IsAFixedLowercaseHexScrambleOfTheAddress)
     EXPECT_NE(TUtils::macToSysId("52:54:00:12:34:56"), "525400123456");
 }
 
+TEST(TUtilsTsmatShow, AnImageOpenCVCannotShowIsOnlyLogged)
+{
+    TUtils utils;
+    EXPECT_NO_THROW(utils.tsmatShow(TSMat(), "empty"));
+}
+
 class TUtilsResizeImageFile : public ::testing::Test
 {
 protected:

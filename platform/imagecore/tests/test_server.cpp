@@ -62,7 +62,7 @@ TEST(ImpServer, ReadyIsQueuedAfterCompletionAndReportsTheGL)
     EXPECT_GE(TImpServer::glMaxTextureSize(), 2048);
     EXPECT_GT(TImpServer::cpuRamKB(), 0);
     EXPECT_NE(TImpServer::glFuncs(), nullptr);
-    EXPECT_EQ(TImpServerThread::m_fboViewProvider_p, nullptr);
+    EXPECT_NE(TImpServerThread::m_fboViewProvider_p, nullptr);
 }
 
 TEST(ImpServer, RequestsRunOnTheServerThreadWithItsContextCurrent)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GlAlgosExport.h"
+
 #include <opencv2/core.hpp>
 
 // White points of daylight from colour temperatures (CIE daylight locus) and
@@ -11,7 +13,7 @@
 // the standard's 4000 ... 25000). A temperature outside is clamped into it
 // and logged; getAdaptationMatrix clamps the target so that it and T +- 2 K
 // stay inside, so every caller gets a usable matrix.
-class ColorScience
+class GLALGOS_EXPORT ColorScience
 {
 public:
     ColorScience() = default;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GlAlgosExport.h"
 #include "OpenGLAlgorithmCommon.h"
 
 class TSFbo;
@@ -14,7 +15,7 @@ namespace opengl {
 // 0.5 + 0.5 b / 127, 1). RGB -> Lab clamps neither input nor output; Lab ->
 // RGB clamps both, so the two are not exact inverses outside the sRGB gamut.
 // Made, used and destroyed with the GL context current.
-class ColorSpaceConvert
+class GLALGOS_EXPORT ColorSpaceConvert
 {
 public:
     enum Mode { RGBToLab = 0, LabToRGB = 1 };

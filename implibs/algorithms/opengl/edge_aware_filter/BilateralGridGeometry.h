@@ -1,11 +1,13 @@
 #pragma once
 
+#include "GlAlgosExport.h"
+
 #include <QSize>
 
 // Cell counts of a bilateral grid and their tiled layout in one square
 // texture: value level z is a tile of (gridW + 4) x (gridH + 4) texels, tiles
 // side by side in rows; levels 0 .. gridD + 1 are used.
-struct BilateralGridGeometry
+struct GLALGOS_EXPORT BilateralGridGeometry
 {
     int spatialSigma = 1;
     float rangeSigma = 1.f;

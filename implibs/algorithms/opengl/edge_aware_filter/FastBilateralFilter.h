@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GlAlgosExport.h"
 #include "OpenGLAlgorithmCommon.h"
 #include "color_transform/ColorSpaceConvert.h"
 
@@ -28,7 +29,7 @@ namespace opengl {
 // - proc() before any setup() returns false and leaves the target untouched.
 // - Guide values outside 0..1 are splatted into and read from the first or
 //   last value level.
-class FastBilateralFilter
+class GLALGOS_EXPORT FastBilateralFilter
 {
 public:
     // LabLightness filters in normalised Lab guided by the image's own L;

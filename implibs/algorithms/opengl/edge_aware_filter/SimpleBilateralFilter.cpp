@@ -18,7 +18,7 @@ SimpleBilateralFilter::SimpleBilateralFilter()
     m_passes.init();
 }
 
-bool SimpleBilateralFilter::setup(int spatialSigma, float rangeSigma, int mode)
+bool SimpleBilateralFilter::setup(int spatialSigma, float rangeSigma, Mode mode)
 {
     m_spatialSigma = float(std::max(spatialSigma, 1));
     m_rangeSigma = rangeSigma;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GlAlgosExport.h"
 #include "OpenGLAlgorithmCommon.h"
 
 class TSFbo;
@@ -16,15 +17,16 @@ namespace opengl {
 // destroyed with the GL context current.
 //
 // Choices: a spatial sigma below 1 is taken as 1; proc() before setup()
-// returns false and leaves the target untouched; the mode changes nothing.
-class SimpleBilateralFilter
+// returns false and leaves the target untouched.
+class GLALGOS_EXPORT SimpleBilateralFilter
 {
 public:
+    // Every mode renders the same way.
     enum Mode { Default = 0 };
 
     SimpleBilateralFilter();
 
-    bool setup(int spatialSigma, float rangeSigma, int mode);
+    bool setup(int spatialSigma, float rangeSigma, Mode mode);
     // Draws the filtered source into the caller's target (at least the
     // source's size).
     bool proc(const TSFbo& source, TSFbo& target);
@@ -33,7 +35,7 @@ private:
     OpenGLAlgorithmCommon m_passes;
     float m_spatialSigma = 0.f;
     float m_rangeSigma = 0.f;
-    int m_mode = 0;
+    Mode m_mode = Default;
     bool m_isSetUp = false;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GlAlgosExport.h"
 #include "OpenGLAlgorithmCommon.h"
 #include "TSFbo.h"
 
@@ -28,7 +29,7 @@ namespace opengl {
 // Choices: proc() before any setupCurve(), or an input whose shorter side
 // is under 4 pixels (no pyramid level), copies the input to the output. A
 // step whose pass is missing writes a debug line and is skipped.
-class LocalLaplacianFilter
+class GLALGOS_EXPORT LocalLaplacianFilter
 {
 public:
     LocalLaplacianFilter();
@@ -48,6 +49,8 @@ public:
 
     int levels() const { return m_levels; }
     int referenceCount() const { return m_K; }
+    // The Gaussian pyramid of the last setupBuffer() / proc(), finest first.
+    const std::vector<TSFbo>& gaussianPyramid() const { return m_gaussPyr; }
     // Passes by key, for callers that drive single steps.
     OpenGLAlgorithmCommon& passSet() { return *m_passSet; }
 

@@ -5,9 +5,12 @@
 #include "GpuTestImages.h"
 #include "edge_aware_filter/BilateralGridGeometry.h"
 #include "edge_aware_filter/FastBilateralFilter.h"
+#include "edge_aware_filter/passes/FastBilateralPassFactory.h"
+#include "RenderPass.h"
 
 #include <QOpenGLFunctions_3_3_Core>
 #include <gtest/gtest.h>
+#include <memory>
 
 using zanther::image_processing::algorithms::opengl::FastBilateralFilter;
 
@@ -46,6 +49,52 @@ TEST(BilateralGridGeometryTest, CellCountsAndFit)
     const BilateralGridGeometry fine = BilateralGridGeometry::fitted(QSize(64, 64), 1, 1e-6f, 2048);
     EXPECT_TRUE(fine.fits(2048));
     EXPECT_GT(fine.rangeSigma, 1e-6f);
+}
+
+// The splat pass alone: every pixel lands in texel (tile origin + cell + 2)
+// of its value level's tile, summing (colour, 1).
+TEST(BuildPDF2Test, SplatPutsEveryPixelIntoItsTiledCell)
+{
+    zvtest::GLTestContext gl;
+    ASSERT_TRUE(gl.isValid());
+    FastBilateralPassFactory factory;
+    std::unique_ptr<RenderPass> pass(factory.create("buildPDF2"));
+    ASSERT_NE(pass, nullptr);
+
+    // 4 x 2 pixels, sS = 2, sR = 0.5: gridW = 2, gridH = 1, gridD = 2;
+    // tiles of 6 x 5 texels, 341 per row.
+    const float values[2][4] = {{0.1f, 0.2f, 0.9f, 0.6f}, {0.1f, 0.3f, 0.4f, 1.0f}};
+    cv::Mat image(2, 4, CV_32FC3);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x)
+            image.at<cv::Vec3f>(y, x) = cv::Vec3f(values[y][x], 0.5f, float(x + 4 * y));
+    TSFbo source = gputest::upload(image);
+    TSFbo grid(QSize(2048, 2048), GL_RGBA32F);
+    pass->setVBO(source.size());
+    pass->setResource("edge", "2D", int(source.texture()), 1, GL_NEAREST, GL_MIRRORED_REPEAT);
+    pass->setResource("data", "2D", int(source.texture()), 0, GL_NEAREST, GL_MIRRORED_REPEAT);
+    pass->bind();
+    pass->program.setUniformValue("imgSize", QVector2D(4, 2));
+    pass->program.setUniformValue("sigma", QVector3D(2, 2, 0.5f));
+    pass->program.setUniformValue("gridLayout", QVector4D(2, 1, 2, 2048));
+    pass->release();
+    pass->render(QSize(2048, 2048), grid);
+    const cv::Mat texels = gputest::download(grid, 4)(cv::Rect(0, 0, 24, 8)).clone();
+
+    cv::Mat expected(texels.size(), CV_32FC4, cv::Scalar::all(0));
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            const int gx = int(std::floor(x / 2.f + 0.5f));
+            const int gy = int(std::floor(y / 2.f + 0.5f));
+            const int gz = int(std::floor(values[y][x] / 0.5f + 0.5f));
+            const cv::Vec3f c = image.at<cv::Vec3f>(y, x);
+            expected.at<cv::Vec4f>(gy + 2, 6 * gz + gx + 2) += cv::Vec4f(c[0], c[1], c[2], 1.f);
+        }
+    }
+    EXPECT_LT(gputest::maxAbsDiff(texels, expected), 1e-5);
+    EXPECT_EQ(cv::countNonZero(cpuref::channel(texels, 3)), 7); // two pixels share a cell
+    // Nothing anywhere else in the texture.
+    EXPECT_NEAR(cv::sum(gputest::download(grid, 4))[3], 8.0, 1e-6);
 }
 
 class FastBilateralTest : public ::testing::Test

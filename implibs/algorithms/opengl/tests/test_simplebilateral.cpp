@@ -19,7 +19,7 @@ protected:
     {
         TSFbo src = gputest::upload(source);
         TSFbo target(src.size(), GL_RGBA32F);
-        EXPECT_TRUE(filter.setup(spatialSigma, rangeSigma, 0));
+        EXPECT_TRUE(filter.setup(spatialSigma, rangeSigma, SimpleBilateralFilter::Default));
         EXPECT_TRUE(filter.proc(src, target));
         return gputest::download(target, channels);
     }

@@ -148,7 +148,9 @@ float MCubicSpline::value(float x)
         result = yHi;
     } else {
         const float t = (x - xLo) / h;
-        result = yLo * H00(t) + h * m_tangents[lo] * H10(t) + yHi * H01(t) + h * m_tangents[hi] * H11(t);
+        // yLo H00 + yHi H01 written as yLo + (yHi - yLo) H01 (H00 = 1 - H01):
+        // the same curve, but a flat segment stays exactly flat in floats.
+        result = yLo + (yHi - yLo) * H01(t) + h * m_tangents[lo] * H10(t) + h * m_tangents[hi] * H11(t);
     }
     return std::clamp(result, 0.f, 1.f);
 }

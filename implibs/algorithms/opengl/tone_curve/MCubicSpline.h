@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GlAlgosExport.h"
+
 #include <QList>
 #include <QPointF>
 #include <QVariant>
@@ -13,7 +15,7 @@
 // Choices: outside its first and last x the curve gives the end points'
 // values; without points it is the identity; getControlPoint with a bad
 // index gives (0, 0); a segment of zero width (repeated x) counts as flat.
-class MCubicSpline
+class GLALGOS_EXPORT MCubicSpline
 {
 public:
     MCubicSpline();

@@ -71,7 +71,8 @@ TestCase {
     function test_eventArrivesDecodedExactlyAsSent_data() {
         return [
             { tag: "ASCII", name: "Preset Applied", properties: { "preset": "Oil/Thick+Bold", "count": 3 } },
-            { tag: "Base64 with + / and padding", name: "Preset Applied", properties: { "path": "~/>?>?~~", "w": ">>>" } },
+            { tag: "Base64 with + / and padding", name: "Preset Applied",
+              properties: { "path": "~/>?>?~~", "w": ">>>" } },
             { tag: "non-ASCII", name: "Förderung ✓", properties: { "text": "Zürich – ünïcode 日本" } },
             { tag: "no properties", name: "Started", properties: null }
         ]

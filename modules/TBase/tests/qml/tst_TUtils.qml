@@ -67,6 +67,41 @@ TestCase {
         compare(zmrc + "/" + TUtils.urlToFileName(url), inResources)
     }
 
+    // A photo copied into the resource folder under an awkward name is found
+    // again through its "zmrc:/" URL.
+    function test_imageSizeThroughUrls_data() {
+        return [
+            { tag: "plain", name: "coffee.png" },
+            { tag: "space, percent and hash", name: "my 50% #1.png" }
+        ]
+    }
+
+    function test_imageSizeThroughUrls(row) {
+        var photo = TestEnv.photosFolder + "/coffee.png"
+        var inResources = zmrc + "/" + row.name
+        TUtils.fileCopy(photo, inResources)
+        compare(TUtils.getImageSize(inResources), Qt.size(600, 400))
+        var url = TUtils.stringToUrl(inResources)
+        compare(url.toString().indexOf("zmrc:/"), 0)
+        compare(TUtils.getUrlImageSize(url), Qt.size(600, 400))
+        compare(TUtils.getUrlImageSize(TUtils.localFilePathToUrl(inResources)), Qt.size(600, 400))
+    }
+
+    function test_imageSizeFailures() {
+        compare(TUtils.getUrlImageSize("http://127.0.0.1/coffee.png"), Qt.size(-1, -1))
+        compare(TUtils.getUrlImageSize("qrc:/TBase/icons/arrow-up-down-s.png"), Qt.size(-1, -1))
+        compare(TUtils.getImageSize(data + "/missing.png"), Qt.size(-1, -1))
+    }
+
+    function test_generateMipImageTIFFFile() {
+        var out = data + "/texture one.tx"
+        verify(TUtils.generateMipImageTIFFFile(TestEnv.photosFolder + "/chelsea.png", out))
+        verify(TUtils.fileExists(out))
+        TUtils.writeString(data + "/existing.tx", "keep")
+        verify(!TUtils.generateMipImageTIFFFile(TestEnv.photosFolder + "/chelsea.png", data + "/existing.tx"))
+        compare(TUtils.readString(data + "/existing.tx"), "keep")
+    }
+
     function test_urlToLocalFilePathOfOtherSchemesIsEmpty() {
         compare(TUtils.urlToLocalFilePath("http://127.0.0.1/a.png"), "")
         compare(TUtils.urlToLocalFilePath("zmrc:/a.png"), "")

@@ -9,7 +9,8 @@ TestCase {
     function test_tutilsMembers() {
         var members = ["debug", "warning", "critical", "fatal", "stringToPreset", "presetToString", "cleanPath",
                        "fileExists", "fileCopy", "fileDelete", "jsonGuid", "applicationDir", "encrypt",
-                       "directoryList", "getFileLastModified", "resizeImageFile", "isDesktop", "processEvents",
+                       "directoryList", "getImageSize", "getUrlImageSize", "getFileLastModified", "resizeImageFile",
+                       "generateMipImageTIFFFile", "isDesktop", "processEvents",
                        "writeString", "readString", "urlToString", "urlToFileName", "stringToUrl", "zmrcFolder",
                        "urlToLocalFilePath", "localFilePathToUrl", "tsmatProperties", "tsmatSize", "tsmatScale",
                        "tsmatUid", "tsmatShow", "tsmatEmpty", "teffectClasses", "tnodeClasses", "teInfo",
@@ -45,6 +46,40 @@ TestCase {
         server.destroy()
     }
 
+    function test_nodeClassInfoMembers() {
+        var members = ["guiQML", "desc", "icon", "text", "preferredClasses", "categoryList", "categoryClasses"]
+        for (var i = 0; i < members.length; i++)
+            compare(typeof TNodeClassInfo[members[i]], "function", members[i])
+        compare(TNodeClassInfo.text("TENodeEmpty"), "Folder")
+        compare(TNodeClassInfo.desc("TENodeEmpty"), "Folder Node")
+    }
+
+    function test_olderFrameworkTypes() {
+        var types = ["TImproc", "TNode"]
+        for (var i = 0; i < types.length; i++) {
+            var object = Qt.createQmlObject("import TBase 1.0; " + types[i] + " {}", this)
+            verify(object !== null, types[i])
+            object.destroy()
+        }
+    }
+
+    function test_treeNodeTypes() {
+        var node = Qt.createQmlObject("import TBase 1.0; TTreeNode {}", this)
+        verify(node !== null)
+        node.destroy()
+        var folder = Qt.createQmlObject("import TBase 1.0; TENodeEmpty {}", this)
+        compare(folder.className, "TENodeEmpty")
+        folder.destroy()
+    }
+
+    function test_folderNodeInRegistry() {
+        verify(TUtils.tnodeClasses().indexOf("TENodeEmpty") >= 0)
+        compare(TUtils.teffectClasses().indexOf("TENodeEmpty"), -1)
+        compare(TUtils.teInfo("TENodeEmpty"), { "text": "Folder", "qml": "qrc:/TBase/TENodeEmptyGUI.qml",
+                                                "desc": "Folder Node",
+                                                "icon": "qrc:/TBase/icons/arrow-up-down-s.png" })
+    }
+
     function test_layerType() {
         var layer = Qt.createQmlObject("import TBase 1.0; TTreeNodeLayer {}", this)
         verify(layer !== null)
@@ -52,17 +87,18 @@ TestCase {
         compare([TTreeNodeLayer.NONE, TTreeNodeLayer.COLOR, TTreeNodeLayer.LUM, TTreeNodeLayer.SPOT], [0, 1, 2, 3])
     }
 
-    // The panel types its node as the core's TTreeNode, which QML knows only
-    // once the core provides and this module registers it.
+    Loader { id: overlayLoader }
+
     function test_folderPanel() {
         var component = Qt.createComponent("qrc:/TBase/TENodeEmptyGUI.qml")
-        if (component.status === Component.Error && component.errorString().indexOf("TTreeNode") >= 0)
-            skip("TTreeNode is not a registered type yet")
         compare(component.status, Component.Ready, component.errorString())
-        var panel = component.createObject(this, { tnode: null, previewOverlayLoader: null })
+        var folder = Qt.createQmlObject("import TBase 1.0; TENodeEmpty {}", this)
+        var panel = component.createObject(this, { tnode: folder, previewOverlayLoader: overlayLoader })
         verify(panel !== null)
         compare(panel.children.length, 0)
+        verify(panel.tnode === folder)
         panel.destroy()
+        folder.destroy()
     }
 
     Image {

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "GlAlgosExport.h"
 #include "FullScreenQuadPass.h"
 
 // Full-screen pass of the colour-space conversion; one input, sampler src1.
-class Lab2RGB : public FullScreenQuadPass
+class GLALGOS_EXPORT Lab2RGB : public FullScreenQuadPass
 {
 public:
     bool initialize() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GlAlgosExport.h"
 #include "RenderPass.h"
 
 // Splats every source pixel into the bilateral grid: one point per pixel,
@@ -7,7 +8,7 @@
 // its pixels' colours, their count). The points are 16-bit pixel coordinates
 // (image sides below 32768), uploaded again only when the size changes.
 // The blend state is restored before render() returns.
-class BuildPDF2 : public RenderPass
+class GLALGOS_EXPORT BuildPDF2 : public RenderPass
 {
 public:
     bool initialize() override;

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "GlAlgosExport.h"
 #include "FullScreenQuadPass.h"
 
 // Blurs and normalises the bilateral grid (sampler pdfgrid).
-class LineSmooth : public FullScreenQuadPass
+class GLALGOS_EXPORT LineSmooth : public FullScreenQuadPass
 {
 public:
     LineSmooth();

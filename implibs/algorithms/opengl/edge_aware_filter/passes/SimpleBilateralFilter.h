@@ -1,9 +1,10 @@
 #pragma once
 
+#include "GlAlgosExport.h"
 #include "FullScreenQuadPass.h"
 
 // The brute-force bilateral filter pass (sampler src; imgSize, spatialSigma, rangeSigma).
-class SimpleBilateralFilter : public FullScreenQuadPass
+class GLALGOS_EXPORT SimpleBilateralFilter : public FullScreenQuadPass
 {
 public:
     SimpleBilateralFilter();

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "GlAlgosExport.h"
 #include "FullScreenQuadPass.h"
 
 // Reads the filtered image back from the bilateral grid (samplers quotientgrid, src1).
-class Slice2 : public FullScreenQuadPass
+class GLALGOS_EXPORT Slice2 : public FullScreenQuadPass
 {
 public:
     Slice2();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GlAlgosExport.h"
 #include "local_laplacian_filter/passes/LocalLaplacianPass.h"
 
 namespace zanther {
@@ -8,7 +9,7 @@ namespace algorithms {
 namespace opengl {
 
 // src1 * weight + src2 in all four channels (samplers "src1", "src2", float "weight").
-class Blender : public LocalLaplacianPass
+class GLALGOS_EXPORT Blender : public LocalLaplacianPass
 {
 public:
     Blender();

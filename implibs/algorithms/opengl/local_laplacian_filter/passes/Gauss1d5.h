@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GlAlgosExport.h"
 #include "local_laplacian_filter/passes/LocalLaplacianPass.h"
 
 namespace zanther {
@@ -9,7 +10,7 @@ namespace opengl {
 
 // The 5-tap binomial kernel along "offset", (1/width, 0) or (0, 1/height)
 // of the image read from "inputImageTexture".
-class Gauss1d5 : public LocalLaplacianPass
+class GLALGOS_EXPORT Gauss1d5 : public LocalLaplacianPass
 {
 public:
     Gauss1d5();

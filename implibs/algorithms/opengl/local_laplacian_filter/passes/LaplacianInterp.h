@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GlAlgosExport.h"
 #include "local_laplacian_filter/passes/LocalLaplacianPass.h"
 
 namespace zanther {
@@ -10,7 +11,7 @@ namespace opengl {
 // One output level of the filter. Samplers "pyramidTexture1" (four remapped
 // coefficients), "imTexture" (Gaussian level), "mimLTexture" (current output
 // level); ints "m_K", "k1"; vec3 "sel".
-class LaplacianInterp : public LocalLaplacianPass
+class GLALGOS_EXPORT LaplacianInterp : public LocalLaplacianPass
 {
 public:
     LaplacianInterp();

@@ -6,7 +6,7 @@ namespace algorithms {
 namespace opengl {
 
 LocalLaplacianPass::LocalLaplacianPass(const char* shaderStem)
-    : FullScreenQuadPass(RebuildOnResize)
+    : FullScreenQuadPass(BuildOnce)
     , m_shaderStem(QString::fromLatin1(shaderStem))
 {
 }
@@ -15,6 +15,15 @@ bool LocalLaplacianPass::initialize()
 {
     return FullScreenQuadPass::initialize()
         && loadShader(shaderPath(m_shaderStem + ".vert"), shaderPath(m_shaderStem + ".frag"));
+}
+
+bool LocalLaplacianPass::setVBO(const QSize& size)
+{
+    if (size != lastSize) {
+        vboReady = false;
+        lastSize = size;
+    }
+    return FullScreenQuadPass::setVBO(size);
 }
 
 QString LocalLaplacianPass::shaderPath(const QString& fileName)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GlAlgosExport.h"
 #include "RenderPassFactory.h"
 
 namespace zanther {
@@ -9,7 +10,7 @@ namespace opengl {
 
 // The passes of the local Laplacian filter by key (case-sensitive): "RGB2Y",
 // "YNormalization", "GaussianBlur", "Remap", "Blender", "LaplacianInterp".
-class LocalLaplacianPassFactory : public RenderPassFactory
+class GLALGOS_EXPORT LocalLaplacianPassFactory : public RenderPassFactory
 {
 public:
     RenderPass* create(const QString& key) override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GlAlgosExport.h"
 #include "local_laplacian_filter/passes/LocalLaplacianPass.h"
 
 namespace zanther {
@@ -9,7 +10,7 @@ namespace opengl {
 
 // Luminance (0.21875, 0.71875, 0.0625) of "tex_img", clamped to [0, 1], in
 // the first channel; alpha kept.
-class RGB2Y : public LocalLaplacianPass
+class GLALGOS_EXPORT RGB2Y : public LocalLaplacianPass
 {
 public:
     RGB2Y();

@@ -17,12 +17,19 @@ std::uint16_t saturate16(long v)
     return std::uint16_t(std::clamp(v, 0L, 65535L));
 }
 
+// Truncation toward zero for any parameter size: values far outside the
+// 16-bit table are held at +-1e8 first, so they still saturate later.
+int truncated(double v)
+{
+    return v == v ? int(std::clamp(v, -1e8, 1e8)) : 0;
+}
+
 } // namespace
 
 Remap::Remap()
     : LocalLaplacianPass("remap")
-    , m_lut(size_t(2 * m_halfSize - 1), 0.f)
-    , m_table(size_t(2 * m_halfSize), 0)
+    , m_lut(size_t(2 * kHalfSize - 1), 0.f)
+    , m_table(size_t(2 * kHalfSize), 0)
 {
 }
 
@@ -70,34 +77,49 @@ bool Remap::setLutTexture(int row)
     return true;
 }
 
-// Piecewise linear, odd curve through knots at the differences 0, 0.05, 0.1,
-// 0.2, 0.4 and 1; the arithmetic (single precision, truncation) is the one
-// the stored presets were tuned with.
-void Remap::createRemapLUT(const float* p)
+// Knots at the differences 0, 0.05, 0.1, 0.2, 0.4 and 1, in single precision
+// unless noted; conversions to integers truncate toward zero.
+Remap::Knots Remap::curveKnots(const float* p, int halfSize)
 {
-    const int N = m_halfSize;
-    int x[6];
-    int y[6];
-    x[0] = N;
-    y[0] = N;
-    x[1] = int(0.05f * float(N) + float(N));
-    y[1] = int((p[0] >= 0.f ? 0.1f * float(N) : 0.035f * float(N)) * p[0] + float(N));
-    x[2] = int(0.1f * float(N) + float(N));
-    y[2] = int(p[1] * ((p[1] >= 0.f ? 0.22500001f : 0.07f) * float(N)) + float(N));
-    x[3] = int(0.2f * float(N) + float(N));
-    y[3] = p[2] >= 0.f ? int(double(p[2]) * (0.2500000037252903 * N) + N) : int(p[2] * (0.12f * float(N)) + float(N));
-    x[4] = int(0.4f * float(N) + float(N));
-    y[4] = p[3] >= 0.f ? int(double(p[3]) * (0.4000000059604645 * N) + N) : int(p[3] * (0.2f * float(N)) + float(N));
+    const int N = halfSize;
+    const float n = float(N);
+    Knots k;
+    k.x[0] = N;
+    k.y[0] = N;
+    k.x[1] = truncated(0.05f * n + n);
+    k.y[1] = truncated((p[0] >= 0.f ? 0.1f * n : 0.035f * n) * p[0] + n);
+    k.x[2] = truncated(0.1f * n + n);
+    k.y[2] = truncated(p[1] * ((p[1] >= 0.f ? 0.22500001f : 0.07f) * n) + n);
+    k.x[3] = truncated(0.2f * n + n);
+    k.y[3] = p[2] >= 0.f ? truncated(double(p[2]) * (0.2500000037252903 * N) + N)
+                         : truncated(p[2] * (0.12f * n) + n);
+    k.x[4] = truncated(0.4f * n + n);
+    k.y[4] = p[3] >= 0.f ? truncated(double(p[3]) * (0.4000000059604645 * N) + N)
+                         : truncated(p[3] * (0.2f * n) + n);
     int hi = std::max(N, -100000);
     int lo = std::min(N, 100000);
     for (int j = 1; j <= 4; ++j) {
-        hi = std::max(hi, y[j]);
-        lo = std::min(lo, y[j]);
+        hi = std::max(hi, k.y[j]);
+        lo = std::min(lo, k.y[j]);
     }
-    const int spread = std::max(hi - lo, 0);
-    x[5] = 2 * N;
-    y[5] = int(1.75f * float(spread) + float(N));
+    k.x[5] = 2 * N;
+    k.y[5] = truncated(1.75f * float(std::max(hi - lo, 0)) + n);
+    return k;
+}
 
+int Remap::referenceCount(float micro)
+{
+    const double m = std::fabs(double(micro));
+    return std::clamp(truncated(1.5 * (22.0 * (1.0 - m) + double(42.f * std::fabs(micro)))), 32, 96);
+}
+
+// Linear between the knots, odd about (N, N).
+void Remap::createRemapLUT(const float* p)
+{
+    const int N = m_halfSize;
+    const Knots knots = curveKnots(p, N);
+    const int* x = knots.x;
+    const int* y = knots.y;
     for (int k = 0; k < N; ++k) {
         const int D = N + k;
         long v = D;
@@ -115,8 +137,7 @@ void Remap::createRemapLUT(const float* p)
     m_table[0] = m_table[1];
     m_table[size_t(N - 1)] = m_table[size_t(N - 2)];
 
-    const double micro = std::fabs(double(p[0]));
-    m_K = std::clamp(int(1.5 * (22.0 * (1.0 - micro) + double(42.f * std::fabs(p[0])))), 32, 96);
+    m_K = referenceCount(p[0]);
 
     uploadTable();
     program.bind();

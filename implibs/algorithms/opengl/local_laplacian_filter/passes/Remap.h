@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GlAlgosExport.h"
 #include "local_laplacian_filter/passes/LocalLaplacianPass.h"
 
 #include <cstdint>
@@ -24,7 +25,7 @@ namespace opengl {
 // format would be stored in 8 bits and quantise the curve); entries that do
 // not fit 16 bits saturate to 0 ... 65535; K is 0 until a curve is set.
 // Uniforms set by the caller: sampler "inputImage", floats "k1" and "m_K".
-class Remap : public LocalLaplacianPass
+class GLALGOS_EXPORT Remap : public LocalLaplacianPass
 {
 public:
     Remap();
@@ -43,15 +44,26 @@ public:
     // call before the first curve, is refused (false).
     bool setLutTexture(int row);
 
+    // Index/value knots of the positive half of the four-parameter curve.
+    struct Knots
+    {
+        int x[6];
+        int y[6];
+    };
+    static Knots curveKnots(const float* p, int halfSize);
+    static int referenceCount(float micro);
+
     void createRemapLUT(const float* p);
     void createRemapLUT(int levels, float threshold, float power, float slope, float noise);
+
+    static constexpr int kHalfSize = 1024;
 
     int m_K = 0;
     GLuint m_lutTexture = 0;
     std::vector<float> m_lut;
     std::vector<std::uint16_t> m_table;
     int m_lutWidth = 0;
-    int m_halfSize = 1024;
+    int m_halfSize = kHalfSize;
 
 private:
     // m_lut <- m_table / (2 N - 1) over the first 2 N - 1 entries, uploaded.

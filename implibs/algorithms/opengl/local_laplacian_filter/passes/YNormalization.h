@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GlAlgosExport.h"
 #include "local_laplacian_filter/passes/LocalLaplacianPass.h"
 
 namespace zanther {
@@ -9,7 +10,7 @@ namespace opengl {
 
 // Replaces the luminance of "inputimg" by "yprime", scaling the chroma with
 // it ("yorig" is bound but unused).
-class YNormalization : public LocalLaplacianPass
+class GLALGOS_EXPORT YNormalization : public LocalLaplacianPass
 {
 public:
     YNormalization();

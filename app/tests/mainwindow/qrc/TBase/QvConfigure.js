@@ -1,0 +1,2 @@
+.pragma library
+var colorPanel = "#202020"

@@ -1,0 +1,140 @@
+import QtQuick 2.5
+import QtTest 1.0
+import ZnAppDelegate 1.0
+import ZvTestStubs 1.0
+
+// The main window script over stand-in modules: the rendezvous of image
+// server and preset store, the three editor modes, module exit and quitting.
+TestCase {
+    id: testCase
+    name: "MainWindow"
+    when: windowShown
+
+    property var window: null
+    readonly property string painterlyUrl: "qrc:/TEVelarte/TModuleEntry.qml"
+
+    function openWindow(mode, fileName) {
+        Recorder.reset()
+        tAppDelegate.editorMode = mode
+        tAppDelegate.errorCode = ZnAppDelegate.ERR_NONE
+        if (fileName)
+            tAppDelegate.fileName = fileName
+        var component = Qt.createComponent("qrc:/main.qml")
+        compare(component.status, Component.Ready, component.errorString())
+        window = component.createObject(null)
+        verify(window !== null)
+        tryVerify(function () { return Recorder.server !== null })
+    }
+
+    // Both the image server and the preset store ready, the painterly module loaded.
+    function openReady(mode, fileName) {
+        openWindow(mode, fileName)
+        Recorder.server.isReady = true
+        tryVerify(function () { return Recorder.effectModule !== null }, 5000)
+    }
+
+    function has(call) {
+        return Recorder.calls.indexOf(call) >= 0
+    }
+
+    function cleanup() {
+        if (window)
+            window.destroy()
+        window = null
+        wait(0)
+    }
+
+    function test_topLevelLoadsOnceWhicheverIsReadyLast_data() {
+        return [{tag: "server first", serverFirst: true}, {tag: "store first", serverFirst: false}]
+    }
+
+    function test_topLevelLoadsOnceWhicheverIsReadyLast(data) {
+        openWindow(ZnAppDelegate.Standalone)
+        if (data.serverFirst) {
+            Recorder.server.isReady = true
+        } else {
+            tryVerify(function () { return has("store created") }, 5000)
+            wait(50)
+            compare(Recorder.count("topLevel loaded"), 0, "the store alone must not load the top-level module")
+            Recorder.server.isReady = true
+        }
+        tryVerify(function () { return Recorder.count("topLevel loaded") === 1 }, 5000)
+        Recorder.server.isReady = false
+        Recorder.server.isReady = true
+        wait(50)
+        compare(Recorder.count("topLevel loaded"), 1)
+    }
+
+    function test_standaloneOpensTheExampleAndThePainterlyModule() {
+        openReady(ZnAppDelegate.Standalone)
+        var opened = Recorder.calls.filter(function (c) { return c.indexOf("newProject ") === 0 })
+        compare(opened.length, 1)
+        verify(opened[0].match(/\/Resources\/images\/example\.jpg$/), opened[0])
+        verify(has("setModuleUid " + painterlyUrl))
+        compare(window.title, "Zanther Velarte 2 V2.0.5")
+        compare(window.fontSizeStd, 11)
+        verify(window.tDatabase !== undefined && window.tDatabase !== null)
+    }
+
+    function test_standaloneExit_data() {
+        return [{tag: "applied", applied: true, calls: ["pushImage applied", "actSaveImage"]},
+                {tag: "cancelled", applied: false, calls: ["actExit"]}]
+    }
+
+    function test_standaloneExit(data) {
+        openReady(ZnAppDelegate.Standalone)
+        Recorder.effectModule.finished(data.applied)
+        for (var i = 0; i < data.calls.length; ++i)
+            verify(has(data.calls[i]), data.calls[i])
+    }
+
+    function test_hostFilterAppliedWritesImageAndPresetBack() {
+        openReady(ZnAppDelegate.PhotoshopPlugin)
+        compare(window.fileName, "PhotoshopPlugin")
+        verify(has("pushImage Photoshop Image"))
+        verify(Recorder.effectModule.input !== null && Recorder.effectModule.input !== undefined)
+        tAppDelegate.errorCode = ZnAppDelegate.ERR_UNKNOWN
+        Recorder.effectModule.finished(true)
+        verify(has("storeLastAppliedPreset {\"className\":\"TVelarte\"}"))
+        compare(tPSImageData.getPresetIdFromPS(), "last-applied-guid")
+        compare(tAppDelegate.errorCode, ZnAppDelegate.ERR_NONE)
+        verify(has("prepareToQuit"))
+    }
+
+    function test_hostFilterCancelled() {
+        openReady(ZnAppDelegate.PhotoshopPlugin)
+        Recorder.effectModule.finished(false)
+        compare(tAppDelegate.errorCode, ZnAppDelegate.ERR_USERCANCELLED)
+        verify(has("quitApp"))
+        verify(!has("prepareToQuit"))
+    }
+
+    function test_externalEditorOpensAndSavesTheHandedOverFile() {
+        openReady(ZnAppDelegate.ExternalEditor, "/photos/handed.jpg")
+        verify(has("newProject file:///photos/handed.jpg"))
+        compare(window.fileName, "handed.jpg")
+        Recorder.effectModule.finished(true)
+        verify(has("saveImageToLr /photos/handed.jpg"))
+    }
+
+    function test_fileHandedOverWhileRunningReloadsThePainterlyModule() {
+        openReady(ZnAppDelegate.ExternalEditor, "/photos/first.jpg")
+        tAppDelegate.fileName = "/photos/second.jpg"
+        verify(has("newProject file:///photos/second.jpg"))
+        compare(Recorder.count("setModuleUid " + painterlyUrl), 2)
+    }
+
+    function test_closingIsRefusedAndGoesThroughTheExitAction() {
+        openReady(ZnAppDelegate.Standalone)
+        window.close()
+        wait(0)
+        verify(window.visible)
+        verify(has("actExit"))
+    }
+
+    function test_quitWithAnEffectLeavesQuittingToTheEffect() {
+        openReady(ZnAppDelegate.Standalone)
+        window.prepareToQuitApp()
+        verify(has("prepareToQuit"))
+    }
+}

@@ -1,0 +1,67 @@
+import QtQuick 2.3
+import QtQuick.Controls 1.2
+import QtQuick.Controls.Styles 1.2
+import QtQuick.Layouts 1.1
+import "qrc:/TBase/QvConfigure.js" as TC
+
+// Flat icon button with an optional caption under the icon; it shows a
+// background only while checked.
+ToolButton {
+    id: _top
+
+    property int buttonHeight: 40
+    property int buttonWidth: 40
+    property int iconHeight: 22
+    property int iconWidth: 22
+    property real fontSize: fontSizeStd * 0.8
+
+    Layout.alignment: Qt.AlignCenter
+    Layout.preferredHeight: buttonHeight
+    Layout.preferredWidth: buttonWidth
+
+    style: ButtonStyle {
+        background: Rectangle {
+            objectName: "background"
+            implicitWidth: control.buttonWidth
+            implicitHeight: control.buttonHeight
+            color: control.checked ? "#5c5e5e" : "transparent"
+            border.width: control.checked ? 1 : 0
+            border.color: control.checked ? "#7f8080" : "transparent"
+            radius: control.checked ? 3 : 0
+        }
+
+        label: Rectangle {
+            objectName: "label"
+            color: "transparent"
+            implicitHeight: column.implicitHeight
+            implicitWidth: caption.visible ? caption.implicitWidth : 0
+            Layout.alignment: Qt.AlignCenter
+            opacity: !control.enabled ? 0.2 : (control.hovered || control.checked ? 1.0 : 0.7)
+
+            ColumnLayout {
+                id: column
+                anchors.centerIn: parent
+                spacing: 1
+
+                Image {
+                    id: icon
+                    objectName: "icon"
+                    source: control.iconSource
+                    Layout.preferredWidth: control.iconWidth
+                    Layout.preferredHeight: control.iconHeight
+                    Layout.alignment: Qt.AlignHCenter
+                }
+                Text {
+                    id: caption
+                    objectName: "caption"
+                    text: control.text
+                    visible: text !== ""
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.topMargin: 2
+                    color: TC.colorText
+                    font.pointSize: control.fontSize
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,191 @@
+#pragma once
+
+// Runs TVelarte effects on a real image server: the core's TImpServer with
+// its own thread and context, the effect registered as the plug-in does, the
+// resource folder pointed at the build's generated brushes and canvases.
+// The pipeline's debug lines are collected (not printed), so tests count the
+// stage runs by their exact texts.
+
+#include "Imagecore.h"
+#include "TEFactory.h"
+#include "TImpServer.h"
+#include "TImpServerThread.h"
+#include "TUid.h"
+#include "TVelarte.h"
+#include "TVelarteWorker.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QMutex>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QThread>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+
+namespace velartetest {
+
+class LogCapture
+{
+public:
+    static void install()
+    {
+        static bool installed = false;
+        if (!installed) {
+            qInstallMessageHandler(&LogCapture::handler);
+            installed = true;
+        }
+    }
+    static void clear()
+    {
+        QMutexLocker lock(&mutex());
+        lines().clear();
+    }
+    // Lines that start with text.
+    static int count(const QString& text)
+    {
+        QMutexLocker lock(&mutex());
+        int n = 0;
+        for (const QString& line : lines())
+            n += line.startsWith(text) ? 1 : 0;
+        return n;
+    }
+    static QStringList matching(const QString& text)
+    {
+        QMutexLocker lock(&mutex());
+        QStringList found;
+        for (const QString& line : lines())
+            if (line.startsWith(text))
+                found << line;
+        return found;
+    }
+
+private:
+    static void handler(QtMsgType type, const QMessageLogContext&, const QString& message)
+    {
+        {
+            QMutexLocker lock(&mutex());
+            lines() << message;
+        }
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            fprintf(stderr, "%s\n", qPrintable(message));
+    }
+    static QMutex& mutex()
+    {
+        static QMutex m;
+        return m;
+    }
+    static QStringList& lines()
+    {
+        static QStringList l;
+        return l;
+    }
+};
+
+inline bool waitFor(const std::function<bool()>& condition, int msec)
+{
+    QDeadlineTimer deadline(msec);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+// A test photo as 8-bit RGB, resized to the given size (or as it is).
+inline cv::Mat photo(const char* name, cv::Size size = cv::Size())
+{
+    cv::Mat bgr = cv::imread(std::string(ZV_TESTDATA_DIR) + "/" + name, cv::IMREAD_COLOR);
+    cv::Mat rgb;
+    cv::cvtColor(bgr, rgb, cv::COLOR_BGR2RGB);
+    if (!size.empty() && size != rgb.size())
+        cv::resize(rgb, rgb, size, 0, 0, cv::INTER_LINEAR);
+    return rgb;
+}
+
+class VelarteServerTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        LogCapture::install();
+        const QString shared = QStandardPaths::writableLocation(QStandardPaths::TempLocation) + "/velarte-test-shared";
+        Imagecore::init(shared, QUrl(), QStringLiteral(VELARTE_RESOURCE_DIR));
+        TEFactory::registerClass("TVelarte", createTVelarte, createTVelarteWorker, {}, false);
+    }
+
+    void SetUp() override
+    {
+        m_server = std::make_unique<TImpServer>();
+        m_server->componentComplete();
+        ASSERT_TRUE(waitFor([&] { return m_server->isReady(); }, 20000));
+        LogCapture::clear();
+    }
+
+    void TearDown() override { m_server.reset(); }
+
+    // Runs one request and waits for its end; false when it failed or timed out.
+    static bool run(TVelarte& effect, const std::function<void()>& start, int msec = 300000)
+    {
+        QSignalSpy done(&effect, &TEffect::procDone);
+        start();
+        if (!waitFor([&] { return done.count() > 0; }, msec))
+            return false;
+        return done.takeFirst().value(1).toBool();
+    }
+    static bool preview(TVelarte& effect) { return run(effect, [&] { effect.procPreview(); }); }
+    static bool output(TVelarte& effect, int msec = 300000)
+    {
+        return run(effect, [&] { effect.procOutput("out"); }, msec);
+    }
+
+    static void setInput(TVelarte& effect, const cv::Mat& rgb) { effect.setInput(TSMat(rgb, TUid().uid())); }
+
+    // The output read back as 8-bit RGB.
+    static cv::Mat output8(const TVelarte& effect)
+    {
+        cv::Mat out;
+        effect.output().mat().convertTo(out, CV_8UC3, 1.0 / 257.0);
+        return out;
+    }
+
+    std::unique_ptr<TImpServer> m_server;
+};
+
+// Debug texts of the pipeline's stages.
+inline const QString kPreprocessing = QStringLiteral("preprocResult computation is triggered");
+inline const QString kPlacement = QStringLiteral("load brush");
+inline const QString kAdjustment = QStringLiteral("basicAdjustOutput computation start");
+inline const QString kPainting = QStringLiteral("painting start.");
+inline const QString kSmudge = QStringLiteral("smudge proc start.");
+inline const QString kInputChanged = QStringLiteral("Input image changed - brushes reseted");
+
+// How often each stage ran since the last clear.
+struct StageRuns
+{
+    int preprocessing, placement, adjustment, painting, smudge;
+    static StageRuns counted()
+    {
+        return {LogCapture::count(kPreprocessing), LogCapture::count(kPlacement), LogCapture::count(kAdjustment),
+                LogCapture::count(kPainting), LogCapture::count(kSmudge)};
+    }
+    bool operator==(const StageRuns& o) const
+    {
+        return preprocessing == o.preprocessing && placement == o.placement && adjustment == o.adjustment
+               && painting == o.painting && smudge == o.smudge;
+    }
+};
+
+inline std::ostream& operator<<(std::ostream& os, const StageRuns& r)
+{
+    return os << "{prep " << r.preprocessing << ", placement " << r.placement << ", adjustment " << r.adjustment
+              << ", painting " << r.painting << ", smudge " << r.smudge << "}";
+}
+
+} // namespace velartetest

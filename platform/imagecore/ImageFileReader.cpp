@@ -1,0 +1,156 @@
+#include "ImageFileReader.h"
+
+#include <QDebug>
+#include <algorithm>
+#include <filesystem>
+
+namespace Imagecore {
+namespace detail {
+
+namespace {
+
+const char* const kCaller = "ImageIOManager::loadFile() -";
+
+std::unique_ptr<OIIO::ImageInput> openInput(const std::string& path, std::string& reason)
+{
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        reason = "no such file";
+        return nullptr;
+    }
+    OIIO::ImageSpec config;
+    // The pipeline works on straight alpha; OpenImageIO would premultiply.
+    config.attribute("oiio:UnassociatedAlpha", 1);
+    auto input = OIIO::ImageInput::open(path, &config);
+    if (!input)
+        reason = OIIO::geterror();
+    return input;
+}
+
+// All samples of the first (at most four) channels at 16 bits.
+bool readPixels(OIIO::ImageInput& input, cv::Mat& pixels, std::string& reason)
+{
+    const OIIO::ImageSpec& spec = input.spec();
+    if (spec.width <= 0 || spec.height <= 0 || spec.nchannels <= 0) {
+        reason = "no pixels";
+        return false;
+    }
+    const int channels = std::min(spec.nchannels, 4);
+    pixels.create(spec.height, spec.width, CV_16UC(channels));
+    return ImageFileReader::readLevel(input, 0, channels, OIIO::TypeDesc::UINT16, pixels.data, reason);
+}
+
+std::vector<unsigned char> iccProfile(const OIIO::ImageSpec& spec)
+{
+    const OIIO::ParamValue* icc = spec.find_attribute("ICCProfile");
+    if (!icc || icc->type().basetype != OIIO::TypeDesc::UINT8)
+        return {};
+    const auto* bytes = static_cast<const unsigned char*>(icc->data());
+    return std::vector<unsigned char>(bytes, bytes + icc->datasize());
+}
+
+// Colour (1 or 3 channels) to the working space, then the alpha channel (of 2
+// or 4) appended again.
+cv::Mat workingImage(const cv::Mat& pixels, const std::vector<unsigned char>& icc, const ColorManagementSystem& cms)
+{
+    std::vector<cv::Mat> planes;
+    cv::split(pixels, planes);
+    const bool hasAlpha = planes.size() == 2 || planes.size() == 4;
+    cv::Mat alpha;
+    if (hasAlpha) {
+        alpha = planes.back();
+        planes.pop_back();
+    }
+    cv::Mat colour;
+    cv::merge(planes, colour);
+    const ColorProfile profile(QByteArray(reinterpret_cast<const char*>(icc.data()), int(icc.size())));
+    cv::Mat rgb = cms.toWorkingSpace(colour, profile);
+    if (!hasAlpha)
+        return rgb;
+    cv::split(rgb, planes);
+    planes.push_back(alpha);
+    cv::Mat rgba;
+    cv::merge(planes, rgba);
+    return rgba;
+}
+
+} // namespace
+
+bool ImageFileReader::read(const std::string& path, cv::Mat& image, Zanther::FileInfo& info,
+                           const ColorManagementSystem& cms)
+{
+    std::string reason;
+    auto input = openInput(path, reason);
+    cv::Mat pixels;
+    if (!input || !readPixels(*input, pixels, reason)) {
+        qWarning() << kCaller << "cannot read" << QString::fromStdString(path) << ":" << QString::fromStdString(reason);
+        return false;
+    }
+    Zanther::FileInfo read;
+    read.spec = input->spec();
+    read.path = path;
+    read.format = input->format_name();
+    read.icc = iccProfile(read.spec);
+    input->close();
+
+    image = upright(workingImage(pixels, read.icc, cms), orientation(read.spec));
+    info = std::move(read);
+    qDebug() << kCaller << QString::fromStdString(path) << QString::fromStdString(info.format) << info.spec.width
+             << "x" << info.spec.height << "channels" << info.spec.nchannels << "orientation"
+             << orientation(info.spec) << "icc" << info.icc.size();
+    return true;
+}
+
+QSize ImageFileReader::storedSize(const std::string& path)
+{
+    std::string reason;
+    const auto input = openInput(path, reason);
+    if (!input)
+        return QSize(-1, -1);
+    return QSize(input->spec().width, input->spec().height);
+}
+
+bool ImageFileReader::readLevel(OIIO::ImageInput& input, int level, int channels, OIIO::TypeDesc type, void* data,
+                                std::string& reason)
+{
+    // Messages left over from earlier files (libtiff reports per thread) are
+    // not this read's.
+    input.geterror();
+    const bool ok = input.read_image(0, level, 0, channels, type, data);
+    // A short JPEG delivers what could be decoded and reports the error only.
+    if (ok && !input.has_error())
+        return true;
+    reason = input.geterror();
+    if (reason.empty())
+        reason = "cannot read the pixels";
+    return false;
+}
+
+int ImageFileReader::orientation(const OIIO::ImageSpec& spec)
+{
+    return spec.get_int_attribute("Orientation", 1);
+}
+
+cv::Mat ImageFileReader::upright(const cv::Mat& stored, int orientation)
+{
+    cv::Mat out;
+    switch (orientation) {
+    case 2: cv::flip(stored, out, 1); break;
+    case 3: cv::rotate(stored, out, cv::ROTATE_180); break;
+    case 4: cv::flip(stored, out, 0); break;
+    case 5: cv::transpose(stored, out); break;
+    case 6: cv::rotate(stored, out, cv::ROTATE_90_CLOCKWISE); break;
+    case 7: {
+        cv::Mat transposed;
+        cv::transpose(stored, transposed);
+        cv::rotate(transposed, out, cv::ROTATE_180);
+        break;
+    }
+    case 8: cv::rotate(stored, out, cv::ROTATE_90_COUNTERCLOCKWISE); break;
+    default: out = stored;
+    }
+    return out;
+}
+
+} // namespace detail
+} // namespace Imagecore

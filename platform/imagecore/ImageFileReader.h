@@ -1,0 +1,46 @@
+#pragma once
+
+#include "ColorManagementSystem.h"
+#include "FileInfo.h"
+
+#include <QSize>
+#include <opencv2/core.hpp>
+#include <string>
+
+namespace Imagecore {
+namespace detail {
+
+// Reading of image files (OpenImageIO) behind ImageIOManager::loadFile and
+// getImageSize.
+//
+// The image always comes as CV_16UC3 or CV_16UC4, RGB(A) 0..65535: grey is
+// replicated into three channels, palettes are expanded, alpha stays
+// unassociated, at most four channels are read. An embedded ICC profile is
+// converted to the working space (sRGB, perceptual); a file without one is
+// taken as sRGB. The pixels are turned upright by the EXIF orientation while
+// FileInfo keeps the stored size and "Orientation".
+//
+// `image` and `info` change only when the whole file was read: a failed read
+// leaves the record of the last image read, so an export keeps matching it.
+class ImageFileReader
+{
+public:
+    static bool read(const std::string& path, cv::Mat& image, Zanther::FileInfo& info,
+                     const ColorManagementSystem& cms);
+    // The stored size, (-1, -1) when the file cannot be opened.
+    static QSize storedSize(const std::string& path);
+
+    // Reads one level of subimage 0 (channels 0..channels-1) as `type`; false
+    // with the reason also for a file that ends early.
+    static bool readLevel(OIIO::ImageInput& input, int level, int channels, OIIO::TypeDesc type, void* data,
+                          std::string& reason);
+
+    // "Orientation" of the spec, 1 when absent.
+    static int orientation(const OIIO::ImageSpec& spec);
+    // Stored pixels turned upright for an EXIF orientation; values outside
+    // 2..8 leave them as they are.
+    static cv::Mat upright(const cv::Mat& stored, int orientation);
+};
+
+} // namespace detail
+} // namespace Imagecore

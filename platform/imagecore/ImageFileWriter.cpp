@@ -1,0 +1,194 @@
+#include "ImageFileWriter.h"
+
+#include "CvUtils.h"
+#include "ExportOptions.h"
+#include "ImageDepth.h"
+#include "JpegOptimizer.h"
+#include "PngInterlacer.h"
+
+#include <OpenImageIO/filesystem.h>
+#include <OpenImageIO/imageio.h>
+#include <QDebug>
+#include <QSaveFile>
+#include <QUrl>
+
+namespace Imagecore {
+namespace detail {
+
+namespace {
+
+const char* const kCaller = "ImageIOManager::saveFile() -";
+
+using Format = ExportOptions::Format;
+
+// Metadata that belongs to the old pixels or the old file.
+bool describesOldFile(const std::string& name)
+{
+    const QString key = QString::fromStdString(name).toLower();
+    static const QStringList dropped = {"orientation", "iccprofile", "compression", "planarconfig",
+                                        "exif:pixelxdimension", "exif:pixelydimension", "exif:colorspace"};
+    if (dropped.contains(key) || key.startsWith("thumbnail_") || key.startsWith("iccprofile:"))
+        return true;
+    // Namespaced keys are format- or library-specific, except the metadata
+    // standards every format carries.
+    return key.contains(':') && !key.startsWith("exif:") && !key.startsWith("gps:") && !key.startsWith("iptc:");
+}
+
+ColorProfile targetProfile(const ExportOptions& options, const Zanther::FileInfo& info)
+{
+    if (!options.colorSpace.isEmpty())
+        return ColorProfile::fromName(options.colorSpace);
+    const ColorProfile opened(QByteArray(reinterpret_cast<const char*>(info.icc.data()), int(info.icc.size())));
+    if (opened.model() == ColorProfile::Model::Rgb)
+        return opened;
+    if (opened.isValid())
+        qDebug() << kCaller << "the opened file's profile" << opened.description() << "is not RGB, sRGB written";
+    return ColorProfile::sRGB();
+}
+
+// The pixels as they go into the file: colour converted to `profile`, alpha
+// when wanted, at the file's depth. Empty for unsupported images.
+cv::Mat filePixels(const cv::Mat& image, const ExportOptions& options, const ColorProfile& profile,
+                   const ColorManagementSystem& cms)
+{
+    if (image.channels() != 1 && image.channels() != 3 && image.channels() != 4)
+        return cv::Mat();
+    const cv::Mat image16 = toUnsigned16(image);
+    if (image16.empty())
+        return cv::Mat();
+    std::vector<cv::Mat> planes;
+    cv::split(image16, planes);
+    cv::Mat alpha;
+    if (planes.size() == 4) {
+        alpha = planes.back();
+        planes.pop_back();
+    }
+    cv::Mat colour;
+    cv::merge(planes, colour);
+    const cv::Mat rgb = cms.fromWorkingSpace(CvUtils::convertC4ToC3(colour), profile, false);
+    cv::Mat pixels = rgb;
+    if (!alpha.empty() && options.saveAlpha && options.format != Format::Jpeg) {
+        cv::split(rgb, planes);
+        planes.push_back(alpha);
+        cv::merge(planes, pixels);
+    }
+    if (options.bitsPerSample == 8)
+        pixels.convertTo(pixels, CV_8U, 1.0 / 257.0);
+    return pixels;
+}
+
+OIIO::ImageSpec fileSpec(const cv::Mat& pixels, const ExportOptions& options, const ColorProfile& profile,
+                         const Zanther::FileInfo& info)
+{
+    OIIO::ImageSpec spec(pixels.cols, pixels.rows, pixels.channels(),
+                         pixels.depth() == CV_8U ? OIIO::TypeDesc::UINT8 : OIIO::TypeDesc::UINT16);
+    for (const OIIO::ParamValue& attribute : info.spec.extra_attribs) {
+        if (!describesOldFile(attribute.name().string()))
+            spec.extra_attribs.push_back(attribute);
+    }
+    spec.attribute("Orientation", 1);
+    const QByteArray icc = profile.icc();
+    spec.attribute("ICCProfile", OIIO::TypeDesc(OIIO::TypeDesc::UINT8, icc.size()), icc.constData());
+    if (pixels.channels() == 4)
+        spec.attribute("oiio:UnassociatedAlpha", 1); // straight alpha, as the pipeline keeps it
+    switch (options.format) {
+    case Format::Jpeg:
+        spec.attribute("Compression", "jpeg:" + std::to_string(options.jpegQuality));
+        spec.attribute("jpeg:progressive", options.jpegProgressive ? 1 : 0);
+        break;
+    case Format::Tiff:
+        spec.attribute("Compression", options.tiffCompression);
+        // OpenImageIO 2.4 with libtiff 4.5 fails on the EXIF sub-directory.
+        spec.attribute("tiff:write_exif", 0);
+        break;
+    case Format::Png: spec.attribute("png:compressionLevel", options.pngCompressionLevel); break;
+    case Format::Unknown: break;
+    }
+    return spec;
+}
+
+bool encode(const cv::Mat& pixels, const OIIO::ImageSpec& spec, const ExportOptions& options,
+            std::vector<unsigned char>& bytes)
+{
+    OIIO::Filesystem::IOVecOutput proxy(bytes);
+    auto output = OIIO::ImageOutput::create(options.formatName(), &proxy);
+    if (!output) {
+        qWarning() << kCaller << "no writer:" << QString::fromStdString(OIIO::geterror());
+        return false;
+    }
+    const std::string name = std::string("memory.") + options.formatName();
+    const bool ok = output->open(name, spec) && output->write_image(spec.format, pixels.data) && output->close();
+    if (!ok || output->has_error()) {
+        qWarning() << kCaller << "cannot encode:" << QString::fromStdString(output->geterror());
+        return false;
+    }
+    return true;
+}
+
+// What only a pass after OpenImageIO can give.
+std::vector<unsigned char> finish(std::vector<unsigned char> bytes, const cv::Mat& pixels, const ExportOptions& options)
+{
+    if (options.format == Format::Jpeg && !options.jpegProgressive)
+        return JpegOptimizer::optimize(bytes, pixels, options.jpegQuality);
+    if (options.format == Format::Png && options.pngInterlaced)
+        return PngInterlacer::interlace(bytes, pixels, options.pngCompressionLevel);
+    return bytes;
+}
+
+bool store(const QString& path, const std::vector<unsigned char>& bytes)
+{
+    QSaveFile file(path);
+    const bool ok = file.open(QIODevice::WriteOnly)
+        && file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size())) == qint64(bytes.size())
+        && file.commit();
+    if (!ok)
+        qWarning() << kCaller << "cannot write" << path << ":" << file.errorString();
+    return ok;
+}
+
+bool fail(const QString& path, const char* reason)
+{
+    qWarning() << kCaller << "not written:" << path << ":" << reason;
+    return false;
+}
+
+} // namespace
+
+QString ImageFileWriter::localPath(const std::string& pathOrUrl)
+{
+    const QString text = QString::fromStdString(pathOrUrl);
+    if (text.startsWith(QLatin1String("file:"), Qt::CaseInsensitive))
+        return QUrl(text).toLocalFile();
+    return text;
+}
+
+bool ImageFileWriter::write(const std::string& pathOrUrl, const cv::Mat& image, const Zanther::FileInfo& info,
+                            const ColorManagementSystem& cms, const std::map<std::string, std::string>& optionMap)
+{
+    const QString path = localPath(pathOrUrl);
+    if (path.isEmpty())
+        return fail(path, "no destination");
+    if (image.empty())
+        return fail(path, "empty image");
+    const ExportOptions options = ExportOptions::fromMap(optionMap, path);
+    if (options.format == Format::Unknown)
+        return fail(path, "unknown image format");
+    const ColorProfile profile = targetProfile(options, info);
+    const cv::Mat pixels = filePixels(image, options, profile, cms);
+    if (pixels.empty())
+        return fail(path, "unsupported image type");
+    std::vector<unsigned char> bytes;
+    if (!encode(pixels, fileSpec(pixels, options, profile, info), options, bytes))
+        return fail(path, "encoding failed");
+    bytes = finish(std::move(bytes), pixels, options);
+    if (bytes.empty())
+        return fail(path, "encoding failed");
+    if (!store(path, bytes))
+        return false;
+    qDebug() << kCaller << "written" << path << options.formatName() << pixels.cols << "x" << pixels.rows
+             << "channels" << pixels.channels() << "bits" << (pixels.depth() == CV_8U ? 8 : 16) << profile.description();
+    return true;
+}
+
+} // namespace detail
+} // namespace Imagecore

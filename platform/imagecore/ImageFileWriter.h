@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ColorManagementSystem.h"
+#include "FileInfo.h"
+
+#include <QString>
+#include <map>
+#include <opencv2/core.hpp>
+#include <string>
+
+namespace Imagecore {
+namespace detail {
+
+// Writing of image files behind ImageIOManager::saveFile.
+//
+// The image (1, 3 or 4 channels of 8U, 16U or 32F in the working space, grey
+// replicated) is converted to the chosen colour profile, which is embedded;
+// it is written upright with "Orientation" 1. The metadata of `info` (the file
+// opened last) is carried over except what describes the old pixels or file
+// (orientation, profile, compression, format-specific and OpenImageIO keys,
+// pixel dimensions, EXIF colour space, thumbnails); TIFF files get no EXIF
+// sub-directory, which OpenImageIO 2.4 with libtiff 4.5 cannot write. The file
+// is encoded in memory and replaces the destination only when complete, so a
+// failed save leaves an existing file as it was.
+class ImageFileWriter
+{
+public:
+    static bool write(const std::string& pathOrUrl, const cv::Mat& image, const Zanther::FileInfo& info,
+                      const ColorManagementSystem& cms, const std::map<std::string, std::string>& options);
+
+    // A "file:" URL text becomes its local path; other texts are paths.
+    static QString localPath(const std::string& pathOrUrl);
+};
+
+} // namespace detail
+} // namespace Imagecore

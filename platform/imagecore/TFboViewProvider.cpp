@@ -1,0 +1,205 @@
+#include "TFboViewProvider.h"
+
+#include "GLProg.h"
+#include "TUid.h"
+
+#include <QDebug>
+#include <QHash>
+#include <QMetaObject>
+#include <QOpenGLFunctions_3_3_Core>
+#include <algorithm>
+
+TFboViewProvider::TFboViewProvider(QObject* parent)
+    : QObject(parent)
+{
+}
+
+TFboViewProvider::~TFboViewProvider() = default;
+
+uint TFboViewProvider::key(const QString& tag, int nodeUid, const QString& fboId)
+{
+    return TUid::hash(TUid::hash(qHash(tag), uint(nodeUid)), qHash(fboId));
+}
+
+void TFboViewProvider::insertReq(uint key, QSize desiredSize)
+{
+    QMutexLocker lock(&m_mutex);
+    Slot& slot = m_slots[key];
+    if (slot.requests == 0) {
+        m_withdrawn.erase(std::remove(m_withdrawn.begin(), m_withdrawn.end(), key), m_withdrawn.end());
+        slot.desiredSize = desiredSize;
+    } else if (!slot.desiredSize.isValid() || !desiredSize.isValid()) {
+        slot.desiredSize = QSize(); // one of the views wants the full size
+    } else {
+        slot.desiredSize = slot.desiredSize.expandedTo(desiredSize);
+    }
+    ++slot.requests;
+}
+
+void TFboViewProvider::removeReq(uint key)
+{
+    bool freed = false;
+    {
+        QMutexLocker lock(&m_mutex);
+        const auto it = m_slots.find(key);
+        if (it == m_slots.end() || it->second.requests == 0)
+            return;
+        Slot& slot = it->second;
+        if (--slot.requests > 0)
+            return;
+        if (slot.current.isEmpty()) {
+            m_slots.erase(it);
+            return;
+        }
+        m_withdrawn.push_back(key);
+        while (int(m_withdrawn.size()) > kMaxWithdrawn) {
+            dropSlot(m_withdrawn.front());
+            m_withdrawn.pop_front();
+            freed = true;
+        }
+    }
+    if (freed)
+        QMetaObject::invokeMethod(this, &TFboViewProvider::collect, Qt::QueuedConnection);
+}
+
+bool TFboViewProvider::hasRequest(uint key) const
+{
+    QMutexLocker lock(&m_mutex);
+    const auto it = m_slots.find(key);
+    return it != m_slots.end() && it->second.requests > 0;
+}
+
+void TFboViewProvider::publish(uint key, const TSFbo& image)
+{
+    if (image.isEmpty())
+        return;
+    QSize desiredSize;
+    {
+        QMutexLocker lock(&m_mutex);
+        const auto it = m_slots.find(key);
+        if (it == m_slots.end() || it->second.requests == 0)
+            return;
+        desiredSize = it->second.desiredSize;
+    }
+    QOpenGLFunctions_3_3_Core* f = GLProg::funcs();
+    if (!f) {
+        qWarning() << "TFboViewProvider::publish() - ERROR: no current OpenGL context";
+        return;
+    }
+    TSFbo texture = copyFor(desiredSize, image);
+    if (texture.isEmpty())
+        return;
+    // Complete before a view's context samples it.
+    f->glFinish();
+    {
+        QMutexLocker lock(&m_mutex);
+        const auto it = m_slots.find(key);
+        if (it == m_slots.end() || it->second.requests == 0)
+            return; // withdrawn while the copy was made
+        Slot& slot = it->second;
+        if (!slot.current.isEmpty())
+            slot.superseded.push_back(std::move(slot.current));
+        slot.current = texture;
+        while (int(slot.superseded.size()) > kMaxSuperseded) {
+            bin(slot.superseded.front());
+            slot.superseded.pop_front();
+        }
+    }
+    collect();
+    announce(key, texture);
+}
+
+int TFboViewProvider::textureCount() const
+{
+    QMutexLocker lock(&m_mutex);
+    int count = int(m_bin.size());
+    for (const auto& [key, slot] : m_slots) {
+        Q_UNUSED(key)
+        count += int(!slot.current.isEmpty()) + int(slot.superseded.size());
+    }
+    return count;
+}
+
+void TFboViewProvider::emitTexture(uint key)
+{
+    TSFbo texture;
+    {
+        QMutexLocker lock(&m_mutex);
+        const auto it = m_slots.find(key);
+        if (it == m_slots.end())
+            return;
+        texture = it->second.current;
+    }
+    if (!texture.isEmpty())
+        announce(key, texture);
+}
+
+void TFboViewProvider::releaseTexture(uint key)
+{
+    if (key == 0)
+        return;
+    {
+        QMutexLocker lock(&m_mutex);
+        const auto it = m_slots.find(key);
+        if (it == m_slots.end())
+            return;
+        Slot& slot = it->second;
+        if (!slot.superseded.empty()) {
+            bin(slot.superseded.front());
+            slot.superseded.pop_front();
+        } else if (slot.requests == 0) {
+            // The last view of a withdrawn key let go of it.
+            dropSlot(key);
+            m_withdrawn.erase(std::remove(m_withdrawn.begin(), m_withdrawn.end(), key), m_withdrawn.end());
+        }
+    }
+    collect();
+}
+
+TSFbo TFboViewProvider::copyFor(const QSize& desiredSize, const TSFbo& image) const
+{
+    QSize size = image.size();
+    if (desiredSize.width() > 0 && desiredSize.height() > 0
+        && (size.width() > desiredSize.width() || size.height() > desiredSize.height()))
+        size = size.scaled(desiredSize, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    if (size == image.size())
+        return image.clone();
+    const float factor = float(size.width()) / float(image.width());
+    TSFbo texture(size, image.internalFormat(), QOpenGLFramebufferObject::NoAttachment, image.scale() * factor);
+    if (texture.isEmpty())
+        return texture;
+    image.scaleTo(texture);
+    texture.setUid(image.uid());
+    texture.setName(image.name());
+    return texture;
+}
+
+void TFboViewProvider::announce(uint key, const TSFbo& texture)
+{
+    emit textureReady(key, int(texture.texture()), texture.size(), texture.scale());
+}
+
+void TFboViewProvider::bin(TSFbo& image)
+{
+    if (!image.isEmpty())
+        m_bin.push_back(std::move(image));
+    image = TSFbo();
+}
+
+void TFboViewProvider::dropSlot(uint key)
+{
+    const auto it = m_slots.find(key);
+    if (it == m_slots.end())
+        return;
+    bin(it->second.current);
+    for (TSFbo& image : it->second.superseded)
+        bin(image);
+    m_slots.erase(it);
+}
+
+void TFboViewProvider::collect()
+{
+    std::vector<TSFbo> freed; // dropped after the lock is released
+    QMutexLocker lock(&m_mutex);
+    freed.swap(m_bin);
+}

@@ -1,0 +1,8 @@
+#include "TImpImageListWorker.h"
+
+TImpImageListWorker::TImpImageListWorker(unsigned a, unsigned b)
+    : TNodeWorker(a, b)
+{
+}
+
+TImpImageListWorker::~TImpImageListWorker() = default;

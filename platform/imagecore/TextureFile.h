@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ESTexture.h"
+
+#include <QSize>
+#include <QString>
+
+namespace Imagecore {
+namespace detail {
+
+// The ".tx" texture container: a tiled (64 x 64), mip-mapped TIFF, 8-bit RGB(A)
+// in sRGB, written by OpenImageIO's make_texture from any image the core reads
+// (turned upright and into sRGB first).
+class TextureFile
+{
+public:
+    // Writes over an existing `out`.
+    static bool write(const QString& in, const QString& out);
+
+    // Uploads the smallest level whose long side is at least the long side of
+    // `size` (level 0 when `size` is not valid or larger than the file) as a
+    // GL_REPEAT texture. `fullSize` = level 0's size, `levels` = the number of
+    // levels; both untouched on failure. Needs a current GL context. Empty on
+    // failure.
+    static ESTexture load(const QString& path, const QSize& size, QSize& fullSize, int& levels, bool generateMipmaps,
+                          bool linearFilter);
+};
+
+} // namespace detail
+} // namespace Imagecore

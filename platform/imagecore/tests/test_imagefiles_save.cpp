@@ -1,0 +1,517 @@
+// Writing image files with the export options map: format choice, every
+// option written and read back (quality, encoding, depth, compression, alpha,
+// interlace, colour profile), orientation and metadata, and failures.
+#include "ImageFileTestSupport.h"
+#include "ImageIOManager.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QtEndian>
+
+using namespace filetest;
+
+namespace {
+
+using Options = std::map<std::string, std::string>;
+
+class ImageFileSave : public ::testing::Test
+{
+protected:
+    QString qpath(const QString& name) const { return QDir(m_dir.path()).filePath(name); }
+    std::string path(const QString& name) const { return qpath(name).toStdString(); }
+
+    bool save(const QString& name, const cv::Mat& image, const Options& options)
+    {
+        return ImageIOManager::saveFile(path(name), image, m_info, m_cms, options);
+    }
+    // Reads the saved file back through the core.
+    cv::Mat load(const QString& name)
+    {
+        cv::Mat image;
+        Zanther::FileInfo info;
+        EXPECT_TRUE(ImageIOManager::loadFile(path(name), image, info, m_cms));
+        return image;
+    }
+
+    QTemporaryDir m_dir;
+    Zanther::FileInfo m_info; // no file opened unless a test opens one
+    ColorManagementSystem m_cms;
+};
+
+// --- JPEG segments and PNG chunks, read straight from the bytes ---
+
+struct JpegSegment
+{
+    unsigned char marker;
+    QByteArray data;
+};
+
+std::vector<JpegSegment> jpegHeader(const QByteArray& jpeg)
+{
+    std::vector<JpegSegment> segments;
+    int at = 2;
+    while (at + 4 <= jpeg.size() && uchar(jpeg[at]) == 0xFF) {
+        const uchar marker = uchar(jpeg[at + 1]);
+        const int length = qFromBigEndian<quint16>(jpeg.constData() + at + 2);
+        segments.push_back({marker, jpeg.mid(at + 4, length - 2)});
+        if (marker == 0xDA)
+            break;
+        at += 2 + length;
+    }
+    return segments;
+}
+
+bool hasMarker(const std::vector<JpegSegment>& segments, uchar marker)
+{
+    return std::any_of(segments.begin(), segments.end(), [&](const JpegSegment& s) { return s.marker == marker; });
+}
+
+// First entry of the luminance quantisation table (table 0).
+int lumaQuantisation(const std::vector<JpegSegment>& segments)
+{
+    for (const JpegSegment& s : segments)
+        if (s.marker == 0xDB && (uchar(s.data[0]) & 0x0F) == 0)
+            return uchar(s.data[1]);
+    return -1;
+}
+
+// Number of codes of the AC luminance Huffman table (162 in the standard one).
+int lumaAcCodes(const std::vector<JpegSegment>& segments)
+{
+    for (const JpegSegment& s : segments) {
+        int at = 0;
+        while (s.marker == 0xC4 && at + 17 <= s.data.size()) {
+            int count = 0;
+            for (int i = 1; i <= 16; ++i)
+                count += uchar(s.data[at + i]);
+            if (uchar(s.data[at]) == 0x10)
+                return count;
+            at += 17 + count;
+        }
+    }
+    return -1;
+}
+
+// libjpeg's table for a quality: the standard value 16 scaled.
+int expectedLumaQuantisation(int quality)
+{
+    const int scale = quality < 50 ? 5000 / quality : 200 - 2 * quality;
+    return std::clamp((16 * scale + 50) / 100, 1, 255);
+}
+
+struct PngChunk
+{
+    QByteArray type;
+    QByteArray data;
+};
+
+std::vector<PngChunk> pngChunks(const QByteArray& png)
+{
+    std::vector<PngChunk> chunks;
+    int at = 8;
+    while (at + 12 <= png.size()) {
+        const int length = int(qFromBigEndian<quint32>(png.constData() + at));
+        chunks.push_back({png.mid(at + 4, 4), png.mid(at + 8, length)});
+        at += 12 + length;
+    }
+    return chunks;
+}
+
+const PngChunk* findChunk(const std::vector<PngChunk>& chunks, const char* type)
+{
+    for (const PngChunk& c : chunks)
+        if (c.type == type)
+            return &c;
+    return nullptr;
+}
+
+cv::Mat to8(const cv::Mat& image16)
+{
+    cv::Mat out;
+    image16.convertTo(out, CV_8U, 1.0 / 257.0);
+    return out;
+}
+
+cv::Mat dropAlpha(const cv::Mat& rgba)
+{
+    cv::Mat rgb;
+    cv::cvtColor(rgba, rgb, cv::COLOR_RGBA2RGB);
+    return rgb;
+}
+
+} // namespace
+
+TEST_F(ImageFileSave, FormatComesFromTheMapOrTheExtension)
+{
+    const cv::Mat image = photo16("chelsea.png");
+    struct Case
+    {
+        const char* file;
+        Options options;
+        const char* format; // nullptr: refused
+    };
+    const std::vector<Case> cases = {
+        {"a.jpg", {{"IMAGE_FORMAT", "JPEG"}}, "jpeg"},
+        {"a.tif", {{"IMAGE_FORMAT", "TIFF"}}, "tiff"},
+        {"a.png", {{"IMAGE_FORMAT", "PNG"}}, "png"},
+        {"b.png", {{"IMAGE_FORMAT", "png"}}, "png"},
+        {"host.jpeg", {{"FILE_URL", "file:///ignored/host.jpeg"}}, "jpeg"},
+        {"host.TIFF", {{"FILE_URL", "file:///ignored/host.TIFF"}}, "tiff"},
+        {"host.tif", {{"FILE_URL", "file:///ignored/host.tif"}}, "tiff"},
+        {"host.png", {}, "png"},
+        {"other.bmp", {}, nullptr},
+        {"other.gif", {{"IMAGE_FORMAT", "GIF"}}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        EXPECT_EQ(save(c.file, image, c.options), c.format != nullptr);
+        const RawFile raw = readRaw(path(c.file));
+        EXPECT_EQ(raw.ok, c.format != nullptr);
+        if (c.format) {
+            auto in = OIIO::ImageInput::open(path(c.file));
+            ASSERT_TRUE(in);
+            EXPECT_STREQ(in->format_name(), c.format);
+        } else {
+            EXPECT_FALSE(QFileInfo::exists(qpath(c.file)));
+        }
+    }
+}
+
+TEST_F(ImageFileSave, DestinationMayBeAFileUrl)
+{
+    const QString local = qpath("with space.png");
+    const std::string url = QUrl::fromLocalFile(local).toString().toStdString(); // "file:///…/with space.png"
+    ASSERT_TRUE(ImageIOManager::saveFile(url, photo16("coffee.png"), m_info, m_cms, Options{}));
+    EXPECT_TRUE(QFileInfo::exists(local));
+    const std::string encoded = QUrl::fromLocalFile(qpath("encoded name.png")).toString(QUrl::FullyEncoded).toStdString();
+    ASSERT_TRUE(ImageIOManager::saveFile(encoded, photo16("coffee.png"), m_info, m_cms, Options{}));
+    EXPECT_TRUE(QFileInfo::exists(qpath("encoded name.png")));
+}
+
+TEST_F(ImageFileSave, JpegQualityAndEncoding)
+{
+    const cv::Mat image = photo16("coffee.png");
+    const std::vector<std::pair<const char*, int>> qualities = {
+        {"Low", 30}, {"Medium", 50}, {"Normal", 70}, {"High", 85}, {"Maximum", 100}};
+    std::map<std::string, double> lastError = {{"Optimized", 1e9}, {"Progressive", 1e9}};
+    for (const auto& quality : qualities) {
+        for (const char* encoding : {"Optimized", "Progressive"}) {
+            SCOPED_TRACE(std::string(quality.first) + " " + encoding);
+            const QString name = QString("q%1%2.jpg").arg(quality.second).arg(encoding);
+            ASSERT_TRUE(save(name, image,
+                             {{"IMAGE_FORMAT", "JPEG"}, {"JPEG_QUALITY", quality.first}, {"JPEG_FORMAT", encoding}}));
+            const QByteArray bytes = fileBytes(qpath(name));
+            const auto segments = jpegHeader(bytes);
+            EXPECT_EQ(lumaQuantisation(segments), expectedLumaQuantisation(quality.second));
+            const bool progressive = std::string(encoding) == "Progressive";
+            EXPECT_EQ(hasMarker(segments, 0xC2), progressive);
+            EXPECT_EQ(hasMarker(segments, 0xC0), !progressive);
+
+            // Valid, and closer to the source the higher the quality.
+            const cv::Mat back = load(name);
+            ASSERT_EQ(back.type(), CV_16UC3);
+            cv::Mat diff;
+            cv::absdiff(to8(back), to8(image), diff);
+            const double error = cv::mean(diff)[0];
+            EXPECT_LT(error, lastError[encoding]);
+            lastError[encoding] = error;
+            if (quality.second == 100) {
+                EXPECT_LT(error, 2.5); // chroma at half resolution
+            }
+
+            if (!progressive) {
+                // Optimized Huffman tables, and no larger than the standard
+                // tables at the same quality.
+                EXPECT_NE(lumaAcCodes(segments), 162);
+                const std::string baseline = path(QString("baseline%1.jpg").arg(quality.second));
+                ASSERT_TRUE(writeWithOiio(baseline, to8(image), [&](OIIO::ImageSpec& s) {
+                    s.attribute("Compression", "jpeg:" + std::to_string(quality.second));
+                }));
+                EXPECT_EQ(lumaAcCodes(jpegHeader(fileBytes(QString::fromStdString(baseline)))), 162);
+                EXPECT_LE(bytes.size(), QFileInfo(QString::fromStdString(baseline)).size());
+            }
+        }
+    }
+}
+
+TEST_F(ImageFileSave, JpegDefaultsAndNoAlpha)
+{
+    const cv::Mat rgba = withAlphaRamp(photo16("coffee.png"));
+    ASSERT_TRUE(save("defaults.jpg", rgba, {{"FILE_URL", "file:///x/defaults.jpg"}}));
+    const auto segments = jpegHeader(fileBytes(qpath("defaults.jpg")));
+    EXPECT_EQ(lumaQuantisation(segments), 1); // "Maximum"
+    EXPECT_TRUE(hasMarker(segments, 0xC0));   // "Optimized"
+    EXPECT_NE(lumaAcCodes(segments), 162);
+    EXPECT_EQ(readRaw(path("defaults.jpg")).spec.nchannels, 3);
+
+    // The optimized scan keeps the metadata segments: here the profile.
+    ASSERT_TRUE(save("adobe.jpg", rgba, {{"IMAGE_FORMAT", "JPEG"}, {"COLOR_SPACE", "Adobe RGB(1998)"}}));
+    const std::vector<unsigned char> icc = iccOf(readRaw(path("adobe.jpg")).spec);
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(icc.data()), int(icc.size())),
+              ColorProfile::fromName("Adobe RGB(1998)").icc());
+    cv::Mat diff;
+    cv::absdiff(to8(load("adobe.jpg")), to8(dropAlpha(rgba)), diff);
+    EXPECT_LT(cv::mean(diff)[0], 2.5);
+}
+
+TEST_F(ImageFileSave, TiffDepthCompressionAndAlpha)
+{
+    const cv::Mat rgba = withAlphaRamp(fine16("chelsea.png"));
+    const std::vector<std::pair<const char*, const char*>> compressions = {
+        {"NONE", "none"}, {"DEFAULT", "none"}, {"ADOBE_DEFLATE", "zip"}, {"LZW", "lzw"}};
+    for (const char* depth : {"8 bits", "16 bits"}) {
+        for (const auto& compression : compressions) {
+            for (const char* alpha : {"true", "false", "YES"}) {
+                SCOPED_TRACE(std::string(depth) + " " + compression.first + " alpha " + alpha);
+                const QString name = QString("t%1%2%3.tif").arg(depth[0]).arg(compression.first).arg(alpha);
+                ASSERT_TRUE(save(name, rgba,
+                                 {{"IMAGE_FORMAT", "TIFF"},
+                                  {"COLOR_SPACE", "DEFAULT"},
+                                  {"TIFF_BITDEPTH", depth},
+                                  {"TIFF_COMPRESSION", compression.first},
+                                  {"SAVE_ALPHA", alpha}}));
+                const bool eight = depth[0] == '8';
+                const bool withAlpha = std::string(alpha) != "false";
+                const RawFile raw = readRaw(path(name), false);
+                ASSERT_TRUE(raw.ok);
+                EXPECT_EQ(raw.spec.format, eight ? OIIO::TypeDesc::UINT8 : OIIO::TypeDesc::UINT16);
+                EXPECT_EQ(raw.spec.get_string_attribute("compression"), compression.second);
+                EXPECT_EQ(raw.spec.nchannels, withAlpha ? 4 : 3);
+                const cv::Mat expected = withAlpha ? rgba : dropAlpha(rgba);
+                EXPECT_EQ(maxDiff(raw.pixels, eight ? to8(expected) : expected), 0);
+            }
+        }
+    }
+}
+
+TEST_F(ImageFileSave, PngDepthCompressionAndInterlace)
+{
+    const cv::Mat rgba = withAlphaRamp(fine16("coffee.png"));
+    struct Compression
+    {
+        const char* text;
+        int zlibLevelClass; // FLEVEL of the zlib header
+        bool stored;        // deflate without compression
+    };
+    const std::vector<Compression> compressions = {{"DEFAULT", 2, false},
+                                                   {"Best Speed", 0, false},
+                                                   {"Default Compression", 2, false},
+                                                   {"Best Compression", 3, false},
+                                                   {"No Compression", 0, true}};
+    ASSERT_TRUE(m_info.spec.extra_attribs.empty());
+    m_info.spec.attribute("ImageDescription", "kept through the interlacing");
+    for (const char* depth : {"8 bits", "16 bits", "16 bit"}) {
+        for (const Compression& compression : compressions) {
+            for (const char* interlace : {"NONE", "INTERLACED"}) {
+                SCOPED_TRACE(std::string(depth) + " " + compression.text + " " + interlace);
+                const QString name =
+                    QString("p%1%2%3.png").arg(QString(depth).remove(' ')).arg(compression.text).arg(interlace).remove(' ');
+                ASSERT_TRUE(save(name, rgba,
+                                 {{"IMAGE_FORMAT", "PNG"},
+                                  {"COLOR_SPACE", "sRGB IEC61966-2.1"},
+                                  {"PNG_BITDEPTH", depth},
+                                  {"PNG_COMPRESSION", compression.text},
+                                  {"PNG_INTERLACE", interlace}}));
+                const bool eight = depth[0] == '8';
+                const bool interlaced = std::string(interlace) == "INTERLACED";
+                const auto chunks = pngChunks(fileBytes(qpath(name)));
+                const PngChunk* header = findChunk(chunks, "IHDR");
+                const PngChunk* data = findChunk(chunks, "IDAT");
+                ASSERT_TRUE(header && data);
+                EXPECT_EQ(int(header->data[8]), eight ? 8 : 16);
+                EXPECT_EQ(int(header->data[9]), 6); // RGBA
+                EXPECT_EQ(int(header->data[12]), interlaced ? 1 : 0);
+                EXPECT_EQ((uchar(data->data[1]) >> 6), compression.zlibLevelClass);
+                EXPECT_EQ((uchar(data->data[2]) & 0x06) == 0, compression.stored);
+                EXPECT_NE(findChunk(chunks, "iCCP"), nullptr);
+
+                const RawFile raw = readRaw(path(name), false);
+                ASSERT_TRUE(raw.ok);
+                EXPECT_EQ(raw.spec.get_string_attribute("ImageDescription"), "kept through the interlacing");
+                EXPECT_EQ(maxDiff(raw.pixels, eight ? to8(rgba) : rgba), 0);
+            }
+        }
+    }
+    EXPECT_GT(QFileInfo(qpath("p16bitsNoCompressionNONE.png")).size(),
+              QFileInfo(qpath("p16bitsBestCompressionNONE.png")).size());
+}
+
+TEST_F(ImageFileSave, EightBitImageIntoSixteenBitPng)
+{
+    // The adjust node's frame dump hands an 8-bit image with "16 bit".
+    const cv::Mat image8 = photo8("astronaut.png");
+    ASSERT_TRUE(save("dump.png", image8,
+                     {{"IMAGE_FORMAT", "PNG"},
+                      {"PNG_COMPRESSION", "DEFAULT"},
+                      {"PNG_BITDEPTH", "16 bit"},
+                      {"COLOR_SPACE", "sRGB IEC61966-2.1"},
+                      {"PNG_INTERLACE", "NONE"}}));
+    const RawFile raw = readRaw(path("dump.png"));
+    EXPECT_EQ(raw.spec.format, OIIO::TypeDesc::UINT16);
+    EXPECT_EQ(maxDiff(raw.pixels, to16(image8)), 0);
+}
+
+TEST_F(ImageFileSave, InputDepthsAndChannels)
+{
+    const cv::Mat image16 = fine16("chelsea.png");
+    cv::Mat image32;
+    image16.convertTo(image32, CV_32F, 1.0 / 65535.0);
+    cv::Mat grey16;
+    cv::extractChannel(image16, grey16, 1);
+    const std::vector<std::tuple<const char*, cv::Mat, cv::Mat>> cases = {
+        {"16U", image16, image16},
+        {"32F", image32, image16},
+        {"8U", photo8("chelsea.png"), photo16("chelsea.png")},
+        {"grey 16U", grey16, greyToRgb(grey16)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::get<0>(c));
+        ASSERT_TRUE(save("depth.tif", std::get<1>(c), {{"IMAGE_FORMAT", "TIFF"}, {"TIFF_BITDEPTH", "16 bits"}}));
+        EXPECT_LE(maxDiff(readRaw(path("depth.tif")).pixels, std::get<2>(c)), 1);
+    }
+}
+
+TEST_F(ImageFileSave, EmbedsTheChosenProfile)
+{
+    const cv::Mat image = fine16("coffee.png");
+    struct Case
+    {
+        const char* space;
+        bool roundTrips; // the space holds every sRGB colour
+    };
+    for (const Case& c : {Case{"sRGB IEC61966-2.1", true}, Case{"Adobe RGB(1998)", true}, Case{"ProPhoto RGB", true},
+                          Case{"Wide Gamut RGB", true}, Case{"Apple RGB", false}}) {
+        SCOPED_TRACE(c.space);
+        ASSERT_TRUE(save("space.tif", image, {{"IMAGE_FORMAT", "TIFF"}, {"COLOR_SPACE", c.space}}));
+        const RawFile raw = readRaw(path("space.tif"));
+        const std::vector<unsigned char> icc = iccOf(raw.spec);
+        const QByteArray expected = ColorProfile::fromName(c.space).icc();
+        EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(icc.data()), int(icc.size())), expected);
+        if (c.roundTrips) {
+            EXPECT_LE(maxDiff(load("space.tif"), image), 0.002 * 65535);
+        }
+    }
+}
+
+TEST_F(ImageFileSave, AdobeRgbRoundTrip)
+{
+    // sRGB -> Adobe RGB (1998) in the file, checked against the published
+    // matrices, and back to sRGB through the reader.
+    const cv::Mat image = fine16("chelsea.png");
+    for (const char* format : {"TIFF", "PNG"}) {
+        SCOPED_TRACE(format);
+        const QString name = QString("adobe.") + QString(format).toLower();
+        ASSERT_TRUE(save(name, image, {{"IMAGE_FORMAT", format}, {"COLOR_SPACE", "Adobe RGB(1998)"}}));
+        const RawFile raw = readRaw(path(name));
+        EXPECT_GT(maxDiff(raw.pixels, image), 0.02 * 65535);
+        EXPECT_LE(maxDiff(raw.pixels, convertAdobe(image, true)), 0.004 * 65535);
+        cv::Mat back;
+        Zanther::FileInfo info;
+        ASSERT_TRUE(ImageIOManager::loadFile(path(name), back, info, m_cms));
+        EXPECT_LE(maxDiff(back, image), 0.002 * 65535);
+        const ColorProfile profile(QByteArray(reinterpret_cast<const char*>(info.icc.data()), int(info.icc.size())));
+        EXPECT_EQ(profile.description(), "Adobe RGB(1998)");
+    }
+}
+
+TEST_F(ImageFileSave, DefaultSpaceIsTheOpenedFilesProfile)
+{
+    // Opened: a file in Adobe RGB. "Default" writes it back in Adobe RGB.
+    const cv::Mat adobe = convertAdobe(fine16("coffee.png"), true);
+    const QByteArray adobeIcc = ColorProfile::fromName("Adobe RGB(1998)").icc();
+    ASSERT_TRUE(writeWithOiio(path("opened.tif"), adobe, [&](OIIO::ImageSpec& s) {
+        s.attribute("ICCProfile", OIIO::TypeDesc(OIIO::TypeDesc::UINT8, adobeIcc.size()), adobeIcc.constData());
+    }));
+    cv::Mat image;
+    ASSERT_TRUE(ImageIOManager::loadFile(path("opened.tif"), image, m_info, m_cms));
+    for (const char* space : {"Default", "DEFAULT"}) {
+        SCOPED_TRACE(space);
+        ASSERT_TRUE(save("back.tif", image, {{"IMAGE_FORMAT", "TIFF"}, {"COLOR_SPACE", space}}));
+        const RawFile raw = readRaw(path("back.tif"));
+        const std::vector<unsigned char> icc = iccOf(raw.spec);
+        EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(icc.data()), int(icc.size())), adobeIcc);
+        EXPECT_LE(maxDiff(raw.pixels, adobe), 0.002 * 65535);
+    }
+    // Opened: a file without a profile. "Default" is sRGB, pixels unchanged.
+    ASSERT_TRUE(ImageIOManager::loadFile(photoPath("coffee.png"), image, m_info, m_cms));
+    ASSERT_TRUE(save("plain.tif", image, {{"IMAGE_FORMAT", "TIFF"}, {"COLOR_SPACE", "Default"}}));
+    const RawFile raw = readRaw(path("plain.tif"));
+    const std::vector<unsigned char> icc = iccOf(raw.spec);
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(icc.data()), int(icc.size())), ColorProfile::sRGB().icc());
+    EXPECT_EQ(maxDiff(raw.pixels, photo16("coffee.png")), 0);
+}
+
+TEST_F(ImageFileSave, UprightWithOrientationOneAndTheOtherMetadata)
+{
+    // Opened: a camera JPEG stored on its side (orientation 6) with EXIF.
+    const cv::Mat upright = photo8("chelsea.png");
+    cv::Mat stored;
+    cv::rotate(upright, stored, cv::ROTATE_90_COUNTERCLOCKWISE);
+    ASSERT_TRUE(writeWithOiio(path("camera.jpg"), stored, [](OIIO::ImageSpec& s) {
+        s.attribute("Compression", "jpeg:100");
+        s.attribute("Orientation", 6);
+        s.attribute("ImageDescription", "cat");
+        s.attribute("Artist", "photographer");
+        s.attribute("ExposureTime", 0.01f);
+    }));
+    cv::Mat image;
+    ASSERT_TRUE(ImageIOManager::loadFile(path("camera.jpg"), image, m_info, m_cms));
+    ASSERT_NEAR(m_info.spec.get_float_attribute("ExposureTime"), 0.01f, 1e-5);
+    for (const char* format : {"TIFF", "JPEG", "PNG"}) {
+        SCOPED_TRACE(format);
+        const QString name = QString("out.") + QString(format).toLower();
+        ASSERT_TRUE(save(name, image, {{"IMAGE_FORMAT", format}}));
+        const RawFile raw = readRaw(path(name));
+        EXPECT_EQ(raw.spec.width, upright.cols);
+        EXPECT_EQ(raw.spec.height, upright.rows);
+        EXPECT_EQ(raw.spec.get_int_attribute("Orientation", 1), 1);
+        EXPECT_EQ(raw.spec.get_string_attribute("ImageDescription"), "cat");
+        if (std::string(format) != "PNG") {
+            EXPECT_EQ(raw.spec.get_string_attribute("Artist"), "photographer");
+        }
+        if (std::string(format) == "JPEG") { // TIFF: no EXIF sub-directory
+            EXPECT_NEAR(raw.spec.get_float_attribute("ExposureTime"), 0.01f, 1e-5);
+        }
+        cv::Mat again;
+        Zanther::FileInfo info;
+        ASSERT_TRUE(ImageIOManager::loadFile(path(name), again, info, m_cms));
+        cv::Mat diff;
+        cv::absdiff(to8(again), to8(image), diff);
+        EXPECT_LT(cv::mean(diff)[0], 2.5);
+    }
+}
+
+TEST_F(ImageFileSave, QtMapGivesTexts)
+{
+    const cv::Mat rgba = withAlphaRamp(photo16("coffee.png"));
+    const QVariantMap options = {{"FILE_URL", QUrl::fromLocalFile(qpath("qt.tif"))},
+                                 {"IMAGE_FORMAT", "TIFF"},
+                                 {"SAVE_ALPHA", false},
+                                 {"TIFF_BITDEPTH", "8 bits"}};
+    ASSERT_TRUE(ImageIOManager::saveFile(path("qt.tif"), rgba, m_info, m_cms, options));
+    const RawFile raw = readRaw(path("qt.tif"), false);
+    EXPECT_EQ(raw.spec.nchannels, 3);
+    EXPECT_EQ(raw.spec.format, OIIO::TypeDesc::UINT8);
+}
+
+TEST_F(ImageFileSave, FailuresWriteNothing)
+{
+    const cv::Mat image = photo16("coffee.png");
+    cv::Mat twoChannels(10, 10, CV_16UC2, cv::Scalar(1000, 2000));
+    const Options png = {{"IMAGE_FORMAT", "PNG"}};
+    EXPECT_FALSE(ImageIOManager::saveFile(path("no/such/folder/x.png"), image, m_info, m_cms, png));
+    EXPECT_FALSE(save("empty.png", cv::Mat(), png));
+    EXPECT_FALSE(save("two.png", twoChannels, png));
+    EXPECT_FALSE(ImageIOManager::saveFile("", image, m_info, m_cms, png));
+    QDir(m_dir.path()).mkdir("folder.png");
+    EXPECT_FALSE(save("folder.png", image, png));
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files).size(), 0);
+
+    // A failed save over an existing file leaves it whole.
+    ASSERT_TRUE(save("kept.png", image, png));
+    const QByteArray before = fileBytes(qpath("kept.png"));
+    EXPECT_FALSE(save("kept.png", twoChannels, png));
+    EXPECT_EQ(fileBytes(qpath("kept.png")), before);
+}
