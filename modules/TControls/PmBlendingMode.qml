@@ -51,8 +51,13 @@ Item {
         value = blendingModeMapping[getBlendingIndex(v)]
     }
 
+    // The first text comes from the bindings; the refresh follows later changes
+    // (at creation the menu's model may not be assigned yet).
+    property bool _completed: false
+    Component.onCompleted: _completed = true
+
     onLayerIdChanged: {
-        if (name === "" || !blendingModeMapping || !procModule)
+        if (!_completed || name === "" || !blendingModeMapping || !procModule)
             return
         if (isForLayer) {
             if (layerId >= 0)

@@ -52,6 +52,13 @@ ColumnLayout {
         return "qrc:/TControls/hslchs/" + (word === "all" ? "overall" : word) + ".png"
     }
 
+    // Delegates have their own scope, where "top" names an item's anchor line,
+    // so they reach the root through _p.root.
+    QtObject {
+        id: _p
+        property Item root: top
+    }
+
     width: TC.widthRightPan - 14
     Layout.preferredWidth: TC.widthRightPan - 14
     spacing: 0
@@ -67,15 +74,15 @@ ColumnLayout {
 
         Repeater {
             id: buttons
-            model: top.channels
+            model: _p.root.channels
             TToolButtonIconHSL {
                 objectName: "b" + modelData
                 selectedColor: modelData
-                iconSource: top.swatch(modelData)
+                iconSource: _p.root.swatch(modelData)
                 checkable: true
                 exclusiveGroup: eg
                 checked: index === 0
-                visible: index !== 0 || top.hasAllChannel
+                visible: index !== 0 || _p.root.hasAllChannel
                 hasDefaultSettings: groups.count > index && groups.itemAt(index).item
                                     ? groups.itemAt(index).item.hasDefaultSettings : true
             }
@@ -86,24 +93,24 @@ ColumnLayout {
 
     Item {
         id: sliderArea
-        Layout.preferredWidth: top.width
+        Layout.preferredWidth: _p.root.width
         Layout.preferredHeight: 136
 
         Repeater {
             id: groups
-            model: top.channels
+            model: _p.root.channels
             Loader {
                 objectName: modelData
                 anchors.top: parent.top
                 width: sliderArea.width
                 height: sliderArea.height
-                sourceComponent: top.sliderGroup
+                sourceComponent: _p.root.sliderGroup
                 visible: buttons.count > index && buttons.itemAt(index) ? buttons.itemAt(index).checked : false
                 onLoaded: {
                     var word = modelData
-                    item.h = Qt.binding(function() { return top[word + "h"] })
-                    item.s = Qt.binding(function() { return top[word + "s"] })
-                    item.l = Qt.binding(function() { return top[word + "l"] })
+                    item.h = Qt.binding(function() { return _p.root[word + "h"] })
+                    item.s = Qt.binding(function() { return _p.root[word + "s"] })
+                    item.l = Qt.binding(function() { return _p.root[word + "l"] })
                 }
             }
         }

@@ -13,7 +13,8 @@ ColumnLayout {
     property alias s: ss.name
     property alias l: sl.name
     property var teffect: null
-    property bool hasDefaultSettings: sh.value == 0 && ss.value == 0 && sl.value == 0
+    // As the sliders hold them: a preset's 0.004 shows as 0.00 and counts as unchanged.
+    property bool hasDefaultSettings: sh.heldValue == 0 && ss.heldValue == 0 && sl.heldValue == 0
     property string colorText: h.substring(h.lastIndexOf("_") + 1)
     property string colorString: colorText === "all" ? "Overall " : colorText + " "
 

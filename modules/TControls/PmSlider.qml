@@ -23,6 +23,8 @@ Item {
     property bool showTextField: true
     property bool usingWholeNumbers: false
     property string backgroundImage: ""
+    // The value as the slider holds it: clamped to the range, on its steps.
+    readonly property alias heldValue: sldr.value
 
     signal updateValue(real value)
     signal undoPoint()

@@ -50,6 +50,11 @@ void TGLImageView::drawTexture(uint textureId, QSize textureSize, float scale)
 void TGLImageView::clear()
 {
     drawTexture(0, QSize(0, 0), m_imageScale);
+    // Let go of what the server handed over: an empty item may have no
+    // renderer that would report it (the server keeps the texture alive one
+    // round past done, should a render pass still sample it).
+    if (m_adapter->m_drawPending)
+        m_adapter->doneDrawing();
 }
 
 void TGLImageView::setLutTextureDirty()

@@ -19,10 +19,10 @@ Item {
 
     ColumnLayout {
         id: controlColumnLayout
-        anchors.fill: parent
         spacing: 0
         width: _top.width
-        height: controlWindow.height + (dropDown.visible ? dropDown.height : 0)
+        // From the preferred heights: the laid-out heights would feed back into the layout.
+        height: controlWindow.Layout.preferredHeight + (dropDown.visible ? dropDown.Layout.preferredHeight : 0)
 
         Rectangle {
             id: controlWindow

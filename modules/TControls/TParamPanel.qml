@@ -51,6 +51,9 @@ Rectangle {
             objectName: "contents"
             spacing: 10
             Layout.preferredWidth: baseColumn.width
+            // Without it a column whose widgets are all hidden still claims a
+            // few pixels, and the panel would not shrink to its empty height.
+            Layout.maximumHeight: implicitHeight
         }
     }
 

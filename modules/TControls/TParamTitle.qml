@@ -52,8 +52,9 @@ Item {
             z: 10
             visible: _top.showEye
             enabled: _top.effectVisible
-            iconSource: enabled ? "qrc:/TComponents/icons/eye_ffffff_20.png"
-                                : "qrc:/TComponents/icons/eye-slash_ffffff_20.png"
+            iconSource: !_top.showEye ? ""
+                        : enabled ? "qrc:/TComponents/icons/eye_ffffff_20.png"
+                                  : "qrc:/TComponents/icons/eye-slash_ffffff_20.png"
             tooltip: enabled ? qsTr("Hide") : qsTr("Show")
         }
 

@@ -1,6 +1,8 @@
 #version 330 core
 // Hatches, in red with the pixel's saturation as alpha, the pixels of source
 // whose hue lies inside hslrange (fractions of a turn; x < 0 wraps through 0).
+// The scene graph blends premultiplied colours, so the red is scaled by that
+// alpha too: a grey pixel (saturation 0) stays invisible.
 in vec2 qt_TexCoord0;
 out vec4 fragColor;
 
@@ -34,5 +36,5 @@ void main()
     bool inBand = hslrange.x < 0.0 ? (hsl.x > hslrange.x + 1.0 || hsl.x < hslrange.y)
                                    : (hsl.x > hslrange.x && hsl.x < hslrange.y);
     bool onLine = mod(gl_FragCoord.x + gl_FragCoord.y, 10.0) == 0.0;
-    fragColor = inBand && onLine ? vec4(1.0, 0.0, 0.0, hsl.y) : vec4(0.0);
+    fragColor = inBand && onLine ? vec4(hsl.y, 0.0, 0.0, hsl.y) : vec4(0.0);
 }

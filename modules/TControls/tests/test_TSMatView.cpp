@@ -4,12 +4,16 @@
 #include "Workspace.h"
 
 #include <QQuickWindow>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <limits>
 
 namespace {
+
+// paint() runs on the render thread there, beside draw() on the GUI thread.
+const bool g_threadedRenderLoop = qputenv("QSG_RENDER_LOOP", "threaded");
 
 // One pixel of each kind, written at (0, 0) of a 2 x 1 matrix of the type;
 // pixel (1, 0) stays 0.
@@ -148,13 +152,13 @@ TEST_F(TSMatViewOnScreen, PaintsThroughTheDisplayProfileWithoutANewDraw)
     view->draw(TSMat(cv::Mat(16, 16, CV_8UC4, cv::Scalar(30, 160, 90, 255)), 21));
     EXPECT_EQ(window.grabWindow().pixel(8, 8), qRgb(30, 160, 90));
 
-    // A new display profile needs a repaint only (what a screen change does).
+    // A new screen's profile needs a repaint only, no new draw.
     Workspace::m_colorManagementSystem.setDeviceColorProfile(ColorProfile::fromName("Adobe RGB(1998)"));
     QImage expected(1, 1, QImage::Format_ARGB32);
     expected.setPixel(0, 0, qRgb(30, 160, 90));
     Workspace::m_colorManagementSystem.convert(expected);
     ASSERT_NE(expected.pixel(0, 0), qRgb(30, 160, 90)) << "the profile must change the colour";
-    view->update();
+    ASSERT_TRUE(QMetaObject::invokeMethod(view, "screenChange", Q_ARG(QScreen*, window.screen())));
     EXPECT_EQ(window.grabWindow().pixel(8, 8), expected.pixel(0, 0));
 }
 

@@ -110,11 +110,13 @@ Item {
             c.eff.load("hsl_sat_green", 0)
             verify(green.hasDefaultSettings)
             tryCompare(findChild(green, "changeIndicator"), "opacity", 0, 1000)
-            // The slider holds a preset's 0.004 as 0.00 ...
+            // The slider holds a preset's 0.004 as 0.00: unchanged, and no write-back.
+            c.eff.clear()
             c.eff.load("hsl_lum_green", 0.004)
             compare(findChild(sliderOf(c, "green", "l"), "textField").text, "0.00")
-            // ... and keeps the effect's value as it is: no write-back.
+            verify(green.hasDefaultSettings)
             compare(c.eff.hsl_lum_green, 0.004)
+            compare(c.eff.log.length, 0)
         }
 
         function test_captionResetTouchesOneParameter() {

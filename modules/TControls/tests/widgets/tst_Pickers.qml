@@ -58,8 +58,8 @@ Item {
         SignalSpy { id: undoSpy; signalName: "undoPoint" }
 
         function watch(item) {
-            pickedSpy.target = item
-            updateSpy.target = item
+            pickedSpy.target = item.locationPicked ? item : null
+            updateSpy.target = item.updateValue ? item : null
             undoSpy.target = item
             pickedSpy.clear()
             updateSpy.clear()
@@ -210,6 +210,25 @@ Item {
         }
 
         Component { id: spyComponent; SignalSpy {} }
+        Component { id: otherLoader; Loader { property string overlayUid: ""; width: 100; height: 100 } }
+
+        function test_locationPickerFollowsANewLoader() {
+            var p = createTemporaryObject(locationPicker, root, { locationPickerUID: "A" })
+            mouseClick(p)
+            var second = createTemporaryObject(otherLoader, root)
+            p.overlayLoader = second
+            compare(second.overlayUid, "A")
+            verify(second.item !== null)
+            compare(p.locationPickerOverlay, second.item)
+            compare(previewOverlayLoader.overlayUid, "A", "the old loader is not cleared")
+        }
+
+        function test_locationPickerWithoutLoader() {
+            var p = createTemporaryObject(locationPicker, root, { overlayLoader: null })
+            mouseClick(p)
+            verify(p.checked, "it toggles")
+            compare(p.locationPickerOverlay, null)
+        }
 
         function test_locationOverlayReports() {
             previewOverlayLoader.setSource("qrc:/TControls/PmLocationPickerOverlay.qml")

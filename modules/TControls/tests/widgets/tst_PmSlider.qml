@@ -170,6 +170,18 @@ TestCase {
         compare(field.selectedText, field.text)
     }
 
+    function test_handleCaptionWhilePressed() {
+        var owner = makeOwned()
+        var groove = findChild(owner.slider, "slider")
+        var caption = findChild(groove, "valueCaption")
+        verify(!caption.visible)
+        mousePress(groove, groove.width / 2, groove.height / 2)
+        verify(caption.visible)
+        compare(caption.text, "", "the slider sets no caption")
+        mouseRelease(groove, groove.width / 2, groove.height / 2)
+        verify(!caption.visible)
+    }
+
     function test_fieldText_data() {
         return [
             { tag: "two decimals", value: 0.5, whole: false, text: "0.50" },

@@ -1,0 +1,97 @@
+import QtQuick 2.5
+import QtQuick.Layouts 1.2
+import TBase 1.0
+import TControls 1.0
+
+// The "Color" masking tab: hue, range and inversion of the colour mask.
+ColumnLayout {
+    id: _tab
+
+    property TEffect teffect: null
+    property string overlaySource: ""
+
+    signal undoPoint()
+
+    Layout.preferredWidth: parent ? parent.width - 16 : 0
+    Layout.alignment: Qt.AlignHCenter
+
+    Item { Layout.preferredHeight: 10; width: 1 }
+
+    RowLayout {
+        Layout.preferredWidth: _tab.parent ? _tab.parent.width : 0
+        Item { Layout.fillWidth: true }
+        TToolButtonIcon {
+            id: invertColor
+            text: qsTr("Invert")
+            tooltip: qsTr("Invert mask")
+            iconSource: "qrc:/TControls/icons/inverse-white.png"
+            checkable: true
+            checked: !!_tab.teffect && _tab.teffect.selInvertColor
+            Layout.alignment: Qt.AlignLeft
+            onClicked: {
+                _tab.teffect.selInvertColor = checked
+                _tab.teffect.procPreview()
+                _tab.undoPoint()
+            }
+        }
+        TToolButtonIcon {
+            text: qsTr("Reset")
+            tooltip: qsTr("Reset mask")
+            iconSource: "qrc:/TComponents/icons/reset.png"
+            onClicked: {
+                _tab.clearMask()
+                _tab.undoPoint()
+            }
+        }
+        Item { width: 10 }
+    }
+
+    ColumnLayout {
+        Layout.preferredWidth: _tab.parent ? _tab.parent.width - 15 : 0
+        PmSlider {
+            text: "Hue"
+            objectName: "hueSlider"
+            minimumValue: 0
+            maximumValue: 1
+            backgroundImage: "qrc:/TControls/icons/Slider-hue.png"
+            defaultValue: _tab.teffect ? _tab.teffect.defaultValue("selValueCOLOR") : 0
+            value: _tab.teffect ? _tab.teffect.selValueCOLOR : 0
+            visible: !!_tab.teffect && _tab.teffect.maskType === 2
+            Layout.fillWidth: true
+            onUpdateValue: _tab.writeKey("selValueCOLOR", value)
+            onUndoPoint: _tab.undoPoint()
+        }
+        PmSlider {
+            text: "Range"
+            objectName: "rangeSlider"
+            minimumValue: 0
+            maximumValue: 1
+            defaultValue: _tab.teffect ? _tab.teffect.defaultValue("selRangeCOLOR") : 0
+            value: _tab.teffect ? _tab.teffect.selRangeCOLOR : 0
+            visible: !!_tab.teffect && _tab.teffect.maskType === 2
+            Layout.fillWidth: true
+            onUpdateValue: _tab.writeKey("selRangeCOLOR", value)
+            onUndoPoint: _tab.undoPoint()
+        }
+    }
+
+    Item { Layout.preferredHeight: 40; width: 1 }
+
+    Connections {
+        target: _tab.teffect
+        onSelInvertColorChanged: if (invertColor.checked !== selInvertColor) invertColor.checked = selInvertColor
+    }
+
+    function writeKey(key, value) {
+        if (!teffect)
+            return
+        teffect[key] = value
+        teffect.procPreview()
+    }
+
+    function clearMask() {
+        teffect.selValueCOLOR = teffect.defaultValue("selValueCOLOR")
+        teffect.selRangeCOLOR = teffect.defaultValue("selRangeCOLOR")
+        teffect.procPreview()
+    }
+}

@@ -1,0 +1,51 @@
+#include "RecordingEffect.h"
+
+#include <QTimer>
+
+RecordingEffect::RecordingEffect(QObject* parent) : TEffectMask(parent)
+{
+    finalizeConstructor(QStringLiteral("RecordingEffect"), ver(1, 0));
+}
+
+void RecordingEffect::clearRecord()
+{
+    m_previews = m_outputs = m_undoPoints = m_queueClears = 0;
+    m_dabs.clear();
+    m_brushes.clear();
+}
+
+void RecordingEffect::procPreview(bool)
+{
+    ++m_previews;
+}
+
+void RecordingEffect::procOutput(const QString&)
+{
+    ++m_outputs;
+    QTimer::singleShot(0, this, [this] { setOutput(input()); });
+}
+
+void RecordingEffect::clearProcQueue()
+{
+    ++m_queueClears;
+}
+
+void RecordingEffect::setUndoPointImp(const QVariantMap& entry)
+{
+    ++m_undoPoints;
+    TEffectMask::setUndoPointImp(entry);
+}
+
+void RecordingEffect::setBrush(const QString& maskUid, float radius, float strength, float hardness, float flow,
+                               float colorAware)
+{
+    m_brushes.append(QVariantMap{{"uid", maskUid}, {"radius", radius}, {"strength", strength}, {"hardness", hardness},
+                                 {"flow", flow}, {"colorAware", colorAware}});
+}
+
+void RecordingEffect::drawPoint(const QString& maskUid, QPointF normPoint, bool firstDab, bool lastDab,
+                                const QVariantMap& options)
+{
+    m_dabs.append(QVariantMap{{"uid", maskUid}, {"point", normPoint}, {"first", firstDab}, {"last", lastDab},
+                              {"type", options.value("type").toString()}});
+}

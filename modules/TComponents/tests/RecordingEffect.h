@@ -1,0 +1,44 @@
+#pragma once
+
+#include "TEffectMask.h"
+
+#include <QVariantList>
+
+// A masking effect that renders nothing: it records the calls the frame makes
+// (previews, outputs, undo points, dabs, brush settings) for the tests, and
+// answers procOutput with its input as output on the next turn of the event
+// loop, as the image server would.
+class RecordingEffect : public TEffectMask
+{
+    Q_OBJECT
+
+public:
+    explicit RecordingEffect(QObject* parent = nullptr);
+
+    Q_INVOKABLE int previews() const { return m_previews; }
+    Q_INVOKABLE int outputs() const { return m_outputs; }
+    Q_INVOKABLE int undoPoints() const { return m_undoPoints; }
+    Q_INVOKABLE int queueClears() const { return m_queueClears; }
+    // Each dab or mask command: {"uid", "point", "first", "last", "type"}.
+    Q_INVOKABLE QVariantList dabs() const { return m_dabs; }
+    // Each setBrush: {"uid", "radius", "strength", "hardness", "flow", "colorAware"}.
+    Q_INVOKABLE QVariantList brushes() const { return m_brushes; }
+    Q_INVOKABLE void clearRecord();
+
+    void procPreview(bool flag = false) override;
+    void procOutput(const QString& tag = QString()) override;
+    void clearProcQueue() override;
+    void setUndoPointImp(const QVariantMap& entry) override;
+    void setBrush(const QString& maskUid, float radius, float strength, float hardness, float flow,
+                  float colorAware) override;
+    void drawPoint(const QString& maskUid, QPointF normPoint, bool firstDab, bool lastDab,
+                   const QVariantMap& options = QVariantMap()) override;
+
+private:
+    int m_previews = 0;
+    int m_outputs = 0;
+    int m_undoPoints = 0;
+    int m_queueClears = 0;
+    QVariantList m_dabs;
+    QVariantList m_brushes;
+};

@@ -1,0 +1,124 @@
+import QtQuick 2.5
+import QtQuick.Dialogs 1.2
+
+// The application's one message box. Each question fills in the box, records
+// its name in _which and shows the box; the answer handlers carry out the
+// answer on the main window's objects (moduleLoader, globalActions, znMain,
+// tNodeProcServer), found by name where the shell declares the dialog.
+// _which, _exitAfterSave and dragDropFileUrl outlive the box: the
+// save-completion code reads them to finish what a question began.
+MessageDialog {
+    id: dialog
+
+    property string _which: ""
+    property bool _exitAfterSave: false
+    property string dragDropFileUrl: ""
+
+    // A question without detailed text clears the one an earlier question left.
+    function ask(boxIcon, boxTitle, boxText, boxDetailedText, buttons) {
+        dialog.icon = boxIcon
+        dialog.title = boxTitle
+        dialog.text = boxText
+        dialog.detailedText = boxDetailedText
+        dialog.standardButtons = buttons
+        dialog.visible = true
+    }
+
+    function cannotOpenFile() {
+        _which = "cannotOpenFile"
+        ask(StandardIcon.Warning, qsTr("Warning"), qsTr("Cannot open the image you selected"),
+            qsTr("This is usually due to corrupted image or the image format is not supported by this program"),
+            StandardButton.Close)
+    }
+
+    function cannotSaveFile() {
+        _which = "cannotSaveFile"
+        ask(StandardIcon.Warning, qsTr("Warning"), qsTr("Cannot save the image you selected"),
+            qsTr("This is usually due to corrupted image or the image format is not supported by this program"),
+            StandardButton.Close)
+    }
+
+    function imageChanged() {
+        _which = "imageChanged"
+        ask(StandardIcon.Warning, qsTr("Warning"), qsTr("Image changed. Do you want to save the change?"), "",
+            StandardButton.Yes | StandardButton.No | StandardButton.Cancel)
+    }
+
+    function dragDropImageChanged(fileUrl) {
+        _which = "dragDropImageChanged"
+        dragDropFileUrl = fileUrl
+        ask(StandardIcon.Warning, qsTr("Warning"), qsTr("Image changed. Do you want to save the change?"), "",
+            StandardButton.Yes | StandardButton.No | StandardButton.Cancel)
+    }
+
+    function exitWarning() {
+        _which = "exitWarning"
+        ask(StandardIcon.Warning, qsTr("Warning"), qsTr("Image changed. Do you want to save the change before exit?"), "",
+            StandardButton.Yes | StandardButton.No | StandardButton.Cancel)
+    }
+
+    function exitWarningOnUserClickCancelInPSPlugin() {
+        _which = "exitWarningOnUserClickCancelInPSPlugin"
+        ask(StandardIcon.Warning, qsTr("Warning"),
+            qsTr("Image changed. Do you want to save the change before exiting back to Photoshop?"), "",
+            StandardButton.Yes | StandardButton.No | StandardButton.Cancel)
+    }
+
+    // The message comes from the caller and is shown unchanged.
+    function serverError(msg) {
+        _which = "serverError"
+        ask(StandardIcon.Critical, qsTr("Program will close due to system requirements not met:"), msg,
+            tNodeProcServer.openGLInfo, StandardButton.Close)
+    }
+
+    function deleteZantherPreset() {
+        _which = "deleteZantherPreset"
+        ask(StandardIcon.Warning, qsTr("Warning"),
+            qsTr("This is an installed preset, are you sure that you want to delete it?"), "",
+            StandardButton.Yes | StandardButton.No)
+    }
+
+    function moduleActions() {
+        return moduleLoader.item.actions
+    }
+
+    onYes: {
+        switch (_which) {
+        case "imageChanged":
+        case "dragDropImageChanged":
+            moduleActions().actSaveAs.trigger()
+            break
+        case "exitWarning":
+            _exitAfterSave = true
+            moduleActions().actSaveAs.trigger()
+            break
+        case "exitWarningOnUserClickCancelInPSPlugin":
+            _exitAfterSave = true
+            moduleActions().actApply.trigger()
+            break
+        }
+    }
+
+    // No to "exitWarning" is the shell's: its instance adds its own handler.
+    onNo: {
+        switch (_which) {
+        case "imageChanged":
+            _exitAfterSave = false
+            _which = ""
+            globalActions.actOpenNew.trigger()
+            break
+        case "dragDropImageChanged":
+            globalActions.newProject(dragDropFileUrl)
+            break
+        case "exitWarningOnUserClickCancelInPSPlugin":
+            znMain.prepareToQuitApp()
+            break
+        }
+    }
+
+    onRejected: {
+        console.log("TMessageDialog onRejected")
+        if (_which === "serverError")
+            znMain.prepareToQuitApp()
+    }
+}

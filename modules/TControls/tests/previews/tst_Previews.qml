@@ -1,0 +1,456 @@
+import QtQuick 2.5
+import QtTest 1.1
+import TBase 1.0
+import TControls 1.0
+import PreviewsTest 1.0
+
+// The preview host and its five view modes with the real image server: a
+// stand-in effect draws a generated before image (blue) and after image (red)
+// into the views the host registered; a stand-in module allows zoom up to 4.
+Item {
+    id: top
+    width: 1000
+    height: 700
+
+    // Names the host and the views read from the creating context.
+    property real fontSizeStd: 11
+    property QtObject moduleLoader: QtObject { property var item: null }
+    property QtObject tAppDelegate: QtObject { property int editorMode: 0 }
+    property QtObject tMessageDialog: QtObject { function dragDropImageChanged(url) {} }
+    property QtObject globalActions: QtObject { function newProject(url) {} }
+
+    readonly property int imageWidth: 2400
+    readonly property int imageHeight: 1600
+
+    property QtObject teffect: QtObject {
+        property int inputPreviewerUid: 0
+        property int previewerUid: 0
+        property int previewCount: 0
+        property real beforeScale: 1.0
+        property real afterScale: 1.0
+        function procPreview(b) {
+            previewCount++
+            PreviewsTest.drawPattern(inputPreviewerUid, imageWidth, imageHeight, beforeScale, false)
+            PreviewsTest.drawPattern(previewerUid, imageWidth, imageHeight, afterScale, true)
+        }
+    }
+    property QtObject standInModule: QtObject {
+        property real maxScale: 4.0
+        property string staticOverlaySource: ""
+    }
+
+    TImpServer { id: server }
+
+    TEModBaseImageView {
+        id: host
+        width: 800
+        height: 600
+        color: "black"
+        module: standInModule
+        state: ""
+    }
+
+    SignalSpy { id: willChangeSpy; target: host; signalName: "viewModeWillChange" }
+    SignalSpy { id: changedSpy; target: host; signalName: "viewModeChanged" }
+
+TestCase {
+    id: testCase
+    name: "Previews"
+    when: windowShown
+
+    property var vm: host.view.item
+
+    function initTestCase() {
+        tryCompare(server, "isReady", true, 10000)
+        host.drawImage(Qt.size(imageWidth, imageHeight))
+    }
+
+    // A fresh instance of the mode with both images drawn and fitted.
+    function loadMode(mode) {
+        host.state = ""
+        host.setSplitViewMode(mode)
+        tryVerify(function() {
+            return host.view.item && host.view.item.procView.width > 0 && host.view.item.origView.width > 0
+        }, 10000)
+        tryVerify(function() { return Math.abs(host.view.item.zoom - host.view.item.fitScale) < 1e-9 })
+        waitForRendering(host)
+        return host.view.item
+    }
+    function child(name) {
+        var c = findChild(vm, name)
+        verify(c, "no item " + name)
+        return c
+    }
+    // The image's rectangle on the host, from a view's corners.
+    function screenRect(view) {
+        var tl = view.mapToItem(host, 0, 0)
+        var br = view.mapToItem(host, view.width, view.height)
+        return Qt.rect(tl.x, tl.y, br.x - tl.x, br.y - tl.y)
+    }
+    // "before" (blue), "after" (red) or "" by majority around a point, so
+    // the grid lines of the pattern do not decide.
+    function kindAt(img, x, y) {
+        var before = 0, after = 0
+        for (var dx = -6; dx <= 6; dx += 3) {
+            for (var dy = -6; dy <= 6; dy += 3) {
+                var r = img.red(x + dx, y + dy), b = img.blue(x + dx, y + dy)
+                if (b > r + 80) before++
+                else if (r > b + 80) after++
+            }
+        }
+        return before > after ? "before" : (after > before ? "after" : "")
+    }
+    function screenshot(tag) {
+        waitForRendering(host)
+        var img = grabImage(host)
+        img.save(PreviewsTest.artefactDir + "/previews-" + tag + ".png")
+        return img
+    }
+    function fuzzy(actual, expected, eps, msg) {
+        verify(Math.abs(actual - expected) <= eps, msg + ": " + actual + " vs " + expected)
+    }
+
+    function init() {
+        teffect.beforeScale = 1.0
+        teffect.afterScale = 1.0
+    }
+
+    // Each mode fits and centres the image and shows before and after where
+    // its Part puts them; the two views stay in register (same green ramp).
+    function test_modes_data() {
+        return [
+            { tag: "single.view.overlap", fit: 1 / 3, before: [], after: [400, 300] },
+            { tag: "single.view.overlap.split.horizontal", fit: 1 / 3, before: [300, 300], after: [500, 300] },
+            { tag: "single.view.overlap.split.vertical", fit: 1 / 3, before: [400, 200], after: [400, 400] },
+            { tag: "split.view.horizontal", fit: 400 / 2400, before: [200, 300], after: [600, 300] },
+            { tag: "split.view.vertical", fit: 300 / 1600, before: [400, 150], after: [400, 450] }
+        ]
+    }
+    function test_modes(row) {
+        var v = loadMode(row.tag)
+        fuzzy(v.fitScale, row.fit, 1e-3, "fitScale")
+        fuzzy(v.zoom, v.fitScale, 1e-9, "zoom is the fit")
+        compare(v.maxScale, 4)
+        fuzzy(host.zoom, v.zoom, 1e-9, "host follows the view's zoom")
+
+        // Fit centres: each image in the middle of its pane, at the fit size.
+        var views = [v.origView, v.procView]
+        var panes = [v.beforePane, v.afterPane]
+        for (var i = 0; i < 2; ++i) {
+            var r = screenRect(views[i])
+            var c = panes[i].mapToItem(host, panes[i].width / 2, panes[i].height / 2)
+            fuzzy(r.x + r.width / 2, c.x, 0.5, "centred x")
+            fuzzy(r.y + r.height / 2, c.y, 0.5, "centred y")
+            fuzzy(r.width, imageWidth * v.fitScale, 0.5, "fitted width")
+        }
+
+        var img = screenshot(row.tag)
+        compare(kindAt(img, row.after[0], row.after[1]), "after")
+        if (row.before.length > 0) {
+            compare(kindAt(img, row.before[0], row.before[1]), "before")
+            // Same image point in both panes, or on both sides of a line at
+            // the same x, carries the same green.
+            if (row.tag.indexOf("split.view") === 0)
+                fuzzy(img.green(row.before[0], row.before[1]), img.green(row.after[0], row.after[1]), 12, "in register")
+        } else {
+            // The overlapped mode shows the before image while pressed.
+            var area = child("procMouseArea")
+            mousePress(area, 400, 300)
+            var pressed = screenshot(row.tag + "-pressed")
+            compare(kindAt(pressed, 400, 300), "before")
+            verify(child("badge").visible)
+            mouseRelease(area, 400, 300)
+            verify(v.showAfter)
+        }
+    }
+
+    function test_zoomLimits() {
+        var v = loadMode("single.view.overlap")
+        var fit = v.fitScale
+        v.setZoom(10)
+        compare(v.zoom, 4)
+        v.setZoom(2)
+        v.originCenter = Qt.vector3d(100, 100, 0)
+        v.setZoom(0.01)
+        compare(v.zoom, fit)
+        compare(v.originCenter, Qt.vector3d(imageWidth / 2, imageHeight / 2, 0))
+        v.zoom100()
+        compare(v.zoom, 1)
+        v.zoomIn()
+        fuzzy(v.zoom, 1.1, 1e-9, "zoom in")
+        v.zoomOut()
+        fuzzy(v.zoom, 0.99, 1e-9, "zoom out is multiplicative")
+        host.zoomFit()
+        compare(v.zoom, fit)
+        var r = screenRect(v.procView)
+        fuzzy(r.x + r.width / 2, 400, 0.5, "zoomFit centres")
+        for (var i = 0; i < 40; ++i)
+            host.zoomOut()
+        compare(host.zoom, host.minScale)
+        compare(host.minScale, fit)
+    }
+
+    // Drags in strokes of 300 pixels until nothing moves any more; the last
+    // step that would pass the edge stops exactly at it.
+    function dragToEdge(area, dx, dy) {
+        var v = vm
+        var cx = area.width / 2 - dx * 150, cy = area.height / 2 - dy * 150
+        for (var stroke = 0; stroke < 60; ++stroke) {
+            var before = Qt.point(v.procView.x, v.procView.y)
+            mousePress(area, cx, cy)
+            for (var s = 1; s <= 8; ++s)
+                mouseMove(area, cx + dx * 37.5 * s, cy + dy * 37.5 * s)
+            mouseRelease(area, cx + dx * 300, cy + dy * 300)
+            if (v.procView.x === before.x && v.procView.y === before.y)
+                return
+        }
+        fail("the pan never stopped")
+    }
+    function edgesOf(area, pane, view) {
+        var tl = vm.toUnits(area, view, 0, 0)
+        var br = vm.toUnits(area, view, pane.width, pane.height)
+        return { left: tl.x, top: tl.y, right: br.x, bottom: br.y }
+    }
+    function test_panEdges_data() {
+        var rows = []
+        var modes = ["single.view.overlap", "split.view.vertical", "split.view.horizontal"]
+        var zooms = [0.5, 1, 4]
+        for (var m = 0; m < modes.length; ++m)
+            for (var z = 0; z < zooms.length; ++z)
+                rows.push({ tag: modes[m] + " zoom " + zooms[z], mode: modes[m], zoom: zooms[z] })
+        return rows
+    }
+    function test_panEdges(row) {
+        var v = loadMode(row.mode)
+        v.setZoom(row.zoom)
+        compare(v.zoom, row.zoom)
+        var split = row.mode.indexOf("split.view") === 0
+        // In the split modes the before pane pans too, moving both images.
+        var area = child(split ? "origMouseArea" : "procMouseArea")
+        var pane = v.beforePane
+        var view = v.origView
+        var eps = 1e-6 / row.zoom + 1e-6
+
+        dragToEdge(area, 1, 1)
+        var e = edgesOf(area, pane, view)
+        fuzzy(e.left, 0, eps, "left edge")
+        fuzzy(e.top, 0, eps, "top edge")
+        dragToEdge(area, -1, -1)
+        e = edgesOf(area, pane, view)
+        fuzzy(e.right, imageWidth, 1e-3, "right edge")
+        fuzzy(e.bottom, imageHeight, 1e-3, "bottom edge")
+        // Both views moved together.
+        compare(v.origView.x, v.procView.x)
+        compare(v.origView.y, v.procView.y)
+        if (split) {
+            var other = edgesOf(child("procMouseArea"), v.afterPane, v.procView)
+            fuzzy(other.right, e.right, 1e-3, "after pane shows the same region")
+        }
+    }
+
+    function test_wheelKeepsPointUnderCursor() {
+        var v = loadMode("single.view.overlap")
+        var area = child("procMouseArea")
+        var p0 = v.toUnits(area, v.procView, 300, 250)
+        mouseWheel(area, 300, 250, 0, 120)
+        fuzzy(v.zoom, v.fitScale * 1.1, 1e-9, "one notch in")
+        var p1 = v.toUnits(area, v.procView, 300, 250)
+        fuzzy(p1.x, p0.x, 1e-3, "point stays x")
+        fuzzy(p1.y, p0.y, 1e-3, "point stays y")
+        // Over the dark surround (above the fitted image) nothing changes.
+        v.zoomFit()
+        mouseWheel(area, 400, 5, 0, 120)
+        compare(v.zoom, v.fitScale)
+    }
+
+    function test_splitLine_data() {
+        return [
+            { tag: "split.horizontal", mode: "single.view.overlap.split.horizontal", axis: "x" },
+            { tag: "split.vertical", mode: "single.view.overlap.split.vertical", axis: "y" }
+        ]
+    }
+    function test_splitLine(row) {
+        var v = loadMode(row.mode)
+        var line = child("splitLine")
+        var effect = child("splitBeforeAfterEffect")
+        var horizontal = row.axis === "x"
+        verify(line.visible)
+        fuzzy(effect.dividerValue, 0.5, 0.01, "divider in the middle")
+
+        // Drag the line to 250 along its axis.
+        var start = horizontal ? line.x : line.y
+        mousePress(line, 2, 2)
+        for (var s = 1; s <= 10; ++s)
+            mouseMove(line, 2 + (horizontal ? -15 * s : 0), 2 + (horizontal ? 0 : -5 * s))
+        mouseRelease(line, 2 + (horizontal ? -150 : 0), 2 + (horizontal ? 0 : -50))
+        var pos = horizontal ? line.x : line.y
+        fuzzy(pos, start - (horizontal ? 150 : 50), 1, "line moved")
+        var img = screenshot(row.tag + "-moved")
+        var at = function(d) { return horizontal ? [pos + 2 + d, 300] : [400, pos + 2 + d] }
+        compare(kindAt(img, at(-25)[0], at(-25)[1]), "before")
+        compare(kindAt(img, at(25)[0], at(25)[1]), "after")
+
+        // A zoom from outside and a pan keep the boundary under the line.
+        host.zoom100()
+        var area = child("procMouseArea")
+        mousePress(area, 400, 300)
+        mouseMove(area, 430, 320)
+        mouseRelease(area, 430, 320)
+        img = screenshot(row.tag + "-zoomed")
+        compare(kindAt(img, at(-12)[0], at(-12)[1]), "before")
+        compare(kindAt(img, at(12)[0], at(12)[1]), "after")
+
+        // The line stays inside the view.
+        mousePress(line, 2, 2)
+        for (s = 1; s <= 10; ++s)
+            mouseMove(line, 2 + (horizontal ? 100 * s : 0), 2 + (horizontal ? 0 : 100 * s))
+        mouseRelease(line, 2 + (horizontal ? 1000 : 0), 2 + (horizontal ? 0 : 1000))
+        compare(horizontal ? line.x : line.y, (horizontal ? v.width : v.height) - 4)
+    }
+
+    function navFrameMatches(v) {
+        var navRect = child("navRect")
+        var navImage = child("navImage")
+        var upp = v.unitsOf(v.origView).width / navImage.width
+        fuzzy(navRect.x, v.procRect.x / upp, 1e-3, "frame x follows")
+        fuzzy(navRect.width, v.procRect.width / upp, 1e-3, "frame width follows")
+        return upp
+    }
+    function test_navigator() {
+        var v = loadMode("single.view.overlap")
+        var navWindow = child("navWindow")
+        var navButton = child("navButton")
+        verify(!navWindow.visible)
+        verify(!navButton.visible)
+        v.setZoom(1)
+        verify(navWindow.visible)
+        verify(navButton.visible)
+        compare(navWindow.width, imageWidth * v.navScale + 20)
+        compare(navWindow.x, v.width - navWindow.width)
+        compare(navButton.state, "topRight")
+        fuzzy(v.procRect.width, 800, 1e-3, "visible width at zoom 1")
+        navFrameMatches(v)
+
+        // A pan in the view moves the frame.
+        var area = child("procMouseArea")
+        mousePress(area, 400, 300)
+        mouseMove(area, 380, 290)
+        mouseMove(area, 300, 250)
+        mouseRelease(area, 300, 250)
+        navFrameMatches(v)
+
+        // Dragging the frame pans the view by its travel scaled to the image.
+        var navRect = child("navRect")
+        var x0 = navRect.x, y0 = navRect.y
+        var rect0 = v.procRect
+        var upp = v.unitsOf(v.origView).width / child("navImage").width
+        mousePress(navRect, 10, 10)
+        for (var s = 1; s <= 10; ++s)
+            mouseMove(navRect, 10 - 3 * s, 10 - 2 * s)
+        mouseRelease(navRect, -20, -10)
+        fuzzy(navRect.x, x0 - 30, 0.5, "frame under the pointer x")
+        fuzzy(navRect.y, y0 - 20, 0.5, "frame under the pointer y")
+        fuzzy(v.procRect.x, rect0.x - 30 * upp, 0.5 * upp, "view moved by the scaled travel")
+        navFrameMatches(v)
+
+        // The button hides and shows the window.
+        mouseClick(navButton)
+        verify(!navWindow.visible)
+        compare(child("navText").text, "+")
+        mouseClick(navButton)
+        verify(navWindow.visible)
+        compare(child("navText").text, "-")
+    }
+
+    // A preview drawn at half resolution is fitted, placed and overlaid like
+    // the full image, in register with a full-size before image.
+    function test_reducedResolutionPreview() {
+        teffect.afterScale = 0.5
+        var v = loadMode("single.view.overlap")
+        compare(v.procView.imageScale, 0.5)
+        compare(v.procView.width, imageWidth / 2)
+        fuzzy(v.fitScale, 1 / 3, 1e-9, "fit of the full image")
+        v.setZoom(1.5)
+        var a = v.origView.mapToItem(host, 1000, 700)
+        var b = v.procView.mapToItem(host, 500, 350)
+        fuzzy(a.x, b.x, 1e-3, "in register x")
+        fuzzy(a.y, b.y, 1e-3, "in register y")
+        var loader = v.previewOverlayLoader
+        compare(loader.imageSize, Qt.size(imageWidth, imageHeight))
+        compare(loader.zoom, v.zoom)
+        fuzzy(loader.width, imageWidth, 1e-6, "loader in image units")
+        var c = loader.mapToItem(host, 1000, 700)
+        fuzzy(c.x, a.x, 1e-3, "overlay in place x")
+        fuzzy(c.y, a.y, 1e-3, "overlay in place y")
+        // An overlay unit spans zoom screen pixels.
+        var d = loader.mapToItem(host, 1001, 700)
+        fuzzy(d.x - c.x, v.zoom, 1e-6, "overlay scale")
+        // The pan still stops at the image edge.
+        var area = child("procMouseArea")
+        dragToEdge(area, 1, 0)
+        fuzzy(v.toUnits(area, v.procView, 0, 0).x, 0, 1e-6, "left edge")
+        dragToEdge(area, -1, 0)
+        fuzzy(v.toUnits(area, v.procView, area.width, 0).x, imageWidth, 1e-3, "right edge")
+    }
+
+    function test_hostModeSwitch() {
+        var v = loadMode("single.view.overlap")
+        v.setZoom(3)
+        willChangeSpy.clear()
+        changedSpy.clear()
+        var previews = teffect.previewCount
+        host.setSplitViewMode("split.view.vertical")
+        compare(willChangeSpy.count, 1)
+        tryCompare(changedSpy, "count", 1)
+        compare(changedSpy.signalArguments[0][0], "split.view.vertical")
+        v = host.view.item
+        compare(teffect.inputPreviewerUid, v.inputViewerUid)
+        compare(teffect.previewerUid, v.outputViewerUid)
+        verify(teffect.inputPreviewerUid !== teffect.previewerUid)
+        verify(teffect.previewCount > previews)
+        tryVerify(function() { return v.procView.width > 0 })
+        tryCompare(v, "zoom", v.fitScale)
+        // The same mode again only announces the change.
+        host.setSplitViewMode("split.view.vertical")
+        compare(willChangeSpy.count, 2)
+        compare(changedSpy.count, 1)
+        compare(host.view.item, v)
+        // showAfter is written only in the overlapped mode.
+        host.setShowAfter(false)
+        verify(v.showAfter)
+        v = loadMode("single.view.overlap")
+        host.setShowAfter(false)
+        verify(!v.showAfter)
+        host.setShowAfter(true)
+    }
+
+    function test_hostLowRezDec_data() {
+        return [
+            { tag: "6000x4000 in 1200x800", im: Qt.size(6000, 4000), w: 1200, h: 800, dec: 3 },
+            { tag: "3000x2000", im: Qt.size(3000, 2000), w: 1200, h: 800, dec: 1 },
+            { tag: "12000x9000 in 2400x1500", im: Qt.size(12000, 9000), w: 2400, h: 1500, dec: 5 },
+            { tag: "no host size", im: Qt.size(6000, 4000), w: 0, h: 0, dec: 1 },
+            { tag: "no image", im: Qt.size(0, 0), w: 1200, h: 800, dec: 1 }
+        ]
+    }
+    function test_hostLowRezDec(row) {
+        compare(host.computeLowRezDec(row.im, row.w, row.h), row.dec)
+        var v = loadMode("split.view.horizontal")
+        compare(v.computeLowRezDec(row.im, row.w, row.h), row.dec)
+    }
+
+    function test_zoomSlider() {
+        var v = loadMode("single.view.overlap")
+        var slider = findChild(host, "zoomSlider")
+        host.setZoomSliderVisible(true)
+        verify(slider.visible)
+        slider.value = 2
+        compare(v.zoom, 2)
+        host.zoomFit()
+        compare(slider.value, v.fitScale)
+        v.maxScale = v.minScale
+        host.setZoomSliderVisible(true)
+        verify(!slider.visible)
+    }
+}
+}

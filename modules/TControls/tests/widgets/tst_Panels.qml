@@ -1,0 +1,264 @@
+import QtQuick 2.5
+import QtQuick.Layouts 1.2
+import QtQuick.Controls 1.4
+import QtTest 1.1
+import TBase 1.0
+import TControls 1.0
+import "qrc:/TBase/QvConfigure.js" as TC
+
+// Panels, titles, separators, buttons, tool bars, the busy strip and the
+// combo boxes.
+Item {
+    id: root
+    width: 500
+    height: 700
+
+    property real fontSizeStd: 11
+
+    Component { id: title; TParamTitle { text: "Stroke" } }
+    Component {
+        id: panel
+        ColumnLayout {
+            property alias panel: p
+            width: 320
+            TParamPanel { id: p; panelTitle: "Color" }
+        }
+    }
+    Component {
+        id: filledPanel
+        ColumnLayout {
+            property alias panel: p
+            property alias slider: s
+            width: 320
+            TParamPanel {
+                id: p
+                panelTitle: "Stroke"
+                PmSlider { id: s; text: "size" }
+            }
+        }
+    }
+    Component { id: separator; PmSeparator { width: 300 } }
+    Component { id: toolButton; TToolButton {} }
+    Component { id: iconButton; TToolButtonIcon {} }
+    Component { id: toolBar; TToolBar { width: 300 } }
+    Component { id: progressBar; TProgressBar { width: 200; height: 3 } }
+    Component { id: hoverCombo; THoverComboBox { height: 420 } }
+    Component { id: pmHoverCombo; PmHoverComboBox { model: ["Small", "Medium", "Large"] } }
+    Component { id: spyComponent; SignalSpy {} }
+    Component { id: menuStyle; TMenuStyle {} }
+    Component { id: placeholderSwitch; PmXToggleButtonStd {} }
+    Component { id: comboBox; PmComboBox { width: 120; height: 27; model: ["One", "Two", "Three"] } }
+
+    TestCase {
+        id: testCase
+        name: "Panels"
+        when: windowShown
+
+        function test_titleClicks() {
+            var t = createTemporaryObject(title, root)
+            var collapse = createTemporaryObject(spyComponent, testCase, { target: t, signalName: "toggleCollapse" })
+            var enable = createTemporaryObject(spyComponent, testCase, { target: t, signalName: "toggleEnable" })
+            waitForRendering(t)
+            compare(t.width, TC.widthRightPan - 44)
+            compare(t.height, 40)
+            mouseClick(t, t.width - 4, 20)
+            compare(collapse.count, 1, "without the eye the whole row collapses")
+            t.showEye = true
+            var holder = findChild(t, "eyeHolder")
+            verify(holder.visible)
+            mouseMove(holder, 3, 3)
+            mouseClick(holder, 3, 3)
+            mouseClick(holder, 3, 3)
+            compare(enable.count, 2)
+            compare(collapse.count, 1, "a click on the eye never collapses")
+            verify(!t.effectVisible, "two clicks: back to the start")
+            compare(findChild(t, "eye").tooltip, "Show")
+            mouseClick(holder, 3, 3)
+            compare(findChild(t, "eye").tooltip, "Hide")
+        }
+
+        function test_titleArrow_data() {
+            return [
+                { tag: "down", direction: "down", file: "arrow-down-l.png" },
+                { tag: "up", direction: "up", file: "arrow-up-l.png" },
+                { tag: "empty", direction: "", file: "arrow-up-l.png" }
+            ]
+        }
+        function test_titleArrow(data) {
+            var t = createTemporaryObject(title, root, { direction: data.direction })
+            var arrow = findChild(t, "arrow")
+            verify(String(arrow.source).indexOf(data.file) > 0)
+            compare(arrow.status, Image.Ready)
+        }
+
+        function test_emptyPanelHeights() {
+            var holder = createTemporaryObject(panel, root)
+            var p = holder.panel
+            tryCompare(p, "height", 64, 1000)
+            mouseClick(findChild(p, "panelTitle"), 10, 10)
+            compare(p.state, "collapsed")
+            tryCompare(p, "height", 40, 1000)
+            mouseClick(findChild(p, "panelTitle"), 10, 10)
+            compare(p.state, "expanded")
+            tryCompare(p, "height", 64, 1000)
+        }
+
+        function test_panelFollowsItsContents() {
+            var holder = createTemporaryObject(filledPanel, root)
+            var p = holder.panel
+            tryCompare(p, "height", 64 + 36, 1000)
+            compare(holder.slider.parent, findChild(p, "contents"))
+            holder.slider.isEnabled = false
+            tryCompare(p, "height", 64, 1000)
+        }
+
+        function test_panelEye() {
+            var holder = createTemporaryObject(panel, root)
+            var p = holder.panel
+            var toggled = createTemporaryObject(spyComponent, testCase, { target: p, signalName: "panelToggleEnable" })
+            p.showEye = true
+            p.effectVisible = true
+            waitForRendering(p)
+            mouseClick(findChild(p, "eyeHolder"), 3, 3)
+            compare(toggled.count, 1)
+            verify(!p.effectVisible)
+        }
+
+        function test_separator() {
+            var s = createTemporaryObject(separator, root)
+            var bar = findChild(s, "bar")
+            compare(bar.width, 256)
+            compare(bar.x, 22)
+            compare(bar.height, 1)
+            verify(!findChild(s, "heading").visible)
+            verify(s.Layout.preferredHeight > 21, "the heading's line is reserved")
+            s.text = "Edges"
+            verify(findChild(s, "heading").visible)
+        }
+
+        function test_buttonDefaults() {
+            var b = createTemporaryObject(toolButton, root, { text: "Apply" })
+            compare(findChild(b, "background").implicitWidth, 80)
+            compare(findChild(b, "background").implicitHeight, 30)
+            compare(b.iconWidth, 18)
+            verify(!findChild(b, "icon").visible)
+            verify(!findChild(b, "gap").visible)
+            var i = createTemporaryObject(iconButton, root)
+            compare(i.Layout.preferredWidth, 40)
+            compare(i.Layout.preferredHeight, 40)
+            compare(i.iconWidth, 22)
+            compare(i.fontSize, 8.8)
+            compare(findChild(i, "label").implicitWidth, 0, "no caption, no width")
+        }
+
+        function test_buttonCaptionAmpersands_data() {
+            return [
+                { tag: "mnemonic", text: "&Save", shown: "Save" },
+                { tag: "doubled", text: "Salt && Pepper", shown: "Salt & Pepper" },
+                { tag: "several", text: "&A &B", shown: "A &B" }
+            ]
+        }
+        function test_buttonCaptionAmpersands(data) {
+            var b = createTemporaryObject(toolButton, root, { text: data.text })
+            compare(findChild(b, "caption").text, data.shown)
+        }
+
+        function test_disabledButtonLooksPressed() {
+            var b = createTemporaryObject(toolButton, root, { text: "Off", enabled: false })
+            compare(findChild(b, "background").border.color, Qt.rgba(0, 0, 0, 0xcc / 255))
+            compare(findChild(b, "caption").color, Qt.rgba(0xd3 / 255, 0xd3 / 255, 0xd3 / 255, 1))
+            var i = createTemporaryObject(iconButton, root, { checkable: true, checked: true, enabled: false })
+            compare(findChild(i, "background").color, Qt.rgba(0x5c / 255, 0x5e / 255, 0x5e / 255, 1))
+            compare(findChild(i, "label").opacity, 0.2)
+        }
+
+        function test_toolBar() {
+            var t = createTemporaryObject(toolBar, root)
+            compare(t.height, TC.heightTopBar)
+            compare(t.border.width, 0)
+        }
+
+        function test_busyStrip() {
+            var b = createTemporaryObject(progressBar, root)
+            var indicator = findChild(b, "indicator")
+            verify(!b.visible)
+            b.inProgress = true
+            verify(b.visible, "the first operation is shown")
+            tryVerify(function() { return indicator.width > 0 && indicator.width < b.width }, 400)
+            b.inProgress = true
+            b.inProgress = false
+            verify(!b.visible)
+            compare(indicator.width, 0, "emptied at once")
+            // Twelve short operations bring the expectation below the delay.
+            indicator._ms = 500
+            for (var i = 0; i < 12; ++i) {
+                b.inProgress = true
+                b.inProgress = false
+            }
+            verify(indicator._ms < 50)
+            b.inProgress = true
+            verify(!b.visible, "expected to be short: hidden")
+            b.delayShownMS = 0
+            verify(b.visible, "a lower delay shows it at once")
+            b.inProgress = false
+        }
+
+        function test_hoverComboBox() {
+            var c = createTemporaryObject(hoverCombo, root, { model: ["Soft", "Hard", "Grainy"] })
+            var changed = createTemporaryObject(spyComponent, testCase, { target: c, signalName: "valueChanged" })
+            compare(findChild(c, "boxText").text, "Soft")
+            var box = findChild(c, "box")
+            waitForRendering(c)
+            mouseClick(box)
+            verify(findChild(c, "dropDown").visible)
+            var list = findChild(c, "list")
+            mouseMove(list, 20, 10)
+            mouseMove(list, 20, 30)
+            mouseMove(list, 20, 50)
+            compare(changed.count, 3, "one per entry entered")
+            mouseClick(list, 20, 50)
+            compare(changed.count, 4)
+            compare(changed.signalArguments[3][0], 2)
+            compare(c.currentText, "Grainy")
+            verify(!findChild(c, "dropDown").visible)
+            c.currentIndex = 0
+            compare(c.currentText, "Grainy", "after a click the text no longer follows the index")
+        }
+
+        function test_comboBoxMenu() {
+            var c = createTemporaryObject(comboBox, root)
+            var menu = findChild(c, "popup")
+            compare(menu.items.length, 3)
+            compare(menu.items[1].text, "Two")
+            c.model = ["A"]
+            compare(menu.items.length, 1)
+        }
+
+        function test_lookComponents() {
+            var style = createTemporaryObject(menuStyle, testCase)
+            compare(style.iconSize, Qt.size(24, 24))
+            verify(style.frame !== null && style.itemDelegate.label !== null)
+            var placeholder = createTemporaryObject(placeholderSwitch, root)
+            compare(placeholder.Layout.preferredWidth, 90)
+            compare(placeholder.Layout.preferredHeight, 36)
+        }
+
+        function test_pmHoverComboBox() {
+            var c = createTemporaryObject(pmHoverCombo, root)
+            compare(c.value, "Small")
+            compare(findChild(c, "menu").checkedItem, "Small")
+            c.value = "Large"
+            compare(c.currentIndex, 2)
+            c.value = "Huge"
+            compare(c.currentIndex, 0, "not in the model")
+            var rejected = createTemporaryObject(spyComponent, testCase, { target: c, signalName: "rejected" })
+            findChild(c, "menu").previousValue = "Medium"
+            findChild(c, "menu").rejected("Huge", 0)
+            compare(rejected.signalArguments[0][0], "Medium")
+            c.state = "disabled"
+            tryCompare(c, "visible", false, 1000)
+            c.state = "enabled"
+            verify(c.visible)
+        }
+    }
+}

@@ -1,0 +1,93 @@
+#include "TApplyHistory.h"
+
+#include "TTreeNode.h"
+
+TApplyHistory::TApplyHistory(QObject* parent)
+    : TEffect(parent)
+{
+    finalizeConstructor(QStringLiteral("TApplyHistory"), ver(1, 0));
+}
+
+TApplyHistory::~TApplyHistory() = default;
+
+TSMat TApplyHistory::currentMat() const
+{
+    const int index = currentIdx();
+    return index < 0 ? TSMat() : m_history.list().at(index).mat;
+}
+
+QString TApplyHistory::outputText() const
+{
+    const int index = currentIdx();
+    return index < 0 ? QString() : m_history.list().at(index).text;
+}
+
+void TApplyHistory::push(const TSMat& image, const QString& text)
+{
+    const bool couldForward = canForward();
+    const bool couldBackward = canBackward();
+    const QString textBefore = outputText();
+    m_history.push(TSMatList::Data(image, text));
+    announceMove(couldForward, couldBackward);
+    publish(textBefore);
+}
+
+void TApplyHistory::forward()
+{
+    if (!canForward())
+        return;
+    const bool couldBackward = canBackward();
+    const QString textBefore = outputText();
+    m_history.setCurrentIndex(currentIdx() + 1);
+    announceMove(true, couldBackward);
+    publish(textBefore);
+}
+
+void TApplyHistory::backward()
+{
+    if (!canBackward())
+        return;
+    const bool couldForward = canForward();
+    const QString textBefore = outputText();
+    m_history.setCurrentIndex(currentIdx() - 1);
+    announceMove(couldForward, true);
+    publish(textBefore);
+}
+
+void TApplyHistory::clear()
+{
+    if (count() == 0)
+        return;
+    m_history.clear();
+    emit currentIdxChanged(currentIdx());
+    emit countChanged(count());
+    emit canForwardChanged(canForward());
+    emit canBackwardChanged(canBackward());
+    setInput(TSMat());
+    setOutput(TSMat());
+    emit outputTextChanged(outputText());
+}
+
+void TApplyHistory::announceMove(bool couldForward, bool couldBackward)
+{
+    emit currentIdxChanged(currentIdx());
+    emit countChanged(count());
+    if (canForward() != couldForward)
+        emit canForwardChanged(canForward());
+    if (canBackward() != couldBackward)
+        emit canBackwardChanged(canBackward());
+}
+
+void TApplyHistory::publish(const QString& textBefore)
+{
+    const TSMat current = currentMat();
+    setInput(current);
+    setOutput(current);
+    if (outputText() != textBefore)
+        emit outputTextChanged(outputText());
+}
+
+TEBase* createTApplyHistory(TEBase* parent)
+{
+    return new TApplyHistory(qobject_cast<TTreeNode*>(parent));
+}

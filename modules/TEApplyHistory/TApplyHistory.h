@@ -1,0 +1,61 @@
+#pragma once
+
+#include "TEffect.h"
+#include "TSMatList.h"
+
+#include <QString>
+
+// The apply history of an editing run: the opened image and every applied
+// result, one of them current (the program's Undo and Redo step through it).
+// The current image is published as the effect's input and output, so a
+// preview shows it (TApplyHistoryWorker passes its input through).
+//
+// Every operation ends by publishing: input, then output, then
+// outputTextChanged when the current text differs from the one before.
+// Index and count signals are emitted on every move, canForward/canBackward
+// only when they flip; stepping past an end and clearing an empty history
+// emit nothing. The list drops the redo branch on push (TSMatList).
+class TApplyHistory : public TEffect
+{
+    Q_OBJECT
+    Q_PROPERTY(int currentIdx READ currentIdx NOTIFY currentIdxChanged)
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+    Q_PROPERTY(bool canForward READ canForward NOTIFY canForwardChanged)
+    Q_PROPERTY(bool canBackward READ canBackward NOTIFY canBackwardChanged)
+    Q_PROPERTY(QString outputText READ outputText NOTIFY outputTextChanged)
+
+public:
+    explicit TApplyHistory(QObject* parent = nullptr);
+    ~TApplyHistory() override;
+
+    int currentIdx() const { return m_history.currentIndex(); }
+    int count() const { return m_history.list().size(); }
+    TSMat currentMat() const;
+    QString outputText() const;
+
+signals:
+    void canForwardChanged(bool canForward);
+    void canBackwardChanged(bool canBackward);
+    void currentIdxChanged(int currentIdx);
+    void countChanged(int count);
+    void outputTextChanged(const QString& outputText);
+
+public slots:
+    void push(const TSMat& image, const QString& text);
+    void clear();
+    bool canForward() const { return currentIdx() < count() - 1; }
+    void forward();
+    bool canBackward() const { return currentIdx() > 0; }
+    void backward();
+
+private:
+    // Index and count, then the flags that differ from the ones given.
+    void announceMove(bool couldForward, bool couldBackward);
+    void publish(const QString& textBefore);
+
+    TSMatList m_history;
+};
+
+// The factory of the class for TEFactory: the parent becomes the new effect's
+// parent only when it is a TTreeNode.
+Q_DECL_EXPORT TEBase* createTApplyHistory(TEBase* parent);

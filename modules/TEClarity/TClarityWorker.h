@@ -1,0 +1,18 @@
+#pragma once
+
+#include "TEffectMaskWorker.h"
+
+// The clarity worker: logs its parameters and hands the input, at the run's
+// decimation and as GL_R11F_G11F_B10F, on as the processed image (the same
+// GPU buffer, no copy).
+class TClarityWorker : public TEffectMaskWorker
+{
+    Q_OBJECT
+
+public:
+    TClarityWorker(const QString& name, unsigned a, unsigned b);
+
+    QString doProc(TSFbo& out) override;
+};
+
+Q_DECL_EXPORT TEBaseWorker* createTClarityWorker(const QString& name, unsigned a, unsigned b);

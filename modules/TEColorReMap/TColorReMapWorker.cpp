@@ -1,0 +1,22 @@
+#include "TColorReMapWorker.h"
+
+#include <QDebug>
+
+TColorReMapWorker::TColorReMapWorker(const QString& name, unsigned a, unsigned b)
+    : TEffectMaskWorker(name, a, b)
+{
+}
+
+QString TColorReMapWorker::doProc(TSFbo& out)
+{
+    const TSFbo in = inputFbo(decimation(), false, GL_R11F_G11F_B10F);
+    qDebug() << "TColorReMapWorker::doProc() -" << paramValue<float>(QStringLiteral("color1"))
+             << paramValue<float>(QStringLiteral("color2"));
+    out = in;
+    return QString();
+}
+
+TEBaseWorker* createTColorReMapWorker(const QString& name, unsigned a, unsigned b)
+{
+    return new TColorReMapWorker(name, a, b);
+}

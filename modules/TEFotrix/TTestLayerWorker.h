@@ -1,0 +1,17 @@
+#pragma once
+
+#include "TEffectMaskWorker.h"
+
+// The photo-lab worker: hands the input, at the run's decimation and as
+// GL_R11F_G11F_B10F, on as the processed image (the same GPU buffer).
+class TTestLayerWorker : public TEffectMaskWorker
+{
+    Q_OBJECT
+
+public:
+    TTestLayerWorker(const QString& name, unsigned a, unsigned b);
+
+    QString doProc(TSFbo& out) override;
+};
+
+Q_DECL_EXPORT TEBaseWorker* createTTestLayerWorker(const QString& name, unsigned a, unsigned b);

@@ -1,0 +1,162 @@
+#include "TImageImportWorker.h"
+
+#include "ColorManagementSystem.h"
+#include "CvUtils.h"
+#include "FileInfo.h"
+#include "ImageIOManager.h"
+#include "TImpServer.h"
+#include "TSMat.h"
+#include "TUid.h"
+#include "Workspace.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QHash>
+#include <algorithm>
+#include <opencv2/imgproc.hpp>
+#include <vector>
+
+namespace {
+
+const QString kErrorMessage = QStringLiteral("errorMessage");
+const int kMemoryThresholdKB = 4120576;
+
+} // namespace
+
+TImageImportWorker::TImageImportWorker(const QString& name, unsigned a, unsigned b)
+    : TEffectWorker(name, a, b)
+{
+}
+
+TImageImportWorker::~TImageImportWorker() = default;
+
+void TImageImportWorker::processProcReq(const QString& reqTag, const QVariantMap& request)
+{
+    QVariantMap state = request;
+    state.remove(QStringLiteral("_children_"));
+    setStateData(state);
+    setUpdateValue<QString>(kErrorMessage, QString());
+
+    const QUrl url = paramValue<QUrl>(QStringLiteral("srcUrl"));
+    const FileStamp stamp = stampOf(url);
+    if (url == m_lastUrl && stamp == m_lastStamp) {
+        procFinished(reqTag, true, allUpdateData());
+        return;
+    }
+    if (url.scheme() != QLatin1String("file")) {
+        fail(reqTag, QStringLiteral("ERROR - URL in wrong scheme!!!"));
+        return;
+    }
+    const QString error = readFile(url, stamp);
+    if (!error.isEmpty()) {
+        fail(reqTag, error);
+        return;
+    }
+    m_lastUrl = url;
+    m_lastStamp = stamp;
+    procFinished(reqTag, true, allUpdateData());
+}
+
+QString TImageImportWorker::readFile(const QUrl& url, const FileStamp& stamp)
+{
+    const QString path = url.toLocalFile();
+    cv::Mat image;
+    Zanther::FileInfo info;
+    ColorManagementSystem cms;
+    const bool ok = ImageIOManager::loadFile(path.toStdString(), image, info, cms);
+    qDebug() << "TImageImportWorker::processProcReq() - loadFile:" << ok << image.rows << image.cols
+             << (image.type() == CV_16UC4);
+    if (!ok)
+        return QStringLiteral("ERROR - cannot read the image file %1").arg(path);
+
+    const cv::Mat rgb = toRgb(capped(image));
+    if (rgb.empty())
+        return QStringLiteral("ERROR - unsupported number of channels (%1) in %2").arg(image.channels()).arg(path);
+
+    const uint uid = TUid::hash(TUid::hash(qHash(url, 0), qHash(stamp.modified.toMSecsSinceEpoch())),
+                                qHash(stamp.size));
+    setOutput(TSMat(rgb, uid, 1.f, url.fileName(QUrl::FullyDecoded)));
+    Workspace::m_fileInfo = info;
+    return QString();
+}
+
+cv::Mat TImageImportWorker::capped(const cv::Mat& image) const
+{
+    const int limit = getSizeLimit();
+    const int longest = std::max(image.rows, image.cols);
+    if (longest <= limit)
+        return image;
+    const float scale = float(limit) / float(longest);
+    cv::Mat resized;
+    cv::resize(image, resized, cv::Size(), scale, scale, cv::INTER_CUBIC);
+    return resized;
+}
+
+cv::Mat TImageImportWorker::toRgb(const cv::Mat& image)
+{
+    switch (image.channels()) {
+    case 1:
+    case 3:
+    case 4:
+        return CvUtils::convertC4ToC3(image);
+    case 2: {
+        // Grey + alpha: the grey plane, replicated.
+        std::vector<cv::Mat> planes;
+        cv::split(image, planes);
+        return CvUtils::convertC4ToC3(planes[0]);
+    }
+    default:
+        return cv::Mat();
+    }
+}
+
+void TImageImportWorker::fail(const QString& reqTag, const QString& message)
+{
+    qWarning() << "TImageImportWorker::processProcReq() -" << message;
+    setUpdateValue<QString>(kErrorMessage, message);
+    procFinished(reqTag, false, allUpdateData());
+}
+
+TImageImportWorker::FileStamp TImageImportWorker::stampOf(const QUrl& url)
+{
+    if (!url.isLocalFile())
+        return FileStamp();
+    const QFileInfo file(url.toLocalFile());
+    if (!file.exists())
+        return FileStamp();
+    return FileStamp{file.lastModified(), file.size()};
+}
+
+int TImageImportWorker::getSizeLimit() const
+{
+    const QString renderer = glGpuRenderer();
+    const int maxTextureSize = glMaxTextureSize();
+    const int ramKB = TImpServer::cpuRamKB();
+    const int limit = sizeLimitFor(renderer, maxTextureSize, ramKB);
+    if (!isIntelHd4600(renderer))
+        qDebug() << "cpu memory size:" << ramKB << " size limit:" << limit << " glTextureLimit:" << maxTextureSize;
+    return limit;
+}
+
+int TImageImportWorker::sizeLimitFor(const QString& renderer, int maxTextureSize, int ramKB)
+{
+    if (isIntelHd4600(renderer))
+        return std::max(2000, std::min(maxTextureSize, 4000));
+    const bool bigMemory = ramKB > kMemoryThresholdKB;
+    if (maxTextureSize > 16000)
+        return bigMemory ? 8000 : 4000;
+    if (maxTextureSize > 8000)
+        return 4000;
+    // Small textures with much memory get the smaller cap (2000, not 4000).
+    return bigMemory ? 2000 : 4000;
+}
+
+bool TImageImportWorker::isIntelHd4600(const QString& renderer)
+{
+    return renderer.contains(QLatin1String("Intel"), Qt::CaseInsensitive) && renderer.contains(QLatin1String("4600"));
+}
+
+TEBaseWorker* createTImageImportWorker(const QString& name, unsigned a, unsigned b)
+{
+    return new TImageImportWorker(name, a, b);
+}

@@ -1,0 +1,274 @@
+// Image import on a real image server: a table of real files (formats,
+// depths, grey, palette, orientation, broken and missing files), the size
+// cap on generated large files, re-reading, schemes and the output's label.
+#include "ImageIOTestSupport.h"
+#include "ImageIOManager.h"
+#include "TImpServer.h"
+
+#include <QColor>
+#include <QFile>
+#include <QImage>
+#include <opencv2/imgproc.hpp>
+
+using namespace filetest;
+using namespace imageiotest;
+
+namespace {
+
+class ImageImport : public ImageIOTest
+{
+protected:
+    // The worker's cap on this machine.
+    static int sizeLimit()
+    {
+        return TImageImportWorker::sizeLimitFor(TImpServer::gpuRenderer(), TImpServer::glMaxTextureSize(),
+                                                TImpServer::cpuRamKB());
+    }
+};
+
+// A palette PNG of the photo's colours reduced to 16 levels, and those colours.
+cv::Mat writePalettePng(const QString& file, const cv::Mat& rgb8)
+{
+    QImage indexed(rgb8.cols, rgb8.rows, QImage::Format_Indexed8);
+    QVector<QRgb> table;
+    for (int i = 0; i < 64; ++i)
+        table.append(qRgb((i & 3) * 85, ((i >> 2) & 3) * 85, ((i >> 4) & 3) * 85));
+    indexed.setColorTable(table);
+    cv::Mat expected(rgb8.size(), CV_8UC3);
+    for (int y = 0; y < rgb8.rows; ++y)
+        for (int x = 0; x < rgb8.cols; ++x) {
+            const cv::Vec3b p = rgb8.at<cv::Vec3b>(y, x);
+            const int r = (p[0] + 42) / 85, g = (p[1] + 42) / 85, b = (p[2] + 42) / 85;
+            indexed.setPixel(x, y, uint(r | g << 2 | b << 4));
+            expected.at<cv::Vec3b>(y, x) = cv::Vec3b(uchar(r * 85), uchar(g * 85), uchar(b * 85));
+        }
+    EXPECT_TRUE(indexed.save(file, "PNG"));
+    return expected;
+}
+
+// The file as the core's reader gives it (for a photo with a colour profile).
+cv::Mat readByTheCore(const std::string& file)
+{
+    cv::Mat image;
+    Zanther::FileInfo info;
+    ColorManagementSystem cms;
+    EXPECT_TRUE(ImageIOManager::loadFile(file, image, info, cms));
+    return image;
+}
+
+cv::Mat cutFile(const QString& from, const QString& to)
+{
+    const QByteArray bytes = fileBytes(from);
+    EXPECT_TRUE(writeBytes(to, bytes.left(bytes.size() / 2)));
+    return cv::Mat();
+}
+
+} // namespace
+
+// Each file gives the right pixels (16-bit RGB, upright) and the file record,
+// or a clear error that leaves the output and the record of the last good file.
+TEST_F(ImageImport, ReadsRealFilesOrFailsClearly)
+{
+    const cv::Mat chelsea8 = photo8("chelsea.png");
+    const cv::Mat astronaut8 = photo8("astronaut.png");
+    ASSERT_TRUE(writeWithOiio(path("eight.tif"), chelsea8));
+    const cv::Mat fine = fine16("chelsea.png");
+    ASSERT_TRUE(writeWithOiio(path("sixteen.tif"), fine));
+    ASSERT_TRUE(writeWithOiio(path("grey.png"), grey(astronaut8)));
+    const cv::Mat greyAlpha = withAlphaRamp(grey(astronaut8));
+    ASSERT_TRUE(writeWithOiio(path("greyalpha.png"), greyAlpha));
+    ASSERT_TRUE(writeWithOiio(path("rgba.png"), withAlphaRamp(chelsea8)));
+    const cv::Mat palette = writePalettePng(qpath("palette.png"), chelsea8);
+    // Stored sideways; orientation 6 turns it a quarter clockwise.
+    ASSERT_TRUE(writeWithOiio(path("turned.jpg"), photo8("rocket.jpg"),
+                              [](OIIO::ImageSpec& spec) { spec.attribute("Orientation", 6); }));
+    cv::Mat turned;
+    cv::rotate(readRaw(path("turned.jpg")).pixels, turned, cv::ROTATE_90_CLOCKWISE);
+    cutFile(QString::fromStdString(photoPath("rocket.jpg")), qpath("cut.jpg"));
+    cutFile(QString::fromStdString(photoPath("coffee.png")), qpath("cut.png"));
+    ASSERT_TRUE(writeBytes(qpath("notes.jpg"), "This is not an image.\n"));
+
+    struct Case
+    {
+        const char* what;
+        QUrl source;
+        cv::Mat expected; // empty: the read fails
+        double tolerance;
+        QSize stored;     // the record's size
+    };
+    const QUrl photo = QUrl::fromLocalFile(QString::fromStdString(photoPath("rocket.jpg")));
+    const QList<Case> cases{
+        {"JPEG with a colour profile", photo, readByTheCore(photoPath("rocket.jpg")), 0, {640, 427}},
+        {"PNG", QUrl::fromLocalFile(QString::fromStdString(photoPath("coffee.png"))), photo16("coffee.png"), 0,
+         {600, 400}},
+        {"missing file", url("missing.png"), {}, 0, {}},
+        {"8-bit TIFF", url("eight.tif"), to16(chelsea8), 0, {451, 300}},
+        {"truncated JPEG", url("cut.jpg"), {}, 0, {}},
+        {"16-bit TIFF", url("sixteen.tif"), fine, 0, {451, 300}},
+        {"not an image", url("notes.jpg"), {}, 0, {}},
+        {"grey PNG", url("grey.png"), to16(greyToRgb(grey(astronaut8))), 0, {512, 512}},
+        {"truncated PNG", url("cut.png"), {}, 0, {}},
+        {"grey and alpha PNG", url("greyalpha.png"), to16(greyToRgb(grey(astronaut8))), 257, {512, 512}},
+        {"RGBA PNG", url("rgba.png"), to16(chelsea8), 257, {451, 300}},
+        {"palette PNG", url("palette.png"), to16(palette), 0, {451, 300}},
+        {"orientation 6 JPEG", url("turned.jpg"), turned, 2 * 257, {640, 427}},
+    };
+
+    TSMat lastGood;
+    QString lastGoodPath;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Done done = open(c.source);
+        const TSMat output = m_import.output();
+        if (c.expected.empty()) {
+            EXPECT_FALSE(done.ok);
+            EXPECT_TRUE(done.msg.startsWith("ERROR")) << done.msg.toStdString();
+            EXPECT_TRUE(done.msg.contains(c.source.toLocalFile())) << done.msg.toStdString();
+            EXPECT_TRUE(output == lastGood);
+            EXPECT_EQ(QString::fromStdString(Workspace::m_fileInfo.path), lastGoodPath);
+            continue;
+        }
+        EXPECT_TRUE(done.ok) << done.msg.toStdString();
+        EXPECT_TRUE(done.msg.isEmpty());
+        ASSERT_EQ(output.mat().type(), CV_16UC3);
+        EXPECT_LE(maxDiff(output.mat(), c.expected), c.tolerance);
+        EXPECT_EQ(output.name(), c.source.fileName());
+        EXPECT_EQ(output.scale(), 1.f);
+        EXPECT_NE(output.uid(), 0u);
+        EXPECT_EQ(QSize(Workspace::m_fileInfo.spec.width, Workspace::m_fileInfo.spec.height), c.stored);
+        lastGood = output;
+        lastGoodPath = QString::fromStdString(Workspace::m_fileInfo.path);
+    }
+    EXPECT_EQ(TImageExportWorker::orientationOf(Workspace::m_fileInfo), 6);
+}
+
+// The cap comes from the real GPU and memory: a longer side is scaled down
+// (cubic, both sides by one factor), a side at the cap is kept.
+TEST_F(ImageImport, LargeFilesAreCappedBySizeLimit)
+{
+    const int limit = sizeLimit();
+    ASSERT_GE(limit, 2000);
+    cv::Mat wide(300, limit + 500, CV_8UC3);
+    for (int y = 0; y < wide.rows; ++y)
+        for (int x = 0; x < wide.cols; ++x)
+            wide.at<cv::Vec3b>(y, x) = cv::Vec3b(uchar(x * 7), uchar(y * 3), uchar((x + y) % 256));
+    cv::Mat tall;
+    cv::transpose(wide.colRange(0, limit), tall);
+
+    struct Case
+    {
+        const char* what;
+        cv::Mat pixels;
+        bool resized;
+    };
+    for (const Case& c : {Case{"longer than the cap", wide, true}, Case{"at the cap", tall, false}}) {
+        SCOPED_TRACE(c.what);
+        const QString name = QString("%1.png").arg(c.resized ? "wide" : "tall");
+        ASSERT_TRUE(writeWithOiio(path(name), c.pixels));
+        ASSERT_TRUE(open(url(name)).ok);
+        cv::Mat expected = to16(c.pixels);
+        if (c.resized) {
+            const float scale = float(limit) / float(std::max(c.pixels.cols, c.pixels.rows));
+            cv::resize(expected.clone(), expected, cv::Size(), scale, scale, cv::INTER_CUBIC);
+        }
+        const cv::Mat output = m_import.output().mat();
+        EXPECT_EQ(std::max(output.cols, output.rows), limit);
+        EXPECT_EQ(maxDiff(output, expected), 0);
+        EXPECT_EQ(m_import.output().scale(), 1.f);
+        EXPECT_EQ(Workspace::m_fileInfo.spec.width, c.pixels.cols); // the record keeps the stored size
+    }
+}
+
+TEST(ImageImportSizeLimit, ByRendererTextureSizeAndMemory)
+{
+    const int gb16 = 16 * 1024 * 1024;
+    const int threshold = 4120576;
+    struct Case
+    {
+        const char* renderer;
+        int maxTextureSize;
+        int ramKB;
+        int limit;
+    };
+    const Case cases[] = {
+        {"Intel(R) HD Graphics 4600", 16384, gb16, 4000},
+        {"Intel(R) HD Graphics 4600", 2048, gb16, 2048},
+        {"Intel(R) HD Graphics 4600", 1024, gb16, 2000},
+        {"intel hd graphics 4600", 16384, 1024, 4000},
+        {"Intel(R) HD Graphics 5000", 16384, gb16, 8000},
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", 16384, gb16, 8000},
+        {"", 16384, threshold, 4000},
+        {"", 16001, threshold + 1, 8000},
+        {"", 16000, gb16, 4000},
+        {"", 8192, gb16, 4000},
+        {"", 8001, 1024, 4000},
+        {"", 8000, threshold, 4000},
+        {"", 4096, gb16, 2000},
+        {"", 4096, threshold, 4000},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TImageImportWorker::sizeLimitFor(c.renderer, c.maxTextureSize, c.ramKB), c.limit)
+            << c.renderer << " " << c.maxTextureSize << " " << c.ramKB;
+}
+
+// The default empty URL succeeds at once with no image; other schemes fail
+// and keep the image read before, as does the empty URL once a file was read.
+TEST_F(ImageImport, OnlyFileUrlsAreRead)
+{
+    Done done = runOutput(m_import);
+    EXPECT_TRUE(done.ok);
+    EXPECT_TRUE(m_import.output().isEmpty());
+
+    ASSERT_TRUE(open(QUrl::fromLocalFile(QString::fromStdString(photoPath("coffee.png")))).ok);
+    const TSMat read = m_import.output();
+    for (const QUrl& other : {QUrl("http://example.invalid/coffee.png"), QUrl("qrc:/TEImageIO/coffee.png"), QUrl()}) {
+        SCOPED_TRACE(other.toString().toStdString());
+        done = open(other);
+        EXPECT_FALSE(done.ok);
+        EXPECT_EQ(done.msg, "ERROR - URL in wrong scheme!!!");
+        EXPECT_TRUE(m_import.output() == read);
+    }
+    EXPECT_TRUE(m_import.metaData().isEmpty());
+}
+
+// The same unchanged file is not read again; once it changed on disk it is,
+// and the new image has a new uid.
+TEST_F(ImageImport, ReopensAFileOnlyWhenItChanged)
+{
+    ASSERT_TRUE(writeWithOiio(path("photo.png"), photo8("coffee.png")));
+    ASSERT_TRUE(open(url("photo.png")).ok);
+    const TSMat first = m_import.output();
+    int outputs = 0;
+    QObject::connect(&m_import, &TEffect::outputChanged, [&] { ++outputs; });
+
+    ASSERT_TRUE(runOutput(m_import).ok);
+    EXPECT_TRUE(m_import.output() == first);
+    EXPECT_EQ(outputs, 0);
+
+    // Another image under the same name, with another modification time.
+    ASSERT_TRUE(writeWithOiio(path("photo.png"), photo8("chelsea.png")));
+    QFile file(qpath("photo.png"));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+    file.close();
+    ASSERT_TRUE(runOutput(m_import).ok);
+    EXPECT_EQ(outputs, 1);
+    EXPECT_NE(m_import.output().uid(), first.uid());
+    EXPECT_EQ(maxDiff(m_import.output().mat(), photo16("chelsea.png")), 0);
+}
+
+// The name is the decoded file name; the uid stays with the URL and file.
+TEST_F(ImageImport, LabelsTheImageWithTheDecodedFileName)
+{
+    ASSERT_TRUE(writeWithOiio(path("my photo #1.png"), photo8("chelsea.png")));
+    const QUrl source = url("my photo #1.png");
+    ASSERT_TRUE(source.toString(QUrl::FullyEncoded).contains("my%20photo%20%231.png"));
+    ASSERT_TRUE(open(source).ok);
+    EXPECT_EQ(m_import.output().name(), "my photo #1.png");
+    EXPECT_EQ(m_import.output().mat().size(), cv::Size(451, 300));
+
+    TImageImport second;
+    second.setsrcUrl(source);
+    ASSERT_TRUE(runOutput(second).ok);
+    EXPECT_EQ(second.output().uid(), m_import.output().uid());
+}

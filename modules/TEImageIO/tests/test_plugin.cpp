@@ -1,0 +1,86 @@
+// The module's QML extension plug-in, loaded the way the engine loads it.
+#include "TEBase.h"
+#include "TEBaseWorker.h"
+#include "TEFactory.h"
+#include "TTreeNode.h"
+
+#include <QJsonObject>
+#include <QPluginLoader>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+TEST(ImageIOPlugin, MetadataNamesTheExtensionInterface)
+{
+    QPluginLoader loader(IMAGEIO_PLUGIN_FILE);
+    const QJsonObject meta = loader.metaData();
+    EXPECT_EQ(meta.value("IID").toString(), "org.qt-project.Qt.QQmlExtensionInterface");
+    EXPECT_EQ(meta.value("className").toString(), "TMosarcoPlugin");
+    EXPECT_FALSE(meta.value("debug").toBool());
+    EXPECT_TRUE(meta.value("MetaData").toObject().isEmpty());
+}
+
+TEST(ImageIOPlugin, ImportRegistersBothEffectsForQmlAndTheCore)
+{
+    QQmlEngine engine;
+    engine.addImportPath(IMAGEIO_QML_DIR);
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick 2.15\nimport TEImageIO 1.0\n"
+                      "Item {\n"
+                      "  property var importer: TImageImport { srcUrl: \"file:///tmp/a.png\" }\n"
+                      "  property var exporter: TImageExport { destUrl: \"/tmp/b.jpg\"; metaData: {\"JPEG_QUALITY\": \"Low\"} }\n"
+                      "}",
+                      QUrl());
+    std::unique_ptr<QObject> root(component.create());
+    ASSERT_NE(root, nullptr) << component.errorString().toStdString();
+    QObject* import = root->property("importer").value<QObject*>();
+    QObject* exporter = root->property("exporter").value<QObject*>();
+    ASSERT_TRUE(import && exporter);
+    EXPECT_STREQ(import->metaObject()->className(), "TImageImport");
+    EXPECT_EQ(import->property("srcUrl").toUrl(), QUrl("file:///tmp/a.png"));
+    EXPECT_STREQ(exporter->metaObject()->className(), "TImageExport");
+    EXPECT_EQ(exporter->property("destUrl").toString(), "/tmp/b.jpg");
+    EXPECT_EQ(exporter->property("metaData").toMap().value("JPEG_QUALITY").toString(), "Low");
+
+    for (const char* name : {"TImageImport", "TImageExport"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(TEFactory::classNames(false).contains(name));
+        EXPECT_FALSE(TEFactory::classNames(true).contains(name));
+        EXPECT_TRUE(TEFactory::info(name).isEmpty());
+
+        // The node factory keeps only a TTreeNode as parent.
+        TTreeNode node;
+        TEBase plain;
+        for (TEBase* parent : {static_cast<TEBase*>(nullptr), &plain, static_cast<TEBase*>(&node)}) {
+            std::unique_ptr<TEBase> made(TEFactory::create(name, parent));
+            ASSERT_NE(made, nullptr);
+            EXPECT_EQ(made->className(), name);
+            EXPECT_EQ(made->parent(), parent == &node ? parent : nullptr);
+            made->setParent(nullptr);
+        }
+        std::unique_ptr<TEBaseWorker> worker(TEFactory::createWorker(name, 3u, 4u));
+        ASSERT_NE(worker, nullptr);
+        EXPECT_EQ(worker->className(), name);
+        EXPECT_EQ(worker->objectUid(), 3u);
+        EXPECT_EQ(worker->flags(), 4u);
+    }
+}
+
+// Only Qt's entry points and the factories are visible: other modules carry a
+// TMosarcoPlugin of their own.
+TEST(ImageIOPlugin, ExportsOnlyTheEntryPointsAndFactories)
+{
+    void* library = dlopen(IMAGEIO_PLUGIN_FILE, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(library, nullptr) << dlerror();
+    for (const char* visible : {"qt_plugin_instance", "qt_plugin_query_metadata", "_Z18createTImageImportP6TEBase",
+                                "_Z24createTImageImportWorkerRK7QStringjj", "_Z18createTImageExportP6TEBase",
+                                "_Z24createTImageExportWorkerRK7QStringjj"})
+        EXPECT_NE(dlsym(library, visible), nullptr) << visible;
+    for (const char* hidden : {"_ZN14TMosarcoPlugin16staticMetaObjectE", "_ZN12TImageImport16staticMetaObjectE",
+                               "_ZN18TImageExportWorker10exportSizeERK5QSizeS2_i"})
+        EXPECT_EQ(dlsym(library, hidden), nullptr) << hidden;
+    dlclose(library);
+}

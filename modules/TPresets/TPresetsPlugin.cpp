@@ -1,0 +1,19 @@
+#include "TPresetsPlugin.h"
+
+#include <QDir>
+#include <QtQml>
+
+void TPresetsPlugin::registerTypes(const char* uri)
+{
+    Q_INIT_RESOURCE(tpresets);
+
+    static QList<QByteArray> names; // type names must outlive the registration
+    const QDir dir(QStringLiteral(":/TPresets"));
+    for (const QString& file : dir.entryList({QStringLiteral("*.qml")}, QDir::Files)) {
+        const QString name = file.chopped(4);
+        if (name.isEmpty() || !name.at(0).isUpper())
+            continue;
+        names.append(name.toUtf8());
+        qmlRegisterType(QUrl(QStringLiteral("qrc:/TPresets/") + file), uri, 1, 0, names.last().constData());
+    }
+}

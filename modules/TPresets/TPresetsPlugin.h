@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QQmlExtensionPlugin>
+
+// The plug-in of the QML module TPresets; every upper-case "Name.qml" of its
+// resources is the type Name.
+class TPresetsPlugin : public QQmlExtensionPlugin
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID "org.qt-project.Qt.QQmlExtensionInterface")
+
+public:
+    void registerTypes(const char* uri) override;
+};
