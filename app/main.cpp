@@ -16,6 +16,7 @@
 #include "PSImageData.h"
 #include "PluginInstaller.h"
 #include "ZnAppDelegate.h"
+#include "ZnBundledResources.h"
 #include "ZnHostExchange.h"
 #include "ZnMessageHandler.h"
 #include "ZnUpdateManager.h"
@@ -58,6 +59,7 @@ void initImagecore()
     const QString resourceFolder = QDir::toNativeSeparators(QDir::cleanPath(dataLocation + "/zmrc/"));
     qDebug() << "main() - Imagecore::init" << sharedDataFolder << resourceFolder;
     Imagecore::init(sharedDataFolder, QUrl(), resourceFolder);
+    ZnBundledResources::install(ZnBundledResources::bundledFolder(), Imagecore::zmrcFolder());
 }
 
 // Loads the main window and makes the display colour follow its screen; null

@@ -30,17 +30,18 @@ function(zv_add_gtest name)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${ZV_TEST_ENV}")
 endfunction()
 
-# zv_add_qmltest(<name> DIR <folder of tst_*.qml> [IMPORTS <dir>...] [LIBS ...] [SOURCES ...])
-# A Qt Quick Test runner over one folder of QML test files.
+# zv_add_qmltest(<name> DIR <folder of tst_*.qml> [IMPORTS <dir>...] [LIBS ...] [SOURCES ...] [ARGS ...])
+# A Qt Quick Test runner over one folder of QML test files. It runs with a
+# widget application (-widgets), as the program does: native menus need it.
 function(zv_add_qmltest name)
-  cmake_parse_arguments(ARG "" "DIR" "IMPORTS;LIBS;SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR" "IMPORTS;LIBS;SOURCES;ARGS" ${ARGN})
   add_executable(${name} ${CMAKE_SOURCE_DIR}/platform/testsupport/QmlTestMain.cpp ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE zvglcontext Qt5::QuickTest Qt5::Quick ${ARG_LIBS})
+  target_link_libraries(${name} PRIVATE zvglcontext Qt5::QuickTest Qt5::Quick Qt5::Widgets ${ARG_LIBS})
   set(importArgs)
   foreach(imp ${ARG_IMPORTS})
     list(APPEND importArgs -import ${imp})
   endforeach()
-  add_test(NAME ${name} COMMAND ${name} -input ${ARG_DIR} -import ${CMAKE_BINARY_DIR}/qml ${importArgs})
+  add_test(NAME ${name} COMMAND ${name} -widgets -input ${ARG_DIR} -import ${CMAKE_BINARY_DIR}/qml ${importArgs} ${ARG_ARGS})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${ZV_TEST_ENV}")
 endfunction()
 

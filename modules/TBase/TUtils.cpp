@@ -281,32 +281,34 @@ QString TUtils::systemUid() const
     return QString();
 }
 
-QVariantMap TUtils::tsmatProperties(const TSMat& mat)
+// The image readers take a variant: QML hands over undefined before a module
+// has its first image, which reads as an empty image.
+QVariantMap TUtils::tsmatProperties(const QVariant& mat)
 {
-    return mat.properties();
+    return mat.value<TSMat>().properties();
 }
 
-QSize TUtils::tsmatSize(const TSMat& mat)
+QSize TUtils::tsmatSize(const QVariant& mat)
 {
-    return mat.size();
+    return mat.value<TSMat>().size();
 }
 
-float TUtils::tsmatScale(const TSMat& mat)
+float TUtils::tsmatScale(const QVariant& mat)
 {
-    return mat.scale();
+    return mat.value<TSMat>().scale();
 }
 
-uint TUtils::tsmatUid(const TSMat& mat)
+uint TUtils::tsmatUid(const QVariant& mat)
 {
-    return mat.uid();
+    return mat.value<TSMat>().uid();
 }
 
 // OpenCV throws for an image it cannot show (an empty one, for instance);
 // the exception must not reach the QML engine.
-void TUtils::tsmatShow(const TSMat& mat, const QString& name)
+void TUtils::tsmatShow(const QVariant& mat, const QString& name)
 {
     try {
-        cv::imshow(name.toLatin1().constData(), mat.mat());
+        cv::imshow(name.toLatin1().constData(), mat.value<TSMat>().mat());
     } catch (const cv::Exception& error) {
         qWarning() << "TUtils::tsmatShow() - cannot show" << name << error.what();
     }

@@ -63,11 +63,11 @@ public:
     Q_INVOKABLE QString urlToLocalFilePath(const QUrl& url);
     Q_INVOKABLE QUrl localFilePathToUrl(const QString& filePath);
     Q_INVOKABLE QString systemUid() const;
-    Q_INVOKABLE QVariantMap tsmatProperties(const TSMat& mat);
-    Q_INVOKABLE QSize tsmatSize(const TSMat& mat);
-    Q_INVOKABLE float tsmatScale(const TSMat& mat);
-    Q_INVOKABLE uint tsmatUid(const TSMat& mat);
-    Q_INVOKABLE void tsmatShow(const TSMat& mat, const QString& name);
+    Q_INVOKABLE QVariantMap tsmatProperties(const QVariant& mat);
+    Q_INVOKABLE QSize tsmatSize(const QVariant& mat);
+    Q_INVOKABLE float tsmatScale(const QVariant& mat);
+    Q_INVOKABLE uint tsmatUid(const QVariant& mat);
+    Q_INVOKABLE void tsmatShow(const QVariant& mat, const QString& name);
     Q_INVOKABLE TSMat tsmatEmpty();
     Q_INVOKABLE QStringList teffectClasses();
     Q_INVOKABLE QStringList tnodeClasses();

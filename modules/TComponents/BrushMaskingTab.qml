@@ -44,6 +44,7 @@ ColumnLayout {
         Item { width: 10 }
         TToolButtonIcon {
             id: brushButton
+            objectName: "brushButton"
             text: qsTr("Brush")
             tooltip: qsTr("Enable brushing")
             iconSource: "qrc:/TComponents/icons/brush.png"
@@ -73,6 +74,7 @@ ColumnLayout {
         }
         TToolButtonIcon {
             id: whitePaintButton
+            objectName: "whitePaintButton"
             text: qsTr("White")
             tooltip: qsTr("Erase mask")
             iconSource: "qrc:/TComponents/icons/droplet_ffffff_25.png"
@@ -88,6 +90,7 @@ ColumnLayout {
         Item { Layout.fillWidth: true }
         TToolButtonIcon {
             id: invertButton
+            objectName: "brushInvertButton"
             text: qsTr("Invert")
             tooltip: qsTr("Invert mask")
             iconSource: "qrc:/TControls/icons/inverse-white.png"
@@ -99,6 +102,7 @@ ColumnLayout {
         }
         TToolButtonIcon {
             id: resetButton
+            objectName: "brushResetButton"
             text: qsTr("Reset")
             tooltip: qsTr("Reset mask")
             iconSource: "qrc:/TComponents/icons/reset.png"
@@ -137,6 +141,7 @@ ColumnLayout {
         }
         PmSlider {
             id: brushFlowSlider
+            objectName: "brushFlowSlider"
             text: qsTr("Strength")
             defaultValue: 1.0
             minimumValue: 0.0
@@ -184,7 +189,9 @@ ColumnLayout {
 
     Connections {
         target: _top.overlayLoader
-        onLoaded: _top.onLoaded()
+        function onLoaded() {
+            _top.onLoaded()
+        }
     }
 
     onStateChanged: determineBrushToolState()

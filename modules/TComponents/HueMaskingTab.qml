@@ -22,6 +22,7 @@ ColumnLayout {
         Item { Layout.fillWidth: true }
         TToolButtonIcon {
             id: invertColor
+            objectName: "invertColor"
             text: qsTr("Invert")
             tooltip: qsTr("Invert mask")
             iconSource: "qrc:/TControls/icons/inverse-white.png"
@@ -56,7 +57,8 @@ ColumnLayout {
             backgroundImage: "qrc:/TControls/icons/Slider-hue.png"
             defaultValue: _tab.teffect ? _tab.teffect.defaultValue("selValueCOLOR") : 0
             value: _tab.teffect ? _tab.teffect.selValueCOLOR : 0
-            visible: !!_tab.teffect && _tab.teffect.maskType === 2
+            // A slider shows and hides itself by isEnabled.
+            isEnabled: !!_tab.teffect && _tab.teffect.maskType === 2
             Layout.fillWidth: true
             onUpdateValue: _tab.writeKey("selValueCOLOR", value)
             onUndoPoint: _tab.undoPoint()
@@ -68,7 +70,7 @@ ColumnLayout {
             maximumValue: 1
             defaultValue: _tab.teffect ? _tab.teffect.defaultValue("selRangeCOLOR") : 0
             value: _tab.teffect ? _tab.teffect.selRangeCOLOR : 0
-            visible: !!_tab.teffect && _tab.teffect.maskType === 2
+            isEnabled: !!_tab.teffect && _tab.teffect.maskType === 2
             Layout.fillWidth: true
             onUpdateValue: _tab.writeKey("selRangeCOLOR", value)
             onUndoPoint: _tab.undoPoint()
@@ -79,7 +81,9 @@ ColumnLayout {
 
     Connections {
         target: _tab.teffect
-        onSelInvertColorChanged: if (invertColor.checked !== selInvertColor) invertColor.checked = selInvertColor
+        function onSelInvertColorChanged(selInvertColor) {
+            if (invertColor.checked !== selInvertColor) invertColor.checked = selInvertColor
+        }
     }
 
     function writeKey(key, value) {

@@ -22,6 +22,7 @@ ColumnLayout {
         Item { Layout.fillWidth: true }
         TToolButtonIcon {
             id: invertLUM
+            objectName: "invertLUM"
             text: qsTr("Invert")
             tooltip: qsTr("Invert mask")
             iconSource: "qrc:/TControls/icons/inverse-white.png"
@@ -67,7 +68,8 @@ ColumnLayout {
             maximumValue: 1
             defaultValue: _tab.teffect ? _tab.teffect.defaultValue("selRangeLUM") : 0
             value: _tab.teffect ? _tab.teffect.selRangeLUM : 0
-            visible: !!_tab.teffect && _tab.teffect.maskType === 3
+            // A slider shows and hides itself by isEnabled.
+            isEnabled: !!_tab.teffect && _tab.teffect.maskType === 3
             Layout.fillWidth: true
             onUpdateValue: _tab.writeKey("selRangeLUM", value)
             onUndoPoint: _tab.undoPoint()
@@ -78,7 +80,9 @@ ColumnLayout {
 
     Connections {
         target: _tab.teffect
-        onSelInvertLUMChanged: if (invertLUM.checked !== selInvertLUM) invertLUM.checked = selInvertLUM
+        function onSelInvertLUMChanged(selInvertLUM) {
+            if (invertLUM.checked !== selInvertLUM) invertLUM.checked = selInvertLUM
+        }
     }
 
     function writeKey(key, value) {

@@ -35,6 +35,7 @@ ColumnLayout {
         Item { width: 10 }
         TToolButtonIcon {
             id: spotToolButton
+            objectName: "spotToolButton"
             text: qsTr("Edit")
             tooltip: qsTr("Adjust center")
             iconSource: "qrc:/TControls/icons/center-white.png"
@@ -51,6 +52,7 @@ ColumnLayout {
         Item { Layout.fillWidth: true }
         TToolButtonIcon {
             id: invertSpotButton
+            objectName: "invertSpotButton"
             text: qsTr("Invert")
             tooltip: qsTr("Invert mask")
             iconSource: "qrc:/TControls/icons/inverse-white.png"
@@ -65,6 +67,7 @@ ColumnLayout {
         }
         TToolButtonIcon {
             id: resetButton
+            objectName: "spotResetButton"
             text: qsTr("Reset")
             tooltip: qsTr("Reset mask")
             iconSource: "qrc:/TComponents/icons/reset.png"
@@ -86,7 +89,8 @@ ColumnLayout {
             maximumValue: 1
             defaultValue: _top.teffect ? _top.teffect.defaultValue("selTransition") : 0
             value: _top.teffect ? _top.teffect.selTransition : 0
-            visible: !!_top.teffect && _top.teffect.maskType === 1
+            // A slider shows and hides itself by isEnabled.
+            isEnabled: !!_top.teffect && _top.teffect.maskType === 1
             Layout.fillWidth: true
             onUpdateValue: _top.writeKey("selTransition", value)
             onUndoPoint: _top.undoPoint()
@@ -98,7 +102,7 @@ ColumnLayout {
             maximumValue: 1
             defaultValue: _top.teffect ? _top.teffect.defaultValue("selColorAware") : 0
             value: _top.teffect ? _top.teffect.selColorAware : 0
-            visible: !!_top.teffect && _top.teffect.maskType === 1
+            isEnabled: !!_top.teffect && _top.teffect.maskType === 1
             Layout.fillWidth: true
             onUpdateValue: _top.writeKey("selColorAware", value)
             onUndoPoint: _top.undoPoint()
@@ -109,13 +113,17 @@ ColumnLayout {
 
     Connections {
         target: _top.teffect
-        onSelInvertChanged: if (invertSpotButton.checked !== !selInvert) invertSpotButton.checked = !selInvert
-        onParamsInfoChanged: _top.restoreButtonStates()
+        function onSelInvertChanged(selInvert) {
+            if (invertSpotButton.checked !== !selInvert) invertSpotButton.checked = !selInvert
+        }
+        function onParamsInfoChanged() {
+            _top.restoreButtonStates()
+        }
     }
 
     Connections {
         target: _top.overlayLoader
-        onLoaded: {
+        function onLoaded() {
             if (_top.overlayLoader.overlayUid === _top.spotMaskingUID)
                 _top.hookUpOverlay(_top.overlayLoader.item)
         }

@@ -7,7 +7,8 @@
 // the explicit call keeps that true should the module ever be linked statically.
 void TControlsPlugin::registerTypes(const char* uri)
 {
-    Q_INIT_RESOURCE(tcomponents);
+    Q_INIT_RESOURCE(tcomponents_qml);
+    Q_INIT_RESOURCE(tcomponents_pictures);
 
     // Registration results are not tested: a failed one shows as a QML error
     // where the type is used.

@@ -1,6 +1,7 @@
 import QtQuick 2.5
 import QtQuick.Controls 1.4
 import QtQuick.Controls.Styles 1.4
+import TBase 1.0
 import "qrc:/TBase/QvConfigure.js" as TC
 
 // The tab bar of the masking panel. A click selects the tab, then announces

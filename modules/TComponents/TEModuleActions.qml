@@ -151,11 +151,13 @@ Item {
         iconSource: "qrc:/TComponents/icons/original_ffffff_25.png"
         tooltip: checked ? qsTr("View processed image") : qsTr("View original image")
         checkable: true
-        checked: !!imPreview && !!imPreview.view && !!imPreview.view.item && !imPreview.view.item.showAfter
+        checked: _actions.beforeShown()
         enabled: !!imPreview && imPreview.state === "single.view.overlap"
         onToggled: {
             dlog("actPreviewBefore " + checked)
             imPreview.setShowAfter(!checked)
+            // A click set checked by hand; follow the view again.
+            checked = Qt.binding(_actions.beforeShown)
         }
     }
     property Action actSingleView: Action {
@@ -225,6 +227,11 @@ Item {
         category: "TEVelarte"
         property alias aShowPreset_checked: _actShowPreset.checked
         property alias aShowEditing_checked: _actShowEditing.checked
+    }
+
+    // Whether the loaded view shows the unprocessed image.
+    function beforeShown() {
+        return !!imPreview && !!imPreview.view && !!imPreview.view.item && !imPreview.view.item.showAfter
     }
 
     function selectViewMode(action, mode) {
@@ -375,18 +382,21 @@ Item {
 
         TSaveJPEGDialog {
             id: tSaveJPegDialog
+            objectName: "tSaveJPegDialog"
             visible: false
             onOkClicked: p.confirmOptions()
             onCancelClicked: exitAttemptEnded()
         }
         TSaveTiffDialog {
             id: tSaveTiffDialog
+            objectName: "tSaveTiffDialog"
             visible: false
             onOkClicked: p.confirmOptions()
             onCancelClicked: exitAttemptEnded()
         }
         TSavePngDialog {
             id: tSavePngDialog
+            objectName: "tSavePngDialog"
             visible: false
             onOkClicked: p.confirmOptions()
             onCancelClicked: exitAttemptEnded()

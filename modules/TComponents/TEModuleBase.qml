@@ -1,6 +1,7 @@
 import QtQuick 2.5
 import QtQuick.Controls 1.4
 import QtQuick.Layouts 1.2
+import Qt.labs.settings 1.0
 import TBase 1.0
 import TControls 1.0
 import TEImageIO 1.0
@@ -44,6 +45,8 @@ Item {
     property alias bottomToolBar: bottomToolBar
     property alias actions: tMainActions
     property alias selectedPreset: tPanPresets.selectedPreset
+    // The module's preference settings, handed to its preference dialog.
+    property alias settings: moduleSettings
     default property alias paramList: tPanEditing.paramList
 
     signal finished(bool isApplied)
@@ -104,6 +107,7 @@ Item {
 
             TEModuleToolBar {
                 id: mainToolBar
+                objectName: "mainToolBar"
                 anchors.top: parent.top
                 anchors.left: parent.left
                 anchors.right: parent.right
@@ -122,6 +126,7 @@ Item {
 
             TEModBaseImageView {
                 id: imagePreview
+                objectName: "imagePreview"
                 anchors.top: progressBar.bottom
                 anchors.bottom: parent.bottom
                 anchors.left: parent.left
@@ -138,6 +143,7 @@ Item {
 
             Text {
                 id: busyIndicatorMessage
+                objectName: "busyIndicatorMessage"
                 anchors.top: busyIndicatorSpinningWheel.bottom
                 anchors.topMargin: 8
                 anchors.horizontalCenter: busyIndicatorSpinningWheel.horizontalCenter
@@ -162,6 +168,7 @@ Item {
 
                 TEModulePanPresetsView {
                     id: tPanPresets
+                    objectName: "tPanPresets"
                     anchors.fill: parent
                     enabled: tMainActions.actShowPreset.checked
                     teffect: _top.teffect
@@ -172,6 +179,7 @@ Item {
 
                 TEModulePanEditingView {
                     id: tPanEditing
+                    objectName: "tPanEditing"
                     anchors.fill: parent
                     visible: !tMainActions.actShowPreset.checked
                     teffect: _top.teffect
@@ -183,6 +191,7 @@ Item {
 
             TEModuleRightPanelBottomToolBar {
                 id: bottomToolBar
+                objectName: "bottomToolBar"
                 width: rightPan.width
                 anchors.bottom: parent.bottom
                 actions: tMainActions
@@ -194,14 +203,22 @@ Item {
         id: tAboutDialog
     }
 
+    Settings {
+        id: moduleSettings
+        category: "Preference"
+    }
+
     Connections {
         id: tAppDelegateConnections
         target: tAppDelegate
-        onDeviceProfileUpdated: _top.onDeviceProfileUpdated()
+        function onDeviceProfileUpdated() {
+            _top.onDeviceProfileUpdated()
+        }
     }
 
     Item {
         id: blockingElement
+        objectName: "blockingElement"
         anchors.fill: parent
         z: 500
         visible: false

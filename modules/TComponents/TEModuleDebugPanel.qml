@@ -1,10 +1,12 @@
 import QtQuick 2.5
 import QtQuick.Controls 1.4
+import TBase 1.0
 import "qrc:/TBase/QvConfigure.js" as TC
-import "qrc:/TBase/DebugTools.js" as DebugTools
 
 // A developer overlay listing the state of the effect named teffect in the
-// enclosing scope as indented JSON.
+// enclosing scope as indented JSON. The dump walks one level only: object
+// values are written as their text, since serialising the effect's value
+// types whole recurses without end.
 Item {
     id: debugPanel
     objectName: "debugPanel"
@@ -15,11 +17,11 @@ Item {
         anchors.fill: parent
         color: TC.colorPanel
 
-        property var previousParamString: DebugTools.getPrettyObjectString(teffect).split(/\r\n|\r|\n/)
+        property var previousParamString: debugPanel.dumpText().split(/\r\n|\r|\n/)
         property var linesThatAreDifferent: []
 
         function update() {
-            teffectText.text = "\n" + DebugTools.getPrettyObjectString(teffect)
+            teffectText.text = "\n" + debugPanel.dumpText()
         }
 
         MouseArea {
@@ -35,14 +37,27 @@ Item {
             Column {
                 Text {
                     id: teffectText
+                    objectName: "teffectText"
                     color: "green"
-                    text: "\n" + DebugTools.getPrettyObjectString(teffect)
+                    text: "\n" + debugPanel.dumpText()
                 }
             }
         }
     }
 
     Component.onCompleted: teffect.paramsInfoChanged.connect(debugPanelBackground.update)
+
+    // The effect's properties with their current values, four spaces deep.
+    function dumpText() {
+        var plain = {}
+        for (var name in teffect) {
+            var value = teffect[name]
+            if (typeof value === "function")
+                continue
+            plain[name] = value === null || typeof value !== "object" ? value : String(value)
+        }
+        return JSON.stringify(plain, null, 4)
+    }
 
     function compareTwoStringsAndReturnLineNumbersWhereTheyAreDifferent(first, second) {
         var a = first.split(/\r\n|\r|\n/)

@@ -15,6 +15,7 @@ TParamPanel {
 
     property TEffect teffect: null
     property var overlayLoader: null
+    property real _tabHeight: 0
 
     state: "collapsed"
     panelTitle: "Masking"
@@ -45,7 +46,9 @@ TParamPanel {
         objectName: "maskingOptionsTabView"
         Layout.fillWidth: true
         Layout.topMargin: 30
-        Layout.preferredHeight: _panel.currentTabHeight() || 0
+        // Follows currentTabHeight a turn later: bound directly, the layout
+        // and the tab's content re-evaluate each other.
+        Layout.preferredHeight: _panel._tabHeight
         style: TEMaskingTabStyle {
             onTTabClicked: _panel.onTabClicked()
         }
@@ -54,6 +57,7 @@ TParamPanel {
             id: maskBySpotTab
             title: qsTr("Spot")
             SpotMaskingTab {
+                onImplicitHeightChanged: Qt.callLater(_panel.updateTabHeight)
                 spotMaskingUID: "__GlobalSpotSelection__"
                 teffect: _panel.teffect
                 overlayLoader: _panel.overlayLoader
@@ -69,6 +73,7 @@ TParamPanel {
             id: maskByColorTab
             title: qsTr("Color")
             HueMaskingTab {
+                onImplicitHeightChanged: Qt.callLater(_panel.updateTabHeight)
                 teffect: _panel.teffect
                 onUndoPoint: {
                     _panel.teffect.maskType = 2
@@ -80,6 +85,7 @@ TParamPanel {
             id: maskByLuminosityTab
             title: qsTr("Luminosity")
             LuminosityMaskingTab {
+                onImplicitHeightChanged: Qt.callLater(_panel.updateTabHeight)
                 teffect: _panel.teffect
                 onUndoPoint: {
                     _panel.teffect.maskType = 3
@@ -91,6 +97,7 @@ TParamPanel {
             id: maskByBrushTab
             title: qsTr("Brush")
             BrushMaskingTab {
+                onImplicitHeightChanged: Qt.callLater(_panel.updateTabHeight)
                 brushMaskingUID: "__GlobalBlendMask__"
                 overlayLoader: _panel.overlayLoader
                 maskVisible: _panel.effectVisible
@@ -105,7 +112,8 @@ TParamPanel {
 
     Connections {
         target: maskingOptionsTabView
-        onCurrentIndexChanged: {
+        function onCurrentIndexChanged() {
+            Qt.callLater(_panel.updateTabHeight)
             _panel.teffect.procPreview()
             _panel.loadOverlay()
         }
@@ -113,7 +121,7 @@ TParamPanel {
 
     Connections {
         target: _panel.teffect
-        onMaskTypeChanged: {
+        function onMaskTypeChanged(maskType) {
             _panel.effectVisible = maskType > 0
             if (maskType !== 0)
                 maskingOptionsTabView.currentIndex = Math.abs(maskType) - 1
@@ -121,9 +129,9 @@ TParamPanel {
     }
 
     Connections {
-        target: globalActions
+        target: typeof globalActions !== "undefined" ? globalActions : null
         ignoreUnknownSignals: true
-        onOpenImageSuccessful: {
+        function onOpenImageSuccessful() {
             console.log("TEModuleBase::tMainActions::onOpenImageSuccessful()")
             _panel.clearMask()
         }
@@ -135,6 +143,8 @@ TParamPanel {
             id: _self
             opacity: _panel.teffect && _panel.teffect.maskType > 0 ? 1.0 : 0.2
             Component.onCompleted: {
+                if (!_panel.teffect)
+                    return
                 _panel.teffect.maskPreviewerUid = _self.uid
                 _panel.teffect.maskThumbnailSize = Qt.size(TC.widthRightPan - 25, TC.widthRightPan - 25)
             }
@@ -190,6 +200,10 @@ TParamPanel {
     function currentTabHeight() {
         var tab = currentTab()
         return tab && tab.item ? tab.item.implicitHeight : undefined
+    }
+
+    function updateTabHeight() {
+        _tabHeight = currentTabHeight() || 0
     }
 
     function currentTab() {

@@ -1,5 +1,6 @@
 import QtQuick 2.5
 import QtQuick.Controls 1.4
+import TBase 1.0
 import "qrc:/TBase/DebugTools.js" as DebugTools
 
 // The menu bar of an effect module's screen. Entries bound to actions show

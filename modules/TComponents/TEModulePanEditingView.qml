@@ -81,6 +81,7 @@ Rectangle {
 
                 MouseArea {
                     id: presetNameContainerMouseArea
+                    objectName: "presetNameContainerMouseArea"
                     anchors.fill: parent
                     onClicked: _panel.restoreAppliedEffect()
                 }
@@ -90,6 +91,7 @@ Rectangle {
 
             TToolButtonIcon {
                 id: savePresetBtn
+                objectName: "savePresetBtn"
                 iconSource: "qrc:/TComponents/icons/add2.png"
                 text: qsTr("Save")
                 tooltip: qsTr("Save effect")

@@ -2,6 +2,7 @@ import QtQuick 2.5
 import QtQuick.Controls 1.4
 import QtQuick.Layouts 1.2
 import TControls 1.0
+import TBase 1.0
 import "qrc:/TBase/QvConfigure.js" as TC
 
 // The bottom of the right-hand column: the opacity and blend-mode control of

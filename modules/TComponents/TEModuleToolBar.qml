@@ -98,12 +98,16 @@ TToolBar {
 
     Connections {
         target: znMain
-        onFileNameChanged: _bar.updateTitle()
+        function onFileNameChanged(fileName) {
+            _bar.updateTitle()
+        }
     }
 
     Connections {
         target: imagePreview
-        onZoomChanged: _bar.updateTitle()
+        function onZoomChanged() {
+            _bar.updateTitle()
+        }
     }
 
     // The zoom is truncated to one decimal of a percent, not rounded.

@@ -1,6 +1,7 @@
 import QtQuick 2.5
 import QtQuick.Controls 1.4
 import QtQuick.Layouts 1.2
+import TBase 1.0
 import "qrc:/TBase/Jsutils.js" as JS
 
 // The welcome screen: a box over the module's screen from which a photo is
@@ -72,6 +73,7 @@ Item {
 
             CheckBox {
                 id: _startupdisp
+                objectName: "startupCheckBox"
                 anchors.left: parent.left
                 anchors.leftMargin: 10
                 anchors.verticalCenter: parent.verticalCenter

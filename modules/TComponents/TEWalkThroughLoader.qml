@@ -1,4 +1,5 @@
 import QtQuick 2.5
+import TBase 1.0
 import "qrc:/TBase/Jsutils.js" as JS
 
 // Shows the current module's guided tour ("TWalkThrough.qml" under its
@@ -12,7 +13,9 @@ Loader {
 
     Connections {
         target: tMainMenu
-        onStartWalkthrough: walkThroughLoader.loadWalkThrough()
+        function onStartWalkthrough() {
+            walkThroughLoader.loadWalkThrough()
+        }
     }
 
     onLoaded: {

@@ -1,6 +1,7 @@
 import QtQuick 2.5
 import QtQuick.Controls 1.4
 import QtQuick.Layouts 1.2
+import TBase 1.0
 import "qrc:/TBase/QvConfigure.js" as TC
 
 // A bottom call-out of a guided tour: the side call-out's card, standing above

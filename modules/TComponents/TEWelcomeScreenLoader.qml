@@ -1,4 +1,5 @@
 import QtQuick 2.5
+import TBase 1.0
 import "qrc:/TBase/Jsutils.js" as JS
 
 // Loads the current module's welcome screen ("TStartup.qml" under its
@@ -18,7 +19,9 @@ Loader {
     Connections {
         target: _loader.item
         ignoreUnknownSignals: true
-        onStartTutorial: _loader.loadWalkThrough()
+        function onStartTutorial() {
+            _loader.loadWalkThrough()
+        }
     }
 
     function loadWalkThrough() {

@@ -31,7 +31,7 @@ void FboRenderer::synchronize(QQuickFramebufferObject* item)
         m_pendingTexture = view->m_textureId;
         view->m_textureId = 0;
         if (TGLImageView::m_bNeedUpdateLut) {
-            m_drawer.setLutDirty();
+            TGLImageViewRender::setLutDirty();
             TGLImageView::m_bNeedUpdateLut = false;
         }
         update();

@@ -108,8 +108,8 @@ Item {
                 }
 
                 style: SliderStyle {
-                    // The style's components resolve names in the toolkit's contexts, not in
-                    // this file: they reach the slider row through control.owner.
+                    // Inside the style's components an item's own anchor line "top" hides this
+                    // file's id: they reach the slider row through control.owner.
                     groove: Rectangle {
                         implicitHeight: 3
                         radius: 2
@@ -117,6 +117,7 @@ Item {
 
                         Image {
                             id: _backgroundImage
+                            objectName: "backgroundImage"
                             anchors.fill: parent
                             source: control.owner.backgroundImage
                             visible: control.owner.backgroundImage !== ""

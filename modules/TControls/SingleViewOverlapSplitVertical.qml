@@ -1,4 +1,5 @@
 import QtQuick 2.5
+import TControls 1.0
 import "qrc:/TBase/QvConfigure.js" as TC
 
 // View mode "single.view.overlap.split.vertical": the overlapped view with a

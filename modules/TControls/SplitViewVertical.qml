@@ -1,4 +1,5 @@
 import QtQuick 2.5
+import TControls 1.0
 import QtQuick.Controls 1.4
 import "qrc:/TBase/QvConfigure.js" as TC
 

@@ -1,4 +1,5 @@
 import QtQuick 2.5
+import TControls 1.0
 import TBase 1.0
 
 // A light image preview of an effect: the after view over the before view,
@@ -83,7 +84,8 @@ Rectangle {
             anchors.centerIn: parent
             anchors.horizontalCenterOffset: imageview.anchors.horizontalCenterOffset
             anchors.verticalCenterOffset: imageview.anchors.verticalCenterOffset
-            scale: imageview.scale
+            // Its own imageScale: stays in register when drawn at another resolution.
+            scale: totalRect.zoom / imageScale
         }
 
         TGLImageView {

@@ -100,10 +100,13 @@ Rectangle {
 
     DropArea {
         id: imDropArea
+        objectName: "imDropArea"
         anchors.fill: parent
         anchors.margins: 15
         enabled: tAppDelegate.editorMode === 0
+        // A drop area accepts every drag unless told otherwise.
         onEntered: {
+            drag.accepted = false
             if (!drag.hasUrls)
                 return
             var ext = JS.getFileExt(drag.urls[0].toString()).toUpperCase()

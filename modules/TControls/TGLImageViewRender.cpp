@@ -10,6 +10,7 @@
 #include <QOpenGLVertexArrayObject>
 
 int TGLImageViewRender::m_count = 0;
+bool TGLImageViewRender::s_lutDirty = false;
 QOpenGLShaderProgram* TGLImageViewRender::m_program = nullptr;
 QOpenGLBuffer* TGLImageViewRender::m_vertex = nullptr;
 QOpenGLVertexArrayObject* TGLImageViewRender::m_object = nullptr;
@@ -25,12 +26,8 @@ TGLImageViewRender::TGLImageViewRender()
     m_gl33 = QOpenGLContext::currentContext()->versionFunctions<QOpenGLFunctions_3_3_Core>();
     if (!m_gl33)
         qWarning() << "TGLImageViewRender::TGLImageViewRender() - ERROR: no OpenGL 3.3 core functions";
-    if (m_count == 0) {
-        glClearColor(0.f, 0.f, 0.f, 1.f);
+    if (m_count == 0)
         createShared();
-        // No table texture exists yet: the first draw builds it.
-        m_lutDirty = true;
-    }
     ++m_count;
 }
 
@@ -85,11 +82,16 @@ void TGLImageViewRender::destroyShared()
 
 void TGLImageViewRender::render(GLuint textureId)
 {
-    if (!m_gl33 || !m_program->isLinked())
+    if (!m_gl33 || !m_program->isLinked()) {
+        // Qt Quick sets its own clear colour every frame.
+        glClearColor(0.f, 0.f, 0.f, 1.f);
+        glClear(GL_COLOR_BUFFER_BIT);
         return;
-    if (m_lutDirty) {
+    }
+    // Without a table texture (the first draw after the first drawer) it is built.
+    if (s_lutDirty || m_3dlutTexture == 0) {
         updateLUT();
-        m_lutDirty = false;
+        s_lutDirty = false;
     }
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);

@@ -14,10 +14,14 @@ class QOpenGLVertexArrayObject;
 // instances: made by the first, freed by the last. They belong to the render
 // thread's context; all views are assumed to render in that one context.
 //
+// The table's dirty mark is shared too: whichever view draws first after it
+// was set rebuilds the table, so no view of the same frame draws with the old
+// one (all views synchronise before any of them renders).
+//
 // The quad is copied with blending, depth and scissor tests off, so the frame
 // buffer receives the image's pixels and alpha unchanged apart from the table.
-// A shader that fails to build is logged with its log; the drawer then draws
-// nothing (the frame buffer keeps what it had).
+// A shader that fails to build is logged with its log; the drawer then only
+// clears the frame buffer to opaque black.
 class TGLImageViewRender : protected QOpenGLFunctions
 {
 public:
@@ -29,22 +33,20 @@ public:
     TGLImageViewRender(const TGLImageViewRender&) = delete;
     TGLImageViewRender& operator=(const TGLImageViewRender&) = delete;
 
-    void setLutDirty() { m_lutDirty = true; }
+    // Render thread.
+    static void setLutDirty() { s_lutDirty = true; }
     // Render thread, the target frame buffer bound with its viewport.
     void render(GLuint textureId);
-
-    // Live instances (tests).
-    static int count() { return m_count; }
 
 private:
     static void createShared();
     static void destroyShared();
     void updateLUT();
 
-    bool m_lutDirty = false;
     QOpenGLFunctions_3_3_Core* m_gl33 = nullptr;
 
     static int m_count;
+    static bool s_lutDirty;
     static QOpenGLShaderProgram* m_program;
     static QOpenGLBuffer* m_vertex;
     static QOpenGLVertexArrayObject* m_object;

@@ -1,4 +1,5 @@
 import QtQuick 2.5
+import TControls 1.0
 import TBase 1.0
 
 // A light preview of one node's output frame buffer, with drag to pan and

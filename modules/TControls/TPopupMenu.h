@@ -17,7 +17,7 @@ class QAction;
 // QMenu hides itself before it triggers a keyboard-chosen action, so the hide
 // handler does not decide at once: it queues the decision, and a trigger that
 // arrives in between turns it into accepted. A mouse press decides at once
-// (doHidden).
+// (doHidden). The mouse grab taken at popup ends with every close.
 class TPopupMenu : public QObject
 {
     Q_OBJECT

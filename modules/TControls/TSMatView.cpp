@@ -57,7 +57,6 @@ void convertDepth(const cv::Mat& mat, QImage& image)
 
 TSMatView::TSMatView(QQuickItem* parent)
     : QQuickPaintedItem(parent)
-    , m_mutex(std::make_unique<QMutex>())
 {
     TSMat::registerMetaType();
     QTimer::singleShot(100, this, &TSMatView::initialize);
@@ -87,7 +86,7 @@ void TSMatView::convert(const cv::Mat& mat, QImage& image)
 
 void TSMatView::draw(TSMat arg)
 {
-    QMutexLocker lock(m_mutex.get());
+    QMutexLocker lock(&m_mutex);
     const QSize size = arg.size();
     if (size.width() <= 0 || size.height() <= 0) {
         qDebug() << "ERROR: TSMATVIEW::draw()properties: " << arg.properties();
@@ -120,7 +119,7 @@ void TSMatView::paint(QPainter* painter)
 {
     if (!isVisible())
         return;
-    QMutexLocker lock(m_mutex.get());
+    QMutexLocker lock(&m_mutex);
     if (m_image.isNull())
         return;
     QImage display = m_image.copy();

@@ -5,7 +5,6 @@
 #include <QImage>
 #include <QMutex>
 #include <QQuickPaintedItem>
-#include <memory>
 #include <optional>
 
 class QScreen;
@@ -41,7 +40,7 @@ protected slots:
     void screenChange(QScreen* screen);
 
 private:
-    std::unique_ptr<QMutex> m_mutex;
+    QMutex m_mutex; // guards the image and the last uid between draw and paint
     QImage m_image;
     std::optional<uint> m_lastUid; // none until the first matrix
 };

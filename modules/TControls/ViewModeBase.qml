@@ -10,6 +10,11 @@ import "qrc:/TBase/QvConfigure.js" as TC
 // So a reduced-resolution preview is fitted and bounded like the full image,
 // before and after stay in register when drawn at different scales, and the
 // overlay loaders, sized to the same units, keep overlays in place.
+//
+// A pan step that would pass an image edge stops at the edge. Dragging the
+// navigator frame moves the views by its travel scaled from thumbnail to
+// image units. procRect is taken from the after view once it has moved, so
+// the frame shows the area now visible.
 Rectangle {
     id: root
     color: TC.colorImagePanel
@@ -280,18 +285,21 @@ Rectangle {
             zoomOut()
     }
 
-    // The views' size reactions and the visible rectangle.
+    // The views' size reactions and the visible rectangle. A new imageScale
+    // changes the size in image units as a new pixel size does.
     Connections {
         target: root.origView
-        onWidthChanged: root._origViewResized()
-        onHeightChanged: root._origViewResized()
+        function onWidthChanged() { root._origViewResized() }
+        function onHeightChanged() { root._origViewResized() }
+        function onImageScaleChanged() { root._origViewResized() }
     }
     Connections {
         target: root.procView
-        onWidthChanged: root._procViewResized()
-        onHeightChanged: root._procViewResized()
-        onXChanged: root.updateProcRect()
-        onYChanged: root.updateProcRect()
+        function onWidthChanged() { root._procViewResized() }
+        function onHeightChanged() { root._procViewResized() }
+        function onImageScaleChanged() { root._procViewResized() }
+        function onXChanged() { root.updateProcRect() }
+        function onYChanged() { root.updateProcRect() }
     }
     function _origViewResized() {
         if (isDrawn(origView))
@@ -363,7 +371,6 @@ Rectangle {
                 property variant source: root.origView
                 fragmentShader: [
                     "#version 330",
-                    "uniform float dividerValue;",
                     "uniform sampler2D source;",
                     "",
                     "in vec2 qt_TexCoord0;",

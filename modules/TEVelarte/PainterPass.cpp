@@ -1,6 +1,7 @@
 #include "PainterPass.h"
 
 #include "AIS.h"
+#include "ScopedBlend.h"
 #include "TEffectWorker.h"
 #include "TSFbo.h"
 #include "VelarteQuadPass.h"
@@ -164,13 +165,7 @@ bool PainterPass::render(const QSize& size, TSFbo& canvas)
     gl->glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
     gl->glEnableVertexAttribArray(0);
 
-    const GLboolean blendWasOn = gl->glIsEnabled(GL_BLEND);
-    GLint srcAlpha = GL_ONE;
-    GLint dstAlpha = GL_ZERO;
-    gl->glGetIntegerv(GL_BLEND_SRC_ALPHA, &srcAlpha);
-    gl->glGetIntegerv(GL_BLEND_DST_ALPHA, &dstAlpha);
-    gl->glEnable(GL_BLEND);
-    gl->glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    const ScopedBlend over(gl, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 
     const int perBatch = std::max(1, brushnumPerBatch);
     const int previewEvery = strokeCount / perBatch / 6;
@@ -191,9 +186,6 @@ bool PainterPass::render(const QSize& size, TSFbo& canvas)
     }
 
     QThread::yieldCurrentThread();
-    gl->glBlendFunc(GLenum(srcAlpha), GLenum(dstAlpha));
-    if (!blendWasOn)
-        gl->glDisable(GL_BLEND);
     gl->glFlush();
     program.release();
     gl->glBindBuffer(GL_ARRAY_BUFFER, 0);

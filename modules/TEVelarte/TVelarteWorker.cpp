@@ -372,6 +372,18 @@ void TVelarteWorker::preparePainting(TSFbo& input, TSFbo& flow, TSFbo& result)
     const auto bind = [this](const char* sampler, const TSFbo& image, int unit) {
         bindImage(QString::fromLatin1(sampler), image.texture(), unit, GL_LINEAR, GL_MIRRORED_REPEAT);
     };
+    // The two directions of a separable filter: src -> scratch with the
+    // direction uniform at first, scratch -> dst with it at first + 1 (float
+    // or int, as the shader declares it).
+    const auto separable = [&](const char* sampler, int unit, const char* direction, auto first, TSFbo& src,
+                               TSFbo& scratch, TSFbo& dst) {
+        bind(sampler, src, unit);
+        setUniform(direction, first);
+        drawInto(scratch);
+        bind(sampler, scratch, unit);
+        setUniform(direction, first + 1);
+        drawInto(dst);
+    };
 
     if (usePass("Sst")) {
         bind("tex_img", input, 0);
@@ -380,14 +392,8 @@ void TVelarteWorker::preparePainting(TSFbo& input, TSFbo& flow, TSFbo& result)
     }
     if (usePass("Gauss")) {
         setUniform("imgSize", sizeVector);
-        for (int round = 0; round < 3; ++round) {
-            bind("tex_img", t1, 0);
-            setUniform("pass", 0.f);
-            drawInto(flow);
-            bind("tex_img", flow, 0);
-            setUniform("pass", 1.f);
-            drawInto(t1);
-        }
+        for (int round = 0; round < 3; ++round)
+            separable("tex_img", 0, "pass", 0.f, t1, flow, t1);
     }
     if (usePass("Tfm")) {
         bind("img", t1, 0);
@@ -402,31 +408,16 @@ void TVelarteWorker::preparePainting(TSFbo& input, TSFbo& flow, TSFbo& result)
         setUniform("img_size", QVector2D(float(flow.width()), float(flow.height())));
         setUniform("sigma_d", 3.f);
         setUniform("sigma_r", 0.0425f);
-        bind("img", t1, 1);
-        setUniform("pass", 0);
-        drawInto(t2);
-        bind("img", t2, 1);
-        setUniform("pass", 1);
-        drawInto(t1);
+        separable("img", 1, "pass", 0, t1, t2, t1);
     }
     if (usePass("SepGauss")) {
         setUniform("imageSize", sizeVector);
         setUniform("radius", 1.f);
-        setUniform("isVertical", 0.f);
-        bind("img", t1, 0);
-        drawInto(t2);
-        setUniform("isVertical", 1.f);
-        bind("img", t2, 0);
-        drawInto(t3);
+        separable("img", 0, "isVertical", 0.f, t1, t2, t3);
         // The 8-bit result is the scratch of the coarser horizontal pass, so
         // the vertical pass reads it at 8-bit precision.
         setUniform("radius", 1.6f);
-        setUniform("isVertical", 0.f);
-        bind("img", t1, 0);
-        drawInto(result);
-        setUniform("isVertical", 1.f);
-        bind("img", result, 0);
-        drawInto(t4);
+        separable("img", 0, "isVertical", 0.f, t1, result, t4);
     }
     if (usePass("DiffGauss")) {
         bind("imgE", t3, 0);

@@ -1,8 +1,8 @@
 #include "TEFactory.h"
 
+#include "ClassRegistry.h"
+
 #include <QDebug>
-#include <QMutex>
-#include <QMutexLocker>
 
 namespace {
 
@@ -15,24 +15,9 @@ struct ClassEntry
     bool isNode;
 };
 
-struct Registry
+ClassRegistry<ClassEntry>& registry()
 {
-    QMutex mutex;
-    QList<ClassEntry> entries; // registration order
-
-    const ClassEntry* find(const QString& name) const
-    {
-        for (const ClassEntry& e : entries) {
-            if (e.name == name)
-                return &e;
-        }
-        return nullptr;
-    }
-};
-
-Registry& registry()
-{
-    static Registry r;
+    static ClassRegistry<ClassEntry> r;
     return r;
 }
 
@@ -41,18 +26,7 @@ Registry& registry()
 void TEFactory::registerClass(const QString& name, CreateFunction create, CreateWorkerFunction createWorker,
                               const QVariantMap& info, bool isNode)
 {
-    Registry& r = registry();
-    QMutexLocker lock(&r.mutex);
-    const ClassEntry entry{name, create, createWorker, info, isNode};
-    for (ClassEntry& e : r.entries) {
-        if (e.name == name) {
-            qWarning() << "TEFactory::registerClass() - class registered again, the later registration replaces the earlier:"
-                       << name;
-            e = entry;
-            return;
-        }
-    }
-    r.entries.append(entry);
+    registry().add({name, create, createWorker, info, isNode}, "TEFactory::registerClass()");
 }
 
 void TEFactory::registerClass(const QString& name, CreateFunction create, CreateWorkerFunction createWorker,
@@ -63,40 +37,22 @@ void TEFactory::registerClass(const QString& name, CreateFunction create, Create
 
 QStringList TEFactory::classNames(bool isNode)
 {
-    Registry& r = registry();
-    QMutexLocker lock(&r.mutex);
-    QStringList names;
-    for (const ClassEntry& e : qAsConst(r.entries)) {
-        if (e.isNode == isNode)
-            names.append(e.name);
-    }
-    return names;
+    return registry().names([isNode](const ClassEntry& e) { return e.isNode == isNode; });
 }
 
 QVariantMap TEFactory::info(const QString& name)
 {
-    Registry& r = registry();
-    QMutexLocker lock(&r.mutex);
-    const ClassEntry* e = r.find(name);
-    return e ? e->info : QVariantMap();
+    return registry().field(name, &ClassEntry::info);
 }
 
 bool TEFactory::isRegistered(const QString& name)
 {
-    Registry& r = registry();
-    QMutexLocker lock(&r.mutex);
-    return r.find(name) != nullptr;
+    return registry().contains(name);
 }
 
 TEBase* TEFactory::create(const QString& className, TEBase* parent)
 {
-    CreateFunction create = nullptr;
-    {
-        Registry& r = registry();
-        QMutexLocker lock(&r.mutex);
-        if (const ClassEntry* e = r.find(className))
-            create = e->create;
-    }
+    const CreateFunction create = registry().field(className, &ClassEntry::create);
     if (!create) {
         qWarning() << "TEFactory::create() - unknown class" << className;
         return nullptr;
@@ -106,13 +62,7 @@ TEBase* TEFactory::create(const QString& className, TEBase* parent)
 
 TEBaseWorker* TEFactory::createWorker(const QString& className, unsigned a, unsigned b)
 {
-    CreateWorkerFunction createWorker = nullptr;
-    {
-        Registry& r = registry();
-        QMutexLocker lock(&r.mutex);
-        if (const ClassEntry* e = r.find(className))
-            createWorker = e->createWorker;
-    }
+    const CreateWorkerFunction createWorker = registry().field(className, &ClassEntry::createWorker);
     if (!createWorker) {
         qWarning() << "TEFactory::createWorker() - unknown class" << className;
         return nullptr;

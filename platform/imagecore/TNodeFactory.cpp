@@ -1,9 +1,8 @@
 #include "TNodeFactory.h"
 
+#include "ClassRegistry.h"
+
 #include <QDebug>
-#include <QList>
-#include <QMutex>
-#include <QMutexLocker>
 
 namespace {
 
@@ -16,24 +15,9 @@ struct NodeClassEntry
     TNodeInfo info;
 };
 
-struct NodeRegistry
+ClassRegistry<NodeClassEntry>& registry()
 {
-    QMutex mutex;
-    QList<NodeClassEntry> entries; // registration order
-
-    const NodeClassEntry* find(const QString& name) const
-    {
-        for (const NodeClassEntry& e : entries) {
-            if (e.name == name)
-                return &e;
-        }
-        return nullptr;
-    }
-};
-
-NodeRegistry& registry()
-{
-    static NodeRegistry r;
+    static ClassRegistry<NodeClassEntry> r;
     return r;
 }
 
@@ -42,63 +26,32 @@ NodeRegistry& registry()
 void TNodeFactory::registerNodeClass(const QString& className, CreateFunction create,
                                      CreateWorkerFunction createWorker, const QUrl& panelUrl, const TNodeInfo& info)
 {
-    NodeRegistry& r = registry();
-    QMutexLocker lock(&r.mutex);
-    const NodeClassEntry entry{className, create, createWorker, panelUrl, info};
-    for (NodeClassEntry& e : r.entries) {
-        if (e.name == className) {
-            qWarning() << "TNodeFactory::registerNodeClass() - class registered again, the later registration "
-                          "replaces the earlier:"
-                       << className;
-            e = entry;
-            return;
-        }
-    }
-    r.entries.append(entry);
+    registry().add({className, create, createWorker, panelUrl, info}, "TNodeFactory::registerNodeClass()");
 }
 
 QStringList TNodeFactory::classNames()
 {
-    NodeRegistry& r = registry();
-    QMutexLocker lock(&r.mutex);
-    QStringList names;
-    for (const NodeClassEntry& e : qAsConst(r.entries))
-        names.append(e.name);
-    return names;
+    return registry().names([](const NodeClassEntry&) { return true; });
 }
 
 bool TNodeFactory::isRegistered(const QString& className)
 {
-    NodeRegistry& r = registry();
-    QMutexLocker lock(&r.mutex);
-    return r.find(className) != nullptr;
+    return registry().contains(className);
 }
 
 QUrl TNodeFactory::panelUrl(const QString& className)
 {
-    NodeRegistry& r = registry();
-    QMutexLocker lock(&r.mutex);
-    const NodeClassEntry* e = r.find(className);
-    return e ? e->panelUrl : QUrl();
+    return registry().field(className, &NodeClassEntry::panelUrl);
 }
 
 TNodeInfo TNodeFactory::info(const QString& className)
 {
-    NodeRegistry& r = registry();
-    QMutexLocker lock(&r.mutex);
-    const NodeClassEntry* e = r.find(className);
-    return e ? e->info : TNodeInfo();
+    return registry().field(className, &NodeClassEntry::info);
 }
 
 TNode* TNodeFactory::create(const QString& className, TImproc* parent, unsigned id)
 {
-    CreateFunction create = nullptr;
-    {
-        NodeRegistry& r = registry();
-        QMutexLocker lock(&r.mutex);
-        if (const NodeClassEntry* e = r.find(className))
-            create = e->create;
-    }
+    const CreateFunction create = registry().field(className, &NodeClassEntry::create);
     if (!create) {
         qWarning() << "TNodeFactory::create() - unknown class" << className;
         return nullptr;
@@ -108,13 +61,7 @@ TNode* TNodeFactory::create(const QString& className, TImproc* parent, unsigned 
 
 TNodeWorker* TNodeFactory::createWorker(const QString& className, unsigned a, unsigned b)
 {
-    CreateWorkerFunction createWorker = nullptr;
-    {
-        NodeRegistry& r = registry();
-        QMutexLocker lock(&r.mutex);
-        if (const NodeClassEntry* e = r.find(className))
-            createWorker = e->createWorker;
-    }
+    const CreateWorkerFunction createWorker = registry().field(className, &NodeClassEntry::createWorker);
     if (!createWorker) {
         qWarning() << "TNodeFactory::createWorker() - unknown class" << className;
         return nullptr;

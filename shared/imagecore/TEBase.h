@@ -68,7 +68,7 @@ public:
     virtual void setStateData(const QVariantMap& state);
     // Puts the listed parameters (all when empty) back to their defaults and
     // emits the signals of the properties that changed, then paramsChanged.
-    virtual void resetParams(const QStringList& keys = {});
+    Q_INVOKABLE virtual void resetParams(const QStringList& keys = {});
     // Last call of a constructor: sets class name and version, fills
     // s_defaultParams[className] and turns the change-signal switch on.
     virtual void finalizeConstructor(const QString& className, int version);

@@ -31,7 +31,7 @@ TEST(TUtilsMacToSysId, IsAFixedLowercaseHexScrambleOfTheAddress)
 TEST(TUtilsTsmatShow, AnImageOpenCVCannotShowIsOnlyLogged)
 {
     TUtils utils;
-    EXPECT_NO_THROW(utils.tsmatShow(TSMat(), "empty"));
+    EXPECT_NO_THROW(utils.tsmatShow(QVariant::fromValue(TSMat()), "empty"));
 }
 
 class TUtilsResizeImageFile : public ::testing::Test

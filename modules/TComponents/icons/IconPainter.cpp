@@ -1,6 +1,7 @@
 // Draws the pictures of the TComponents module: the icons under icons/ and
-// the mock screen captures the guided tours show. Usage:
-//   tcomponents_iconpainter <module folder>
+// the mock screen captures the guided tours show. The build runs it:
+//   tcomponents_iconpainter <output folder>
+#include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -292,11 +293,12 @@ int main(int argc, char* argv[])
 {
     QGuiApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: tcomponents_iconpainter <module folder>\n");
+        std::fprintf(stderr, "usage: tcomponents_iconpainter <output folder>\n");
         return 2;
     }
     const QString dir = QString::fromLocal8Bit(argv[1]);
     const QString icons = dir + QStringLiteral("/icons/");
+    QDir().mkpath(icons);
 
     struct Picture
     {

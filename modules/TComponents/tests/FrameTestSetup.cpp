@@ -38,6 +38,9 @@ public:
 
 void setUp()
 {
+    // The program's identity, so that the frame's settings persist as they do there.
+    QCoreApplication::setOrganizationName(QStringLiteral("ZantherFrameTest"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("frametest.invalid"));
     Imagecore::init(QDir::temp().filePath(QStringLiteral("tcomponents-test-shared")), QUrl(),
                     QStringLiteral(VELARTE_RESOURCE_DIR));
     qmlRegisterType<TestAppDelegate>("ZnAppDelegate", 1, 0, "ZnAppDelegate");

@@ -10,6 +10,7 @@ RecordingEffect::RecordingEffect(QObject* parent) : TEffectMask(parent)
 void RecordingEffect::clearRecord()
 {
     m_previews = m_outputs = m_undoPoints = m_queueClears = 0;
+    m_lastUndoTarget.clear();
     m_dabs.clear();
     m_brushes.clear();
 }
@@ -33,6 +34,7 @@ void RecordingEffect::clearProcQueue()
 void RecordingEffect::setUndoPointImp(const QVariantMap& entry)
 {
     ++m_undoPoints;
+    m_lastUndoTarget = maskUndoTarget();
     TEffectMask::setUndoPointImp(entry);
 }
 

@@ -19,11 +19,15 @@ public:
     Q_INVOKABLE int outputs() const { return m_outputs; }
     Q_INVOKABLE int undoPoints() const { return m_undoPoints; }
     Q_INVOKABLE int queueClears() const { return m_queueClears; }
+    // maskUndoTarget as the last undo point found it.
+    Q_INVOKABLE QString lastUndoTarget() const { return m_lastUndoTarget; }
     // Each dab or mask command: {"uid", "point", "first", "last", "type"}.
     Q_INVOKABLE QVariantList dabs() const { return m_dabs; }
     // Each setBrush: {"uid", "radius", "strength", "hardness", "flow", "colorAware"}.
     Q_INVOKABLE QVariantList brushes() const { return m_brushes; }
     Q_INVOKABLE void clearRecord();
+    // Reachable from QML here; the core's own resetParams is not yet.
+    Q_INVOKABLE void resetParams(const QStringList& keys = {}) override { TEffectMask::resetParams(keys); }
 
     void procPreview(bool flag = false) override;
     void procOutput(const QString& tag = QString()) override;
@@ -39,6 +43,7 @@ private:
     int m_outputs = 0;
     int m_undoPoints = 0;
     int m_queueClears = 0;
+    QString m_lastUndoTarget;
     QVariantList m_dabs;
     QVariantList m_brushes;
 };

@@ -2,6 +2,7 @@
 // a 1, 4 and 12 megapixel photo, and the run after a smudge-only change, in
 // which the three cached stages hit: reported as times and, for the smudge
 // run, as the ratio to the full paint of the same image ("ratio_to_full").
+#include "GLTestContext.h"
 #include "Imagecore.h"
 #include "TEFactory.h"
 #include "TImpServer.h"
@@ -14,7 +15,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QSurfaceFormat>
 #include <QThread>
 #include <benchmark/benchmark.h>
 #include <cmath>
@@ -122,13 +122,12 @@ BENCHMARK(BM_SmudgeOnlyRerun)->Apply(sizes);
 
 } // namespace
 
+// Its own main, not the shared bench main: the benchmarks need the image
+// server's thread running throughout and Imagecore::shutDown() before the
+// application object goes.
 int main(int argc, char** argv)
 {
-    QSurfaceFormat format;
-    format.setVersion(3, 3);
-    format.setProfile(QSurfaceFormat::CoreProfile);
-    QSurfaceFormat::setDefaultFormat(format);
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    zvtest::useCoreProfileByDefault();
     QGuiApplication app(argc, argv);
     qInstallMessageHandler(quiet);
     Imagecore::init(QDir::tempPath() + "/velarte-bench-shared", QUrl(), QStringLiteral(VELARTE_RESOURCE_DIR));

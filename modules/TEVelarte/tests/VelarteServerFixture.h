@@ -6,6 +6,7 @@
 // The pipeline's debug lines are collected (not printed), so tests count the
 // stage runs by their exact texts.
 
+#include "EffectTestSupport.h"
 #include "Imagecore.h"
 #include "TEFactory.h"
 #include "TImpServer.h"
@@ -14,16 +15,12 @@
 #include "TVelarte.h"
 #include "TVelarteWorker.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QMutex>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QStringList>
-#include <QThread>
 #include <functional>
 #include <gtest/gtest.h>
-#include <memory>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
@@ -86,17 +83,7 @@ private:
     }
 };
 
-inline bool waitFor(const std::function<bool()>& condition, int msec)
-{
-    QDeadlineTimer deadline(msec);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
-    }
-    return true;
-}
+using effecttest::waitFor;
 
 // A test photo as 8-bit RGB, resized to the given size (or as it is).
 inline cv::Mat photo(const char* name, cv::Size size = cv::Size())
@@ -109,7 +96,7 @@ inline cv::Mat photo(const char* name, cv::Size size = cv::Size())
     return rgb;
 }
 
-class VelarteServerTest : public ::testing::Test
+class VelarteServerTest : public effecttest::ServerTest
 {
 protected:
     static void SetUpTestSuite()
@@ -122,13 +109,9 @@ protected:
 
     void SetUp() override
     {
-        m_server = std::make_unique<TImpServer>();
-        m_server->componentComplete();
-        ASSERT_TRUE(waitFor([&] { return m_server->isReady(); }, 20000));
+        ServerTest::SetUp();
         LogCapture::clear();
     }
-
-    void TearDown() override { m_server.reset(); }
 
     // Runs one request and waits for its end; false when it failed or timed out.
     static bool run(TVelarte& effect, const std::function<void()>& start, int msec = 300000)
@@ -154,8 +137,6 @@ protected:
         effect.output().mat().convertTo(out, CV_8UC3, 1.0 / 257.0);
         return out;
     }
-
-    std::unique_ptr<TImpServer> m_server;
 };
 
 // Debug texts of the pipeline's stages.

@@ -92,9 +92,10 @@ QVariantMap fullLegacyPreset()
     return legacy;
 }
 
-QVariantMap expectedFromFullPreset()
+// The values the conversion sets whatever the legacy preset holds.
+QVariantMap fixedByConversion()
 {
-    QVariantMap expected{
+    return {
         {"density_level", 1},
         {"stroke_balance", 0.f},
         {"stroke_highlight", 0.f},
@@ -104,6 +105,13 @@ QVariantMap expectedFromFullPreset()
         {"vignette_color", QColor(0, 0, 0, 255)},
         {"blendMode", 0},
         {"opacity", 1.0},
+    };
+}
+
+QVariantMap expectedFromFullPreset()
+{
+    QVariantMap expected = fixedByConversion();
+    expected.insert({
         {"stroke_type", kType17},
         {"canvas_type", kWoodPlankII},
         {"stroke_brush_size", 0.7},
@@ -130,7 +138,7 @@ QVariantMap expectedFromFullPreset()
         {"vignette_midpoint", 0.65f},
         {"vignette_transition", 0.55},
         {"vignette_center", QPointF(0.5, 0.75)},
-    };
+    });
     for (int i = 0; i < kHslKeys.size(); ++i)
         expected[kHslKeys[i]] = 0.01 * (i + 1);
     return expected;
@@ -138,16 +146,8 @@ QVariantMap expectedFromFullPreset()
 
 QVariantMap expectedFromEmptyPreset()
 {
-    QVariantMap expected{
-        {"density_level", 1},
-        {"stroke_balance", 0.f},
-        {"stroke_highlight", 0.f},
-        {"stroke_shadow", 0.f},
-        {"vignette_roundness", 1.f},
-        {"vignette_amount", 1.0},
-        {"vignette_color", QColor(0, 0, 0, 255)},
-        {"blendMode", 0},
-        {"opacity", 1.0},
+    QVariantMap expected = fixedByConversion();
+    expected.insert({
         {"stroke_type", QString()},
         {"canvas_type", QString()},
         {"stroke_rotation", 0.0},
@@ -158,7 +158,7 @@ QVariantMap expectedFromEmptyPreset()
         {"reveal_center", QPointF(0.5, 0.5)},
         {"bg_canvas_texture_dir", QPointF(0.5, 0.5)},
         {"vignette_center", QPointF(0.5, 0.5)},
-    };
+    });
     const QStringList plainCopies = {
         "stroke_brush_size", "stroke_paint_volume", "stroke_paint_opacity", "stroke_length", "stroke_width",
         "stroke_thickness", "stroke_abstraction", "stroke_lightness", "stroke_contrast", "stroke_smudgesize",

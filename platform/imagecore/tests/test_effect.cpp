@@ -1,6 +1,7 @@
 // Effects and their workers through the image server: preview and output on
 // the server thread, parameter change rules, error and exception results,
 // input uids, post-processing, queue handling, presets and the quit handshake.
+#include "EffectTestSupport.h"
 #include "TEFactory.h"
 #include "TEffectMask.h"
 #include "TEffectMaskWorker.h"
@@ -8,7 +9,6 @@
 #include "TImpServerThread.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QMetaMethod>
 #include <QMetaProperty>
 #include <QMutex>
@@ -24,6 +24,8 @@
 #include <stdexcept>
 
 namespace {
+
+using effecttest::waitFor;
 
 // What the test worker does in doProc, chosen by its "behaviour" parameter.
 enum Behaviour { Invert = 0, Throw = 1, ReturnError = 2, Gated = 3, Progress = 4 };
@@ -57,18 +59,6 @@ void clearCalls()
 {
     QMutexLocker lock(&g_callsMutex);
     g_calls.clear();
-}
-
-bool waitFor(const std::function<bool()>& condition, int msec = 20000)
-{
-    QDeadlineTimer deadline(msec);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
-    }
-    return true;
 }
 
 } // namespace
@@ -206,7 +196,7 @@ TEBaseWorker* createTTestEffectWorker(const QString& name, unsigned a, unsigned 
     return new TTestEffectWorker(name, a, b);
 }
 
-class EffectTest : public ::testing::Test
+class EffectTest : public effecttest::ServerTest
 {
 protected:
     static void SetUpTestSuite()
@@ -219,9 +209,7 @@ protected:
     void SetUp() override
     {
         clearCalls();
-        m_server = std::make_unique<TImpServer>();
-        m_server->componentComplete();
-        ASSERT_TRUE(waitFor([&] { return m_server->isReady(); }));
+        ServerTest::SetUp();
     }
 
     static cv::Mat photo()
@@ -241,8 +229,6 @@ protected:
             return {};
         return done.takeFirst();
     }
-
-    std::unique_ptr<TImpServer> m_server;
 };
 
 // Mean absolute difference per channel value, 16-bit output against 8-bit reference.

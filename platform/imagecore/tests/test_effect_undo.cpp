@@ -284,6 +284,8 @@ TEST(EffectUndo, TheFrameReachesTheApiFromQml)
                       "             guid: paramsInfo.guid, preset: procPreset('p', {gain: 0.2})};\n"
                       "    undo();\n"
                       "    r.maskAfterUndo = maskType; r.canRedo = canRedo; r.guidAfterUndo = paramsInfo.guid;\n"
+                      "    opacity = 0.25; r.opacityBeforeReset = opacity;\n"
+                      "    resetParams(); r.opacityAfterReset = opacity;\n"
                       "    results = r;\n"
                       "  }\n"
                       "}",
@@ -301,6 +303,8 @@ TEST(EffectUndo, TheFrameReachesTheApiFromQml)
     EXPECT_EQ(r.value("maskAfterUndo").toInt(), 0);
     EXPECT_TRUE(r.value("canRedo").toBool());
     EXPECT_FALSE(r.value("guidAfterUndo").isValid());
+    EXPECT_FLOAT_EQ(r.value("opacityBeforeReset").toFloat(), 0.25f);
+    EXPECT_FLOAT_EQ(r.value("opacityAfterReset").toFloat(), 1.f) << "Reset of the frame calls resetParams()";
     EXPECT_EQ(object->property("maskThumbnailSize").toSize(), QSize(295, 295));
 }
 

@@ -1,11 +1,11 @@
 // The image server item and its thread: start-up from C++ and from QML,
 // the GL information, and the order in which queued requests run.
 #include "../TImpRequestQueue.h"
+#include "EffectTestSupport.h"
 #include "TImpServer.h"
 #include "TImpServerThread.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QOpenGLContext>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -13,21 +13,10 @@
 #include <QThread>
 #include <gtest/gtest.h>
 #include <atomic>
-#include <functional>
 
 namespace {
 
-bool waitFor(const std::function<bool()>& condition, int msec = 20000)
-{
-    QDeadlineTimer deadline(msec);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
-    }
-    return true;
-}
+using effecttest::waitFor;
 
 TImpRequest request(uint owner, TImpRequest::Kind kind, const QString& tag, QStringList* log)
 {

@@ -5,21 +5,22 @@
 #include "TEFactory.h"
 #include "TEffectMask.h"
 #include "TEffectMaskWorker.h"
+#include "EffectTestSupport.h"
 #include "TImpServer.h"
 #include "TImpServerThread.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QOpenGLContext>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QThread>
 #include <gtest/gtest.h>
 #include <atomic>
-#include <functional>
 #include <thread>
 
 namespace {
+
+using effecttest::waitFor;
 
 std::atomic<int> g_started{0};
 std::atomic<int> g_finished{0};
@@ -60,18 +61,6 @@ TEBase* createSlowEffect(TEBase*)
 TEBaseWorker* createSlowWorker(const QString& name, unsigned a, unsigned b)
 {
     return new SlowWorker(name, a, b);
-}
-
-bool waitFor(const std::function<bool()>& condition, int msec = 20000)
-{
-    QDeadlineTimer deadline(msec);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
-    }
-    return true;
 }
 
 } // namespace

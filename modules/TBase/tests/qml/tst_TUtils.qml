@@ -258,6 +258,9 @@ TestCase {
         compare(TUtils.tsmatUid(empty), 0)
         compare(TUtils.tsmatScale(empty), 1)
         compare(Object.keys(TUtils.tsmatProperties(empty)).length, 0)
+        // A module's input before its first image is undefined.
+        compare(TUtils.tsmatSize(undefined).width, 0)
+        compare(TUtils.tsmatUid(undefined), 0)
     }
 
     function test_tresource() {

@@ -73,16 +73,12 @@ Item {
         }
     }
 
-    TDatabase {
+    TDatabaseInterface {
         id: tDatabase
     }
 
-    QtObject {
+    TViewLogin {
         id: tLogin
-        property int opened: 0
-        function open(show) {
-            opened++
-        }
     }
 
     QtObject {

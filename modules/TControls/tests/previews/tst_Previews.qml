@@ -190,17 +190,18 @@ TestCase {
         compare(host.minScale, fit)
     }
 
-    // Drags in strokes of 300 pixels until nothing moves any more; the last
-    // step that would pass the edge stops exactly at it.
+    // Drags in strokes across the area until nothing moves any more; the
+    // last step that would pass the edge stops exactly at it.
     function dragToEdge(area, dx, dy) {
         var v = vm
-        var cx = area.width / 2 - dx * 150, cy = area.height / 2 - dy * 150
-        for (var stroke = 0; stroke < 60; ++stroke) {
+        var len = Math.floor(Math.min(area.width, area.height) * 0.8)
+        var cx = area.width / 2 - dx * len / 2, cy = area.height / 2 - dy * len / 2
+        for (var stroke = 0; stroke < 100; ++stroke) {
             var before = Qt.point(v.procView.x, v.procView.y)
             mousePress(area, cx, cy)
             for (var s = 1; s <= 8; ++s)
-                mouseMove(area, cx + dx * 37.5 * s, cy + dy * 37.5 * s)
-            mouseRelease(area, cx + dx * 300, cy + dy * 300)
+                mouseMove(area, cx + dx * len / 8 * s, cy + dy * len / 8 * s)
+            mouseRelease(area, cx + dx * len, cy + dy * len)
             if (v.procView.x === before.x && v.procView.y === before.y)
                 return
         }
@@ -244,7 +245,8 @@ TestCase {
         compare(v.origView.y, v.procView.y)
         if (split) {
             var other = edgesOf(child("procMouseArea"), v.afterPane, v.procView)
-            fuzzy(other.right, e.right, 1e-3, "after pane shows the same region")
+            fuzzy(other.left, e.left, 1e-3, "after pane shows the same region x")
+            fuzzy(other.top, e.top, 1e-3, "after pane shows the same region y")
         }
     }
 
@@ -277,14 +279,17 @@ TestCase {
         verify(line.visible)
         fuzzy(effect.dividerValue, 0.5, 0.01, "divider in the middle")
 
-        // Drag the line to 250 along its axis.
+        // Drag the line back along its axis (the mouse in the view's
+        // coordinates: the line moves under it).
         var start = horizontal ? line.x : line.y
-        mousePress(line, 2, 2)
+        var px = horizontal ? line.x + 2 : 400, py = horizontal ? 300 : line.y + 2
+        mousePress(v, px, py)
         for (var s = 1; s <= 10; ++s)
-            mouseMove(line, 2 + (horizontal ? -15 * s : 0), 2 + (horizontal ? 0 : -5 * s))
-        mouseRelease(line, 2 + (horizontal ? -150 : 0), 2 + (horizontal ? 0 : -50))
+            mouseMove(v, px - (horizontal ? 15 * s : 0), py - (horizontal ? 0 : 15 * s))
+        mouseRelease(v, px - (horizontal ? 150 : 0), py - (horizontal ? 0 : 150))
         var pos = horizontal ? line.x : line.y
-        fuzzy(pos, start - (horizontal ? 150 : 50), 1, "line moved")
+        // The drag starts with the first step past the platform's threshold.
+        fuzzy(pos, start - 135, 1, "line moved")
         var img = screenshot(row.tag + "-moved")
         var at = function(d) { return horizontal ? [pos + 2 + d, 300] : [400, pos + 2 + d] }
         compare(kindAt(img, at(-25)[0], at(-25)[1]), "before")
@@ -301,10 +306,12 @@ TestCase {
         compare(kindAt(img, at(12)[0], at(12)[1]), "after")
 
         // The line stays inside the view.
-        mousePress(line, 2, 2)
+        px = horizontal ? line.x + 2 : 400
+        py = horizontal ? 300 : line.y + 2
+        mousePress(v, px, py)
         for (s = 1; s <= 10; ++s)
-            mouseMove(line, 2 + (horizontal ? 100 * s : 0), 2 + (horizontal ? 0 : 100 * s))
-        mouseRelease(line, 2 + (horizontal ? 1000 : 0), 2 + (horizontal ? 0 : 1000))
+            mouseMove(v, px + (horizontal ? 100 * s : 0), py + (horizontal ? 0 : 100 * s))
+        mouseRelease(v, px + (horizontal ? 1000 : 0), py + (horizontal ? 0 : 1000))
         compare(horizontal ? line.x : line.y, (horizontal ? v.width : v.height) - 4)
     }
 
@@ -312,9 +319,11 @@ TestCase {
         var navRect = child("navRect")
         var navImage = child("navImage")
         var upp = v.unitsOf(v.origView).width / navImage.width
+        var uppY = v.unitsOf(v.origView).height / navImage.height
         fuzzy(navRect.x, v.procRect.x / upp, 1e-3, "frame x follows")
+        fuzzy(navRect.y, v.procRect.y / uppY, 1e-3, "frame y follows")
         fuzzy(navRect.width, v.procRect.width / upp, 1e-3, "frame width follows")
-        return upp
+        fuzzy(navRect.height, v.procRect.height / uppY, 1e-3, "frame height follows")
     }
     function test_navigator() {
         var v = loadMode("single.view.overlap")
@@ -329,6 +338,10 @@ TestCase {
         compare(navWindow.x, v.width - navWindow.width)
         compare(navButton.state, "topRight")
         fuzzy(v.procRect.width, 800, 1e-3, "visible width at zoom 1")
+        fuzzy(v.procRect.x, 800, 1e-3, "visible area centred")
+        navFrameMatches(v)
+        v.zoomIn()
+        fuzzy(v.procRect.width, 800 / 1.1, 1e-3, "visible width after a zoom step")
         navFrameMatches(v)
 
         // A pan in the view moves the frame.
@@ -344,13 +357,18 @@ TestCase {
         var x0 = navRect.x, y0 = navRect.y
         var rect0 = v.procRect
         var upp = v.unitsOf(v.origView).width / child("navImage").width
-        mousePress(navRect, 10, 10)
+        var uppY = v.unitsOf(v.origView).height / child("navImage").height
+        // The mouse in the view's coordinates: the frame moves under it.
+        var p = navRect.mapToItem(v, 10, 10)
+        mousePress(v, p.x, p.y)
         for (var s = 1; s <= 10; ++s)
-            mouseMove(navRect, 10 - 3 * s, 10 - 2 * s)
-        mouseRelease(navRect, -20, -10)
-        fuzzy(navRect.x, x0 - 30, 0.5, "frame under the pointer x")
-        fuzzy(navRect.y, y0 - 20, 0.5, "frame under the pointer y")
-        fuzzy(v.procRect.x, rect0.x - 30 * upp, 0.5 * upp, "view moved by the scaled travel")
+            mouseMove(v, p.x - 3 * s, p.y - 2 * s)
+        mouseRelease(v, p.x - 30, p.y - 20)
+        // The drag starts past the platform's threshold, so the frame travels
+        // a little less than the pointer; the view follows the frame.
+        verify(navRect.x < x0 - 10 && navRect.y < y0 - 5, "frame dragged")
+        fuzzy(v.procRect.x - rect0.x, (navRect.x - x0) * upp, 1e-3, "view moved by the scaled travel x")
+        fuzzy(v.procRect.y - rect0.y, (navRect.y - y0) * uppY, 1e-3, "view moved by the scaled travel y")
         navFrameMatches(v)
 
         // The button hides and shows the window.
@@ -360,6 +378,37 @@ TestCase {
         mouseClick(navButton)
         verify(navWindow.visible)
         compare(child("navText").text, "-")
+    }
+
+    // The split stays in the middle: a pane resized by the split view is
+    // set back to half the root at once.
+    function test_splitStaysHalf_data() {
+        return [
+            { tag: "split.view.vertical", prop: "height", half: 300 },
+            { tag: "split.view.horizontal", prop: "width", half: 400 }
+        ]
+    }
+    function test_splitStaysHalf(row) {
+        var v = loadMode(row.tag)
+        var pane = child("contentarea")
+        pane[row.prop] = 120
+        compare(pane[row.prop], row.half)
+    }
+
+    // The corner button follows the quarter of the window's top-left corner.
+    function test_navigatorCorner() {
+        var v = loadMode("split.view.vertical")
+        v.setZoom(1)
+        var navWindow = child("navWindow")
+        var navButton = child("navButton")
+        compare(navButton.state, "topRight")
+        navWindow.x = 10
+        navWindow.y = 400
+        compare(navButton.state, "bottomLeft")
+        navWindow.x = v.width * 0.5
+        navWindow.y = v.height * 0.5
+        compare(navButton.state, "topLeft")
+        compare(navButton.x, navWindow.x)
     }
 
     // A preview drawn at half resolution is fitted, placed and overlaid like
@@ -385,12 +434,70 @@ TestCase {
         // An overlay unit spans zoom screen pixels.
         var d = loader.mapToItem(host, 1001, 700)
         fuzzy(d.x - c.x, v.zoom, 1e-6, "overlay scale")
-        // The pan still stops at the image edge.
+        // The wheel keeps the image point under the cursor.
         var area = child("procMouseArea")
+        var p0 = v.toUnits(area, v.procView, 300, 250)
+        mouseWheel(area, 300, 250, 0, 120)
+        var p1 = v.toUnits(area, v.procView, 300, 250)
+        fuzzy(p1.x, p0.x, 1e-3, "wheel point stays x")
+        fuzzy(p1.y, p0.y, 1e-3, "wheel point stays y")
+        // The pan still stops at the image edge.
         dragToEdge(area, 1, 0)
         fuzzy(v.toUnits(area, v.procView, 0, 0).x, 0, 1e-6, "left edge")
         dragToEdge(area, -1, 0)
         fuzzy(v.toUnits(area, v.procView, area.width, 0).x, imageWidth, 1e-3, "right edge")
+    }
+
+    // A cleared view keeps its limits; the next image fits again.
+    function test_clearAndRedraw() {
+        var v = loadMode("single.view.overlap")
+        var fit = v.fitScale
+        v.setZoom(2)
+        host.clearPreview()
+        compare(v.procView.width, 0)
+        compare(v.origView.width, 0)
+        verify(!v.showAfter)
+        compare(v.zoom, 2)
+        compare(v.fitScale, fit)
+        host.drawImage(Qt.size(imageWidth, imageHeight))
+        verify(v.showAfter)
+        tryVerify(function() { return v.procView.width > 0 && v.origView.width > 0 })
+        tryCompare(v, "zoom", fit)
+    }
+
+    // The module's static overlay is loaded once per view, with the module
+    // and both views.
+    function test_staticOverlay() {
+        standInModule.staticOverlaySource = Qt.resolvedUrl("StaticOverlayStub.qml")
+        var v = loadMode("single.view.overlap.split.vertical")
+        var loader = v.staticOverlayLoader
+        verify(loader.item)
+        compare(loader.item.modelFX, standInModule)
+        compare(loader.item.origView, v.origView)
+        compare(loader.item.procView, v.procView)
+        var first = loader.item
+        standInModule.staticOverlaySource = Qt.resolvedUrl("OverlayStub.qml")
+        v.drawProcView(v.imageSize)
+        compare(loader.item, first)
+        standInModule.staticOverlaySource = ""
+    }
+
+    // A loaded overlay takes the mouse; claiming the loader stops panning.
+    function test_overlayExcludesPan() {
+        var v = loadMode("split.view.vertical")
+        v.panningEnabled = true
+        var loader = v.previewOverlayLoader
+        loader.overlayUid = "__GlobalSpotSelection__"
+        verify(!v.panningEnabled)
+        loader.source = Qt.resolvedUrl("OverlayStub.qml")
+        verify(!child("procMouseArea").visible)
+        verify(!child("origMouseArea").visible)
+        compare(loader.item.width, imageWidth)
+        loader.overlayUid = ""
+        verify(!v.panningEnabled)
+        loader.source = ""
+        verify(child("procMouseArea").visible)
+        verify(child("origMouseArea").visible)
     }
 
     function test_hostModeSwitch() {
@@ -439,15 +546,23 @@ TestCase {
         compare(v.computeLowRezDec(row.im, row.w, row.h), row.dec)
     }
 
+    function test_dropDisabledOutsideStandalone() {
+        tAppDelegate.editorMode = 1
+        compare(findChild(host, "imDropArea").enabled, false)
+        tAppDelegate.editorMode = 0
+    }
+
     function test_zoomSlider() {
         var v = loadMode("single.view.overlap")
         var slider = findChild(host, "zoomSlider")
         host.setZoomSliderVisible(true)
         verify(slider.visible)
-        slider.value = 2
-        compare(v.zoom, 2)
+        // A click on the groove, as the user sets it.
+        mouseClick(slider, slider.width * 0.45, slider.height / 2)
+        verify(slider.value > v.fitScale)
+        fuzzy(v.zoom, slider.value, 1e-9, "the slider sets the zoom")
         host.zoomFit()
-        compare(slider.value, v.fitScale)
+        fuzzy(slider.value, v.fitScale, 1e-9, "the slider follows the zoom")
         v.maxScale = v.minScale
         host.setZoomSliderVisible(true)
         verify(!slider.visible)

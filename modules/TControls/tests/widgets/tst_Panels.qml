@@ -184,7 +184,8 @@ Item {
             verify(!b.visible)
             b.inProgress = true
             verify(b.visible, "the first operation is shown")
-            tryVerify(function() { return indicator.width > 0 && indicator.width < b.width }, 400)
+            verify(indicator.width < b.width, "the fill starts empty")
+            tryCompare(indicator, "width", b.width, 2000)
             b.inProgress = true
             b.inProgress = false
             verify(!b.visible)

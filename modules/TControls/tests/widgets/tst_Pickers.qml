@@ -285,6 +285,19 @@ Item {
             compare(undoSpy.count, 1)
         }
 
+        function test_colorPickerStates() {
+            var c = createTemporaryObject(colorPicker, root)
+            c.state = "disabled"
+            tryCompare(c, "visible", false, 1000)
+            tryCompare(c.Layout, "preferredHeight", 0, 1000)
+            c.state = "enabled"
+            verify(c.visible, "shown at once")
+            tryCompare(c, "opacity", 1, 1000)
+            tryCompare(c.Layout, "preferredHeight", 40, 1000)
+            c.text = ""
+            verify(!findChild(c, "label").visible, "no caption, no reset")
+        }
+
         function test_radioButtons() {
             var r = createTemporaryObject(radioButtons, root)
             watch(r)

@@ -226,6 +226,9 @@ TestCase {
         verify(findChild(s, "accent").visible)
         s.backgroundImage = "icons/Slider-hue.png"
         verify(!findChild(s, "accent").visible, "a groove picture replaces the bar")
+        var picture = findChild(s, "backgroundImage")
+        compare(String(picture.source), "qrc:/TControls/icons/Slider-hue.png", "resolved in the module")
+        tryCompare(picture, "status", Image.Ready)
     }
 
     function test_degenerateRange() {

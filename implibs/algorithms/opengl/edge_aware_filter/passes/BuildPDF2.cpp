@@ -1,5 +1,6 @@
 #include "edge_aware_filter/passes/BuildPDF2.h"
 
+#include "ScopedBlend.h"
 #include "TSFbo.h"
 
 #include <QOpenGLFunctions_3_3_Core>
@@ -53,13 +54,7 @@ bool BuildPDF2::render(const QSize& size, TSFbo& target)
     gl->glClearColor(0.f, 0.f, 0.f, 0.f);
     gl->glClear(GL_COLOR_BUFFER_BIT);
 
-    const GLboolean blendWasOn = gl->glIsEnabled(GL_BLEND);
-    GLint srcAlpha = GL_ONE;
-    GLint dstAlpha = GL_ZERO;
-    gl->glGetIntegerv(GL_BLEND_SRC_ALPHA, &srcAlpha);
-    gl->glGetIntegerv(GL_BLEND_DST_ALPHA, &dstAlpha);
-    gl->glEnable(GL_BLEND);
-    gl->glBlendFunc(GL_ONE, GL_ONE);
+    const ScopedBlend additive(gl, GL_ONE, GL_ONE);
 
     program.bind();
     gl->glBindVertexArray(vao);
@@ -72,10 +67,6 @@ bool BuildPDF2::render(const QSize& size, TSFbo& target)
     gl->glBindBuffer(GL_ARRAY_BUFFER, 0);
     gl->glDisableVertexAttribArray(0);
     gl->glBindVertexArray(0);
-
-    gl->glBlendFunc(GLenum(srcAlpha), GLenum(dstAlpha));
-    if (!blendWasOn)
-        gl->glDisable(GL_BLEND);
     gl->glFlush();
     program.release();
     target.release();

@@ -1,0 +1,447 @@
+import QtQuick 2.5
+import QtTest 1.1
+import ZnAppDelegate 1.0
+import FrameTest 1.0
+import TBase 1.0
+
+// The frame and its actions over the recording effect: enabled states and
+// texts by edition and editor mode, Apply, Cancel, Undo, Redo, the save flow
+// and the keys.
+TestShell {
+    id: shell
+
+    TestCase {
+        id: tc
+        name: "FrameActions"
+        when: windowShown
+
+        property var entry: null
+        property var actions: null
+        property var effect: null
+
+        SignalSpy {
+            id: finishedSpy
+            signalName: "finished"
+        }
+
+        function load(mode, appName) {
+            shell.appDelegate.editorMode = mode
+            shell.appDelegate.appName = appName || "Zanther Velarte 2"
+            shell.appDelegate.silentMode = false
+            shell.settings.showStartupWindow = false
+            shell.quitCalls = 0
+            shell.messageDialog._which = ""
+            shell.messageDialog._exitAfterSave = false
+            entry = shell.load("TFrameTest")
+            verify(entry, "the entry loads")
+            actions = entry.actions
+            effect = entry.teffect
+            actions.actShowEditing.checked = true
+            finishedSpy.target = entry
+            finishedSpy.clear()
+        }
+
+        function giveImage() {
+            entry.input = FrameTestTools.photo("coffee.png", 300, 200)
+            effect.clearRecord()
+        }
+
+        function cleanup() {
+            shell.unload()
+            entry = actions = effect = null
+        }
+
+        function test_texts_and_enabled_states_by_edition_and_mode_data() {
+            return [
+                { tag: "standalone", mode: ZnAppDelegate.Standalone, app: "Zanther Velarte 2",
+                  apply: "Save As", applyTip: "Save changes", cancel: "Exit", cancelTip: "Exit application",
+                  applyWithoutImage: false, saveAsWithImage: true },
+                { tag: "standalone node editor", mode: ZnAppDelegate.Standalone, app: "Filter Mosarco",
+                  apply: "Apply", applyTip: "Save changes", cancel: "Cancel", cancelTip: "Exit application",
+                  applyWithoutImage: false, saveAsWithImage: true },
+                { tag: "host filter", mode: ZnAppDelegate.PhotoshopPlugin, app: "Zanther Velarte 2",
+                  apply: "OK", applyTip: "Apply changes", cancel: "Cancel", cancelTip: "Cancel changes",
+                  applyWithoutImage: true, saveAsWithImage: false },
+                { tag: "host filter node editor", mode: ZnAppDelegate.PhotoshopPlugin, app: "Filter Mosarco",
+                  apply: "Apply", applyTip: "Apply changes", cancel: "Cancel", cancelTip: "Cancel changes",
+                  applyWithoutImage: true, saveAsWithImage: false },
+                { tag: "external editor", mode: ZnAppDelegate.ExternalEditor, app: "Zanther Velarte 2",
+                  apply: "OK", applyTip: "Apply changes", cancel: "Cancel", cancelTip: "Cancel changes",
+                  applyWithoutImage: true, saveAsWithImage: false }
+            ]
+        }
+
+        function test_texts_and_enabled_states_by_edition_and_mode(data) {
+            load(data.mode, data.app)
+            compare(actions.actApply.text, data.apply)
+            compare(actions.actApply.tooltip, data.applyTip)
+            compare(actions.actCancel.text, data.cancel)
+            compare(actions.actCancel.tooltip, data.cancelTip)
+            compare(actions.actApply.enabled, data.applyWithoutImage, "Apply without an image")
+            compare(actions.actSaveAs.enabled, false, "Save As without an image")
+            verify(actions.actCancel.enabled)
+            giveImage()
+            verify(actions.actApply.enabled, "Apply with an image")
+            compare(actions.actSaveAs.enabled, data.saveAsWithImage, "Save As with an image")
+            verify(actions.actCancel.enabled)
+            verify(actions.actSaveImage.enabled)
+            verify(actions.actResetParams.enabled)
+        }
+
+        function test_new_image_starts_a_fresh_history_with_undo_and_redo_off() {
+            load(ZnAppDelegate.Standalone)
+            effect.setUndoPoint()
+            effect.setUndoPoint()
+            entry.input = FrameTestTools.photo("coffee.png", 300, 200)
+            compare(effect.getNumUndos(), 1)
+            verify(!actions.actUndo.enabled)
+            verify(!actions.actRedo.enabled)
+            verify(!actions.shouldShowExitWarning(), "no warning right after an image arrived")
+            compare(entry.presetPan.resetCount, 1, "the gallery was reset")
+        }
+
+        function test_undo_and_redo_follow_the_history() {
+            load(ZnAppDelegate.Standalone)
+            giveImage()
+            effect.opacity = 0.25
+            effect.setUndoPoint()
+            verify(actions.actUndo.enabled)
+            verify(!actions.actRedo.enabled)
+            effect.clearRecord()
+            actions.actUndo.trigger()
+            compare(effect.opacity, 1)
+            compare(effect.previews(), 1, "undo asks for a preview")
+            verify(!actions.actUndo.enabled)
+            verify(actions.actRedo.enabled)
+            actions.actRedo.trigger()
+            fuzzyCompare(effect.opacity, 0.25, 1e-6)
+            compare(effect.previews(), 2, "redo asks for a preview")
+            verify(actions.actUndo.enabled)
+            verify(!actions.actRedo.enabled)
+        }
+
+        function test_keys_undo_redo_and_toggle_panels() {
+            load(ZnAppDelegate.Standalone)
+            giveImage()
+            effect.opacity = 0.5
+            effect.setUndoPoint()
+            var ctrlZ = { key: Qt.Key_Z, modifiers: Qt.ControlModifier, accepted: false }
+            entry.handleKeyPressedEvent(ctrlZ)
+            compare(effect.opacity, 1, "Ctrl+Z undoes")
+            entry.handleKeyPressedEvent({ key: Qt.Key_Z, modifiers: Qt.ControlModifier | Qt.ShiftModifier, accepted: false })
+            fuzzyCompare(effect.opacity, 0.5, 1e-6, "Ctrl+Shift+Z redoes")
+            entry.handleKeyPressedEvent({ key: Qt.Key_Z, modifiers: Qt.NoModifier, accepted: false })
+            fuzzyCompare(effect.opacity, 0.5, 1e-6, "Z alone does nothing")
+            var esc = { key: Qt.Key_Escape, modifiers: Qt.NoModifier, accepted: false }
+            entry.handleKeyPressedEvent(esc)
+            verify(!esc.accepted, "Escape is not taken while the editing panel shows")
+            entry.handleKeyPressedEvent({ key: Qt.Key_P, modifiers: Qt.AltModifier, accepted: false })
+            verify(actions.actShowPreset.checked && !actions.actShowEditing.checked, "P shows the gallery")
+            verify(!entry.paramPan.visible)
+            verify(entry.presetPan.enabled)
+            entry.handleKeyPressedEvent(esc)
+            verify(esc.accepted, "Escape is taken by the gallery")
+            entry.handleKeyPressedEvent({ key: Qt.Key_P, modifiers: Qt.NoModifier, accepted: false })
+            verify(actions.actShowEditing.checked && !actions.actShowPreset.checked, "P shows the editing panel")
+            verify(entry.editingPanelActive)
+        }
+
+        function test_apply_in_a_host_mode_ends_the_module_with_the_output_data() {
+            return [
+                { tag: "host filter", mode: ZnAppDelegate.PhotoshopPlugin, app: "Zanther Velarte 2", exitsApp: true },
+                { tag: "external editor", mode: ZnAppDelegate.ExternalEditor, app: "Zanther Velarte 2", exitsApp: true },
+                { tag: "standalone node editor", mode: ZnAppDelegate.Standalone, app: "Filter Mosarco", exitsApp: false }
+            ]
+        }
+
+        function test_apply_in_a_host_mode_ends_the_module_with_the_output(data) {
+            load(data.mode, data.app)
+            giveImage()
+            actions.actApply.trigger()
+            compare(effect.outputs(), 1, "Apply renders the full output")
+            compare(actions.actionWillExitApp(), data.exitsApp)
+            finishedSpy.wait(3000)
+            compare(finishedSpy.signalArguments[0][0], true)
+            compare(TUtils.tsmatSize(entry.output).width, 300, "the output is handed over")
+            compare(shell.appDelegate.saveDialogCalls, 0)
+        }
+
+        function test_exit_flags_stay_while_a_host_apply_output_is_awaited() {
+            load(ZnAppDelegate.PhotoshopPlugin)
+            giveImage()
+            actions.actApply.trigger()
+            actions.exitAttemptEnded()
+            verify(actions.actionWillExitModule(), "the awaited output still ends the module")
+            finishedSpy.wait(3000)
+            compare(finishedSpy.signalArguments[0][0], true)
+            actions.exitAttemptEnded()
+            verify(!actions.actionWillExitModule(), "after it arrived an ended attempt resets the flags")
+            verify(!actions.actionWillExitApp())
+        }
+
+        function test_space_shows_the_original_while_held() {
+            load(ZnAppDelegate.Standalone)
+            giveImage()
+            var preview = findChild(entry, "imagePreview")
+            tryVerify(function() { return preview.view.item !== null })
+            entry.handleKeyPressedEvent({ key: Qt.Key_Space, modifiers: Qt.NoModifier, accepted: false })
+            verify(!preview.view.item.showAfter)
+            verify(actions.actPreviewBefore.checked, "Original shows checked")
+            entry.handleKeyReleasedEvent({ key: Qt.Key_Space, modifiers: Qt.NoModifier, accepted: false })
+            verify(preview.view.item.showAfter)
+            verify(!actions.actPreviewBefore.checked)
+            actions.actPreviewBefore.trigger()
+            verify(!preview.view.item.showAfter, "Original shows the unprocessed image")
+            entry.handleKeyReleasedEvent({ key: Qt.Key_Space, modifiers: Qt.NoModifier, accepted: false })
+            verify(!actions.actPreviewBefore.checked, "and keeps following the view afterwards")
+        }
+
+        function test_apply_in_standalone_opens_the_save_dialog_and_stays() {
+            load(ZnAppDelegate.Standalone)
+            giveImage()
+            shell.appDelegate.nextSaveFileName = ""
+            var calls = shell.appDelegate.saveDialogCalls
+            actions.actApply.trigger()
+            compare(shell.appDelegate.saveDialogCalls, calls + 1)
+            compare(effect.outputs(), 0, "a cancelled save dialog renders nothing")
+            wait(50)
+            compare(finishedSpy.count, 0, "the module stays open")
+        }
+
+        function test_cancel_asks_only_with_unsaved_changes() {
+            load(ZnAppDelegate.Standalone)
+            giveImage()
+            var warnings = shell.messageDialog.exitWarnings
+            actions.actCancel.trigger()
+            compare(finishedSpy.count, 1, "no changes: the module is left")
+            compare(finishedSpy.signalArguments[0][0], false)
+            effect.setUndoPoint()
+            actions.actCancel.trigger()
+            compare(finishedSpy.count, 1, "changes: the module stays")
+            compare(shell.messageDialog.exitWarnings, warnings + 1, "and the exit warning shows")
+            shell.messageDialog.visible = false
+        }
+
+        function test_cancel_in_a_host_mode_leaves_at_once() {
+            load(ZnAppDelegate.PhotoshopPlugin)
+            giveImage()
+            effect.setUndoPoint()
+            actions.actCancel.trigger()
+            compare(finishedSpy.count, 1)
+            compare(finishedSpy.signalArguments[0][0], false)
+        }
+
+        function optionDialog(name) {
+            var dialog = findChild(actions, name)
+            verify(dialog, name)
+            return dialog
+        }
+
+        function test_save_options_map_by_extension_data() {
+            return [
+                { tag: "jpeg", file: "/tmp/out.jpeg", dialog: "tSaveJPegDialog", format: "JPEG", keys: 5 },
+                { tag: "Tif mixed case", file: "/tmp/out.Tif", dialog: "tSaveTiffDialog", format: "TIFF", keys: 6 },
+                { tag: "png", file: "/tmp/out.png", dialog: "tSavePngDialog", format: "PNG", keys: 6 },
+                { tag: "no extension", file: "/tmp/.hidden", dialog: "tSaveJPegDialog", format: undefined, keys: 0 }
+            ]
+        }
+
+        function test_save_options_map_by_extension(data) {
+            load(ZnAppDelegate.Standalone)
+            giveImage()
+            shell.appDelegate.nextSaveFileName = data.file
+            actions.actSaveAs.trigger()
+            var determined = shell.global.determineCalls
+            var dialog = optionDialog(data.dialog)
+            verify(dialog.visible, "the format's option dialog shows")
+            compare(shell.settings.savePath.toString(), "file:///tmp", "the save folder is stored at once")
+            dialog.okClicked()
+            dialog.visible = false
+            var exporter = findChild(entry, "imageExport")
+            compare(exporter.destUrl, data.file)
+            compare(exporter.metaData["FILE_URL"], data.keys ? data.file : undefined)
+            compare(exporter.metaData["IMAGE_FORMAT"], data.format)
+            compare(Object.keys(exporter.metaData).length, data.keys)
+            compare(effect.outputs(), 1, "the output is rendered for the export")
+            compare(shell.global.determineCalls, determined + 1, "the open request is resumed")
+        }
+
+        function test_failing_export_keeps_changes_unsaved_and_the_program_open() {
+            load(ZnAppDelegate.Standalone)
+            giveImage()
+            effect.setUndoPoint()
+            verify(actions.shouldShowExitWarning())
+            // The exit warning's Yes: save, then leave.
+            shell.messageDialog._exitAfterSave = true
+            shell.appDelegate.nextSaveFileName = "/tmp/out.jpg"
+            actions.actSaveAs.trigger()
+            optionDialog("tSaveJPegDialog").okClicked()
+            optionDialog("tSaveJPegDialog").visible = false
+            verify(actions.shouldShowExitWarning(), "confirming the options alone saves nothing")
+            var exporter = findChild(entry, "imageExport")
+            wait(20) // the output arrives and the export starts
+            exporter.procDone("export", false, "cannot write")
+            verify(actions.shouldShowExitWarning(), "a failed export leaves the changes unsaved")
+            compare(shell.quitCalls, 0, "the program stays open")
+            compare(shell.messageDialog.saveFailures, 1, "the error shows")
+            verify(!shell.messageDialog._exitAfterSave, "the exit attempt has ended")
+            shell.messageDialog.visible = false
+            actions.actCancel.trigger()
+            compare(finishedSpy.count, 0)
+            verify(shell.messageDialog.exitWarnings > 0, "leaving still warns")
+            shell.messageDialog.visible = false
+        }
+
+        function test_successful_export_saves_and_then_leaves_when_asked() {
+            load(ZnAppDelegate.Standalone)
+            giveImage()
+            effect.setUndoPoint()
+            shell.messageDialog._exitAfterSave = true
+            shell.appDelegate.nextSaveFileName = "/tmp/out.png"
+            actions.actSaveAs.trigger()
+            optionDialog("tSavePngDialog").okClicked()
+            optionDialog("tSavePngDialog").visible = false
+            effect.setUndoPoint() // an edit while the export runs stays unsaved
+            wait(20)
+            findChild(entry, "imageExport").procDone("export", true, "")
+            compare(shell.quitCalls, 1, "the program closes after the save")
+            compare(actions.numUndosAtLastSave, 2, "the count confirmed with the options counts")
+            verify(actions.shouldShowExitWarning())
+        }
+
+        function test_cancelled_save_dialog_ends_the_exit_attempt() {
+            load(ZnAppDelegate.Standalone)
+            giveImage()
+            shell.messageDialog._exitAfterSave = true
+            shell.appDelegate.nextSaveFileName = ""
+            actions.actSaveAs.trigger()
+            verify(!shell.messageDialog._exitAfterSave)
+            compare(effect.outputs(), 0)
+        }
+
+        function test_save_shortcut_without_a_path_asks_for_one() {
+            load(ZnAppDelegate.Standalone)
+            giveImage()
+            shell.appDelegate.nextSaveFileName = ""
+            var calls = shell.appDelegate.saveDialogCalls
+            actions.actSaveImage.trigger()
+            compare(shell.appDelegate.saveDialogCalls, calls + 1, "the save dialog opens")
+            compare(effect.outputs(), 0)
+            // With a path from an earlier save, the current output is rendered anew.
+            shell.appDelegate.nextSaveFileName = "/tmp/again.jpg"
+            actions.actSaveAs.trigger()
+            optionDialog("tSaveJPegDialog").okClicked()
+            optionDialog("tSaveJPegDialog").visible = false
+            wait(20)
+            effect.clearRecord()
+            actions.actSaveImage.trigger()
+            compare(effect.outputs(), 1, "Ctrl+S renders the current output before it exports")
+        }
+
+        function test_output_nobody_waits_for_is_ignored() {
+            load(ZnAppDelegate.Standalone)
+            giveImage()
+            effect.procOutput()
+            wait(30)
+            compare(effect.outputs(), 1, "no second output is started")
+            compare(finishedSpy.count, 0)
+        }
+
+        function test_busy_overlay() {
+            load(ZnAppDelegate.Standalone)
+            var blocker = findChild(entry, "blockingElement")
+            entry.blocking(100, "done")
+            verify(!blocker.visible)
+            entry.blocking(20, "whatever")
+            verify(blocker.visible)
+            compare(findChild(entry, "busyIndicatorMessage").text, "Painting...")
+            entry.blocking(100, "")
+            verify(!blocker.visible)
+            compare(findChild(entry, "busyIndicatorMessage").text, "")
+        }
+
+        function test_empty_input_keeps_history_and_reloads_the_view() {
+            load(ZnAppDelegate.Standalone)
+            giveImage()
+            effect.setUndoPoint()
+            entry.input = TUtils.tsmatEmpty()
+            compare(TUtils.tsmatSize(effect.input).width, 0)
+            compare(effect.getNumUndos(), 2, "the history stays")
+            compare(entry.presetPan.resetCount, 1, "the gallery is not reset again")
+        }
+
+        function test_host_filter_start_data() {
+            return [
+                { tag: "no preset id", pid: "", silent: false, resets: 1, outputs: 0, pending: false, quit: 0, err: 0 },
+                { tag: "preset, dialog", pid: "p1", silent: false, resets: 0, outputs: 0, pending: true, quit: 0, err: 0 },
+                { tag: "preset, silent", pid: "p1", silent: true, resets: 0, outputs: 1, pending: true, quit: 0, err: 0 },
+                { tag: "no preset, silent", pid: "", silent: true, resets: 1, outputs: 0, pending: false, quit: 1, err: 2 },
+                { tag: "bad preset, silent", pid: "p1", silent: true, bad: true, resets: 0, outputs: 0, pending: true,
+                  quit: 1, err: 2 }
+            ]
+        }
+
+        function test_host_filter_start(data) {
+            load(ZnAppDelegate.PhotoshopPlugin)
+            shell.appDelegate.silentMode = data.silent
+            shell.appDelegate.errorCode = ZnAppDelegate.ERR_NONE
+            shell.psImageData.presetId = data.pid
+            shell.database.preset.lastApplied = {
+                "params": data.bad ? "{\"className\": \"SomethingElse\"}" : "{\"className\": \"RecordingEffect\", \"opacity\": 0.5}"
+            }
+            actions.actShowPreset.checked = true
+            entry.input = FrameTestTools.photo("coffee.png", 300, 200)
+            compare(entry.presetPan.resetCount, data.resets)
+            compare(effect.outputs(), data.outputs)
+            compare(entry.pendingReset, data.pending)
+            compare(shell.quitCalls, data.quit)
+            compare(shell.appDelegate.errorCode, data.err)
+            if (data.pid !== "" && !data.bad) {
+                fuzzyCompare(effect.opacity, 0.5, 1e-6)
+                verify(actions.actShowEditing.checked, "the editing panel shows")
+                compare(entry.presetPan.currentIndex, -1)
+            }
+            if (data.silent && data.outputs) {
+                finishedSpy.wait(3000)
+                compare(finishedSpy.signalArguments[0][0], true, "the silent run leaves at once")
+            }
+            if (data.pending && !data.silent) {
+                compare(effect.getNumUndos(), 2, "one undo point on the fresh history")
+                actions.actShowPreset.checked = true
+                compare(entry.presetPan.resetCount, 1, "the owed reset runs when the gallery shows")
+                actions.actShowEditing.checked = true
+                actions.actShowPreset.checked = true
+                compare(entry.presetPan.resetCount, 1, "once")
+            }
+        }
+
+        function test_zoom_actions_follow_the_preview() {
+            load(ZnAppDelegate.Standalone)
+            giveImage()
+            var preview = findChild(entry, "imagePreview")
+            tryVerify(function() { return preview.view.item !== null })
+            compare(actions.actZoom100.enabled, preview.zoom !== 1)
+            compare(actions.actZoomFit.enabled, preview.zoom !== preview.fitScale)
+            compare(actions.actZoomIn.enabled, preview.zoom < preview.maxScale)
+            compare(actions.actZoomOut.enabled, preview.zoom > preview.minScale)
+            verify(actions.actPreviewBefore.enabled, "Original in the single view")
+            actions.actVerticalSplitView.trigger()
+            compare(actions.splitViewMode, "split.view.vertical")
+            verify(actions.actVerticalSplitView.checked)
+            verify(!actions.actPreviewBefore.enabled, "Original is off in the split views")
+        }
+
+        function test_window_title_follows_file_and_zoom() {
+            load(ZnAppDelegate.Standalone)
+            var bar = findChild(entry, "mainToolBar")
+            compare(bar.zoomPercentText(1), "100%")
+            compare(bar.zoomPercentText(0.5), "50%")
+            compare(bar.zoomPercentText(0.123456), "12.3%")
+            compare(bar.zoomPercentText(0.99999), "99.9%")
+            compare(bar.zoomPercentText(0.57), "57%")
+            shell.fileName = ""
+            compare(shell.title, "Zanther Velarte 2 V2.0.5 -  @ " + bar.zoomPercentText(findChild(entry, "imagePreview").zoom))
+            shell.fileName = "photo.jpg"
+        }
+    }
+}

@@ -1,0 +1,37 @@
+# The module's pictures, drawn by the build: tcontrols_pictures writes them into
+# the build tree and they are embedded under qrc:/TControls/ with the viewcontrols_classes
+# resources, at the paths the QML and the cursor area use ("qrc:/TControls/icons/…",
+# "qrc:/TControls/hslchs/…"). Included from the module's CMakeLists.txt after
+# viewcontrols_classes; a new picture is drawn in TControlsPictures.cpp and named here.
+set(TCONTROLS_PICTURES_DIR ${CMAKE_CURRENT_BINARY_DIR}/pictures)
+set(TCONTROLS_PICTURES
+  icons/arrow-up-down-s.png icons/arrow-up-l.png icons/arrow-down-l.png icons/center-white.png
+  icons/inverse-white.png icons/hand-white.png
+  icons/Slider-hue.png "icons/Slider-black to white.png" "icons/Slider-white to black.png"
+  icons/Slider-saturation.png icons/Slider-shadows.png icons/Slider-highlights.png
+  icons/Slider-clarity.png icons/Slider-temp.png icons/Slider-tint.png
+  icons/edge-left.png icons/edge-top.png icons/edge-bottom.png icons/edge-right.png
+  icons/rotate_left.png icons/rotate_right.png icons/rotate_top.png icons/rotate_bottom.png
+  icons/single.png icons/single-split-horizontal.png icons/single-split-vertical.png
+  icons/split-horizontal.png icons/split-vertical.png)
+foreach(channel red orange yellow green aqua blue purple magenta overall)
+  list(APPEND TCONTROLS_PICTURES hslchs/${channel}.png hslchs/${channel}@2x.png)
+endforeach()
+
+add_executable(tcontrols_pictures ${CMAKE_CURRENT_LIST_DIR}/TControlsPictures.cpp)
+target_link_libraries(tcontrols_pictures PRIVATE Qt5::Gui)
+# No fused multiply-add: the same pixels on every processor.
+target_compile_options(tcontrols_pictures PRIVATE -ffp-contract=off)
+
+list(TRANSFORM TCONTROLS_PICTURES PREPEND ${TCONTROLS_PICTURES_DIR}/ OUTPUT_VARIABLE tcontrolsPictureFiles)
+add_custom_command(OUTPUT ${tcontrolsPictureFiles}
+  COMMAND tcontrols_pictures ${TCONTROLS_PICTURES_DIR}
+  DEPENDS tcontrols_pictures
+  COMMENT "Drawing the TControls pictures" VERBATIM)
+
+# qt5_add_resources (not AUTORCC) so that rcc waits for the drawn files.
+set(tcontrolsPicturesQrc ${CMAKE_CURRENT_BINARY_DIR}/tcontrols_pictures.qrc)
+zv_generate_qrc(${tcontrolsPicturesQrc} PREFIX /TControls BASE ${TCONTROLS_PICTURES_DIR} FILES ${TCONTROLS_PICTURES})
+qt5_add_resources(tcontrolsPicturesRcc ${tcontrolsPicturesQrc})
+target_sources(viewcontrols_classes PRIVATE ${tcontrolsPicturesRcc})
+

@@ -1,0 +1,347 @@
+import QtQuick 2.5
+import QtQuick.Controls 1.4
+import QtQuick.Dialogs 1.2
+import TBase 1.0
+import TControls 1.0
+import TEImageIO 1.0
+import TEApplyHistory 1.0
+import ZnAppDelegate 1.0
+import "qrc:/TBase/Jsutils.js" as JS
+
+// The top-level module's actions, published by the main window as
+// globalActions. Opening and saving only start the import and export effects;
+// both run on the image server and report through them.
+//
+// A save counts as saved (the loaded module's undo count is recorded) only once
+// the export reports success, and openImageSuccessful is emitted only after an
+// image was opened: the masking panel clears the user's mask on it. The reason
+// of a warning (tMessageDialog._which) is cleared once its dialog is answered:
+// on Cancel, and after the confirmed save has continued the interrupted
+// request, so an old reason never reopens the open dialog.
+Item {
+    id: _top
+
+    property bool debug: false
+    property TImageImport imImport
+    property TApplyHistory imHistory
+    property var imPreview
+    property TImageExport imExport
+    property var currentModule: moduleLoader.item
+
+    readonly property bool isStandalone: tAppDelegate.editorMode === ZnAppDelegate.Standalone
+
+    // The dialogs, reachable so that a test can inspect and confirm them.
+    readonly property alias fileDialog: fdialg
+    readonly property alias jpegOptionsDialog: tSaveJPegDialog
+    readonly property alias tiffOptionsDialog: tSaveTiffDialog
+    readonly property alias pngOptionsDialog: tSavePngDialog
+
+    property Action actNewProject: Action {
+        text: "&Open Image..."
+        shortcut: qsTr("Ctrl+O")
+        enabled: _top.isStandalone
+        onTriggered: {
+            dlog("actNewProject")
+            if (_top.moduleWantsSave())
+                tMessageDialog.imageChanged()
+            else
+                _top.actOpenNew.trigger()
+        }
+    }
+
+    property Action actOpenNew: Action {
+        text: "&Open Image..."
+        iconSource: "qrc:/TComponents/icons/file-picture.png"
+        enabled: _top.isStandalone
+        onTriggered: {
+            dlog("actOpenNew")
+            p.purpose = "open"
+            fdialg.title = qsTr("Open an Image")
+            fdialg.selectExisting = true
+            fdialg.nameFilters = ["Image files (*.jpg *.jpeg *.tif *.tiff *.png)"]
+            if (mainSettings.openPath.toString() !== "")
+                fdialg.folder = mainSettings.openPath
+            fdialg.open()
+        }
+    }
+
+    property Action actSaveImage: Action {
+        text: "&Save Image..."
+        shortcut: qsTr("Ctrl+S")
+        iconSource: "qrc:/TComponents/icons/file-picture-add.png"
+        enabled: _top.isStandalone
+        onTriggered: {
+            dlog("actSaveImage")
+            p.purpose = "save"
+            fdialg.title = qsTr("Save Image")
+            fdialg.selectExisting = false
+            fdialg.nameFilters = ["JPEG Images (*.jpg *.jpeg)", "TIFF Images (*.tif *.tiff)", "PNG Images (*.png)"]
+            fdialg.folder = mainSettings.savePath
+            fdialg.open()
+        }
+    }
+
+    property Action actExit: Action {
+        text: "Exit"
+        shortcut: qsTr("Ctrl+Q")
+        enabled: _top.isStandalone
+        onTriggered: {
+            dlog("actExit")
+            _top.quitApp()
+        }
+    }
+
+    property Action actZoomIn: Action {
+        text: qsTr("In")
+        tooltip: qsTr("Increase preview image size")
+        iconSource: "qrc:/TComponents/icons/in_ffffff_25.png"
+        onTriggered: {
+            dlog("actZoomIn")
+            imPreview.zoom = imPreview.zoom * 1.25
+            if (imPreview.zoom > imPreview.maxZoom)
+                imPreview.zoom = imPreview.maxZoom
+        }
+    }
+
+    property Action actZoomOut: Action {
+        text: qsTr("Out")
+        iconSource: "qrc:/TComponents/icons/out_ffffff_25.png"
+        onTriggered: {
+            dlog("actZoomOut")
+            imPreview.zoom = imPreview.zoom / 1.25
+            if (imPreview.zoom < imPreview.minZoom)
+                imPreview.zoom = imPreview.minZoom
+        }
+    }
+
+    property Action actZoom100: Action {
+        text: "100%"
+        iconSource: "qrc:/TComponents/icons/100_ffffff_25.png"
+        onTriggered: {
+            dlog("actZoom100")
+            imPreview.zoom = 1
+        }
+    }
+
+    property Action actZoomFit: Action {
+        text: "Fit"
+        iconSource: "qrc:/TComponents/icons/fit_ffffff_25.png"
+        onTriggered: {
+            dlog("actZoomFit")
+            imPreview.zoom = imPreview.fitZoom
+            imPreview.resetPannning()
+        }
+    }
+
+    property Action actPanning: Action {
+        text: "Panning"
+        iconSource: "qrc:/TControls/icons/hand-white.png"
+        checkable: true
+        onToggled: {
+            dlog("actPanning")
+            imPreview.panningEnabled = checked
+        }
+    }
+
+    property Action actPrevImage: Action {
+        text: qsTr("Undo")
+        iconSource: "qrc:/TComponents/icons/undo.png"
+        enabled: _top.imHistory ? _top.imHistory.canBackward : false
+        onTriggered: {
+            dlog("actPrevImage")
+            imHistory.backward()
+        }
+    }
+
+    property Action actNextImage: Action {
+        text: qsTr("Redo")
+        iconSource: "qrc:/TComponents/icons/redo.png"
+        enabled: _top.imHistory ? _top.imHistory.canForward : false
+        onTriggered: {
+            dlog("actNextImage")
+            imHistory.forward()
+        }
+    }
+
+    property Action actPreference: Action {
+        text: "Preference..."
+        shortcut: StandardKey.Preferences
+        onTriggered: {
+            dlog("actPreference")
+            var moduleName = tDatabase.module_uid === "TVelarte" ? "TEVelarte" : tDatabase.module_uid
+            var settings = moduleName === "TEApplyHistory" ? mainSettings : _top.currentModule.settings
+            var dialog = dynamicObjectCreator.create("qrc:///" + moduleName + "/TMainPreferenceDialog.qml",
+                                                     {"moduleSettings": settings})
+            if (dialog)
+                dialog.open()
+        }
+    }
+
+    signal openImageSuccessful()
+
+    function dlog(msg) {
+        if (debug)
+            console.log("<!!><!!><!!><!!>TEApplyHistory::TMainActions::" + msg)
+    }
+
+    function moduleActions() {
+        return currentModule && currentModule.actions ? currentModule.actions : null
+    }
+
+    function moduleWantsSave() {
+        var actions = moduleActions()
+        return actions !== null && actions.shouldShowExitWarning()
+    }
+
+    function newProject(imageUrl) {
+        dlog("newProject")
+        var actions = moduleActions()
+        if (actions)
+            actions.numUndosAtLastSave = 1
+        imImport.srcUrl = imageUrl
+        imImport.procOutput()
+        znMain.fileName = TUtils.urlToFileName(imageUrl)
+    }
+
+    function quitApp() {
+        dlog("quitApp")
+        if (isStandalone && moduleWantsSave())
+            tMessageDialog.exitWarning()
+        else
+            znMain.prepareToQuitApp()
+    }
+
+    // Continues the request that the unsaved-changes warning interrupted, then
+    // forgets its reason.
+    function onExitSaveImageDialogDetermineNextProgramState() {
+        dlog("onExitSaveImageDialogDetermineNextProgramState")
+        switch (tMessageDialog._which) {
+        case "imageChanged":
+            tMessageDialog._which = ""
+            _top.actOpenNew.trigger()
+            break
+        case "dragDropImageChanged":
+            tMessageDialog._which = ""
+            newProject(tMessageDialog.dragDropFileUrl)
+            break
+        }
+    }
+
+    // What an accepted open dialog does with its choice (the dialog calls it).
+    function openFileChosen(fileUrl, folder) {
+        newProject(fileUrl)
+        mainSettings.openPath = folder
+        openImageSuccessful()
+    }
+
+    // What an accepted save dialog does: the format options dialog follows the
+    // extension typed, not the filter chosen.
+    function saveFileChosen(fileUrl, folder) {
+        p.saveFileUrl = fileUrl
+        var ext = JS.getFileExt(fileUrl.toString())
+        console.log("TFileDialog, save file name:", fileUrl.toString(), ext)
+        console.log("TFileDialog, save file ext:", ext)
+        if (ext === "TIFF" || ext === "TIF")
+            tSaveTiffDialog.visible = true
+        else if (ext === "PNG")
+            tSavePngDialog.visible = true
+        else
+            tSaveJPegDialog.visible = true
+        mainSettings.savePath = folder
+    }
+
+    Item {
+        id: p
+
+        property url saveFileUrl
+        property string purpose: ""
+        // Confirmed saves whose export has not ended: the module counts as
+        // saved only when its export succeeds (exports end in request order).
+        property int savesPending: 0
+
+        function optionsMap(imageUrl) {
+            var url = imageUrl.toString()
+            var ext = JS.getFileExt(url)
+            if (ext === "JPEG" || ext === "JPG")
+                return {"FILE_URL": url, "IMAGE_FORMAT": "JPEG",
+                        "COLOR_SPACE": tSaveJPegDialog.jpegColorSpace,
+                        "JPEG_FORMAT": tSaveJPegDialog.jpegFormatOption,
+                        "JPEG_QUALITY": tSaveJPegDialog.jpegQuality}
+            if (ext === "TIFF" || ext === "TIF")
+                return {"FILE_URL": url, "IMAGE_FORMAT": "TIFF",
+                        "COLOR_SPACE": tSaveTiffDialog.tiffColorSpace,
+                        "SAVE_ALPHA": tSaveTiffDialog.tiffSaveAlpha,
+                        "TIFF_BITDEPTH": tSaveTiffDialog.tiffBitDepth,
+                        "TIFF_COMPRESSION": tSaveTiffDialog.tiffCompression}
+            if (ext === "PNG")
+                return {"FILE_URL": url, "IMAGE_FORMAT": "PNG",
+                        "COLOR_SPACE": tSavePngDialog.pngColorSpace,
+                        "PNG_BITDEPTH": tSavePngDialog.pngBitDepth,
+                        "PNG_COMPRESSION": tSavePngDialog.pngCompression,
+                        "PNG_INTERLACE": tSavePngDialog.pngInterlace}
+            return {}
+        }
+
+        function saveImage(imageUrl) {
+            imExport.destUrl = imageUrl.toString()
+            imExport.metaData = optionsMap(imageUrl)
+            imExport.procOutput()
+        }
+
+        function optionsConfirmed() {
+            p.saveImage(p.saveFileUrl)
+            p.savesPending++
+            _top.onExitSaveImageDialogDetermineNextProgramState()
+        }
+
+        FileDialog {
+            id: fdialg
+            onAccepted: {
+                if (p.purpose === "open")
+                    _top.openFileChosen(fileUrl, folder)
+                else
+                    _top.saveFileChosen(fileUrl, folder)
+            }
+            onRejected: _top.dlog("file dialog cancelled")
+        }
+
+        TSaveJPEGDialog {
+            id: tSaveJPegDialog
+            onOkClicked: p.optionsConfirmed()
+        }
+
+        TSaveTiffDialog {
+            id: tSaveTiffDialog
+            onOkClicked: p.optionsConfirmed()
+        }
+
+        TSavePngDialog {
+            id: tSavePngDialog
+            onOkClicked: p.optionsConfirmed()
+        }
+
+        Connections {
+            target: _top.imExport
+
+            function onProcDone(reqTag, isSuccess, msg) {
+                if (p.savesPending === 0)
+                    return
+                p.savesPending--
+                var actions = _top.moduleActions()
+                if (isSuccess && actions)
+                    actions.updateNumUndosAtLastSave()
+            }
+        }
+
+        Connections {
+            target: tMessageDialog
+
+            // Cancel drops the interrupted open or drop.
+            function onRejected() {
+                var which = tMessageDialog._which
+                if (which === "imageChanged" || which === "dragDropImageChanged")
+                    tMessageDialog._which = ""
+            }
+        }
+    }
+}

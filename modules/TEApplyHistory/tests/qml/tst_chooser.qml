@@ -1,0 +1,83 @@
+import QtQuick 2.5
+import QtQuick.Controls 1.4
+import QtTest 1.2
+
+// The module chooser's rows per product name: seven cards only in the
+// node-editor variant (exact name), each asking for its own module.
+Item {
+    id: root
+    width: 400
+    height: 1000
+
+    HistoryShell {
+        id: shell
+        anchors.fill: parent
+    }
+
+    TestCase {
+        name: "ModuleChooser"
+        when: windowShown
+
+        property var requested: []
+
+        Action { id: exitAction; text: "Exit" }
+        Action { id: saveAction; text: "Save" }
+
+        function createChooser(appName) {
+            shell.appDelegate.appName = appName
+            requested = []
+            var panel = shell.create("qrc:/TEApplyHistory/TPanEditing.qml", {
+                "width": 320, "height": 1000,
+                "actions": {"actExit": exitAction, "actSaveImage": saveAction},
+                "loadModuleUrl": function (url) { requested.push(url) }
+            })
+            verify(panel)
+            return panel
+        }
+
+        function test_rowsOfTheNodeEditor() {
+            var panel = createChooser("Filter Mosarco")
+            var rows = [
+                ["Image/Raw Adjust", "qrc:/TEAdjust/TModuleEntry.qml"],
+                ["Clarity", "qrc:/TEClarity/TModuleEntry.qml"],
+                ["Color Tinctra", "qrc:/TEColorReMap/TModuleEntry.qml"],
+                ["Velarte", "qrc:/TEVelarte/TModuleEntry.qml"],
+                ["Zorud Odori", "qrc:/TLightFlare/TModuleEntry.qml"],
+                ["Lumora", "qrc:/TELumora/TModuleEntry.qml"],
+                ["fotrix (test)", "qrc:/TEFotrix/TModuleEntry.qml"],
+            ]
+            var list = panel.moduleListView
+            compare(list.count, rows.length)
+            for (var i = 0; i < rows.length; ++i) {
+                compare(list.model.get(i).displayText, rows[i][0])
+                compare(list.model.get(i).qmlUrl, rows[i][1])
+                compare(list.model.get(i).iconUrl, "qrc:/TControls/icons/center-white.png")
+            }
+            compare(list.model.get(5).displayDesc, "Fantacy land bla bla .. fjdslj  fjdkjflds ;fdkg")
+            compare(list.model.get(6).displayDesc, "Zanther developer's sandbox ... ")
+            verify(findChild(panel, "bottomToolBar").visible)
+
+            waitForRendering(panel)
+            for (i = 0; i < 3; ++i) {
+                var card = list.itemAtIndex(i)
+                verify(card, "card " + i)
+                compare(card.height, 100)
+                mouseClick(card)
+            }
+            mouseClick(list.itemAtIndex(1))
+            compare(requested, [rows[0][1], rows[1][1], rows[2][1], rows[1][1]])
+            panel.destroy()
+        }
+
+        function test_otherProductsOfferNothing_data() {
+            return [{tag: "main product", name: "Zanther Velarte 2"}, {tag: "case differs", name: "filter mosarco"}]
+        }
+
+        function test_otherProductsOfferNothing(data) {
+            var panel = createChooser(data.name)
+            compare(panel.moduleListView.count, 0)
+            verify(!findChild(panel, "bottomToolBar").visible)
+            panel.destroy()
+        }
+    }
+}

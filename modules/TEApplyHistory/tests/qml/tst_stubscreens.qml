@@ -1,0 +1,74 @@
+import QtQuick 2.5
+import QtTest 1.2
+import TBase 1.0
+import HistoryTest 1.0
+// The entries sit in the plug-ins' resources, which load with the plug-ins.
+import TEClarity 1.0
+import TEColorReMap 1.0
+
+// The clarity and colour re-map screens, loaded as the chooser's rows ask:
+// the top-level output becomes their input, each slider writes its parameter
+// and asks for a preview, and the stub effect passes the image through.
+Item {
+    id: root
+    width: 1400
+    height: 900
+
+    HistoryShell {
+        id: shell
+        anchors.fill: parent
+    }
+
+    TestCase {
+        name: "StubModuleScreens"
+        when: windowShown && shell.server.isReady
+
+        property var entry
+
+        SignalSpy { id: busySpy; signalName: "isBusyChanged" }
+
+        function initTestCase() {
+            entry = shell.loadTopLevel()
+            entry.mainActions.newProject(HistoryTestTools.freshPhotoUrl("chelsea.png"))
+            tryVerify(function () { return entry.output && TUtils.tsmatSize(entry.output).width === 451 }, 20000)
+        }
+
+        function cleanup() {
+            shell.unloadModule()
+        }
+
+        function test_sliders_data() {
+            return [
+                {tag: "clarity", url: "qrc:/TEClarity/TModuleEntry.qml", sliders: {"blurSlider": "blur"}},
+                {tag: "colour re-map", url: "qrc:/TEColorReMap/TModuleEntry.qml",
+                 sliders: {"color1Slider": "color1", "color2Slider": "color2"}},
+            ]
+        }
+
+        function test_sliders(data) {
+            var module = shell.loadEntry(data.url)
+            verify(module, data.url)
+            var effect = module.teffect
+            verify(effect)
+            compare(TUtils.tsmatSize(effect.input), Qt.size(451, 300))
+            for (var name in data.sliders) {
+                var slider = findChild(module, name)
+                verify(slider, name)
+                var key = data.sliders[name]
+                var undos = effect.getNumUndos()
+                busySpy.target = effect
+                busySpy.clear()
+                slider.updateValue(0.4)
+                fuzzyCompare(effect[key], 0.4, 1e-6)
+                fuzzyCompare(slider.value, 0.4, 1e-6)
+                tryVerify(function () { return busySpy.count >= 2 && !effect.isBusy }, 20000, "a preview ran")
+                slider.undoPoint()
+                compare(effect.getNumUndos(), undos + 1)
+            }
+            effect.procOutput()
+            tryVerify(function () { return TUtils.tsmatSize(effect.output).width === 451 }, 20000,
+                      "the output is the input passed through")
+            compare(TUtils.tsmatSize(effect.output), Qt.size(451, 300))
+        }
+    }
+}

@@ -1,0 +1,395 @@
+import QtQuick 2.5
+import QtTest 1.2
+import TBase 1.0
+import HistoryTest 1.0
+
+// The top-level module in a window with a real image server: opening,
+// applying, stepping through the history and saving, the actions per editor
+// mode, the save options maps, the warnings' bookkeeping and the chooser.
+Item {
+    id: root
+    width: 1200
+    height: 800
+
+    HistoryShell {
+        id: shell
+        anchors.fill: parent
+    }
+
+    TestCase {
+        id: tc
+        name: "TopLevelModule"
+        when: windowShown && shell.server.isReady
+
+        property var entry
+        property var actions
+
+        SignalSpy { id: openedSpy; signalName: "openImageSuccessful" }
+        SignalSpy { id: openNewSpy; signalName: "triggered" }
+        SignalSpy { id: exportSpy; signalName: "procDone" }
+        SignalSpy { id: loadSpy; signalName: "loadModule" }
+
+        function sizeOf(image) {
+            return image ? TUtils.tsmatSize(image) : Qt.size(0, 0)
+        }
+
+        function waitForOutput(width, height) {
+            tryVerify(function () {
+                var s = sizeOf(entry.output)
+                return s.width === width && s.height === height
+            }, 20000, "output " + width + "x" + height)
+        }
+
+        function open(name) {
+            actions.newProject(HistoryTestTools.freshPhotoUrl(name))
+        }
+
+        // Confirms the options dialog that the save file name asked for.
+        function save(name) {
+            actions.actSaveImage.trigger()
+            actions.fileDialog.close()
+            actions.saveFileChosen(HistoryTestTools.tempUrl(name), HistoryTestTools.tempFolderUrl())
+        }
+
+        function initTestCase() {
+            entry = shell.loadTopLevel()
+            verify(entry)
+            actions = entry.mainActions
+            openedSpy.target = actions
+            openNewSpy.target = actions.actOpenNew
+            exportSpy.target = actions.imExport
+            loadSpy.target = entry
+        }
+
+        function init() {
+            shell.appDelegate.editorMode = 0
+            shell.unloadModule()
+            shell.messageDialog._which = ""
+            shell.database.module_uid = "TEApplyHistory"
+            openedSpy.clear()
+            openNewSpy.clear()
+            exportSpy.clear()
+            loadSpy.clear()
+        }
+
+        function cleanup() {
+            actions.fileDialog.close()
+            shell.messageDialog.visible = false
+            actions.jpegOptionsDialog.visible = false
+            actions.tiffOptionsDialog.visible = false
+            actions.pngOptionsDialog.visible = false
+        }
+
+        function test_a_openApplyStepSave() {
+            var title = findChild(entry, "mainToolBar")
+            verify(!actions.actPrevImage.enabled)
+            verify(!actions.actNextImage.enabled)
+
+            actions.actOpenNew.trigger()
+            compare(actions.fileDialog.title, "Open an Image")
+            verify(actions.fileDialog.selectExisting)
+            compare(actions.fileDialog.nameFilters, ["Image files (*.jpg *.jpeg *.tif *.tiff *.png)"])
+            actions.fileDialog.close()
+            actions.openFileChosen(HistoryTestTools.freshPhotoUrl("coffee.png"), HistoryTestTools.tempFolderUrl())
+            waitForOutput(600, 400)
+            compare(openedSpy.count, 1)
+            compare(shell.settings.openPath, HistoryTestTools.tempFolderUrl())
+            compare(shell.fileName, "coffee.png")
+            compare(title.imageText, "coffee.png")
+            verify(!actions.actPrevImage.enabled)
+
+            entry.pushImage(HistoryTestTools.photo("astronaut.png"), "applied")
+            waitForOutput(512, 512)
+            compare(title.imageText, "applied")
+            verify(actions.actPrevImage.enabled)
+            verify(!actions.actNextImage.enabled)
+
+            actions.actPrevImage.trigger()
+            waitForOutput(600, 400)
+            compare(title.imageText, "coffee.png")
+            verify(!actions.actPrevImage.enabled)
+            verify(actions.actNextImage.enabled)
+
+            actions.actNextImage.trigger()
+            waitForOutput(512, 512)
+            compare(title.imageText, "applied")
+
+            actions.actSaveImage.trigger()
+            compare(actions.fileDialog.title, "Save Image")
+            verify(!actions.fileDialog.selectExisting)
+            compare(actions.fileDialog.nameFilters,
+                    ["JPEG Images (*.jpg *.jpeg)", "TIFF Images (*.tif *.tiff)", "PNG Images (*.png)"])
+            actions.fileDialog.close()
+            var url = HistoryTestTools.tempUrl("applied.png")
+            actions.saveFileChosen(url, HistoryTestTools.tempFolderUrl())
+            verify(actions.pngOptionsDialog.visible)
+            compare(shell.settings.savePath, HistoryTestTools.tempFolderUrl())
+            compare(openedSpy.count, 1, "a save is no opened image")
+            actions.pngOptionsDialog.accepted()
+            exportSpy.wait(20000)
+            verify(exportSpy.signalArguments[0][1], exportSpy.signalArguments[0][2])
+            compare(HistoryTestTools.imageSize(url), Qt.size(512, 512))
+        }
+
+        function test_openingAgainStartsANewHistory() {
+            open("coffee.png")
+            waitForOutput(600, 400)
+            entry.pushImage(HistoryTestTools.photo("astronaut.png"), "applied")
+            waitForOutput(512, 512)
+            open("chelsea.png")
+            waitForOutput(451, 300)
+            compare(actions.imHistory.count, 1)
+            verify(!actions.actPrevImage.enabled)
+            compare(actions.imHistory.outputText, "chelsea.png")
+        }
+
+        function test_hostImageEntersOnlyInFilterMode() {
+            open("coffee.png")
+            waitForOutput(600, 400)
+            var before = actions.imHistory.count
+            shell.psImageData.psImageLoaded(HistoryTestTools.photo("chelsea.png"))
+            wait(50)
+            compare(actions.imHistory.count, before)
+
+            shell.appDelegate.editorMode = 1
+            shell.psImageData.psImageLoaded(HistoryTestTools.photo("chelsea.png"))
+            waitForOutput(451, 300)
+            compare(actions.imHistory.outputText, "Photoshop Image")
+        }
+
+        function test_editorModes_data() {
+            return [
+                {tag: "standalone", mode: 0},
+                {tag: "host filter", mode: 1},
+                {tag: "external editor", mode: 2},
+            ]
+        }
+
+        function test_editorModes(data) {
+            shell.appDelegate.editorMode = data.mode
+            var standalone = data.mode === 0
+            compare(actions.actNewProject.enabled, standalone)
+            compare(actions.actOpenNew.enabled, standalone)
+            compare(actions.actSaveImage.enabled, standalone)
+            compare(actions.actExit.enabled, standalone)
+            var always = [actions.actZoomIn, actions.actZoomOut, actions.actZoom100, actions.actZoomFit,
+                          actions.actPanning, actions.actPreference]
+            for (var i = 0; i < always.length; ++i)
+                verify(always[i].enabled, always[i].text)
+
+            var fileMenu = entry.mainMenu.menus[0]
+            compare(fileMenu.items[0].enabled, standalone, "Open in the menu")
+            compare(fileMenu.items[1].enabled, standalone, "Save in the menu")
+            verify(entry.mainMenu.menus[2].items[0].enabled, "Fit in the menu")
+
+            // With unsaved work the exit warns only in the standalone mode;
+            // the disabled action does nothing at all.
+            var module = shell.loadFakeModule()
+            module.actions.unsaved = true
+            var quits = shell.quitCalls
+            actions.actExit.trigger()
+            if (standalone) {
+                compare(shell.messageDialog._which, "exitWarning")
+                compare(shell.quitCalls, quits)
+            } else {
+                compare(shell.quitCalls, quits)
+                actions.quitApp()
+                compare(shell.quitCalls, quits + 1)
+                compare(shell.messageDialog._which, "")
+            }
+        }
+
+        function test_exitWithoutUnsavedWorkQuits() {
+            var quits = shell.quitCalls
+            actions.actExit.trigger()
+            compare(shell.quitCalls, quits + 1)
+            var module = shell.loadFakeModule()
+            actions.actExit.trigger()
+            compare(shell.quitCalls, quits + 2)
+            compare(shell.messageDialog._which, "")
+        }
+
+        function test_zoom_data() {
+            return [
+                {tag: "in from 1.8", zoom: 1.8, act: "actZoomIn", expected: function (v) { return v.maxZoom }},
+                {tag: "in from 1.0", zoom: 1.0, act: "actZoomIn", expected: function (v) { return 1.25 }},
+                {tag: "out below the minimum", zoom: 0.3, act: "actZoomOut", expected: function (v) { return v.minZoom }},
+                {tag: "out from 1.0", zoom: 1.0, act: "actZoomOut", expected: function (v) { return 0.8 }},
+                {tag: "100% outside the limits", zoom: 3.0, act: "actZoom100", expected: function (v) { return 1 }},
+                {tag: "fit", zoom: 1.7, act: "actZoomFit", expected: function (v) { return v.fitZoom }},
+            ]
+        }
+
+        function test_zoom(data) {
+            var view = actions.imPreview
+            compare(view.minZoom, view.fitZoom * 0.25)
+            view.zoom = data.zoom
+            actions[data.act].trigger()
+            fuzzyCompare(view.zoom, data.expected(view), 1e-9)
+        }
+
+        function test_panningFollowsTheAction() {
+            var view = actions.imPreview
+            actions.actPanning.trigger()
+            verify(view.panningEnabled)
+            actions.actPanning.trigger()
+            verify(!view.panningEnabled)
+        }
+
+        function test_saveOptionsMaps_data() {
+            var jpeg = {"IMAGE_FORMAT": "JPEG", "COLOR_SPACE": "Default", "JPEG_FORMAT": "Optimized",
+                        "JPEG_QUALITY": "Maximum"}
+            return [
+                {tag: "jpg", name: "a.jpg", dialog: "jpegOptionsDialog", map: jpeg},
+                {tag: "upper-case JPEG", name: "b.JPEG", dialog: "jpegOptionsDialog", map: jpeg},
+                {tag: "Tif", name: "c.Tif", dialog: "tiffOptionsDialog",
+                 map: {"IMAGE_FORMAT": "TIFF", "COLOR_SPACE": "DEFAULT", "SAVE_ALPHA": "true",
+                       "TIFF_BITDEPTH": "16 bits", "TIFF_COMPRESSION": "NONE"}},
+                {tag: "png untouched", name: "d.png", dialog: "pngOptionsDialog",
+                 map: {"IMAGE_FORMAT": "PNG", "COLOR_SPACE": "sRGB IEC61966-2.1", "PNG_BITDEPTH": "16 bits",
+                       "PNG_COMPRESSION": "DEFAULT", "PNG_INTERLACE": "NONE"}},
+                {tag: "jpe", name: "e.jpe", dialog: "jpegOptionsDialog", map: null},
+                {tag: "no extension", name: "noext", dialog: "jpegOptionsDialog", map: null},
+            ]
+        }
+
+        function test_saveOptionsMaps(data) {
+            open("coffee.png")
+            waitForOutput(600, 400)
+            save(data.name)
+            verify(actions[data.dialog].visible)
+            actions[data.dialog].accepted()
+            var expected = {}
+            if (data.map) {
+                for (var key in data.map)
+                    expected[key] = data.map[key]
+                expected["FILE_URL"] = HistoryTestTools.tempUrl(data.name).toString()
+            }
+            compare(actions.imExport.metaData, expected)
+            compare(actions.imExport.destUrl, HistoryTestTools.tempUrl(data.name).toString())
+            exportSpy.wait(20000)
+        }
+
+        // The loaded module counts as saved only after the export succeeded.
+        function test_undoCountRecordedOnlyAfterASuccessfulExport() {
+            var module = shell.loadFakeModule()
+            open("coffee.png")
+            waitForOutput(600, 400)
+            save("missing-folder/failed.png")
+            actions.pngOptionsDialog.accepted()
+            exportSpy.wait(20000)
+            verify(!exportSpy.signalArguments[0][1])
+            compare(module.actions.recorded, 0)
+
+            save("saved.png")
+            actions.pngOptionsDialog.accepted()
+            compare(module.actions.recorded, 0, "not before the export ends")
+            exportSpy.wait(20000)
+            verify(exportSpy.signalArguments[1][1])
+            compare(module.actions.recorded, 1)
+
+            // Two saves on their way at once both count.
+            save("again1.png")
+            actions.pngOptionsDialog.accepted()
+            save("again2.png")
+            actions.pngOptionsDialog.accepted()
+            tryCompare(module.actions, "recorded", 3, 20000)
+        }
+
+        function test_openRequestAsksFirstWithUnsavedWork() {
+            actions.actNewProject.trigger()
+            compare(openNewSpy.count, 1)
+            actions.fileDialog.close()
+
+            var module = shell.loadFakeModule()
+            module.actions.unsaved = true
+            actions.actNewProject.trigger()
+            compare(shell.messageDialog._which, "imageChanged")
+            compare(openNewSpy.count, 1)
+        }
+
+        function test_newProjectResetsTheModulesSavedCount() {
+            var module = shell.loadFakeModule()
+            module.actions.numUndosAtLastSave = 5
+            open("chelsea.png")
+            compare(module.actions.numUndosAtLastSave, 1)
+            waitForOutput(451, 300)
+            compare(shell.fileName, "chelsea.png")
+        }
+
+        // A confirmed save continues the interrupted request once, then the
+        // reason is gone; Cancel forgets it at once.
+        function test_warningReasonIsAnsweredOnce() {
+            shell.loadFakeModule()
+            open("coffee.png")
+            waitForOutput(600, 400)
+            shell.messageDialog._which = "imageChanged"
+            save("first.png")
+            actions.pngOptionsDialog.accepted()
+            compare(openNewSpy.count, 1)
+            compare(shell.messageDialog._which, "")
+            actions.fileDialog.close()
+            save("second.png")
+            actions.pngOptionsDialog.accepted()
+            compare(openNewSpy.count, 1)
+
+            shell.messageDialog._which = "dragDropImageChanged"
+            shell.messageDialog.dragDropFileUrl = HistoryTestTools.freshPhotoUrl("chelsea.png")
+            save("third.png")
+            actions.pngOptionsDialog.accepted()
+            waitForOutput(451, 300)
+            compare(shell.messageDialog._which, "")
+
+            shell.messageDialog._which = "imageChanged"
+            shell.messageDialog.rejected()
+            compare(shell.messageDialog._which, "")
+            tryVerify(function () { return exportSpy.count === 3 }, 20000)
+        }
+
+        function test_preferencesOfTheTopLevelModule() {
+            shell.settings.showStartupWindow = false
+            shell.settings.startWithPresetPanel = true
+            actions.actPreference.trigger()
+            compare(shell.objectCreator.lastUrl, "qrc:///TEApplyHistory/TMainPreferenceDialog.qml")
+            var dialog = shell.objectCreator.lastCreated
+            verify(dialog)
+            verify(dialog.moduleSettings === shell.settings)
+            var showBox = findChild(dialog, "showStartupWindowCheckBox")
+            var presetBox = findChild(dialog, "startPresetBox")
+            verify(!showBox.checked)
+            verify(presetBox.checked)
+            showBox.checked = true
+            presetBox.checked = false
+            dialog.rejected()
+            verify(!shell.settings.showStartupWindow, "Cancel writes nothing")
+            verify(shell.settings.startWithPresetPanel)
+            tryVerify(function () { return shell.objectCreator.lastCreated === null }, 5000, "destroyed")
+
+            actions.actPreference.trigger()
+            dialog = shell.objectCreator.lastCreated
+            showBox = findChild(dialog, "showStartupWindowCheckBox")
+            verify(!showBox.checked, "a new dialog starts from the stored values")
+            showBox.checked = true
+            dialog.accepted()
+            verify(shell.settings.showStartupWindow)
+            verify(shell.settings.startWithPresetPanel)
+        }
+
+        function test_preferencesOfTheLoadedModule() {
+            var module = shell.loadFakeModule()
+            shell.database.module_uid = "TVelarte"
+            var opened = shell.objectCreator.opened
+            actions.actPreference.trigger()
+            compare(shell.objectCreator.lastUrl, "qrc:///TEVelarte/TMainPreferenceDialog.qml")
+            verify(shell.objectCreator.lastProperties.moduleSettings === module.settings)
+            compare(shell.objectCreator.opened, opened + 1)
+        }
+
+        function test_chooserRowsReachTheMainWindow() {
+            var panel = findChild(entry, "rightPanel")
+            panel.loadModuleUrl("qrc:/TEClarity/TModuleEntry.qml")
+            compare(loadSpy.count, 1)
+            compare(loadSpy.signalArguments[0][0].toString(), "qrc:/TEClarity/TModuleEntry.qml")
+        }
+    }
+}

@@ -1,0 +1,146 @@
+import QtQuick 2.5
+import QtTest 1.1
+import TBase 1.0
+import TEVelarte 1.0
+import FrameTest 1.0
+
+// The painterly entry in a window with a running image server: a real photo
+// is painted and shown, a new image starts without a mask (also in its first
+// undo entry), the gallery takes the masking overlay off the preview, and the
+// start-up panel starts the tour.
+VelarteShell {
+    id: shell
+
+    TImpServer {
+        id: server
+    }
+
+    TestCase {
+        name: "VelarteEntry"
+        when: windowShown
+
+        property var entry: null
+        property var effect: null
+
+        function initTestCase() {
+            tryVerify(function() { return server.isReady }, 60000, "the image server starts")
+        }
+
+        function init() {
+            shell.settings.showStartupWindow = false
+            entry = shell.load("qrc:/TEVelarte/TModuleEntry.qml")
+            verify(entry)
+            effect = entry.teffect
+            entry.actions.actShowEditing.checked = true
+        }
+
+        function cleanup() {
+            tryVerify(function() { return !effect || !effect.isBusy }, 240000)
+            shell.unload()
+            entry = effect = null
+        }
+
+        function findTourLoader(item) {
+            for (var i = 0; i < item.children.length; ++i) {
+                var child = item.children[i]
+                if (String(child.source).indexOf("/TWalkThrough.qml") >= 0)
+                    return child
+            }
+            return null
+        }
+
+        function preview() {
+            return findChild(entry, "imagePreview")
+        }
+
+        // Mean absolute difference of two grabs over a grid inside the image.
+        function difference(a, b, rect) {
+            var sum = 0, n = 0
+            for (var x = rect.x + 4; x < rect.x + rect.width - 4; x += 6) {
+                for (var y = rect.y + 4; y < rect.y + rect.height - 4; y += 6) {
+                    sum += Math.abs(a.red(x, y) - b.red(x, y)) + Math.abs(a.green(x, y) - b.green(x, y))
+                           + Math.abs(a.blue(x, y) - b.blue(x, y))
+                    n += 3
+                }
+            }
+            return sum / n
+        }
+
+        function test_a_real_photo_is_painted_and_shown() {
+            entry.input = FrameTestTools.photo("chelsea.png", 300, 200)
+            tryVerify(function() { return effect.isBusy }, 10000)
+            tryVerify(function() { return !effect.isBusy }, 240000, "the painting ends")
+            var view = preview()
+            var image = view.mapToItem(view, view.width / 2 - 100, view.height / 2 - 66)
+            var rect = Qt.rect(Math.round(image.x), Math.round(image.y), 200, 132)
+            view.setShowAfter(false)
+            waitForRendering(view, 5000)
+            wait(200)
+            var before = grabImage(view)
+            view.setShowAfter(true)
+            waitForRendering(view, 5000)
+            wait(200)
+            var after = grabImage(view)
+            after.save(FrameTestTools.tempPath("velarte-ui-painted.png"))
+            before.save(FrameTestTools.tempPath("velarte-ui-original.png"))
+            var background = after.pixel(2, 2)
+            var cx = Math.round(view.width / 2), cy = Math.round(view.height / 2)
+            verify(after.pixel(cx, cy) !== background, "the preview shows the image")
+            verify(difference(before, after, rect) > 4, "the painting differs from the photo: "
+                   + difference(before, after, rect))
+        }
+
+        function test_an_empty_input_keeps_the_mask() {
+            effect.maskType = 2
+            entry.maskingPanel.state = "expanded"
+            entry.input = TUtils.tsmatEmpty()
+            compare(effect.maskType, 2)
+            compare(entry.maskingPanel.state, "expanded")
+        }
+
+        function test_a_new_image_starts_without_a_mask() {
+            entry.input = FrameTestTools.photo("coffee.png", 120, 80)
+            entry.maskingPanel.state = "expanded"
+            effect.maskType = 2
+            effect.setUndoPoint()
+            entry.input = FrameTestTools.photo("astronaut.png", 80, 80)
+            compare(entry.maskingPanel.state, "collapsed")
+            compare(effect.maskType, 0)
+            compare(effect.getNumUndos(), 1, "a fresh history for the new image")
+            effect.stroke_brush_size = 0.8
+            effect.setUndoPoint()
+            entry.actions.actUndo.trigger()
+            fuzzyCompare(effect.stroke_brush_size, 0.5, 1e-6)
+            compare(effect.maskType, 0, "the first undo entry holds no mask")
+        }
+
+        function test_gallery_takes_the_masking_overlay_off() {
+            entry.input = FrameTestTools.photo("coffee.png", 120, 80)
+            var loader = entry.previewOverlayLoader
+            verify(loader)
+            entry.maskingPanel.state = "expanded"
+            loader.source = "qrc:/TControls/PmLocationPickerOverlay.qml"
+            entry.actions.actShowPreset.checked = true
+            compare(String(loader.source), "", "the gallery unloads the overlay")
+        }
+
+        function test_startup_panel_starts_the_tour() {
+            shell.unload()
+            shell.settings.showStartupWindow = true
+            entry = shell.load("qrc:/TEVelarte/TModuleEntry.qml")
+            effect = entry.teffect
+            var startup = findChild(entry, "TStartup_TVelarte")
+            verify(startup)
+            verify(startup.visible)
+            var spy = Qt.createQmlObject("import QtTest 1.1; SignalSpy { signalName: 'walkThrough' }", startup)
+            spy.target = startup
+            startup.startTutorial()
+            compare(spy.count, 1)
+            verify(!startup.visible)
+            var tour = findTourLoader(entry)
+            verify(tour)
+            tryVerify(function() { return tour.item && tour.item.state === "effect" }, 5000, "the tour starts at step 1")
+            shell.settings.showStartupWindow = false
+        }
+    }
+}

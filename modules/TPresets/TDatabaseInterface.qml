@@ -1,0 +1,52 @@
+import QtQuick 2.5
+
+// STAND-IN for the preset store facade published as tDatabase: it keeps the
+// presets saved in this run and the last applied one in memory (nothing
+// reaches a disk or the cloud). No community user is ever logged in.
+// Replaced as a whole by the real store.
+QtObject {
+    id: _db
+
+    property string moduleUid: ""
+
+    function setModuleUid(uid) {
+        moduleUid = uid
+    }
+
+    property QtObject preset: QtObject {
+        // Saved rows in the order of saving: name, description, params (JSON
+        // text), nodeName, imageGuid, categories, packs, favorite, guid.
+        property var rows: []
+        // The row kept under the fixed last-applied id; empty params until set.
+        property var lastApplied: ({ "params": "{}", "guid": "__LastAppliedPreset__" })
+
+        function getLastAppliedPreset() {
+            return lastApplied
+        }
+
+        function storeLastAppliedPreset(params) {
+            lastApplied = { "params": params, "guid": "__LastAppliedPreset__" }
+        }
+
+        function getLastAppliedPresetGuid() {
+            return lastApplied.guid
+        }
+
+        function savePreset(name, description, params, nodeName, imageGuid, categories, packs, favorite, guid) {
+            var list = rows.slice()
+            list.push({
+                "name": name, "description": description, "params": params, "nodeName": nodeName,
+                "imageGuid": imageGuid, "categories": categories, "packs": packs, "favorite": favorite, "guid": guid
+            })
+            rows = list
+        }
+    }
+
+    property QtObject user: QtObject {
+        property bool authed: false
+
+        function logout() {
+            authed = false
+        }
+    }
+}

@@ -1,0 +1,7 @@
+import QtQuick 2.5
+
+// STAND-IN for the community welcome view the main window publishes; it
+// shows nothing. Replaced by the real view.
+Item {
+    visible: false
+}
