@@ -297,21 +297,29 @@ TSFbo TVelarteWorker::workingInput(const TSFbo& decimated, float& factor) const
     return working;
 }
 
+TSFbo TVelarteWorker::cachedStage(const QString& key, uint uid, bool reuse, const std::function<TSFbo()>& render)
+{
+    const TSFbo cached = GLCache::get(key, uid);
+    if (!cached.isEmpty() && reuse)
+        return cached;
+    TSFbo made = render();
+    made.setUid(uid);
+    GLCache::set(key, made, GLCache::FBOCache);
+    return made;
+}
+
 TSFbo TVelarteWorker::preprocessed(TSFbo& prepInput, uint prepUid)
 {
     // The cache is shared by every worker, the flow map is this worker's own:
     // a cached result counts only when flowMap was written for it.
-    TSFbo result = GLCache::get(preprocessingCacheKey, prepUid);
-    if (!result.isEmpty() && flowMapUid == prepUid)
+    return cachedStage(preprocessingCacheKey, prepUid, flowMapUid == prepUid, [&] {
+        qDebug() << "preprocResult computation is triggered" << prepSize;
+        TSFbo result(prepSize, GL_RGBA8);
+        preparePainting(prepInput, flowMap, result);
+        flowMapUid = prepUid;
+        qDebug() << "---preprocessingUid set uids:" << prepUid;
         return result;
-    qDebug() << "preprocResult computation is triggered" << prepSize;
-    result = TSFbo(prepSize, GL_RGBA8);
-    preparePainting(prepInput, flowMap, result);
-    flowMapUid = prepUid;
-    result.setUid(prepUid);
-    qDebug() << "---preprocessingUid set uids:" << prepUid;
-    GLCache::set(preprocessingCacheKey, result, GLCache::FBOCache);
-    return result;
+    });
 }
 
 void TVelarteWorker::placeStrokes(const TSFbo& prepResult, uint prepUid)
@@ -331,34 +339,28 @@ void TVelarteWorker::placeStrokes(const TSFbo& prepResult, uint prepUid)
 
 TSFbo TVelarteWorker::adjustedImage(TSFbo& working, uint adjustmentUid)
 {
-    TSFbo adjusted = GLCache::get(basicAdjustmentCacheKey, adjustmentUid);
-    if (!adjusted.isEmpty())
+    return cachedStage(basicAdjustmentCacheKey, adjustmentUid, true, [&] {
+        qDebug() << "basicAdjustOutput computation start" << working.size() << glRAMSizeKB();
+        TSFbo scratch(working.size(), GL_RGBA8);
+        TSFbo adjusted(working.size(), GL_RGBA8);
+        basicAdjust(working, scratch, adjusted);
+        hslAdjust(adjusted, scratch);
+        vignetteAdjust(scratch, adjusted);
+        qDebug() << "finish basic adjustment.";
         return adjusted;
-    qDebug() << "basicAdjustOutput computation start" << working.size() << glRAMSizeKB();
-    TSFbo scratch(working.size(), GL_RGBA8);
-    adjusted = TSFbo(working.size(), GL_RGBA8);
-    basicAdjust(working, scratch, adjusted);
-    hslAdjust(adjusted, scratch);
-    vignetteAdjust(scratch, adjusted);
-    adjusted.setUid(adjustmentUid);
-    qDebug() << "finish basic adjustment.";
-    GLCache::set(basicAdjustmentCacheKey, adjusted, GLCache::FBOCache);
-    return adjusted;
+    });
 }
 
 TSFbo TVelarteWorker::paintedImage(TSFbo& adjusted, uint paintingUid, float scale)
 {
-    TSFbo painted = GLCache::get(paintingCacheKey, paintingUid);
-    if (!painted.isEmpty())
+    return cachedStage(paintingCacheKey, paintingUid, true, [&] {
+        qDebug() << "painting start.";
+        TSFbo painted(adjusted.size(), GL_RGBA8, QOpenGLFramebufferObject::NoAttachment, scale);
+        backgroundRender(adjusted, painted);
+        painting(adjusted, painted);
+        qDebug() << "painting finish.";
         return painted;
-    qDebug() << "painting start.";
-    painted = TSFbo(adjusted.size(), GL_RGBA8, QOpenGLFramebufferObject::NoAttachment, scale);
-    backgroundRender(adjusted, painted);
-    painting(adjusted, painted);
-    painted.setUid(paintingUid);
-    GLCache::set(paintingCacheKey, painted, GLCache::FBOCache);
-    qDebug() << "painting finish.";
-    return painted;
+    });
 }
 
 void TVelarteWorker::preparePainting(TSFbo& input, TSFbo& flow, TSFbo& result)

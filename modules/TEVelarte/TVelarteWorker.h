@@ -11,6 +11,7 @@
 #include <QVector2D>
 #include <QVector4D>
 #include <QVector>
+#include <functional>
 #include <memory>
 
 class PainterPass;
@@ -123,6 +124,9 @@ private:
     // Steps of doProc.
     void noteInput(uint uid);
     TSFbo workingInput(const TSFbo& decimated, float& factor) const;
+    // The stage image cached under key for uid (when reuse), else the one
+    // render makes, given the uid and cached.
+    TSFbo cachedStage(const QString& key, uint uid, bool reuse, const std::function<TSFbo()>& render);
     TSFbo preprocessed(TSFbo& prepInput, uint prepUid);
     void placeStrokes(const TSFbo& prepResult, uint prepUid);
     TSFbo adjustedImage(TSFbo& working, uint adjustmentUid);

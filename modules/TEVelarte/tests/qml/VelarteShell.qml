@@ -58,7 +58,7 @@ Item {
         }
     }
 
-    TDatabase {
+    TDatabaseInterface {
         id: tDatabase
     }
 
