@@ -56,9 +56,13 @@ endfunction()
 # zv_add_qml_module(<target> URI <uri> SOURCES ... [LIBS ...])
 # A QML extension plug-in placed at <build>/qml/<uri>/ with its qmldir, so the
 # program and the QML tests import it by URI.
+# The plug-in class the effect modules share (each module has its own .cpp).
+set(ZV_MODULE_PLUGIN_HEADER ${CMAKE_SOURCE_DIR}/modules/common/TMosarcoPlugin.h)
+
 function(zv_add_qml_module target)
   cmake_parse_arguments(ARG "" "URI" "SOURCES;LIBS" ${ARGN})
   add_library(${target} SHARED ${ARG_SOURCES})
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/modules/common)
   target_link_libraries(${target} PRIVATE Qt5::Qml Qt5::Quick ${ARG_LIBS})
   zv_hide_symbols(${target})
   set(outDir ${CMAKE_BINARY_DIR}/qml/${ARG_URI})

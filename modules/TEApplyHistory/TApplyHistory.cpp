@@ -1,9 +1,21 @@
 #include "TApplyHistory.h"
 
+#include "TImpServer.h"
 #include "TTreeNode.h"
+
+namespace {
+
+qint64 imageBytes(const TSMat& image)
+{
+    const cv::Mat mat = image.mat();
+    return qint64(mat.total()) * qint64(mat.elemSize());
+}
+
+} // namespace
 
 TApplyHistory::TApplyHistory(QObject* parent)
     : TEffect(parent)
+    , m_memoryBound(qint64(TImpServer::cpuRamKB()) * 1024 / 4)
 {
     finalizeConstructor(QStringLiteral("TApplyHistory"), ver(1, 0));
 }
@@ -28,6 +40,7 @@ void TApplyHistory::push(const TSMat& image, const QString& text)
     const bool couldBackward = canBackward();
     const QString textBefore = outputText();
     m_history.push(TSMatList::Data(image, text));
+    dropOldestBeyondBound();
     announceMove(couldForward, couldBackward);
     publish(textBefore);
 }
@@ -66,6 +79,19 @@ void TApplyHistory::clear()
     setInput(TSMat());
     setOutput(TSMat());
     emit outputTextChanged(outputText());
+}
+
+void TApplyHistory::dropOldestBeyondBound()
+{
+    qint64 total = 0;
+    for (const TSMatList::Data& entry : m_history.list())
+        total += imageBytes(entry.mat);
+    // After a push the current entry is the last one, so dropping from the
+    // front never reaches it.
+    while (total > m_memoryBound && m_history.m_list.size() > 1 && m_history.m_currentIdx > 0) {
+        total -= imageBytes(m_history.m_list.takeFirst().mat);
+        --m_history.m_currentIdx;
+    }
 }
 
 void TApplyHistory::announceMove(bool couldForward, bool couldBackward)

@@ -15,6 +15,10 @@
 // Index and count signals are emitted on every move, canForward/canBackward
 // only when they flip; stepping past an end and clearing an empty history
 // emit nothing. The list drops the redo branch on push (TSMatList).
+//
+// The images are kept in memory: beyond memoryBound() bytes a push drops the
+// oldest entries, never the current one (default: a quarter of the physical
+// memory).
 class TApplyHistory : public TEffect
 {
     Q_OBJECT
@@ -32,6 +36,9 @@ public:
     int count() const { return m_history.list().size(); }
     TSMat currentMat() const;
     QString outputText() const;
+
+    qint64 memoryBound() const { return m_memoryBound; }
+    void setMemoryBound(qint64 bytes) { m_memoryBound = bytes; }
 
 signals:
     void canForwardChanged(bool canForward);
@@ -52,8 +59,11 @@ private:
     // Index and count, then the flags that differ from the ones given.
     void announceMove(bool couldForward, bool couldBackward);
     void publish(const QString& textBefore);
+    // Drops the oldest entries while the images exceed the memory bound.
+    void dropOldestBeyondBound();
 
     TSMatList m_history;
+    qint64 m_memoryBound;
 };
 
 // The factory of the class for TEFactory: the parent becomes the new effect's

@@ -29,7 +29,7 @@ function(zv_add_stub_module target)
   zv_hide_symbols(${target}_objects)
 
   zv_add_qml_module(${target} URI ${ARG_URI}
-    SOURCES ${dir}/TMosarcoPlugin.h ${dir}/TMosarcoPlugin.cpp
+    SOURCES ${ZV_MODULE_PLUGIN_HEADER} ${dir}/TMosarcoPlugin.cpp
     LIBS ${target}_objects imagecore)
 
   # Every tests/test_*.cpp is a program that links the module's classes.

@@ -140,6 +140,29 @@ TEST(TApplyHistory, AnEmptyImageIsStoredLikeAnyOther)
     EXPECT_FALSE(history.output().isEmpty());
 }
 
+TEST(TApplyHistory, BeyondItsMemoryBoundTheOldestEntriesGoNeverTheCurrentOne)
+{
+    TApplyHistory history;
+    const qint64 oneImage = 4 * 6 * 3 * 2; // image(): 4x6, three 16-bit channels
+    history.setMemoryBound(3 * oneImage);
+    for (int i = 1; i <= 5; ++i)
+        history.push(image(i), QString::number(i));
+    EXPECT_EQ(history.count(), 3);
+    EXPECT_EQ(history.currentIdx(), 2);
+    EXPECT_EQ(history.outputText(), "5");
+    history.backward();
+    history.backward();
+    EXPECT_EQ(history.outputText(), "3") << "the two oldest were dropped";
+    EXPECT_FALSE(history.canBackward());
+
+    // A single image larger than the bound is kept: it is the current one.
+    history.setMemoryBound(oneImage / 2);
+    history.push(image(6), "6");
+    EXPECT_EQ(history.count(), 1);
+    EXPECT_EQ(history.outputText(), "6");
+    EXPECT_GT(TApplyHistory().memoryBound(), 0) << "the default bound comes from the physical memory";
+}
+
 namespace {
 
 class TApplyHistoryServer : public effecttest::ServerTest
