@@ -1,7 +1,7 @@
 #include "FboRenderer.h"
 
-#include "TGLIVDrawTextureIF.h"
 #include "TGLImageView.h"
+#include "TGLImageViewHandOver.h"
 
 #include <QOpenGLFramebufferObject>
 
@@ -22,7 +22,7 @@ QOpenGLFramebufferObject* FboRenderer::createFramebufferObject(const QSize& size
 void FboRenderer::synchronize(QQuickFramebufferObject* item)
 {
     auto* view = static_cast<TGLImageView*>(item);
-    m_adapter = view->m_adapter;
+    m_handOver = view->m_handOver;
     if (m_lastSize != view->m_textureSize) {
         m_lastSize = view->m_textureSize;
         invalidateFramebufferObject();
@@ -35,8 +35,8 @@ void FboRenderer::synchronize(QQuickFramebufferObject* item)
             TGLImageView::m_bNeedUpdateLut = false;
         }
         update();
-    } else if (m_adapter->m_drawPending) {
-        m_adapter->doneDrawing();
+    } else {
+        m_handOver->reportDone();
     }
 }
 
@@ -46,6 +46,6 @@ void FboRenderer::render()
         m_drawer.render(m_pendingTexture);
         m_pendingTexture = 0;
     }
-    if (m_adapter && m_adapter->m_drawPending)
-        m_adapter->doneDrawing();
+    if (m_handOver)
+        m_handOver->reportDone();
 }

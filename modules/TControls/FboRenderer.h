@@ -4,13 +4,15 @@
 
 #include <QQuickFramebufferObject>
 #include <QSize>
+#include <memory>
 
-class TDrawTextureBase;
+class TGLImageViewHandOver;
 
 // The render-thread side of a TGLImageView: takes the handed-over texture in
 // synchronize, copies it through the display table in render and reports
 // doneDrawing, also when there is nothing to draw, so the server never waits
-// on an empty view.
+// on an empty view. render runs while the GUI thread may delete the item, so
+// it touches no part of it: it reports through the shared hand-over.
 class FboRenderer : public QQuickFramebufferObject::Renderer
 {
 public:
@@ -23,6 +25,6 @@ public:
 private:
     uint m_pendingTexture = 0;
     QSize m_lastSize{-1, -1};
-    TDrawTextureBase* m_adapter = nullptr;
+    std::shared_ptr<TGLImageViewHandOver> m_handOver;
     TGLImageViewRender m_drawer;
 };

@@ -2,6 +2,7 @@
 
 #include "FboRenderer.h"
 #include "TGLIVDrawTextureIF.h"
+#include "TGLImageViewHandOver.h"
 
 #include <QQuickWindow>
 #include <QScreen>
@@ -12,6 +13,7 @@ bool TGLImageView::m_bNeedUpdateLut = true;
 TGLImageView::TGLImageView(QQuickItem* parent)
     : QQuickFramebufferObject(parent)
     , m_adapter(new TGLIVDrawTextureIF(this))
+    , m_handOver(std::make_shared<TGLImageViewHandOver>(m_adapter))
 {
     setTextureFollowsItemSize(false);
     QTimer::singleShot(100, this, &TGLImageView::initialize);
@@ -19,6 +21,9 @@ TGLImageView::TGLImageView(QQuickItem* parent)
 
 TGLImageView::~TGLImageView()
 {
+    // The renderer may be rendering this moment; it must not report to the
+    // adapter deleted with the view.
+    m_handOver->detach();
     // The server must not wait for a view that is gone.
     if (m_adapter->m_drawPending)
         m_adapter->doneDrawing();

@@ -2,9 +2,11 @@
 
 #include <QQuickFramebufferObject>
 #include <QSize>
+#include <memory>
 
 class QScreen;
 class TGLIVDrawTextureIF;
+class TGLImageViewHandOver;
 
 // The item the image server draws into, addressed by uid (an effect's
 // previewer uid). A texture handed over through the adapter is copied on the
@@ -14,7 +16,9 @@ class TGLIVDrawTextureIF;
 // does not follow later geometry changes made by QML.
 //
 // The texture id and the look-up flag cross to the render thread only in
-// FboRenderer::synchronize, while the GUI thread is blocked.
+// FboRenderer::synchronize, while the GUI thread is blocked. The renderer
+// renders while the GUI thread may delete the view: it reports done through
+// the shared hand-over, which the view detaches first.
 class TGLImageView : public QQuickFramebufferObject
 {
     Q_OBJECT
@@ -52,4 +56,5 @@ private:
     QSize m_textureSize{-1, -1};
     float m_imageScale = 1.f;
     TGLIVDrawTextureIF* m_adapter; // child of the view
+    std::shared_ptr<TGLImageViewHandOver> m_handOver; // shared with the renderer
 };

@@ -62,7 +62,10 @@ Item {
             })
             root.window.presetParams = "{\"className\":\"TVelarte\"}"
             root.window.open()
-            tryVerify(function() { return root.window.active }, 5000, "the window never became active")
+            // Without a window manager activation waits for the display,
+            // which is slow while many tests share it.
+            root.window.requestActivate()
+            tryVerify(function() { return root.window.active }, 20000, "the window never became active")
             return root.window
         }
 

@@ -531,6 +531,19 @@ TestCase {
         host.setShowAfter(true)
     }
 
+    // Views deleted right after an image reached them, while the render
+    // thread may still draw them and report the hand-over done.
+    function test_modeSwitchRightAfterDrawing() {
+        var modes = ["single.view.overlap", "split.view.vertical", "single.view.overlap.split.horizontal"]
+        for (var i = 0; i < 12; ++i) {
+            host.setSplitViewMode(modes[i % modes.length])
+            tryVerify(function() { return host.view.item && host.view.item.procView.width > 0 }, 10000)
+        }
+        var v = loadMode("single.view.overlap")
+        var img = screenshot("switched")
+        compare(kindAt(img, 400, 300), "after")
+    }
+
     function test_hostLowRezDec_data() {
         return [
             { tag: "6000x4000 in 1200x800", im: Qt.size(6000, 4000), w: 1200, h: 800, dec: 3 },
