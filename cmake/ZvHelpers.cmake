@@ -122,3 +122,31 @@ function(zv_add_bench_folder)
     target_compile_definitions(${name} PRIVATE ZV_TESTDATA_DIR="${ZV_TESTDATA_DIR}")
   endforeach()
 endfunction()
+
+# zv_add_module_objects(<target> URI <uri> [FILES <glob>...])
+# An effect module's classes (every .cpp/.h of the folder but the plug-in
+# class) as the object library <target>_objects, which the plug-in and the
+# tests link so the tests reach what the plug-in hides; the files matching
+# FILES go under qrc:/<uri>/, and the qrc file (empty when none match) is
+# returned in <target>_QRC.
+function(zv_add_module_objects target)
+  cmake_parse_arguments(ARG "" "URI" "FILES" ${ARGN})
+  set(dir ${CMAKE_CURRENT_SOURCE_DIR})
+  file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
+  list(FILTER sources EXCLUDE REGEX "/TMosarcoPlugin\\.(h|cpp)$")
+  add_library(${target}_objects OBJECT ${sources})
+  target_include_directories(${target}_objects PUBLIC ${dir})
+  target_link_libraries(${target}_objects PUBLIC imagecore Qt5::Qml)
+  zv_hide_symbols(${target}_objects)
+
+  set(qrc)
+  if(ARG_FILES)
+    list(TRANSFORM ARG_FILES PREPEND ${dir}/ OUTPUT_VARIABLE patterns)
+    file(GLOB resources CONFIGURE_DEPENDS RELATIVE ${dir} ${patterns})
+    if(resources)
+      set(qrc ${CMAKE_CURRENT_BINARY_DIR}/${target}.qrc)
+      zv_generate_qrc(${qrc} PREFIX /${ARG_URI} BASE ${dir} FILES ${resources})
+    endif()
+  endif()
+  set(${target}_QRC ${qrc} PARENT_SCOPE)
+endfunction()
