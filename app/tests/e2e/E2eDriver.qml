@@ -15,6 +15,9 @@ Window {
     visible: true
 
     property var main: null
+    // Creating the main window processes events (main.qml does), so the timer
+    // can fire again before `main` is set: create it once only.
+    property bool creatingMain: false
     property var entry: null
     property string folder: tAppDelegate.fileName.substring(0, tAppDelegate.fileName.lastIndexOf("/"))
     property int stepIndex: 0
@@ -178,6 +181,9 @@ Window {
         running: true
         onTriggered: {
             if (!main) {
+                if (creatingMain)
+                    return
+                creatingMain = true
                 var component = Qt.createComponent("qrc:/main.qml")
                 if (component.status !== Component.Ready)
                     return fail("main.qml: " + component.errorString())
