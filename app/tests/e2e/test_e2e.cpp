@@ -1,17 +1,23 @@
-// A person's path on the real program, started as the external editor of a
-// copy of a test photo: window, painting, brush size, undo, before/after,
-// JPEG and 16-bit TIFF export, Apply. E2eDriver.qml plays the person; this
-// side checks what it left behind.
+// A person's path on the real program. Standalone: splash, window, welcome
+// box, a photo opened through the open dialog, the painting growing, brush
+// size, undo, before/after, Apply saving a JPEG, Save As a 16-bit TIFF, exit.
+// As the external editor of a photo: the painting, Apply writing it back.
+// E2eDriver.qml plays the person inside the program; this side watches the
+// screen, types into the file dialogs and checks what the run left behind.
 #include "ProgramEnvironment.h"
+#include "FileDialogTyper.h"
+#include "ScreenWatcher.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
+#include <QRect>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -33,6 +39,13 @@ double meanDifference(const cv::Mat& a, const cv::Mat& b)
     return (m[0] + m[1] + m[2]) / 3.0;
 }
 
+cv::Mat blurred(const cv::Mat& image)
+{
+    cv::Mat out;
+    cv::GaussianBlur(image, out, cv::Size(0, 0), 2.0);
+    return out;
+}
+
 cv::Mat readColour(const QString& path)
 {
     cv::Mat image = cv::imread(path.toStdString(), cv::IMREAD_UNCHANGED);
@@ -46,45 +59,185 @@ bool contains(const std::string& text, const std::string& part)
     return text.find(part) != std::string::npos;
 }
 
-} // namespace
-
-TEST(PersonsPath, PhotoPaintedComparedAndSaved)
+// The shown part of the preview as the driver logged it: "e2e: view x y w h".
+QRect viewRect(const std::string& log)
 {
-    QTemporaryDir work;
-    ASSERT_TRUE(work.isValid());
-    const QString photo = work.path() + "/coffee.png";
-    ASSERT_TRUE(QFile::copy(ZV_TESTDATA_DIR "/coffee.png", photo));
-    const cv::Mat original = readColour(photo);
-    ASSERT_FALSE(original.empty());
+    const QRegularExpressionMatch m =
+        QRegularExpression("e2e: view (\\d+) (\\d+) (\\d+) (\\d+)").match(QString::fromStdString(log));
+    if (!m.hasMatch())
+        return {};
+    return {m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt()};
+}
 
-    ProgramEnvironment env;
-    ZvProcess process(ZV_PROGRAM, {ZV_PROGRAM, "-edit", photo.toStdString()});
-    env.apply(process, "E2eDriver.qml");
-    ASSERT_TRUE(process.start());
-    const ProcessResult result = process.wait(600000);
+// The preview part of a window grab.
+cv::Mat viewOf(const QString& grabPath, const QRect& view)
+{
+    const cv::Mat grab = readColour(grabPath);
+    const cv::Rect r(view.x(), view.y(), view.width(), view.height());
+    if (grab.empty() || (r & cv::Rect(0, 0, grab.cols, grab.rows)) != r)
+        return {};
+    return grab(r).clone();
+}
 
-    // The grabs are kept whatever the outcome, for a look at a failed run.
-    QDir().mkpath(ZV_E2E_ARTEFACTS);
-    for (const QString& name : QDir(work.path()).entryList({"*.png", "*.jpg", "*.tif"})) {
-        QFile::remove(ZV_E2E_ARTEFACTS "/" + name);
-        QFile::copy(work.path() + "/" + name, ZV_E2E_ARTEFACTS "/" + name);
+bool isGreen(QRgb p)
+{
+    return std::abs(qRed(p) - 0x1d) < 5 && std::abs(qGreen(p) - 0x77) < 5 && std::abs(qBlue(p) - 0x6b) < 5;
+}
+
+// The splash and the welcome box share their green title bar; the splash
+// shows its animation below it where the welcome box is white.
+bool isSplashFrame(const QImage& frame)
+{
+    constexpr int barWidth = 600;
+    for (int y = 0; y < frame.height(); y += 2) {
+        const auto* row = reinterpret_cast<const QRgb*>(frame.constScanLine(y));
+        int run = 0;
+        for (int x = 0; x < frame.width(); ++x) {
+            run = isGreen(row[x]) ? run + 1 : 0;
+            if (run < barWidth)
+                continue;
+            const int x0 = x - run + 1;
+            int bottom = y;
+            while (bottom + 1 < frame.height() && isGreen(frame.pixel(x0 + 10, bottom + 1)))
+                ++bottom;
+            const int sampleY = bottom + 100;
+            if (sampleY >= frame.height())
+                return false;
+            int white = 0;
+            for (int sx = x0 + 20; sx < x0 + barWidth - 20; ++sx) {
+                const QRgb p = frame.pixel(sx, sampleY);
+                white += qRed(p) > 245 && qGreen(p) > 245 && qBlue(p) > 245;
+            }
+            return white < (barWidth - 40) / 3;
+        }
+    }
+    return false;
+}
+
+// The grabs and files of a run, kept whatever its outcome.
+void keepArtefacts(const QString& folder, const QString& run)
+{
+    const QString kept = QStringLiteral(ZV_E2E_ARTEFACTS "/") + run;
+    QDir(kept).removeRecursively();
+    QDir().mkpath(kept);
+    for (const QString& name : QDir(folder).entryList({"*.png", "*.jpg", "*.tif"}))
+        QFile::copy(folder + "/" + name, kept + "/" + name);
+}
+
+void expectSteps(const std::string& log, std::initializer_list<const char*> steps)
+{
+    EXPECT_FALSE(contains(log, "e2e: FAIL")) << log;
+    for (const char* step : steps)
+        EXPECT_TRUE(contains(log, std::string("e2e: ") + step)) << step << "\n" << log;
+}
+
+// The program in a private home, its photo in the user's picture folder.
+class PersonsPath : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QDir(env.root()).mkpath("Pictures"));
     }
 
+    QString pictures() const { return env.root() + "/Pictures"; }
+
+    cv::Mat copyPhoto(const QString& name)
+    {
+        const QString photo = pictures() + "/" + name;
+        EXPECT_TRUE(QFile::copy(QStringLiteral(ZV_TESTDATA_DIR "/") + name, photo));
+        return readColour(photo);
+    }
+
+    ProcessResult run(std::vector<std::string> args)
+    {
+        args.insert(args.begin(), ZV_PROGRAM);
+        ZvProcess process(ZV_PROGRAM, args);
+        env.apply(process, "E2eDriver.qml");
+        if (!process.start())
+            return {};
+        return process.wait(600000);
+    }
+
+    // The preview part of each step's grab.
+    cv::Mat shown(const QString& step) const { return viewOf(pictures() + "/" + step + ".png", view); }
+
+    // The frames grabbed while the photo was being painted.
+    std::vector<cv::Mat> growing() const
+    {
+        std::vector<cv::Mat> frames;
+        for (int i = 1; QFileInfo::exists(pictures() + QString("/painting-%1.png").arg(i)); ++i)
+            frames.push_back(shown(QString("painting-%1").arg(i)));
+        return frames;
+    }
+
+    // Growing: a frame shows a painting on the way, neither the empty view
+    // nor the finished one.
+    void expectGrowing(const cv::Mat& original, const cv::Mat& painted) const
+    {
+        const std::vector<cv::Mat> frames = growing();
+        const auto underWay = [&](const cv::Mat& frame) {
+            return !frame.empty() && meanDifference(frame, painted) > 2.0
+                   && meanDifference(blurred(frame), blurred(original)) < 20.0;
+        };
+        EXPECT_TRUE(std::any_of(frames.begin(), frames.end(), underWay))
+            << frames.size() << " frames of the painting, none under way";
+    }
+
+    ProgramEnvironment env;
+    QRect view;
+};
+
+} // namespace
+
+TEST_F(PersonsPath, StandaloneOpensPaintsComparesAndSaves)
+{
+    const cv::Mat original = copyPhoto("chelsea.png");
+    ASSERT_FALSE(original.empty());
+
+    ScreenWatcher splashWatch(isSplashFrame);
+    FileDialogTyper dialogs({{"Open an Image", (pictures() + "/chelsea.png").toStdString()},
+                             {"Save File", (pictures() + "/e2e.jpg").toStdString()},
+                             {"Save File", (pictures() + "/e2e.tif").toStdString()}},
+                            pictures() + "/filedialog-");
+    const ProcessResult result = run({});
+    splashWatch.stop();
+    dialogs.stop();
+    if (!splashWatch.found().isNull())
+        splashWatch.found().save(pictures() + "/splash-screen.png");
+    keepArtefacts(pictures(), "standalone");
+
     ASSERT_FALSE(result.timedOut) << result.err;
-    EXPECT_FALSE(contains(result.err, "e2e: FAIL")) << result.err;
     EXPECT_EQ(result.exitCode, 0) << result.err;
-    for (const char* step : {"e2e: window", "e2e: module", "e2e: painted", "e2e: brushsize", "e2e: undone",
-                             "e2e: before", "e2e: after", "e2e: exported e2e.jpg", "e2e: exported e2e.tif",
-                             "e2e: apply"})
-        EXPECT_TRUE(contains(result.err, step)) << step << "\n" << result.err;
+    expectSteps(result.err, {"window", "module", "welcome closed", "example", "open dialog", "painted", "brushsize",
+                             "undone", "before", "after", "options tSaveJPegDialog", "exported e2e.jpg",
+                             "options tSaveTiffDialog", "exported e2e.tif", "exit"});
+    EXPECT_EQ(dialogs.typed(), 3) << "the open dialog and both save dialogs are answered";
+    EXPECT_TRUE(splashWatch.watching()) << "no X display to watch";
+    EXPECT_FALSE(splashWatch.found().isNull()) << "the splash never showed on the screen";
 
-    // The window grabs are artefacts only: the preview does not show in
-    // them yet (the welcome dialog covers the window, the view stays dark).
-    for (const char* name : {"painted", "brushsize", "undone", "before", "after", "apply"})
-        EXPECT_TRUE(QFileInfo::exists(work.path() + "/" + name + ".png")) << name;
+    // The screen: what the preview showed at each step.
+    view = viewRect(result.err);
+    ASSERT_EQ(view.size(), QSize(original.cols, original.rows)) << "the opened photo at 100 %\n" << result.err;
+    const cv::Mat painted = shown("painted");
+    const cv::Mat brushSize = shown("brushsize");
+    const cv::Mat undone = shown("undone");
+    const cv::Mat before = shown("before");
+    const cv::Mat after = shown("after");
+    for (const cv::Mat* m : {&painted, &brushSize, &undone, &before, &after})
+        ASSERT_FALSE(m->empty()) << "a step's grab is missing";
+    // The view shows the photo at 100 %, placed at a fraction of a pixel, so
+    // the original is compared after a blur that such a shift leaves alone.
+    EXPECT_LT(meanDifference(blurred(before), blurred(original)), 3.0) << "before must show the original";
+    EXPECT_GT(meanDifference(blurred(painted), blurred(original)), 5.0) << "the preview must be painted";
+    EXPECT_GT(meanDifference(brushSize, painted), 5.0) << "the brush size must change the painting";
+    EXPECT_LT(meanDifference(undone, painted), 1.0) << "undo must restore the painting";
+    EXPECT_LT(meanDifference(after, painted), 1.0) << "after must show the painting again";
+    expectGrowing(original, painted);
 
-    const cv::Mat jpeg = readColour(work.path() + "/e2e.jpg");
-    const cv::Mat tiff = readColour(work.path() + "/e2e.tif");
+    // The saved files.
+    const cv::Mat jpeg = readColour(pictures() + "/e2e.jpg");
+    const cv::Mat tiff = readColour(pictures() + "/e2e.tif");
     ASSERT_FALSE(jpeg.empty());
     ASSERT_FALSE(tiff.empty());
     EXPECT_EQ(tiff.depth(), CV_16U);
@@ -93,4 +246,30 @@ TEST(PersonsPath, PhotoPaintedComparedAndSaved)
     EXPECT_GT(meanDifference(original, jpeg), 5.0) << "the JPEG must be painted";
     EXPECT_GT(meanDifference(original, tiff), 5.0) << "the TIFF must be painted";
     EXPECT_LT(meanDifference(jpeg, tiff), 3.0) << "both files hold the same painting";
+    EXPECT_LT(meanDifference(blurred(jpeg), blurred(painted)), 3.0) << "the files hold the painting shown";
+}
+
+TEST_F(PersonsPath, ExternalEditorAppliesThePaintingToThePhoto)
+{
+    const cv::Mat original = copyPhoto("coffee.png");
+    ASSERT_FALSE(original.empty());
+
+    const ProcessResult result = run({"-edit", (pictures() + "/coffee.png").toStdString()});
+    keepArtefacts(pictures(), "external-editor");
+
+    ASSERT_FALSE(result.timedOut) << result.err;
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    expectSteps(result.err, {"window", "module", "welcome closed", "painted", "apply"});
+
+    view = viewRect(result.err);
+    ASSERT_EQ(view.size(), QSize(original.cols, original.rows)) << result.err;
+    const cv::Mat painted = shown("painted");
+    ASSERT_FALSE(painted.empty());
+    expectGrowing(original, painted);
+
+    const cv::Mat applied = readColour(pictures() + "/coffee.png");
+    ASSERT_FALSE(applied.empty());
+    EXPECT_EQ(applied.size(), original.size());
+    EXPECT_GT(meanDifference(original, applied), 5.0) << "the photo must now hold the painting";
+    EXPECT_LT(meanDifference(blurred(applied), blurred(painted)), 3.0) << "the painting shown";
 }

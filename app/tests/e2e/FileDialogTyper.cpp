@@ -1,0 +1,89 @@
+#include "FileDialogTyper.h"
+
+#include "XScreenGrabber.h"
+#include "ZvProcess.h"
+
+#include <chrono>
+
+namespace {
+
+constexpr auto pollPause = std::chrono::milliseconds(100);
+constexpr int toolTimeoutMs = 20000;
+
+// Runs xdotool with the arguments; its standard output, empty on failure.
+std::string xdotool(std::vector<std::string> args)
+{
+    args.insert(args.begin(), "xdotool");
+    zvtest::ZvProcess tool("/usr/bin/xdotool", std::move(args));
+    if (!tool.start())
+        return {};
+    const zvtest::ProcessResult result = tool.wait(toolTimeoutMs);
+    return result.exitCode == 0 ? result.out : std::string();
+}
+
+// The first window id of xdotool's search output.
+std::string firstWindow(const std::string& searchOutput)
+{
+    return searchOutput.substr(0, searchOutput.find('\n'));
+}
+
+} // namespace
+
+FileDialogTyper::FileDialogTyper(std::vector<Entry> entries, QString shotPrefix)
+    : m_entries(std::move(entries))
+    , m_shotPrefix(std::move(shotPrefix))
+    , m_thread(&FileDialogTyper::run, this)
+{
+}
+
+FileDialogTyper::~FileDialogTyper()
+{
+    stop();
+}
+
+void FileDialogTyper::stop()
+{
+    m_stop = true;
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+std::string FileDialogTyper::waitForWindow(const std::string& title) const
+{
+    while (!m_stop) {
+        const std::string window = firstWindow(xdotool({"search", "--onlyvisible", "--name", "^" + title + "$"}));
+        if (!window.empty())
+            return window;
+        std::this_thread::sleep_for(pollPause);
+    }
+    return {};
+}
+
+void FileDialogTyper::waitUntilGone(const std::string& title, const std::string& window) const
+{
+    while (!m_stop) {
+        const std::string shown = xdotool({"search", "--onlyvisible", "--name", "^" + title + "$"});
+        if (shown.find(window) == std::string::npos)
+            return;
+        std::this_thread::sleep_for(pollPause);
+    }
+}
+
+void FileDialogTyper::run()
+{
+    const XScreenGrabber screen;
+    for (const Entry& entry : m_entries) {
+        const std::string window = waitForWindow(entry.windowTitle);
+        if (window.empty())
+            return;
+        xdotool({"windowfocus", "--sync", window});
+        xdotool({"key", "--clearmodifiers", "ctrl+a"});
+        xdotool({"type", "--delay", "5", entry.path});
+        // The dialog draws what was typed before the screenshot.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        screen.grab().save(m_shotPrefix + QString::number(m_typed + 1) + ".png");
+        xdotool({"key", "Return"});
+        waitUntilGone(entry.windowTitle, window);
+        ++m_typed;
+    }
+}
