@@ -142,5 +142,41 @@ VelarteShell {
             tryVerify(function() { return tour.item && tour.item.state === "effect" }, 5000, "the tour starts at step 1")
             shell.settings.showStartupWindow = false
         }
+
+        // The tour over the frame's own gallery and columns: Next on every
+        // call-out until it closes; its steps reach the gallery's members.
+        function test_the_tour_walks_the_real_frame() {
+            entry.actions.actShowPreset.checked = true
+            var column = entry.rightPanel
+            var narrow = column.width
+            findChild(entry, "TStartup_TVelarte").startTutorial()
+            var loader = findTourLoader(entry)
+            tryVerify(function() { return loader.item && loader.item.state === "effect" }, 5000)
+            var tour = loader.item
+            compare(entry.presetPan.categoryIndex, 3, "the tour opens the module's first category")
+            var widened = false
+            var seen = []
+            while (loader.item && tour.state !== "community4") {
+                var state = tour.state
+                seen.push(state)
+                var step = findChild(tour, "step" + state.charAt(0).toUpperCase() + state.slice(1))
+                verify(step, state)
+                tryCompare(step, "opacity", 1)
+                step.next()
+                widened = widened || column.width > narrow
+                verify(seen.length < 20, "the tour ends")
+            }
+            compare(seen.length, 15)
+            verify(widened, "a community step widens the gallery's column")
+            compare(entry.presetPan.communityIndex, 2, "the community filter Both")
+            compare(entry.presetPan.categoryIndex, 0, "the category All")
+            verify(shell.login.visible, "the last step shows the login window")
+            verify(!shell.login.loginBgOverlay.visible)
+            var last = findChild(tour, "stepCommunity4")
+            tryCompare(last, "opacity", 1)
+            last.next()
+            tryVerify(function() { return !loader.item }, 5000, "the tour closes")
+            verify(!shell.login.visible)
+        }
     }
 }
