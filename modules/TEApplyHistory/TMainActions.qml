@@ -59,9 +59,9 @@ Item {
             fdialg.title = qsTr("Open an Image")
             fdialg.selectExisting = true
             fdialg.nameFilters = ["Image files (*.jpg *.jpeg *.tif *.tiff *.png)"]
+            fdialg.open()
             if (mainSettings.openPath.toString() !== "")
                 fdialg.folder = mainSettings.openPath
-            fdialg.open()
         }
     }
 
@@ -76,8 +76,8 @@ Item {
             fdialg.title = qsTr("Save Image")
             fdialg.selectExisting = false
             fdialg.nameFilters = ["JPEG Images (*.jpg *.jpeg)", "TIFF Images (*.tif *.tiff)", "PNG Images (*.png)"]
-            fdialg.folder = mainSettings.savePath
             fdialg.open()
+            fdialg.folder = mainSettings.savePath
         }
     }
 
@@ -294,6 +294,8 @@ Item {
             _top.onExitSaveImageDialogDetermineNextProgramState()
         }
 
+        // The widget file dialog drops a folder set before it is shown, so the
+        // actions set it after open().
         FileDialog {
             id: fdialg
             onAccepted: {

@@ -8,8 +8,8 @@
 #include <vector>
 
 // Plays a person at the program's file dialogs: for each entry in turn it
-// waits for a shown window of the entry's title, types the entry's whole path
-// into it (the file name field has the focus), keeps a screenshot
+// waits for a shown window of the entry's title, types the entry's path into
+// it (the file name field has the focus), keeps a screenshot
 // "<shotPrefix><n>.png" and presses Return. Keys go through xdotool on the X
 // display.
 class FileDialogTyper

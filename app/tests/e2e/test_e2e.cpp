@@ -196,9 +196,8 @@ TEST_F(PersonsPath, StandaloneOpensPaintsComparesAndSaves)
     ASSERT_FALSE(original.empty());
 
     ScreenWatcher splashWatch(isSplashFrame);
-    FileDialogTyper dialogs({{"Open an Image", (pictures() + "/chelsea.png").toStdString()},
-                             {"Save File", (pictures() + "/e2e.jpg").toStdString()},
-                             {"Save File", (pictures() + "/e2e.tif").toStdString()}},
+    // Only the names: the dialogs open in the user's picture folder.
+    FileDialogTyper dialogs({{"Open an Image", "chelsea.png"}, {"Save File", "e2e.jpg"}, {"Save File", "e2e.tif"}},
                             pictures() + "/filedialog-");
     const ProcessResult result = run({});
     splashWatch.stop();
