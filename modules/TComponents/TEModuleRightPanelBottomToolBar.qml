@@ -50,6 +50,7 @@ TToolBar {
 
             TToolButtonIcon {
                 id: undoButton
+                objectName: "undoButton"
                 action: _bar.actions ? _bar.actions.actUndo : null
                 iconSource: "qrc:/TComponents/icons/undo.png"
             }
@@ -62,11 +63,13 @@ TToolBar {
             Item { width: 135; height: 1 }
             TToolButtonIcon {
                 id: cancelButton
+                objectName: "cancelButton"
                 action: _bar.actions ? _bar.actions.actCancel : null
             }
             Item { width: 5; height: 1 }
             TToolButtonIcon {
                 id: applyButton
+                objectName: "applyButton"
                 action: _bar.actions ? _bar.actions.actApply : null
             }
         }

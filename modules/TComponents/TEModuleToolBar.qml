@@ -19,6 +19,7 @@ TToolBar {
 
         TToolButtonIcon {
             id: originalButton
+            objectName: "originalButton"
             action: _bar.actions ? _bar.actions.actPreviewBefore : null
         }
         Item { width: 5 }

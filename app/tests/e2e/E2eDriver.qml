@@ -7,18 +7,24 @@ import ZnAppDelegate 1.0
 // Test root that plays a person at the real main window: it opens
 // "qrc:/main.qml" as its own window and walks the path of the editor mode.
 // Standalone: close the welcome box, open a photo through the open dialog,
-// watch it being painted, change the brush size, undo, compare before and
-// after, Apply (which saves) as a JPEG, Save As a TIFF, exit. External
-// editor: close the welcome box, watch the painting, Apply. The test program
-// types the file names into the file dialogs.
+// watch it being painted, drag the brush-size slider, undo, compare before
+// and after, Apply (which saves) as a JPEG, Save As a TIFF, exit. External
+// editor: close the welcome box, watch the painting, Apply.
 //
-// Each step leaves a window grab "<step>.png" in the user's picture folder
-// and a line "e2e: <step>" in the log; the test program checks both.
+// Clicks, drags and wheel turns are real pointer input: this window's title
+// asks the test program for them (see input()). The test program also types
+// the file names into the file dialogs. Each step leaves a window grab
+// "<step>.png" in the user's picture folder and a line "e2e: <step>" in the
+// log; the test program checks both.
 Window {
     id: driver
+    // Out of the main window's way: clicks must reach that one.
+    x: Screen.width - width
+    y: Screen.height - height
     width: 64
     height: 64
     visible: true
+    title: "e2e driver"
 
     property var main: null
     // Creating the main window processes events (main.qml does), so the timer
@@ -31,6 +37,8 @@ Window {
     property int quietTicks: 0
     property int waitedTicks: 0
     property var pending: null
+    property int inputCount: 0
+    property real brushSizeBefore: 0
     // Grabs of the frames drawn while the painting of the photo is under way.
     property int progressGrabs: 0
     property bool watchingProgress: false
@@ -139,13 +147,48 @@ Window {
     // Runs the action once `ready` holds (when given) and the effect has
     // been idle for a while.
     function waitSettledThen(name, action, ready) {
-        pending = {"name": name, "action": action, "ready": ready}
+        pending = {"name": name, "action": action, "ready": ready, "idle": true}
+        quietTicks = 0
+        waitedTicks = 0
+    }
+
+    // Runs the action as soon as `ready` holds.
+    function waitFor(name, ready, action) {
+        pending = {"name": name, "action": action, "ready": ready, "idle": false}
         quietTicks = 0
         waitedTicks = 0
     }
 
     function settled() {
-        return !entry.teffect.isBusy && (!pending.ready || pending.ready())
+        return (!pending.idle || !entry.teffect.isBusy) && (!pending.ready || pending.ready())
+    }
+
+    // Real pointer input, played by the test program, which reads this title.
+    function input(command) {
+        title = "e2e-input " + ++inputCount + " " + command
+    }
+
+    function screenPoint(item, x, y) {
+        var p = item.mapToGlobal(x, y)
+        return Math.round(p.x) + " " + Math.round(p.y)
+    }
+
+    function clickOn(item) {
+        input("click " + screenPoint(item, item.width / 2, item.height / 2))
+    }
+
+    function inside(item, frame) {
+        var top = item.mapToItem(frame, 0, 0).y
+        return top >= 0 && top + item.height <= frame.height
+    }
+
+    // The scroll view around an item.
+    function scrollViewOf(item) {
+        for (var p = item.parent; p; p = p.parent) {
+            if (p.flickableItem !== undefined && p.viewport !== undefined)
+                return p
+        }
+        return null
     }
 
     function inputWidth() {
@@ -167,12 +210,14 @@ Window {
             + Math.round(y1 - y0) + " scale " + view.imageScale)
     }
 
-    // A save action: the save dialog (the test types the name into it), then
-    // the format's options dialog, confirmed as it stands, then the export.
-    function save(action, fileName, optionsDialog, next) {
+    // A save: the button or action that opens the save dialog (the test
+    // types the name into it), then the format's options dialog, confirmed
+    // as it stands, then the export.
+    function save(opener, fileName, optionsDialog, next) {
         var exporter = findChild(entry, "imageExport")
-        if (!exporter)
-            return fail("no imageExport")
+        var options = findChild(entry, optionsDialog)
+        if (!exporter || !options)
+            return fail("no imageExport or " + optionsDialog)
         var handler = function (reqTag, isSuccess, msg) {
             exporter.procDone.disconnect(handler)
             if (!isSuccess)
@@ -182,26 +227,37 @@ Window {
         }
         exporter.procDone.connect(handler)
         log("save dialog for " + fileName)
-        action.trigger()
-        var options = findChild(entry, optionsDialog)
-        if (!options || !options.visible)
-            return fail("no " + optionsDialog + " after the save dialog")
-        log("options " + optionsDialog)
-        options.click(StandardButton.Save)
-        if (exporter.destUrl.toString() !== folder + "/" + fileName)
-            fail("the save dialog gave " + exporter.destUrl)
+        if (opener.trigger !== undefined)
+            opener.trigger()
+        else
+            clickOn(opener)
+        waitFor("options " + optionsDialog, function () { return options.visible }, function () {
+            log("options " + optionsDialog)
+            options.click(StandardButton.Save)
+            if (exporter.destUrl.toString() !== folder + "/" + fileName)
+                fail("the save dialog gave " + exporter.destUrl)
+        })
     }
 
-    function closeWelcome() {
+    function closeWelcome(then) {
         // The welcome box over the first image; a person closes it.
         grab("welcome", function () {
             var close = findShown(main.contentItem, "closeButton")
             if (!close)
                 return fail("no welcome box")
-            close.clicked()
-            log("welcome closed")
-            nextStep()
+            clickOn(close)
+            waitFor("welcome closed", function () { return !close.visible }, function () {
+                log("welcome closed")
+                then()
+            })
         })
+    }
+
+    function button(name) {
+        var found = findShown(entry, name)
+        if (!found)
+            fail("no " + name)
+        return found
     }
 
     function painted() {
@@ -211,7 +267,7 @@ Window {
     }
 
     readonly property var standaloneSteps: [
-        closeWelcome,
+        function () { closeWelcome(nextStep) },
         function () { waitSettledThen("example", function () { grab("example", nextStep) }) },
         function () {
             var exampleWidth = inputWidth()
@@ -221,50 +277,70 @@ Window {
             waitSettledThen("painted", painted, function () { return inputWidth() !== exampleWidth })
         },
         function () {
-            var slider = findChild(entry, "stroke_brush_size")
-            if (!slider)
-                return fail("no stroke_brush_size")
-            var v = entry.teffect["stroke_brush_size"]
+            // Scrolls the panel until the brush-size slider shows.
+            var slider = findChild(findChild(entry, "stroke_brush_size"), "slider")
+            var scroll = slider ? scrollViewOf(slider) : null
+            if (!scroll)
+                return fail("no brush-size slider in a scroll view")
+            if (!inside(slider, scroll.viewport))
+                input("wheel " + screenPoint(scroll.viewport, scroll.viewport.width / 2, scroll.viewport.height / 2)
+                      + " 5")
+            waitFor("slider shown", function () { return inside(slider, scroll.viewport) }, nextStep)
+        },
+        function () {
+            var slider = findChild(findChild(entry, "stroke_brush_size"), "slider")
+            var v = entry.teffect.stroke_brush_size
+            var to = v > 0.5 ? 0.1 : 0.9
             log("brush size was " + v)
-            slider.updateValue(v > 0.5 ? 0.1 : 0.9)
-            slider.undoPoint()
-            waitSettledThen("brushsize", function () { grab("brushsize", nextStep) })
+            var span = slider.maximumValue - slider.minimumValue
+            var y = slider.height / 2
+            input("drag " + screenPoint(slider, slider.width * (v - slider.minimumValue) / span, y) + " "
+                  + screenPoint(slider, slider.width * (to - slider.minimumValue) / span, y))
+            waitSettledThen("brushsize", function () {
+                log("brush size now " + entry.teffect.stroke_brush_size)
+                grab("brushsize", nextStep)
+            }, function () {
+                return !slider.pressed && Math.abs(entry.teffect.stroke_brush_size - v) > 0.2
+                    && entry.teffect.canUndo
+            })
+            driver.brushSizeBefore = v
         },
         function () {
-            entry.actions.actUndo.trigger()
-            waitSettledThen("undone", function () { grab("undone", nextStep) })
+            clickOn(button("undoButton"))
+            waitSettledThen("undone", function () { grab("undone", nextStep) }, function () {
+                return Math.abs(entry.teffect.stroke_brush_size - driver.brushSizeBefore) < 1e-4
+            })
         },
         function () {
-            var preview = findChild(entry, "imagePreview")
-            if (!preview)
-                return fail("no imagePreview")
-            preview.setShowAfter(false)
+            var original = button("originalButton")
+            clickOn(original)
             waitSettledThen("before", function () { grab("before", function () {
-                preview.setShowAfter(true)
-                waitSettledThen("after", function () { grab("after", nextStep) })
-            }) })
+                clickOn(original)
+                waitSettledThen("after", function () { grab("after", nextStep) },
+                                function () { return !entry.actions.actPreviewBefore.checked })
+            }) }, function () { return entry.actions.actPreviewBefore.checked })
         },
         // Apply saves in the standalone program.
-        function () { save(entry.actions.actApply, "e2e.jpg", "tSaveJPegDialog", nextStep) },
+        function () { save(button("applyButton"), "e2e.jpg", "tSaveJPegDialog", nextStep) },
         function () { save(entry.actions.actSaveAs, "e2e.tif", "tSaveTiffDialog", nextStep) },
         function () {
             log("exit")
-            main.globalActions.actExit.trigger()
+            clickOn(button("cancelButton"))
             quitFallback.start()
         }
     ]
 
     readonly property var externalEditorSteps: [
-        closeWelcome,
         function () {
             watchProgress(true)
-            waitSettledThen("painted", painted)
+            closeWelcome(nextStep)
         },
+        function () { waitSettledThen("painted", painted) },
         function () {
             // The result is saved over the photo and the program quits by itself.
             grab("apply", function () {
                 log("apply")
-                entry.actions.actApply.trigger()
+                clickOn(button("applyButton"))
                 quitFallback.start()
             })
         }
@@ -308,7 +384,7 @@ Window {
             if (++waitedTicks > driver.stepTimeoutTicks)
                 return fail("timeout in " + pending.name)
             quietTicks = settled() ? quietTicks + 1 : 0
-            if (quietTicks >= driver.quietNeeded) {
+            if (quietTicks >= (pending.idle ? driver.quietNeeded : 1)) {
                 var action = pending.action
                 pending = null
                 action()

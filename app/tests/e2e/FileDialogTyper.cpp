@@ -1,25 +1,13 @@
 #include "FileDialogTyper.h"
 
+#include "XDoTool.h"
 #include "XScreenGrabber.h"
-#include "ZvProcess.h"
 
 #include <chrono>
 
 namespace {
 
 constexpr auto pollPause = std::chrono::milliseconds(100);
-constexpr int toolTimeoutMs = 20000;
-
-// Runs xdotool with the arguments; its standard output, empty on failure.
-std::string xdotool(std::vector<std::string> args)
-{
-    args.insert(args.begin(), "xdotool");
-    zvtest::ZvProcess tool("/usr/bin/xdotool", std::move(args));
-    if (!tool.start())
-        return {};
-    const zvtest::ProcessResult result = tool.wait(toolTimeoutMs);
-    return result.exitCode == 0 ? result.out : std::string();
-}
 
 // The first window id of xdotool's search output.
 std::string firstWindow(const std::string& searchOutput)

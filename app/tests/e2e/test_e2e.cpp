@@ -6,6 +6,7 @@
 // screen, types into the file dialogs and checks what the run left behind.
 #include "ProgramEnvironment.h"
 #include "FileDialogTyper.h"
+#include "PointerPlayer.h"
 #include "ScreenWatcher.h"
 
 #include <QDir>
@@ -149,11 +150,13 @@ protected:
         return readColour(photo);
     }
 
+    // The program's run, with the pointer input its test root asks for.
     ProcessResult run(std::vector<std::string> args)
     {
         args.insert(args.begin(), ZV_PROGRAM);
         ZvProcess process(ZV_PROGRAM, args);
         env.apply(process, "E2eDriver.qml");
+        PointerPlayer pointer;
         if (!process.start())
             return {};
         return process.wait(600000);

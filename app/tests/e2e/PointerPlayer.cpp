@@ -1,0 +1,89 @@
+#include "PointerPlayer.h"
+
+#include "XDoTool.h"
+
+#include <chrono>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+constexpr auto pollPause = std::chrono::milliseconds(50);
+const std::string requestPrefix = "e2e-input ";
+
+std::vector<std::string> words(const std::string& text)
+{
+    std::istringstream in(text);
+    std::vector<std::string> out;
+    for (std::string w; in >> w;)
+        out.push_back(w);
+    return out;
+}
+
+// xdotool's arguments for a command, empty for an unknown one. The pauses
+// let the program see each step of a gesture.
+std::vector<std::string> gesture(const std::vector<std::string>& c)
+{
+    if (c.size() == 3 && c[0] == "click")
+        return {"mousemove", "--sync", c[1], c[2], "sleep", "0.1", "click", "1"};
+    if (c.size() == 5 && c[0] == "drag") {
+        const std::string midX = std::to_string((std::stoi(c[1]) + std::stoi(c[3])) / 2);
+        return {"mousemove", "--sync", c[1], c[2], "sleep", "0.1", "mousedown", "1", "sleep", "0.1",
+                "mousemove", "--sync", midX, c[4], "sleep", "0.1", "mousemove", "--sync", c[3], c[4],
+                "sleep", "0.1", "mouseup", "1"};
+    }
+    if (c.size() == 4 && c[0] == "wheel")
+        return {"mousemove", "--sync", c[1], c[2], "sleep", "0.1", "click", "--repeat", c[3], "--delay", "50", "5"};
+    return {};
+}
+
+} // namespace
+
+PointerPlayer::PointerPlayer()
+    : m_thread(&PointerPlayer::run, this)
+{
+}
+
+PointerPlayer::~PointerPlayer()
+{
+    stop();
+}
+
+void PointerPlayer::stop()
+{
+    m_stop = true;
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+std::string PointerPlayer::request() const
+{
+    const std::string found = xdotool({"search", "--name", "^" + requestPrefix});
+    const std::string window = found.substr(0, found.find('\n'));
+    if (window.empty())
+        return {};
+    const std::string title = xdotool({"getwindowname", window});
+    return title.substr(0, title.find('\n'));
+}
+
+void PointerPlayer::play(const std::string& command)
+{
+    const std::vector<std::string> args = gesture(words(command));
+    if (!args.empty())
+        xdotool(args);
+}
+
+void PointerPlayer::run()
+{
+    std::string last;
+    while (!m_stop) {
+        const std::string title = request();
+        if (title.rfind(requestPrefix, 0) == 0 && title != last) {
+            last = title;
+            const std::string numbered = title.substr(requestPrefix.size());
+            play(numbered.substr(numbered.find(' ') + 1));
+            ++m_played;
+        }
+        std::this_thread::sleep_for(pollPause);
+    }
+}

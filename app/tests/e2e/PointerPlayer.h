@@ -1,0 +1,34 @@
+#pragma once
+
+#include <atomic>
+#include <string>
+#include <thread>
+
+// Gives the program under test real pointer input. The test root asks for it
+// through its window title, "e2e-input <n> <command>", with a new number n for
+// each request; commands are "click x y", "drag x0 y0 x1 y1" and
+// "wheel x y clicks" (downwards), in screen coordinates. Each request is
+// played once through xdotool on the X display.
+class PointerPlayer
+{
+public:
+    PointerPlayer();
+    ~PointerPlayer();
+
+    PointerPlayer(const PointerPlayer&) = delete;
+    PointerPlayer& operator=(const PointerPlayer&) = delete;
+
+    void stop();
+    // How many requests were played.
+    int played() const { return m_played; }
+
+private:
+    void run();
+    // The title of the test root's window, empty while it asks for nothing.
+    std::string request() const;
+    void play(const std::string& command);
+
+    std::atomic<bool> m_stop{false};
+    std::atomic<int> m_played{0};
+    std::thread m_thread;
+};
