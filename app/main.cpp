@@ -165,6 +165,8 @@ int run(int argc, char** argv)
     if (std::strcmp(argv[0], hostMarker) != 0 && argc == 1)
         Zanther::PluginInstaller::installPlugins(Zanther::PluginInstaller::detectHost());
 
+    // Outlives the engine: the screens read it while the engine tears them down.
+    ZnAppDelegate delegate;
     QQmlApplicationEngine engine;
     engine.addImportPath(QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../qml"));
     engine.rootContext()->setContextProperty(QStringLiteral("fontScale"), 1.0);
@@ -173,7 +175,6 @@ int run(int argc, char** argv)
 
     initImagecore();
 
-    ZnAppDelegate delegate;
     engine.rootContext()->setContextProperty(QStringLiteral("tAppDelegate"), &delegate);
     app.installEventFilter(&delegate);
     qDebug() << "main() - application delegate installed";

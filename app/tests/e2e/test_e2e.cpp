@@ -125,11 +125,14 @@ void keepArtefacts(const QString& folder, const QString& run)
         QFile::copy(folder + "/" + name, kept + "/" + name);
 }
 
+// Every step in the log, and no script error or missing picture of the screens.
 void expectSteps(const std::string& log, std::initializer_list<const char*> steps)
 {
     EXPECT_FALSE(contains(log, "e2e: FAIL")) << log;
     for (const char* step : steps)
         EXPECT_TRUE(contains(log, std::string("e2e: ") + step)) << step << "\n" << log;
+    for (const char* fault : {"TypeError", "ReferenceError", "Cannot open: qrc:"})
+        EXPECT_FALSE(contains(log, fault)) << fault << "\n" << log;
 }
 
 // The program in a private home, its photo in the user's picture folder.

@@ -94,6 +94,22 @@ void historyArrow(QPainter& p, const QSizeF& s, bool redo)
     p.restore();
 }
 
+// A framed picture of a hill under a sun; withPlus adds a plus at its corner.
+void picture(QPainter& p, const QSizeF& s, bool withPlus)
+{
+    const qreal w = s.width();
+    p.setPen(strokePen(white, w * 0.07));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(w * 0.1, w * 0.2, w * 0.7, w * 0.6), w * 0.05, w * 0.05);
+    p.drawPolyline(QPolygonF({{w * 0.15, w * 0.72}, {w * 0.35, w * 0.48}, {w * 0.5, w * 0.62},
+                              {w * 0.6, w * 0.54}, {w * 0.75, w * 0.72}}));
+    p.drawEllipse(QPointF(w * 0.6, w * 0.36), w * 0.06, w * 0.06);
+    if (!withPlus)
+        return;
+    p.drawLine(QPointF(w * 0.82, w * 0.62), QPointF(w * 0.82, w * 0.94));
+    p.drawLine(QPointF(w * 0.66, w * 0.78), QPointF(w * 0.98, w * 0.78));
+}
+
 void checkMark(QPainter& p, const QSizeF& s)
 {
     const qreal w = s.width();
@@ -311,6 +327,8 @@ int main(int argc, char* argv[])
         {icons + "add2.png", 44, 44, plusInCircle},
         {icons + "reset.png", 44, 44, [](QPainter& p, const QSizeF& s) { circularArrow(p, s, false); }},
         {icons + "save.png", 44, 44, checkMark},
+        {icons + "file-picture.png", 44, 44, [](QPainter& p, const QSizeF& s) { picture(p, s, false); }},
+        {icons + "file-picture-add.png", 44, 44, [](QPainter& p, const QSizeF& s) { picture(p, s, true); }},
         {icons + "close-white.png", 44, 44, [](QPainter& p, const QSizeF& s) { cross(p, s, white, 0.25); }},
         {icons + "undo.png", 44, 44, [](QPainter& p, const QSizeF& s) { historyArrow(p, s, false); }},
         {icons + "redo.png", 44, 44, [](QPainter& p, const QSizeF& s) { historyArrow(p, s, true); }},
