@@ -19,6 +19,8 @@ using effecttest::waitFor;
 namespace {
 
 const QString kMask = QStringLiteral("__GlobalBlendMask__");
+// A gated request signals g_entered once it runs, then waits for g_gate.
+QSemaphore g_entered;
 QSemaphore g_gate;
 
 // An effect whose processed image is white, so that over a black input with
@@ -42,8 +44,10 @@ public:
 
     QString doProc(TSFbo& out) override
     {
-        if (paramValue<bool>("gated"))
+        if (paramValue<bool>("gated")) {
+            g_entered.release();
             g_gate.tryAcquire(1, 20000);
+        }
         const QSize size = inputFbo(decimation()).size();
         out = TSFbo(cv::Mat(size.height(), size.width(), CV_32FC3, cv::Scalar::all(1)), GL_RGB16F);
         return QString();
@@ -296,7 +300,8 @@ TEST_F(BrushMaskTest, MaskWorkSurvivesClearProcQueue)
     effect.setParamValue<bool>("gated", true);
     QSignalSpy done(&effect, &TEffect::procDone);
     effect.procOutput("running");
-    ASSERT_TRUE(waitFor([&] { return effect.isBusy(); }));
+    // Running, not only queued: clearProcQueue drops what has not started.
+    ASSERT_TRUE(g_entered.tryAcquire(1, 20000));
     effect.setBrush(kMask, 0.2f, 1.f, 1.f, 1.f, 0.f);
     stroke(effect, {{0.25, 0.5}, {0.75, 0.5}});
     effect.procOutput("dropped");
