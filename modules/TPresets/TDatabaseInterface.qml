@@ -1,4 +1,5 @@
 import QtQuick 2.5
+import "qrc:/TBase/Jsutils.js" as JS
 
 // STAND-IN for the preset store facade published as tDatabase: it keeps the
 // presets saved in this run and the last applied one in memory (nothing
@@ -7,10 +8,12 @@ import QtQuick 2.5
 QtObject {
     id: _db
 
-    property string moduleUid: ""
+    // The effect module on screen; the painterly module's name maps to its uid.
+    property string module_uid: "TEApplyHistory"
 
-    function setModuleUid(uid) {
-        moduleUid = uid
+    function setModuleUid(source) {
+        var name = JS.getCurrentModuleNameFromModuleUrl(source)
+        module_uid = name === "TEVelarte" ? "TVelarte" : name
     }
 
     property QtObject preset: QtObject {
