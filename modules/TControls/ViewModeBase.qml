@@ -93,10 +93,11 @@ Rectangle {
             return 1
         return Math.min(1, Math.min(fitArea.width / sz.width, fitArea.height / sz.height))
     }
+    // On whole pixels: at 100 % every image pixel lands on one screen pixel.
     function centreIn(view, pane) {
         var u = unitsOf(view)
-        view.x = (pane.width - u.width) * 0.5
-        view.y = (pane.height - u.height) * 0.5
+        view.x = Math.round((pane.width - u.width) * 0.5)
+        view.y = Math.round((pane.height - u.height) * 0.5)
     }
     function alignBeforeView() {
         origView.x = procView.x
@@ -273,10 +274,8 @@ Rectangle {
             procView.y = wheel.y - p.y
         } else {
             var ext = imageExtent()
-            var pu = unitsOf(procView)
             originCenter = Qt.vector3d(ext.width * 0.5, ext.height * 0.5, 0)
-            procView.x = (beforePane.width - pu.width) * 0.5
-            procView.y = (beforePane.height - pu.height) * 0.5
+            centreIn(procView, beforePane)
         }
         alignBeforeView()
         if (up)

@@ -131,7 +131,7 @@ void expectSteps(const std::string& log, std::initializer_list<const char*> step
     EXPECT_FALSE(contains(log, "e2e: FAIL")) << log;
     for (const char* step : steps)
         EXPECT_TRUE(contains(log, std::string("e2e: ") + step)) << step << "\n" << log;
-    for (const char* fault : {"TypeError", "ReferenceError", "Cannot open: qrc:"})
+    for (const char* fault : {"TypeError", "ReferenceError", "Cannot open: qrc:", "Unable to create component"})
         EXPECT_FALSE(contains(log, fault)) << fault << "\n" << log;
 }
 
@@ -231,9 +231,8 @@ TEST_F(PersonsPath, StandaloneOpensPaintsComparesAndSaves)
     const cv::Mat after = shown("after");
     for (const cv::Mat* m : {&painted, &brushSize, &undone, &before, &after})
         ASSERT_FALSE(m->empty()) << "a step's grab is missing";
-    // The view shows the photo at 100 %, placed at a fraction of a pixel, so
-    // the original is compared after a blur that such a shift leaves alone.
-    EXPECT_LT(meanDifference(blurred(before), blurred(original)), 3.0) << "before must show the original";
+    // At 100 % every photo pixel is one screen pixel: before is the photo.
+    EXPECT_LT(meanDifference(before, original), 2.0) << "before must show the original, crisp";
     EXPECT_GT(meanDifference(blurred(painted), blurred(original)), 5.0) << "the preview must be painted";
     EXPECT_GT(meanDifference(brushSize, painted), 5.0) << "the brush size must change the painting";
     EXPECT_LT(meanDifference(undone, painted), 1.0) << "undo must restore the painting";

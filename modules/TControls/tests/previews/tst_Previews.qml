@@ -113,6 +113,32 @@ TestCase {
     function init() {
         teffect.beforeScale = 1.0
         teffect.afterScale = 1.0
+        host.width = 800
+        host.height = 600
+    }
+
+    // At 100 % each image pixel lands on one screen pixel, also where the
+    // area and the image differ in size by an odd number of pixels.
+    function test_wholePixelsAt100_data() {
+        return [
+            { tag: "single.view.overlap" },
+            { tag: "single.view.overlap.split.horizontal" },
+            { tag: "single.view.overlap.split.vertical" }
+        ]
+    }
+    function test_wholePixelsAt100(row) {
+        host.width = 801
+        host.height = 601
+        var v = loadMode(row.tag)
+        v.zoom100()
+        waitForRendering(host)
+        var views = [v.origView, v.procView]
+        for (var i = 0; i < views.length; ++i) {
+            var r = screenRect(views[i])
+            compare(r.x, Math.round(r.x), views[i].objectName + " x")
+            compare(r.y, Math.round(r.y), views[i].objectName + " y")
+            compare(r.width, imageWidth, views[i].objectName + " width")
+        }
     }
 
     // Each mode fits and centres the image and shows before and after where
@@ -133,14 +159,15 @@ TestCase {
         compare(v.maxScale, 4)
         fuzzy(host.zoom, v.zoom, 1e-9, "host follows the view's zoom")
 
-        // Fit centres: each image in the middle of its pane, at the fit size.
+        // Fit centres: each image in the middle of its pane (to the half pixel
+        // its whole-pixel placement allows), at the fit size.
         var views = [v.origView, v.procView]
         var panes = [v.beforePane, v.afterPane]
         for (var i = 0; i < 2; ++i) {
             var r = screenRect(views[i])
             var c = panes[i].mapToItem(host, panes[i].width / 2, panes[i].height / 2)
-            fuzzy(r.x + r.width / 2, c.x, 0.5, "centred x")
-            fuzzy(r.y + r.height / 2, c.y, 0.5, "centred y")
+            fuzzy(r.x + r.width / 2, c.x, 0.501, "centred x")
+            fuzzy(r.y + r.height / 2, c.y, 0.501, "centred y")
             fuzzy(r.width, imageWidth * v.fitScale, 0.5, "fitted width")
         }
 
