@@ -9,12 +9,6 @@ namespace {
 
 constexpr auto pollPause = std::chrono::milliseconds(100);
 
-// The first window id of xdotool's search output.
-std::string firstWindow(const std::string& searchOutput)
-{
-    return searchOutput.substr(0, searchOutput.find('\n'));
-}
-
 } // namespace
 
 FileDialogTyper::FileDialogTyper(std::vector<Entry> entries, QString shotPrefix)
@@ -39,7 +33,7 @@ void FileDialogTyper::stop()
 std::string FileDialogTyper::waitForWindow(const std::string& title) const
 {
     while (!m_stop) {
-        const std::string window = firstWindow(xdotool({"search", "--onlyvisible", "--name", "^" + title + "$"}));
+        const std::string window = firstLine(xdotool({"search", "--onlyvisible", "--name", "^" + title + "$"}));
         if (!window.empty())
             return window;
         std::this_thread::sleep_for(pollPause);

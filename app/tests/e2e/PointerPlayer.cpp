@@ -58,12 +58,10 @@ void PointerPlayer::stop()
 
 std::string PointerPlayer::request() const
 {
-    const std::string found = xdotool({"search", "--name", "^" + requestPrefix});
-    const std::string window = found.substr(0, found.find('\n'));
+    const std::string window = firstLine(xdotool({"search", "--name", "^" + requestPrefix}));
     if (window.empty())
         return {};
-    const std::string title = xdotool({"getwindowname", window});
-    return title.substr(0, title.find('\n'));
+    return firstLine(xdotool({"getwindowname", window}));
 }
 
 void PointerPlayer::play(const std::string& command)

@@ -17,3 +17,8 @@ std::string xdotool(std::vector<std::string> args)
     const zvtest::ProcessResult result = tool.wait(toolTimeoutMs);
     return result.exitCode == 0 ? result.out : std::string();
 }
+
+std::string firstLine(const std::string& output)
+{
+    return output.substr(0, output.find('\n'));
+}
