@@ -1,6 +1,7 @@
 # Test and module helpers shared by every folder.
 
-set(ZV_TESTDATA_DIR "${CMAKE_SOURCE_DIR}/../shared/testdata/photos" CACHE PATH "Folder of sample photographs")
+# The sample photographs the project carries; nothing is read from beside the checkout.
+set(ZV_TESTDATA_DIR "${CMAKE_SOURCE_DIR}/testdata/photos")
 
 # A test configuration: everything built with AddressSanitizer and
 # UndefinedBehaviorSanitizer; undefined behaviour aborts the test. Leak reports
@@ -25,7 +26,7 @@ function(zv_add_gtest name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE zvtestsupport ${ARG_LIBS})
-  target_compile_definitions(${name} PRIVATE ZV_TESTDATA_DIR="${ZV_TESTDATA_DIR}")
+  target_compile_definitions(${name} PRIVATE ZV_TESTDATA_DIR="${ZV_TESTDATA_DIR}" ZV_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${ZV_TEST_ENV}")
 endfunction()
