@@ -84,10 +84,13 @@ bool differs(const T& oldValue, const T& newValue)
 }
 
 // Sliders jitter: a float changes only by more than 1e-6, computed in single
-// precision. A NaN on either side makes the comparison false: no change.
+// precision. Writing a NaN is no change; a stored NaN (a preset's) gives way
+// to any number, so a control can always mend it.
 template <>
 inline bool differs<float>(const float& oldValue, const float& newValue)
 {
+    if (std::isnan(oldValue))
+        return !std::isnan(newValue);
     return std::fabs(oldValue - newValue) > 1e-6f;
 }
 
