@@ -12,7 +12,6 @@ class LumoraFlowPass : public LumoraQuadPass
 public:
     using LumoraQuadPass::LumoraQuadPass;
 
-    using LumoraQuadPass::setVBO;
     bool render(const QSize& size, TSFbo& target) override;
 
     bool useMinBlend = false;

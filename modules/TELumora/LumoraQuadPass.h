@@ -14,7 +14,6 @@ class LumoraQuadPass : public ShaderFolderPass
 public:
     explicit LumoraQuadPass(const QString& shaderStem);
 
-    using ShaderFolderPass::setVBO;
     bool render(const QSize& size, TSFbo& target) override;
 
     // The module's shader folder, which the shared passes take as well.

@@ -9,6 +9,7 @@
 #include "TImpServerThread.h"
 
 #include <QMutexLocker>
+#include <limits>
 #include <set>
 #include <unordered_map>
 
@@ -266,6 +267,35 @@ TEST_F(LumoraPipeline, ResultCarriesTheScaleAndFormatAndRepeats)
     ASSERT_EQ(output(effect), QString());
     EXPECT_EQ(StageRuns::counted(), (StageRuns{1, 1, 1}));
     EXPECT_TRUE(identical(output8(effect), once));
+}
+
+TEST_F(LumoraPipeline, HostilePresetValuesFinishWithAnImage)
+{
+    // As a preset from elsewhere may carry them: the setters would refuse a NaN.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    TLumora effect;
+    QVariantMap state = effect.stateData();
+    QVariantMap params = state.value("params").toMap();
+    const QVariantMap hostile = {{"sradius", std::numeric_limits<float>::infinity()},
+                                 {"sscarify", 0.5f},
+                                 {"slinewidth", 1e30f},
+                                 {"sbasesharpness", 0.5f},
+                                 {"sbaseradius", 1e30f},
+                                 {"postsharpsize", 1e30f},
+                                 {"smudgesize", 1e30f},
+                                 {"ssharpness", nan},
+                                 {"hsl_hue_red", nan},
+                                 {"vignette_midpoint", nan}};
+    for (auto it = hostile.begin(); it != hostile.end(); ++it)
+        params.insert(it.key(), it.value());
+    state.insert("params", params);
+    effect.setStateData(state);
+    setInput(effect, photo("coffee.png", cv::Size(64, 48)));
+    ASSERT_EQ(output(effect), QString());
+    cv::Mat asFloat;
+    effect.output().mat().convertTo(asFloat, CV_32F);
+    EXPECT_TRUE(cv::checkRange(asFloat));
+    EXPECT_TRUE(std::isnan(effect.ssharpness())) << "the stored value is left as it is";
 }
 
 TEST_F(LumoraPipeline, MissingPassIsAnError)
