@@ -286,15 +286,7 @@ bool TLumoraWorker::sharpen(TSFbo& input, TSFbo& output, TSFbo& blurred, float b
                             float coverageTransition, float coverageRadius)
 {
     qDebug() << "Colorization: " << colorization;
-    usePass(QStringLiteral("SepGauss"));
-    setUniform("imageSize", sizeVector(input.size()));
-    setUniform("radius", blurRadius);
-    setUniform("isVertical", 0.f);
-    bindImage("img", input, 0);
-    drawInto(output);
-    setUniform("isVertical", 1.f);
-    bindImage("img", output, 0);
-    drawInto(blurred);
+    gaussian(input, output, blurred, blurRadius);
 
     usePass(QStringLiteral("LumoraSharpen"));
     setUniform("threshold", threshold);
@@ -313,6 +305,19 @@ bool TLumoraWorker::sharpen(TSFbo& input, TSFbo& output, TSFbo& blurred, float b
     bindImage("inputTexture1", blurred, 1);
     drawInto(output);
     return true;
+}
+
+void TLumoraWorker::gaussian(TSFbo& source, TSFbo& scratch, TSFbo& target, float sigma)
+{
+    usePass(QStringLiteral("SepGauss"));
+    setUniform("imageSize", sizeVector(source.size()));
+    setUniform("radius", sigma);
+    setUniform("isVertical", 0.f);
+    bindImage("img", source, 0);
+    drawInto(scratch);
+    setUniform("isVertical", 1.f);
+    bindImage("img", scratch, 0);
+    drawInto(target);
 }
 
 bool TLumoraWorker::bilateralSharpen(TSFbo& input, TSFbo& smoothed, TSFbo& output, float amount)
@@ -334,34 +339,12 @@ bool TLumoraWorker::smudge(TSFbo& flowSource, TSFbo& image, TSFbo& output, float
     const QSize size = flowSource.size();
     TSFbo a(size, GL_RGBA16F);
     TSFbo b(size, GL_RGBA16F);
-    // Separable Gaussian of sigma from source via a into b.
-    const auto gauss = [&](float sigma, TSFbo& source) {
-        usePass(QStringLiteral("SepGauss"));
-        setUniform("imageSize", sizeVector(size));
-        setUniform("radius", sigma);
-        setUniform("isVertical", 0.f);
-        bindImage("img", source, 0);
-        drawInto(a);
-        setUniform("isVertical", 1.f);
-        bindImage("img", a, 0);
-        drawInto(b);
-    };
-
-    gauss(Values::smudgePreBlur(size), flowSource);
+    gaussian(flowSource, a, b, Values::smudgePreBlur(size));
     usePass(QStringLiteral("Sst"));
     bindImage("tex_img", b, 0);
     setUniform("imgSize", sizeVector(size));
     drawInto(a);
-    // The tensor is smoothed from a through b back into a.
-    usePass(QStringLiteral("SepGauss"));
-    setUniform("imageSize", sizeVector(size));
-    setUniform("radius", Values::tensorSigma(amount));
-    setUniform("isVertical", 0.f);
-    bindImage("img", a, 0);
-    drawInto(b);
-    setUniform("isVertical", 1.f);
-    bindImage("img", b, 0);
-    drawInto(a);
+    gaussian(a, b, a, Values::tensorSigma(amount));
     usePass(QStringLiteral("Tfm"));
     bindImage("img", a, 0);
     drawInto(b);

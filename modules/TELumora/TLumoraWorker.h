@@ -82,6 +82,9 @@ private:
     // The image cached under name for key, else the one render makes, given
     // the key as its uid and cached.
     static TSFbo cachedStage(const QString& name, uint key, const std::function<TSFbo()>& render);
+    // Separable Gaussian of sigma: horizontal from source into scratch, then
+    // vertical into target (which may be source).
+    void gaussian(TSFbo& source, TSFbo& scratch, TSFbo& target, float sigma);
     // The 16 directions of one flow pass merged into target.
     void renderFlow(const QString& key, const char* directionUniform, TSFbo& input, TSFbo& target, float radius,
                     float diffusion, bool inverted);
