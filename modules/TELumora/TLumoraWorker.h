@@ -43,7 +43,8 @@ public:
     // Writes the run's 53 stage parameters and the three key lists.
     void loadParams();
 
-    // Stages (Parts of the pipeline); each returns true.
+    // The stages of the pipeline: each reads its input images and writes
+    // output (sharpen also leaves the blurred input in blurred); each returns true.
     bool flow2(TSFbo& input, TSFbo& output, float strength, float diffusion, float scarify, bool inverted,
                float scale, int tag);
     bool sharpen(TSFbo& input, TSFbo& output, TSFbo& blurred, float blurRadius, float sharpness, float threshold,
