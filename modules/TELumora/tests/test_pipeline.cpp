@@ -4,7 +4,9 @@
 // determinism and the error of a pass that did not build.
 #include "LumoraServerFixture.h"
 
+#include "GLCache.h"
 #include "GLTestContext.h"
+#include "LumoraStageValues.h"
 #include "RenderPass.h"
 #include "TImpServerThread.h"
 
@@ -121,17 +123,28 @@ TEST_F(LumoraPipeline, DefaultsPassTheInputThrough)
 {
     TLumora effect;
     const cv::Mat coffee = photo("coffee.png");
-    setInput(effect, coffee);
+    const uint uid = TUid().uid();
+    setInput(effect, coffee, uid);
+    // The key the base stage of this input takes with the default base values.
+    const QSize size(coffee.cols, coffee.rows);
+    const uint workingUid = TUid::hash(TUid::hash(uid, 1u), uint(GL_R11F_G11F_B10F));
+    const uint baseKey = LumoraStageValues::stageKey({"sbasesharpness", "sbaseradius"},
+                                                     {{"sbasesharpness", 0.f}, {"sbaseradius", 0.f}}, workingUid, size);
+    const auto baseCached = [&] { return !GLCache::get(TLumoraWorker::baseAdjustCacheKey, baseKey).isEmpty(); };
+
     ASSERT_EQ(output(effect), QString());
     EXPECT_TRUE(identical(effect.output().mat(), asWorkingImage(coffee)));
     EXPECT_EQ(Log::count(kWorking), 0) << "nothing logged";
-    EXPECT_EQ(StageRuns::counted(), (StageRuns{0, 0, 0})) << "no stage, no cache entry";
+    EXPECT_EQ(StageRuns::counted(), (StageRuns{0, 0, 0}));
+    EXPECT_FALSE(baseCached());
 
-    // The two secondary coverage keys that nothing reads end the pass-through only.
+    // The two secondary coverage keys that nothing reads end the pass-through
+    // only: the chain then runs on default values.
     effect.setsvignetteSize1(0.7f);
     Log::clear();
     ASSERT_EQ(output(effect), QString());
     EXPECT_EQ(Log::count(kWorking), 1);
+    EXPECT_TRUE(baseCached());
 }
 
 TEST_F(LumoraPipeline, WorkingSizeHalvesAboveTheLimit)
