@@ -119,17 +119,11 @@ QString TLumoraWorker::doProc(TSFbo& io)
             .arg(missing.join(QStringLiteral(", ")));
 
     const TSFbo input = io;
-    const QSize inputSize = input.size();
-    const QSize workingSize = Values::workingSize(inputSize, lowResolution);
-    TSFbo working(workingSize, kWorkingFormat);
-    blit(working, input);
-    working.setUid(input.uid());
-    qDebug() << "input width and height:" << workingSize.width() << "," << workingSize.height();
-
+    TSFbo working = workingImage(input);
     loadParams();
-    TSFbo scratchA(workingSize, GL_RGBA8);
-    TSFbo scratchB(workingSize, GL_RGBA8);
-    const float s = Values::scaleFactor(workingSize);
+    TSFbo scratchA(working.size(), GL_RGBA8);
+    TSFbo scratchB(working.size(), GL_RGBA8);
+    const float s = Values::scaleFactor(working.size());
 
     TSFbo base = baseAdjusted(working, scratchA, s);
     const float coverageTransition = 1.f - stageFloat("svignetteSize");
@@ -138,26 +132,10 @@ QString TLumoraWorker::doProc(TSFbo& io)
     TSFbo stage1 = strokeStage(primary, base, scratchA, scratchB, s, coverageTransition, coverageRadius);
     const StrokeStage secondary{QStringLiteral("1"), stage2CacheKey, stage2Keys, "finish stage2 lumora.", false};
     TSFbo stage2 = strokeStage(secondary, stage1, scratchA, scratchB, s, coverageTransition, coverageRadius);
+    finish(stage2, working, scratchA, scratchB, s, coverageTransition, coverageRadius);
 
-    const float postSharpness = stageFloat("postsharpness");
-    qDebug() << "postsharpness:" << postSharpness;
-    const float postRadius = Values::blurRadius(stageFloat("postsharpsize"), s);
-    qDebug() << "postsharpsize:" << postRadius;
-    sharpen(stage2, scratchA, scratchB, postRadius, postSharpness, 0.f, 1.f, 1.f, 0.f, 0.f, coverageTransition,
-            coverageRadius);
-    hslAdjust(scratchA, scratchB);
-    vignetteAdjust(scratchB, scratchA);
-
-    const float amount = s * stageFloat("smudgesize");
-    if (amount > 0.f) {
-        smudge(working, scratchA, scratchB, amount);
-        blit(working, scratchB);
-    } else {
-        blit(working, scratchA);
-    }
-
-    if (Values::halved(inputSize, lowResolution)) {
-        io = TSFbo(inputSize, kWorkingFormat);
+    if (working.size() != input.size()) {
+        io = TSFbo(input.size(), kWorkingFormat);
         blit(io, working);
     } else {
         io = working;
@@ -165,6 +143,37 @@ QString TLumoraWorker::doProc(TSFbo& io)
     qDebug() << "post proc end." << decimation();
     io.setScale(1.f / float(runDecimation));
     return QString();
+}
+
+TSFbo TLumoraWorker::workingImage(const TSFbo& input) const
+{
+    const QSize size = Values::workingSize(input.size(), lowResolution);
+    TSFbo working(size, kWorkingFormat);
+    blit(working, input);
+    working.setUid(input.uid());
+    qDebug() << "input width and height:" << size.width() << "," << size.height();
+    return working;
+}
+
+void TLumoraWorker::finish(TSFbo& strokes, TSFbo& working, TSFbo& scratchA, TSFbo& scratchB, float scale,
+                           float coverageTransition, float coverageRadius)
+{
+    const float postSharpness = stageFloat("postsharpness");
+    qDebug() << "postsharpness:" << postSharpness;
+    const float postRadius = Values::blurRadius(stageFloat("postsharpsize"), scale);
+    qDebug() << "postsharpsize:" << postRadius;
+    sharpen(strokes, scratchA, scratchB, postRadius, postSharpness, 0.f, 1.f, 1.f, 0.f, 0.f, coverageTransition,
+            coverageRadius);
+    hslAdjust(scratchA, scratchB);
+    vignetteAdjust(scratchB, scratchA);
+
+    const float amount = scale * stageFloat("smudgesize");
+    if (amount > 0.f) {
+        smudge(working, scratchA, scratchB, amount);
+        blit(working, scratchB);
+    } else {
+        blit(working, scratchA);
+    }
 }
 
 TSFbo TLumoraWorker::cachedStage(const QString& name, uint key, const std::function<TSFbo()>& render)

@@ -77,6 +77,11 @@ private:
     // One stroke stage's parameter keys: the primary keys with a suffix.
     struct StrokeStage;
 
+    // The input at the working size, with the input's uid.
+    TSFbo workingImage(const TSFbo& input) const;
+    // Final sharpening, HSL, vignette and smudge of the strokes, into working.
+    void finish(TSFbo& strokes, TSFbo& working, TSFbo& scratchA, TSFbo& scratchB, float scale,
+                float coverageTransition, float coverageRadius);
     TSFbo baseAdjusted(TSFbo& working, TSFbo& scratchA, float scale);
     TSFbo strokeStage(const StrokeStage& stage, TSFbo& input, TSFbo& scratchA, TSFbo& scratchB, float scale,
                       float coverageTransition, float coverageRadius);
