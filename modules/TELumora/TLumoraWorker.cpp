@@ -439,15 +439,12 @@ void TLumoraWorker::bindImage(const char* sampler, const TSFbo& image, int unit)
 template <typename T>
 void TLumoraWorker::setUniform(const char* name, const T& value)
 {
-    currentPass->program.bind();
-    currentPass->program.setUniformValue(name, value);
-    currentPass->program.release();
+    currentPass->setUniform(name, value);
 }
 
 void TLumoraWorker::drawInto(TSFbo& target)
 {
-    currentPass->setVBO(target.size());
-    currentPass->render(target.size(), target);
+    currentPass->renderInto(target);
 }
 
 TEBaseWorker* createTLumoraWorker(const QString& name, unsigned a, unsigned b)
