@@ -441,6 +441,7 @@ std::vector<PassCase> passCases()
     flowCase(cases, "TwoSidedStraight", "FastFlow", "currentdirection", 5.5f, 0.f, 3.f, 0);
     flowCase(cases, "TwoSidedTurning", "FastFlow", "currentdirection", 6.f, 0.6f, 11.f, 0);
     flowCase(cases, "TwoSidedCentreOnly", "FastFlow", "currentdirection", 1.f, 0.3f, 7.f, 0);
+    flowCase(cases, "TwoSidedBelowOne", "FastFlow", "currentdirection", 0.4f, 0.f, 1.f, 0);
     flowCase(cases, "BackwardStraight", "FastFlowA", "currdirection", 5.f, 0.f, 5.f, -1);
     flowCase(cases, "BackwardTurning", "FastFlowA", "currdirection", 4.5f, -0.8f, 2.f, -1);
     flowCase(cases, "ForwardStraight", "FastFlowB", "currdirection", 5.f, 0.f, 5.f, 1);
@@ -545,13 +546,16 @@ std::vector<PassCase> passCases()
     HslValues zero{};
     HslValues shifted{};
     shifted.overall = {0.25f, 0.f, 0.f, 0.f};
+    HslValues past{};
+    past.overall = {1.7f, 0.f, 0.f, 0.f}; // wrapped once, then clamped
     HslValues banded{};
     banded.bands[0] = {0.1f, 0.5f, 0.3f, 0.f};
     banded.bands[3] = {-0.2f, -0.4f, 0.2f, 0.f};
     banded.bands[5] = {0.05f, 0.3f, -0.5f, 0.f};
     banded.overall = {0.f, 0.0005f, 0.1f, 0.f};
     for (const auto& [name, v] :
-         {std::pair{"HslZeroIsNoIdentity", zero}, std::pair{"HslQuarterTurn", shifted}, std::pair{"HslBands", banded}})
+         {std::pair{"HslZeroIsNoIdentity", zero}, std::pair{"HslQuarterTurn", shifted}, std::pair{"HslPastOneTurn", past},
+          std::pair{"HslBands", banded}})
         cases.push_back({name, "HSLAdjust",
                          [v = v](RenderPass& pass, Program& s, Textures& t) {
                              pass.preprocess(0);
@@ -644,6 +648,21 @@ TEST_F(LumoraPasses, FactoryKnowsTheTwelveKeysExactly)
     EXPECT_EQ(unknown, nullptr);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0], "\"fastflow\" not found in Lumora Pass Factory!");
+}
+
+TEST_F(LumoraPasses, QuadIsMadeOnceAndAbsentQuadDrawsNothing)
+{
+    PassPtr pass = make("Scarify");
+    TSFbo target(cv::Mat(H, W, CV_32FC4, cv::Scalar::all(0.5)), GL_RGBA32F);
+    pass->render(target.size(), target);
+    EXPECT_EQ(cv::norm(target.dataToMat(CV_32FC4), cv::Mat(H, W, CV_32FC4, cv::Scalar(0, 0, 0, 1)), cv::NORM_INF), 0.0)
+        << "cleared, nothing drawn";
+    EXPECT_TRUE(pass->setVBO(target.size()));
+    const GLuint vao = pass->vao, vbo = pass->vbo[0];
+    EXPECT_TRUE(pass->setVBO(QSize(3, 3)));
+    EXPECT_EQ(pass->vao, vao);
+    EXPECT_EQ(pass->vbo[0], vbo);
+    EXPECT_EQ(pass->vertexCount, 4);
 }
 
 TEST_F(LumoraPasses, OppositeDirectionsOfAStraightLine)
