@@ -20,7 +20,7 @@ constexpr Band kBands[8] = {
 
 } // namespace
 
-HSLAdjustPass::HSLAdjustPass() : VelarteQuadPass(QStringLiteral("hsladjust")) {}
+HSLAdjustPass::HSLAdjustPass(const QString& shaderFolder) : ShaderFolderPass(shaderFolder, QStringLiteral("hsladjust")) {}
 
 HSLAdjustPass::~HSLAdjustPass()
 {
@@ -30,7 +30,7 @@ HSLAdjustPass::~HSLAdjustPass()
 
 bool HSLAdjustPass::initialize()
 {
-    if (!VelarteQuadPass::initialize())
+    if (!ShaderFolderPass::initialize())
         return false;
     createMaskTextureLUT();
     return true;

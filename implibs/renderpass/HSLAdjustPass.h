@@ -1,6 +1,7 @@
 #pragma once
 
-#include "VelarteQuadPass.h"
+#include "GpuPassExport.h"
+#include "ShaderFolderPass.h"
 
 #include <array>
 
@@ -8,11 +9,12 @@
 // hslCoeff2, overallCoeff). Eight overlapping hue bands weigh the
 // coefficient rows; their weights are precomputed into two 1D RGBA16F mask
 // textures of 1024 texels (bands 0-3 and 4-7), made by initialize() and
-// deleted with the pass.
-class HSLAdjustPass : public VelarteQuadPass
+// deleted with the pass. "hsladjust.vert" / "hsladjust.frag" of the module's
+// folder (each module has its own thresholds there).
+class GPUPASS_EXPORT HSLAdjustPass : public ShaderFolderPass
 {
 public:
-    HSLAdjustPass();
+    explicit HSLAdjustPass(const QString& shaderFolder);
     ~HSLAdjustPass() override;
 
     bool initialize() override;
