@@ -54,11 +54,14 @@ struct StartGlobals
 std::unique_ptr<Segment> makeProfileSegment()
 {
     FilterRecord* fr = gFilterRecord;
-    if (!fr->canUseICCProfiles || !fr->iCCprofileData || fr->iCCprofileSize < 1) {
+    const bool usable = fr->canUseICCProfiles && fr->iCCprofileData && fr->iCCprofileSize >= 1;
+    const Ptr profile = usable ? fr->handleProcs->lockProc(fr->iCCprofileData, true) : nullptr;
+    if (!profile) {
+        if (usable)
+            fr->handleProcs->unlockProc(fr->iCCprofileData);
         gIPCParams->iccSize = 0;
         return std::make_unique<Segment>(ZnIpcNames::srcIcc, noProfileCount);
     }
-    const Ptr profile = fr->handleProcs->lockProc(fr->iCCprofileData, true);
     std::unique_ptr<Segment> segment;
     try {
         segment = std::make_unique<Segment>(ZnIpcNames::srcIcc, uint64_t(fr->iCCprofileSize) + profileSpare);
@@ -67,8 +70,7 @@ std::unique_ptr<Segment> makeProfileSegment()
         throw;
     }
     gIPCParams->iccSize = fr->iCCprofileSize;
-    if (profile)
-        std::memcpy(segment->data(), profile, size_t(fr->iCCprofileSize));
+    std::memcpy(segment->data(), profile, size_t(fr->iCCprofileSize));
     fr->handleProcs->unlockProc(fr->iCCprofileData);
     return segment;
 }
@@ -89,7 +91,7 @@ uint8_t dialogMode(bool displayDialog)
 // the system cannot make.
 int32_t planeRowBytes(int64_t width)
 {
-    if (width <= 0 || width > (INT32_MAX / 16 - 1) * int64_t(8))
+    if (width < 0 || width > (INT32_MAX / 16 - 1) * int64_t(8))
         throw CZNIPCError::outOfMemory;
     return ipcRowBytes(int32_t(width));
 }

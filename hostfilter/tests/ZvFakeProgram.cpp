@@ -44,6 +44,24 @@ std::string hex(const unsigned char* bytes, uint64_t count)
     return text;
 }
 
+// 1 when every byte of the plane's rows past the image width is still the
+// fill 0xFF (all of the rows with `fromByte` 0) and the 64 spare bytes
+// behind the rows are 0.
+int fillIntact(const Segment& plane, const IPCParams& r, int64_t fromByte)
+{
+    if (r.rowBytes <= 0 || r.height <= 0 || plane.count() < uint64_t(r.rowBytes) * uint64_t(r.height) + 64)
+        return 0;
+    for (int64_t y = 0; y < r.height; ++y)
+        for (int64_t x = fromByte; x < r.rowBytes; ++x)
+            if (plane.data()[y * r.rowBytes + x] != 0xFF)
+                return 0;
+    const unsigned char* tail = plane.data() + int64_t(r.rowBytes) * r.height;
+    for (int i = 0; i < 64; ++i)
+        if (tail[i] != 0)
+            return 0;
+    return 1;
+}
+
 void writeReport(const char* path, const char* argv0, const CZNIPC<IPCParams>& param,
                  const std::unique_ptr<Segment> (&planes)[3], const Segment& srcIcc)
 {
@@ -61,6 +79,8 @@ void writeReport(const char* path, const char* argv0, const CZNIPC<IPCParams>& p
     for (int p = 0; p < 3; ++p)
         out << "guard.plane" << p << "=" << planes[p]->guardIntact() << "\ncount.plane" << p << "="
             << planes[p]->count() << "\n";
+    out << "spareFill.plane0=" << fillIntact(*planes[0], r, 2 * int64_t(r.width)) << "\n"
+        << "fill.plane1=" << fillIntact(*planes[1], r, 0) << "\nfill.plane2=" << fillIntact(*planes[2], r, 0) << "\n";
     out << "guard.srcIcc=" << srcIcc.guardIntact() << "\ncount.srcIcc=" << srcIcc.count() << "\n"
         << "icc=" << hex(srcIcc.data(), srcIcc.count()) << "\n";
 }

@@ -124,15 +124,26 @@ TEST(PlaneExchange, RowByRowReadingStopsAtARefusedRow)
         EXPECT_EQ(r.rect.bottom - r.rect.top, 1);
 }
 
-TEST(PlaneExchange, ColourWriteBackFailureIsAnAlert)
+TEST(PlaneExchange, RefusedWriteBackIsAnAlertForGreyAndColour)
 {
-    PlaneFixture f(3);
-    f.host.failRequest(2);
-    std::vector<unsigned char> planes[3] = {f.filledPlane(), f.filledPlane(), f.filledPlane()};
-    unsigned char* const shared[3] = {planes[0].data(), planes[1].data(), planes[2].data()};
-    testing::internal::CaptureStderr();
-    EXPECT_THROW(savePlanarData(shared, 3, f.rowBytes()), int);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Cannot Proceed: Error: saveOutData failure.\n");
-    EXPECT_EQ(f.result, ZnHost::userCanceledErr);
-    EXPECT_EQ(f.host.requests().size(), 2u) << "stops at the first failure";
+    const struct
+    {
+        int16_t mode;
+        int planes;
+        int failing; // the number of the refused request: reads come first, one per row and plane
+    } cases[] = {{ZnHost::plugInModeGrayScale, 1, 7}, {ZnHost::plugInModeGray16, 1, 7},
+                 {ZnHost::plugInModeRGBColor, 3, 19}, {ZnHost::plugInModeRGB48, 3, 20}};
+    for (const auto& c : cases) {
+        FilterHostStandIn host(patternImage(5, 6, c.planes, c.mode >= 10), c.mode);
+        zvfilter::useFakeProgram("report");
+        host.failRequest(c.failing);
+        host.setRecordedPresetId("start-id");
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(zvfilter::runFilter(host), ZnHost::userCanceledErr) << c.mode;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "Cannot Proceed: Error: saveOutData failure.\n") << c.mode;
+        EXPECT_EQ(host.requests().size(), size_t(c.failing)) << c.mode;
+        EXPECT_EQ(host.parameterBlockId(), "start-id") << "no id copied back after a failed write";
+        EXPECT_EQ(leftoverSegmentNames(), 0);
+        EXPECT_EQ(host.lockedHandles(), 0);
+    }
 }

@@ -279,6 +279,9 @@ TEST(HostFilterRoundTrip, RecordAsTheFakeProgramFindsIt)
             {"count.plane0", std::to_string(rowBytes * c.height + 64)},
             {"count.plane2", std::to_string(rowBytes * c.height + 64)},
             {"count.srcIcc", c.profile ? std::to_string(profile.size() + 100) : "16"},
+            {"spareFill.plane0", "1"},
+            {"fill.plane1", isGreyMode(c.mode) ? "1" : "0"},
+            {"fill.plane2", isGreyMode(c.mode) ? "1" : "0"},
         };
         for (const auto& field : expected)
             EXPECT_EQ(record.at(field.first), field.second) << what << ": " << field.first;
