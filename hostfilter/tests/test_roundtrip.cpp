@@ -47,17 +47,17 @@ struct HostReport
 // The program the plug-in starts in one run.
 struct Program
 {
-    std::string path;
+    std::string path; // empty for the plug-in's built-in choice, the built program
     std::string rootQml; // the test root's ending, or empty for the program's own main.qml
 };
 
 Program testRoot(const std::string& ending)
 {
-    return {ZV_PROGRAM, ending};
+    return {std::string(), ending};
 }
 Program ownMainQml()
 {
-    return {ZV_PROGRAM, std::string()};
+    return {std::string(), std::string()};
 }
 Program fakeProgram()
 {
@@ -79,7 +79,8 @@ HostReport runHost(std::vector<std::string> args, const Program& program, const 
                        .c_str());
     }
     env.apply(host, root);
-    host.setEnv("ZV_HOSTFILTER_PROGRAM", program.path);
+    if (!program.path.empty())
+        host.setEnv("ZV_HOSTFILTER_PROGRAM", program.path);
     host.setEnv("ZV_FAKEPROGRAM_REPORT", fakeReport);
     EXPECT_TRUE(host.start());
     const ProcessResult result = host.wait(180000);
@@ -172,6 +173,7 @@ TEST(HostFilterRoundTrip, PhotosThroughTheProgramComeBackAsTheyWent)
         const std::string what = describe(c);
         EXPECT_EQ(r.at("result.start"), "0") << what << "\n" << r.log;
         EXPECT_EQ(r.at("result.finish"), "0") << what;
+        EXPECT_TRUE(r.logHas("ImageIOManager::saveToPS() - written")) << what << ": the program wrote nothing";
         EXPECT_TRUE(r.alerts().empty()) << what;
         EXPECT_LE(r.number("maxDiff8"), isGreyMode(c.mode) ? 2 : 1) << what;
         EXPECT_EQ(r.number("outsideChanged"), 0) << what;
@@ -323,6 +325,20 @@ TEST(HostFilterRoundTrip, ProgramFailuresBecomeAlerts)
         EXPECT_EQ(r.at("writes"), "0,0,0") << c.what;
         EXPECT_EQ(r.at("zvmk"), "start-id") << c.what;
         expectCleanEnd(r, c.what);
+    }
+}
+
+TEST(HostFilterRoundTrip, RefusedModesThroughTheBuiltPlugIn)
+{
+    const std::string path = ::testing::TempDir() + "zv_roundtrip_refused.txt";
+    for (const char* mode : {"0", "4", "9"}) {
+        std::remove(path.c_str());
+        const HostReport r = runHost({"--image", chelsea, "--mode", mode, "--fake", "report"}, fakeProgram(), path);
+        EXPECT_EQ(r.at("result.start"), "-30101") << mode << "\n" << r.log;
+        EXPECT_TRUE(r.alerts().empty()) << mode;
+        EXPECT_FALSE(std::ifstream(path).good()) << mode << ": the program ran";
+        EXPECT_EQ(r.number("changed"), 0) << mode;
+        expectCleanEnd(r, mode);
     }
 }
 
