@@ -71,6 +71,21 @@ TEST(Trace, EveryCallStartsTheFileAnewWithItsHeader)
     unlink(traceFilePath);
 }
 
+TEST(Trace, FileOfAnotherUserIsLeftAlone)
+{
+    unlink(traceFilePath);
+    std::ofstream(traceFilePath) << "not ours\n";
+    if (chown(traceFilePath, 65534, 65534) != 0) {
+        unlink(traceFilePath);
+        GTEST_SKIP() << "cannot give the file to another user here";
+    }
+    setenv("ZNTRACE", "1", 1);
+    callPrepare();
+    unsetenv("ZNTRACE");
+    EXPECT_EQ(readTrace(), "not ours\n");
+    unlink(traceFilePath);
+}
+
 TEST(Trace, PlantedLinkLeavesItsTargetAlone)
 {
     const std::string target = ::testing::TempDir() + "zv_trace_target.txt";
