@@ -1,9 +1,13 @@
-#include "TPresetsPlugin.h"
+#include "TControlsPlugin.h"
+
+#include "TNetworkUtils.h"
+#include "TSqlModel.h"
+#include "TStoreFile.h"
 
 #include <QDir>
 #include <QtQml>
 
-void TPresetsPlugin::registerTypes(const char* uri)
+void TControlsPlugin::registerTypes(const char* uri)
 {
     Q_INIT_RESOURCE(tpresets);
 
@@ -16,4 +20,7 @@ void TPresetsPlugin::registerTypes(const char* uri)
         names.append(name.toUtf8());
         qmlRegisterType(QUrl(QStringLiteral("qrc:/TPresets/") + file), uri, 1, 0, names.last().constData());
     }
+    qmlRegisterType<TSqlModel>(uri, 1, 0, "TSqlModel");
+    qmlRegisterType<TNetworkUtils>(uri, 1, 0, "TDownloadManager");
+    qmlRegisterType<TStoreFile>(uri, 1, 0, "TStoreFile");
 }
