@@ -30,6 +30,27 @@ Item {
         local: _db
     }
 
+    property TSeedInit seedInit: TSeedInit {
+        key: "2016_04_13_161758_seed_initial_tables"
+        local: _db
+    }
+    property TSeedVelarteBrushes seedVelarteBrushes: TSeedVelarteBrushes {
+        key: "2016_04_13_161806_seed_velarte_brushes"
+        local: _db
+    }
+    property TSeedVelarteCanvases seedVelarteCanvases: TSeedVelarteCanvases {
+        key: "2016_04_13_161822_seed_velarte_canvases"
+        local: _db
+    }
+    property TSeedVelarteLastApplied seedVelarteLastApplied: TSeedVelarteLastApplied {
+        key: "2016_06_01_0541415_seed_velarte_last_applied"
+        local: _db
+    }
+    property TSeedUserAdmin seedUserAdmin: TSeedUserAdmin {
+        key: "2016_06_06_135710_seed_user_admin"
+        local: _db
+    }
+
     property TStoreFile storeFile: TStoreFile {}
 
     signal databaseUp()
@@ -298,8 +319,13 @@ Item {
             storeFile.secure(storeName)
             migrationInit.up()
             migrationDownloadPreset.up()
+            seedInit.run()
+            seedVelarteBrushes.run()
+            seedVelarteCanvases.run()
             p.copyLegacyUserDatabase()
             storeFile.installFactoryDatabase()
+            seedVelarteLastApplied.run()
+            seedUserAdmin.run()
             p.startSync()
             databaseUp()
         } catch (error) {
