@@ -42,6 +42,14 @@ Item {
         key: "2016_04_13_161822_seed_velarte_canvases"
         local: _db
     }
+    property TSeedVelarteV110Presets seedVelarteV110Presets: TSeedVelarteV110Presets {
+        key: "2016_04_13_161908_seed_velarte_v110_presets"
+        local: _db
+    }
+    property TSeedVelarteV110UserPresets seedVelarteV110UserPresets: TSeedVelarteV110UserPresets {
+        key: "2016_05_05_093125_seed_velarte_v110_user_presets"
+        local: _db
+    }
     property TSeedVelarteLastApplied seedVelarteLastApplied: TSeedVelarteLastApplied {
         key: "2016_06_01_0541415_seed_velarte_last_applied"
         local: _db
@@ -324,6 +332,8 @@ Item {
             seedVelarteCanvases.run()
             p.copyLegacyUserDatabase()
             storeFile.installFactoryDatabase()
+            seedVelarteV110Presets.run()
+            seedVelarteV110UserPresets.run()
             seedVelarteLastApplied.run()
             seedUserAdmin.run()
             p.startSync()

@@ -46,7 +46,6 @@ TestCase {
           "2016_06_06_135710_seed_user_admin"].forEach(function (key) {
             verify(keys.indexOf(key) >= 0, key)
         })
-        verify(keys.indexOf("2016_05_05_093125_seed_velarte_v110_user_presets") < 0, "no 1.x user file, no user import")
     }
 
     function test_fixed_rows_data() {
