@@ -16,18 +16,20 @@ bool isSchemaTable(const char* table)
 }
 
 // Adding tables, indexes and columns; the schema catalogue may be written
-// and read only by those statements themselves.
+// only by those statements themselves. Columns are read only where an index
+// is built: no SELECT may run, so nothing is copied out of a table.
 int authorize(void*, int action, const char* arg1, const char*, const char*, const char*)
 {
     switch (action) {
     case SQLITE_CREATE_TABLE:
     case SQLITE_CREATE_INDEX:
+    case SQLITE_REINDEX: // filling a new index
     case SQLITE_ALTER_TABLE:
     case SQLITE_FUNCTION:
+    case SQLITE_READ:
         return SQLITE_OK;
     case SQLITE_INSERT:
     case SQLITE_UPDATE:
-    case SQLITE_READ:
         return isSchemaTable(arg1) ? SQLITE_OK : SQLITE_DENY;
     default:
         return SQLITE_DENY;
