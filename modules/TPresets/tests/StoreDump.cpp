@@ -41,12 +41,18 @@ QString StoreDump::integrityCheck() const
     return query.value(0).toString();
 }
 
-int StoreDump::migrationCount() const
+QVariant StoreDump::value(const QString& sql) const
 {
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
-    if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM migration;")) || !query.next())
-        return -1;
-    return query.value(0).toInt();
+    if (!query.exec(sql) || !query.next())
+        return {};
+    return query.value(0);
+}
+
+int StoreDump::migrationCount() const
+{
+    const QVariant count = value(QStringLiteral("SELECT COUNT(*) FROM migration;"));
+    return count.isValid() ? count.toInt() : -1;
 }
 
 QStringList StoreDump::rows() const

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 // Reads a store file on a connection of its own: its rows as comparable text
 // (times and the machine's own guid left out), SQLite's integrity check, and
@@ -20,6 +21,8 @@ public:
     // -1 while the table does not exist.
     int migrationCount() const;
     QStringList rows() const;
+    // The first value of a query's first row.
+    QVariant value(const QString& sql) const;
 
 private:
     QString m_connection;

@@ -1,6 +1,8 @@
 // Starts the preset store once, as the program's start-up does, on the
-// offline storage given as the only argument; exits 0 when the store reported
-// databaseUp. The store-file tests run and kill it.
+// offline storage given as the first argument; exits 0 when the store reported
+// databaseUp. With "reset" it then rebuilds the store as the facade's action
+// "Reset Database" does (and must report databaseUp again). The store-file
+// tests run and kill it.
 #include "Imagecore.h"
 
 #include <QDir>
@@ -15,8 +17,9 @@
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <offline storage folder>\n", argv[0]);
+    const bool reset = argc == 3 && qstrcmp(argv[2], "reset") == 0;
+    if (argc != 2 && !reset) {
+        std::fprintf(stderr, "usage: %s <offline storage folder> [reset]\n", argv[0]);
         return 2;
     }
     const QString storage = QString::fromLocal8Bit(argv[1]);
@@ -31,5 +34,13 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
         return 2;
     }
-    return store->property("up").toBool() ? 0 : 3;
+    if (!store->property("up").toBool())
+        return 3;
+    if (reset) {
+        store->setProperty("up", false);
+        QMetaObject::invokeMethod(store.data(), "init", Q_ARG(QVariant, true), Q_ARG(QVariant, QVariant()));
+        if (!store->property("up").toBool())
+            return 4;
+    }
+    return 0;
 }

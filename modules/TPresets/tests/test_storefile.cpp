@@ -40,17 +40,17 @@ public:
         return QDir(databases()).entryList({QStringLiteral("*.damaged-*")}, QDir::Files, QDir::Name);
     }
 
-    void start(QProcess& process) const
+    void start(QProcess& process, const QStringList& extra = {}) const
     {
         process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start(QStringLiteral(STORE_RUNNER), {storage()});
+        process.start(QStringLiteral(STORE_RUNNER), QStringList{storage()} + extra);
         ASSERT_TRUE(process.waitForStarted());
     }
 
-    StoreRun run() const
+    StoreRun run(const QStringList& extra = {}) const
     {
         QProcess process;
-        start(process);
+        start(process, extra);
         EXPECT_TRUE(process.waitForFinished(120000));
         return {process.exitCode(), QString::fromUtf8(process.readAll())};
     }
@@ -108,6 +108,25 @@ TEST(StoreFile, FirstStartBuildsTheWholeStore)
     const StoreRun second = profile.run();
     ASSERT_EQ(second.exitCode, 0);
     expectCompleteStore(profile);
+}
+
+QString machineGuid(const QString& file)
+{
+    StoreDump dump(file);
+    return dump.value(QStringLiteral("SELECT guid FROM machine;")).toString();
+}
+
+TEST(StoreFile, ResetRebuildsIdenticalRowsWithANewMachine)
+{
+    StoreProfile profile;
+    ASSERT_EQ(profile.run().exitCode, 0);
+    const QString machine = machineGuid(profile.storeFile());
+    const StoreRun reset = profile.run({QStringLiteral("reset")});
+    ASSERT_EQ(reset.exitCode, 0) << reset.log.toStdString();
+    expectCompleteStore(profile); // audit IDs count from 1 again
+    const QString rebuilt = machineGuid(profile.storeFile());
+    EXPECT_EQ(rebuilt.size(), machine.size());
+    EXPECT_NE(rebuilt, machine);
 }
 
 // Kills the first start once the store records this many migrations and
