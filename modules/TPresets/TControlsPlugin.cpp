@@ -10,7 +10,7 @@
 void TControlsPlugin::registerTypes(const char* uri)
 {
     Q_INIT_RESOURCE(tpresets);
-    Q_INIT_RESOURCE(tpresets_factory);
+    Q_INIT_RESOURCE(tpresets_generated);
 
     static QList<QByteArray> names; // type names must outlive the registration
     const QDir dir(QStringLiteral(":/TPresets"));

@@ -50,6 +50,10 @@ Item {
         key: "2016_05_05_093125_seed_velarte_v110_user_presets"
         local: _db
     }
+    property TSeedLightFlarePresets seedLightFlarePresets: TSeedLightFlarePresets {
+        key: "2016_05_11_113023_seed_light_flare_presets"
+        local: _db
+    }
     property TSeedVelarteLastApplied seedVelarteLastApplied: TSeedVelarteLastApplied {
         key: "2016_06_01_0541415_seed_velarte_last_applied"
         local: _db
@@ -334,6 +338,7 @@ Item {
             storeFile.installFactoryDatabase()
             seedVelarteV110Presets.run()
             seedVelarteV110UserPresets.run()
+            seedLightFlarePresets.run()
             seedVelarteLastApplied.run()
             seedUserAdmin.run()
             p.startSync()

@@ -43,6 +43,7 @@ TestCase {
         var keys = store.query("SELECT name FROM migration WHERE batch = 1 ORDER BY name").map(function (r) { return r.name })
         ;["2016_04_13_161758_seed_initial_tables", "2016_04_13_161806_seed_velarte_brushes",
           "2016_04_13_161822_seed_velarte_canvases", "2016_06_01_0541415_seed_velarte_last_applied",
+          "2016_04_13_161908_seed_velarte_v110_presets", "2016_05_11_113023_seed_light_flare_presets",
           "2016_06_06_135710_seed_user_admin"].forEach(function (key) {
             verify(keys.indexOf(key) >= 0, key)
         })
@@ -93,6 +94,36 @@ TestCase {
                 ["213eccbe-7c5b-4646-90d0-c10815227110", "7982d0b1-96f9-4e74-96ba-1fe074f97037"])
         compare(planks.map(function (c) { return c.resource }),
                 ["fc8e6bfb-4327-4ef5-b551-2aed2ce6ba13", "4669aef1-9c70-4dcf-bf7d-60b1b1c1c79c"])
+    }
+
+    function test_light_flare_presets() {
+        var presets = store.query("SELECT p.guid, p.params, p.className, p.favorite, p.image_guid, n.en_US AS name, d.en_US AS description "
+                                  + "FROM preset p JOIN internationalString n ON n.string_type_guid = p.name_guid "
+                                  + "JOIN internationalString d ON d.string_type_guid = p.description_guid "
+                                  + "WHERE p.module_uid = 'TLightFlare' ORDER BY p.rowid")
+        compare(presets.map(function (p) { return p.name }), ["Rainbow", "Particles", "Rings", "Watch", "Sun", "Depths"])
+        var elementCounts = [8, 9, 9, 11, 12, 11]
+        presets.forEach(function (preset, i) {
+            compare([preset.className, preset.favorite, preset.description], [null, 0, ""], preset.name)
+            verify(preset.params.indexOf("'") < 0)
+            var root = JSON.parse(preset.params)
+            compare([root.className, root.text, root.version, root.blendMode, root.selInvert],
+                    ["V2GroupRelativeToOnePxl", "Grouping Relative to One Pixel", 1, 10, true])
+            compare(root.inputType, { "TImproc::InputType": 1 })
+            compare(root._children_.length, elementCounts[i])
+            compare(Object.keys(root), Object.keys(root).slice().sort(), "keys in alphabetical order")
+            root._children_.forEach(function (element) {
+                compare(element._children_, [])
+                compare(Object.keys(element), Object.keys(element).slice().sort())
+                verify(element.hasOwnProperty("scaleToSprite") && element.hasOwnProperty("x_offset"))
+            })
+        })
+        compare(JSON.parse(presets[0].params)._children_.map(function (e) { return e.className }),
+                ["V2NorthStar", "V2GlowDiscFading", "V2GlowDiscFading", "V2StreakCombo", "V2GlowDiscFading",
+                 "V2GlowDiscFading", "V2LensTextureCombo", "V2LensTextureCombo"])
+        compare(JSON.parse(presets[0].params).center, { x: 0.75, y: 0.18000000715255737 })
+        compare(JSON.parse(presets[5].params).center, { x: 0.7289354517006716, y: 0.70385136532291 })
+        compare(JSON.parse(presets[4].params)._children_[0].spikeNum, 14, "a class default")
     }
 
     function test_last_applied_row_is_soft_deleted() {
