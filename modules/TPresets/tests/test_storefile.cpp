@@ -30,11 +30,13 @@ public:
 
     QString storage() const { return m_dir.filePath(QStringLiteral("OfflineStorage")); }
     QString databases() const { return storage() + QStringLiteral("/Databases"); }
-    QString storeFile() const
+    // "<databases>/<md5 of name>.sqlite".
+    QString databaseFile(const QByteArray& name) const
     {
-        const QByteArray md5 = QCryptographicHash::hash("Zanther", QCryptographicHash::Md5).toHex();
+        const QByteArray md5 = QCryptographicHash::hash(name, QCryptographicHash::Md5).toHex();
         return databases() + '/' + QString::fromLatin1(md5) + QStringLiteral(".sqlite");
     }
+    QString storeFile() const { return databaseFile("Zanther"); }
     QStringList asideFiles() const
     {
         return QDir(databases()).entryList({QStringLiteral("*.damaged-*")}, QDir::Files, QDir::Name);
@@ -105,9 +107,15 @@ TEST(StoreFile, FirstStartBuildsTheWholeStore)
     expectCompleteStore(profile);
     EXPECT_EQ(QFile::permissions(profile.storeFile()) & 0x0077, 0) << "owner-only store file";
 
+    // Opening a missing 1.x database would create it.
+    EXPECT_FALSE(QFile::exists(profile.databaseFile("VelarteUser"))) << "no 1.x user file is made up";
+
+    const QByteArray before = readFile(profile.storeFile());
     const StoreRun second = profile.run();
     ASSERT_EQ(second.exitCode, 0);
     expectCompleteStore(profile);
+    EXPECT_FALSE(QFile::exists(profile.databaseFile("VelarteUser")));
+    EXPECT_EQ(readFile(profile.storeFile()), before) << "a second start writes nothing";
 }
 
 QString machineGuid(const QString& file)
