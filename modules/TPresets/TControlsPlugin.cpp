@@ -1,11 +1,16 @@
-#include "TPresetsPlugin.h"
+#include "TControlsPlugin.h"
+
+#include "TNetworkUtils.h"
+#include "TSqlModel.h"
+#include "TStoreFile.h"
 
 #include <QDir>
 #include <QtQml>
 
-void TPresetsPlugin::registerTypes(const char* uri)
+void TControlsPlugin::registerTypes(const char* uri)
 {
     Q_INIT_RESOURCE(tpresets);
+    Q_INIT_RESOURCE(tpresets_generated);
 
     static QList<QByteArray> names; // type names must outlive the registration
     const QDir dir(QStringLiteral(":/TPresets"));
@@ -16,4 +21,7 @@ void TPresetsPlugin::registerTypes(const char* uri)
         names.append(name.toUtf8());
         qmlRegisterType(QUrl(QStringLiteral("qrc:/TPresets/") + file), uri, 1, 0, names.last().constData());
     }
+    qmlRegisterType<TSqlModel>(uri, 1, 0, "TSqlModel");
+    qmlRegisterType<TNetworkUtils>(uri, 1, 0, "TDownloadManager");
+    qmlRegisterType<TStoreFile>(uri, 1, 0, "TStoreFile");
 }
