@@ -39,13 +39,14 @@ ZnHostExchange::~ZnHostExchange()
     m_param.reset();
 }
 
-void ZnHostExchange::lockOrThrow(CZNIPCHeader* header)
+template <typename T>
+void ZnHostExchange::lockOrThrow(CZNIPC<T>& segment)
 {
-    if (!m_param->headerBacked()) {
+    if (!segment.headerBacked()) {
         qWarning() << "ZnHostExchange::open() - segment header lost";
         throw recordTooSmall;
     }
-    if (!header->mutex.try_lock_for(m_lockBound)) {
+    if (!segment.header()->mutex.try_lock_for(m_lockBound)) {
         qWarning() << "ZnHostExchange::open() - segment lock not free in time";
         throw lockTimedOut;
     }
@@ -59,14 +60,14 @@ bool ZnHostExchange::open()
         qWarning() << "ZnHostExchange::open() - parameter segment too small";
         throw recordTooSmall;
     }
-    lockOrThrow(m_param->header());
+    lockOrThrow(*m_param);
     m_paramLockHeld = true;
 
     try {
         for (int i = 0; i < 3; ++i)
             m_planes[i] = std::make_unique<CZNIPC<unsigned char>>(planeNames[i], 0);
         for (int i = 0; i < 3; ++i) {
-            lockOrThrow(m_planes[i]->header());
+            lockOrThrow(*m_planes[i]);
             m_planeLocksHeld = i + 1;
         }
     } catch (...) {

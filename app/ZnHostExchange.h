@@ -57,7 +57,8 @@ public:
 private:
     // Empty when the checked record describes the segments it came with, else why not.
     QString validateRecord() const;
-    void lockOrThrow(CZNIPCHeader* header);
+    template <typename T>
+    void lockOrThrow(CZNIPC<T>& segment);
     void releasePlaneLocks();
     void releaseParamLock();
     // Empty when the planes and the profile were copied in, else why not.
