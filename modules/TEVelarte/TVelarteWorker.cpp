@@ -97,7 +97,6 @@ QString progressText()
     return QCoreApplication::translate("TEffectMaskWorker", "preprocessing");
 }
 
-
 } // namespace
 
 PainterPass* TVelarteWorker::painterPass()
