@@ -47,6 +47,10 @@ Window {
     property bool progressGrabPending: false
     readonly property int progressGrabsMax: 60
 
+    // The path walked, and where it starts: a derived driver sets both.
+    property var steps: standalone ? standaloneSteps : externalEditorSteps
+    property var findStart: function () { return findEntry(main.contentItem) }
+
     readonly property int tickMs: 100
     readonly property int quietNeeded: 15 // the effect idle this many ticks in a row counts as finished
     readonly property int stepTimeoutTicks: 1800
@@ -162,7 +166,8 @@ Window {
     }
 
     function settled() {
-        return (!pending.idle || !entry.teffect.isBusy) && (!pending.ready || pending.ready())
+        var effect = entry.teffect
+        return (!pending.idle || !effect || !effect.isBusy) && (!pending.ready || pending.ready())
     }
 
     // Real pointer input, played by the test program, which reads this title.
@@ -415,8 +420,12 @@ Window {
         }
     ]
 
+    // The path's last step: the program must end by itself from here.
+    function awaitQuit() {
+        quitFallback.start()
+    }
+
     function nextStep() {
-        var steps = standalone ? standaloneSteps : externalEditorSteps
         var step = stepIndex++
         if (step < steps.length)
             steps[step]()
@@ -441,7 +450,7 @@ Window {
                 return
             }
             if (!entry) {
-                entry = findEntry(main.contentItem)
+                entry = findStart()
                 if (entry) {
                     log("module")
                     nextStep()
