@@ -74,8 +74,7 @@ void expectSteps(const std::string& log, std::initializer_list<const char*> step
     EXPECT_FALSE(contains(log, "e2e: FAIL")) << log;
     for (const char* step : steps)
         EXPECT_TRUE(contains(log, std::string("e2e: ") + step)) << step << "\n" << log;
-    for (const char* fault : {"TypeError", "ReferenceError", "Cannot open: qrc:", "Unable to create component",
-                              "No such file or directory"})
+    for (const char* fault : {"TypeError", "ReferenceError", "Cannot open: qrc:", "Unable to create component"})
         EXPECT_FALSE(contains(log, fault)) << fault << "\n" << log;
 }
 

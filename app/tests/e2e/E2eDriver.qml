@@ -173,6 +173,9 @@ Window {
     // Real pointer input, played by the test program, which reads this title.
     function input(command) {
         title = "e2e-input " + ++inputCount + " " + command
+        // The window's X name, which the player reads, goes out with the
+        // window's next frame: draw one.
+        color = inputCount % 2 ? "#fefefe" : "#ffffff"
     }
 
     function screenPoint(item, x, y) {
@@ -241,7 +244,8 @@ Window {
         waitFor("options " + optionsDialog, function () { return options.visible }, function () {
             log("options " + optionsDialog)
             options.click(StandardButton.Save)
-            if (exporter.destUrl.toString() !== folder + "/" + fileName)
+            // A path, or a file URL of it.
+            if (exporter.destUrl.toString().replace(/^file:\/\//, "") !== folder + "/" + fileName)
                 fail("the save dialog gave " + exporter.destUrl)
         })
     }

@@ -134,11 +134,7 @@ E2eDriver {
             if (main.currentEffect())
                 return fail("an effect module at start")
             log("no effect module")
-            // Room for the tour's tallest call-outs, as a person makes it.
-            main.width = 1500
-            main.height = 1150
-            waitSettledThen("window enlarged", function () { closeWelcome(nextStep) },
-                            function () { return main.height === 1150 })
+            closeWelcome(nextStep)
         },
         function () {
             log("open dialog")
@@ -212,9 +208,12 @@ E2eDriver {
             }) }, function () { return entry.actions.actPreviewBefore.checked })
         },
         function () {
-            clickOn(button("applyButton"))
+            // The Lumora screen goes away with Apply: from here the driver
+            // works on the top-level screen.
+            var apply = button("applyButton")
+            entry = topLevel
+            clickOn(apply)
             waitFor("top-level screen", function () { return main.currentEffect() === null }, function () {
-                entry = topLevel
                 var toolBar = findChild(topLevel, "mainToolBar")
                 waitSettledThen("applied", function () {
                     log("image text " + toolBar.imageText)

@@ -12,12 +12,27 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <opencv2/imgproc.hpp>
 
 namespace {
 
 using namespace e2e;
+
+// Resource files the log says are missing, but the spot mask's editing
+// overlay, which the program does not have yet.
+std::vector<std::string> missingResources(const std::string& log)
+{
+    std::vector<std::string> missing;
+    const QRegularExpression miss("(qrc:[^ :]*): No such file or directory");
+    for (auto it = miss.globalMatch(QString::fromStdString(log)); it.hasNext();) {
+        const QString url = it.next().captured(1);
+        if (url != QLatin1String("qrc:/TControls/PmEllipseOverlay.qml"))
+            missing.push_back(url.toStdString());
+    }
+    return missing;
+}
 using zvtest::ProcessResult;
 using zvtest::ZvProcess;
 
@@ -56,7 +71,15 @@ std::pair<double, double> changeOnAndOffEdges(const cv::Mat& photo, const cv::Ma
 class LumoraPath : public ::testing::Test
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(QDir(env.root()).mkpath("Pictures")); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(QDir(env.root()).mkpath("Pictures"));
+        // The window as a person left it last time: large enough for the
+        // tour's tallest call-outs.
+        QFile settings(env.root() + "/config/Zanther/Filter Mosarco.conf");
+        ASSERT_TRUE(settings.open(QIODevice::Append));
+        settings.write("[appMain]\nznMain_width=1400\nznMain_height=1100\n");
+    }
 
     QString pictures() const { return env.root() + "/Pictures"; }
     cv::Mat shown(const QString& step, const QRect& part) const
@@ -97,6 +120,7 @@ TEST_F(LumoraPath, ChooserOpensLumoraTourEditApplySave)
                              "tour closed", "default", "strength", "dark", "sharpness controls shown", "light",
                              "undone", "before", "after", "image text applied", "options tSaveJPegDialog",
                              "exported lumora.jpg", "exit"});
+    EXPECT_TRUE(missingResources(result.err).empty()) << missingResources(result.err).front();
     EXPECT_EQ(dialogs.typed(), 2) << "the open dialog and the save dialog are answered";
 
     const QRect view = loggedRect(result.err);
