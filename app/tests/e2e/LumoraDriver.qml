@@ -1,5 +1,4 @@
 import QtQuick 2.5
-import QtQuick.Dialogs 1.2
 import TBase 1.0
 
 // Test root that plays a person at the node-editor edition: the window with
