@@ -1,4 +1,4 @@
-// Entry of Zanther Velarte 2: start-up, the three editor modes, shut-down.
+// Entry of the program (its name is set by the build): start-up, the three editor modes, shut-down.
 //
 // Editor mode from the command line: argv[0] exactly "Zanther_Velarte" (or
 // "Zanther Velarte") is the host filter plug-in starting the program; else a
@@ -154,7 +154,7 @@ int run(int argc, char** argv)
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationDomain(QStringLiteral(ZV_ORGANIZATION_DOMAIN));
     QCoreApplication::setOrganizationName(QStringLiteral("Zanther"));
-    QCoreApplication::setApplicationName(QStringLiteral("Zanther Velarte 2"));
+    QCoreApplication::setApplicationName(QStringLiteral(ZV_APPLICATION_NAME));
     QCoreApplication::setApplicationVersion(QStringLiteral("2.0.5"));
     qDebug() << "main() - application" << QCoreApplication::applicationName() << QCoreApplication::applicationVersion();
 

@@ -9,15 +9,16 @@
 
 // A private home for one run of the program: settings, data and the host
 // folders of the installer all live in a temporary tree, and the update check
-// goes to a closed port on 127.0.0.1.
+// goes to a closed port on 127.0.0.1. The settings file is the one of the
+// program's application name.
 class ProgramEnvironment
 {
 public:
-    ProgramEnvironment()
+    explicit ProgramEnvironment(const QString& applicationName = QStringLiteral("Zanther Velarte 2"))
     {
         QDir(root()).mkpath("config/Zanther");
         QDir(root()).mkpath("presets");
-        QFile settings(root() + "/config/Zanther/Zanther Velarte 2.conf");
+        QFile settings(root() + "/config/Zanther/" + applicationName + ".conf");
         settings.open(QIODevice::WriteOnly);
         settings.write("[General]\nUPDATE_BASE_URL=http://127.0.0.1:1\n"
                        "[PluginInstaller]\n"

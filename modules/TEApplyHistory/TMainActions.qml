@@ -330,11 +330,13 @@ Item {
 
         TSaveJPEGDialog {
             id: tSaveJPegDialog
+            objectName: "tSaveJPegDialog"
             onOkClicked: p.optionsConfirmed()
         }
 
         TSaveTiffDialog {
             id: tSaveTiffDialog
+            objectName: "tSaveTiffDialog"
             onOkClicked: p.optionsConfirmed()
         }
 

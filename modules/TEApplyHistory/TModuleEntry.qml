@@ -64,6 +64,7 @@ Item {
 
     TImageExport {
         id: imageexport
+        objectName: "imageExport"
         input: imagehistory.output
         onReadyToQuit: {
             console.log("TImageExport onReadyToQuit")

@@ -7,7 +7,13 @@ import TBase 1.0
 import TControls 1.0
 import TPresets 1.0
 import ZnAppDelegate 1.0
+// The plug-ins of the modules built here, so their cards' entry files are
+// in the resources before a card asks for one.
 import TEVelarte 1.0
+import TELumora 1.0
+import TEClarity 1.0
+import TEColorReMap 1.0
+import TEFotrix 1.0
 import "qrc:/TBase/QvConfigure.js" as TC
 import "qrc:/TBase/Jsutils.js" as JS
 

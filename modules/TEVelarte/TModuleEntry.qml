@@ -133,25 +133,25 @@ TEModuleBase {
                 _top.teffect.setUndoPoint()
             }
         }
-        VelarteParamSlider { key: "stroke_brush_size"; objectName: key; text: "Brush Size" }
-        VelarteParamSlider { key: "stroke_paint_volume"; objectName: key; text: "Paint Volume" }
-        VelarteParamSlider {
+        TEParamSlider { key: "stroke_brush_size"; objectName: key; text: "Brush Size" }
+        TEParamSlider { key: "stroke_paint_volume"; objectName: key; text: "Paint Volume" }
+        TEParamSlider {
             key: "stroke_balance"
             objectName: key
             text: "Large Brush Volume"
             minimumValue: -1
             isEnabled: !!_top.teffect && _top.teffect.stroke_paint_volume > 0.2 && _top.teffect.stroke_paint_opacity > 0.2
         }
-        VelarteParamSlider { key: "stroke_paint_opacity"; objectName: key; text: "Paint Opacity" }
-        VelarteParamSlider { key: "stroke_rotation"; objectName: key; text: "Stroke Rotation" }
-        VelarteParamSlider { key: "stroke_rotation_jitter"; objectName: key; text: "Rotation Variation" }
-        VelarteParamSlider { key: "stroke_color_jitter"; objectName: key; text: "Stroke Color Variation" }
-        VelarteParamSlider { key: "stroke_width"; objectName: key; text: "Stroke Width"; minimumValue: -1 }
-        VelarteParamSlider { key: "stroke_length"; objectName: key; text: "Stroke Length"; minimumValue: -1 }
-        VelarteParamSlider { key: "stroke_abstraction"; objectName: key; text: "Spill"; minimumValue: -1 }
-        VelarteParamSlider { key: "stroke_smudgesize"; objectName: key; text: "Smudge" }
-        VelarteParamSlider { key: "reveal_size"; objectName: key; text: "Coverage" }
-        VelarteParamSlider {
+        TEParamSlider { key: "stroke_paint_opacity"; objectName: key; text: "Paint Opacity" }
+        TEParamSlider { key: "stroke_rotation"; objectName: key; text: "Stroke Rotation" }
+        TEParamSlider { key: "stroke_rotation_jitter"; objectName: key; text: "Rotation Variation" }
+        TEParamSlider { key: "stroke_color_jitter"; objectName: key; text: "Stroke Color Variation" }
+        TEParamSlider { key: "stroke_width"; objectName: key; text: "Stroke Width"; minimumValue: -1 }
+        TEParamSlider { key: "stroke_length"; objectName: key; text: "Stroke Length"; minimumValue: -1 }
+        TEParamSlider { key: "stroke_abstraction"; objectName: key; text: "Spill"; minimumValue: -1 }
+        TEParamSlider { key: "stroke_smudgesize"; objectName: key; text: "Smudge" }
+        TEParamSlider { key: "reveal_size"; objectName: key; text: "Coverage" }
+        TEParamSlider {
             key: "reveal_spread"
             objectName: key
             text: "Coverage Transition"
@@ -202,10 +202,10 @@ TEModuleBase {
         panelTitle: "LIGHTING"
         state: "collapsed"
 
-        VelarteParamSlider { key: "stroke_lightness"; objectName: key; text: "Brightness"; minimumValue: -1 }
-        VelarteParamSlider { key: "stroke_contrast"; objectName: key; text: "Contrast"; minimumValue: -1 }
-        VelarteParamSlider { key: "stroke_highlight"; objectName: key; text: "Highlight"; minimumValue: -1 }
-        VelarteParamSlider { key: "stroke_shadow"; objectName: key; text: "Shadow"; minimumValue: -1 }
+        TEParamSlider { key: "stroke_lightness"; objectName: key; text: "Brightness"; minimumValue: -1 }
+        TEParamSlider { key: "stroke_contrast"; objectName: key; text: "Contrast"; minimumValue: -1 }
+        TEParamSlider { key: "stroke_highlight"; objectName: key; text: "Highlight"; minimumValue: -1 }
+        TEParamSlider { key: "stroke_shadow"; objectName: key; text: "Shadow"; minimumValue: -1 }
         Item { Layout.preferredHeight: 8; width: 1 }
         PmDirectionPicker {
             id: lightDirectionPicker
@@ -221,20 +221,20 @@ TEModuleBase {
             }
         }
         Item { Layout.preferredHeight: 8; width: 1 }
-        VelarteParamSlider { key: "vignette_midpoint"; objectName: key; text: "Vignette" }
-        VelarteParamSlider {
+        TEParamSlider { key: "vignette_midpoint"; objectName: key; text: "Vignette" }
+        TEParamSlider {
             key: "vignette_amount"
             objectName: key
             text: "Vignette Strength"
             isEnabled: _top.vignetteShown()
         }
-        VelarteParamSlider {
+        TEParamSlider {
             key: "vignette_transition"
             objectName: key
             text: "Vignette Transition"
             isEnabled: _top.vignetteShown()
         }
-        VelarteParamSlider {
+        TEParamSlider {
             key: "vignette_roundness"
             objectName: key
             text: "Vignette Roundness"
@@ -270,8 +270,8 @@ TEModuleBase {
         panelTitle: "TEXTURE"
         state: "collapsed"
 
-        VelarteParamSlider { key: "bg_canvas_texture_strength"; objectName: key; text: "Texture Strength" }
-        VelarteParamSlider {
+        TEParamSlider { key: "bg_canvas_texture_strength"; objectName: key; text: "Texture Strength" }
+        TEParamSlider {
             key: "bg_canvas_texture_scale"
             objectName: key
             text: "Texture Size"

@@ -51,46 +51,9 @@ Item {
         }
     }
 
-    Item {
+    TEWalkThroughOverlay {
         id: overlay
-        objectName: "overlay"
-
-        property Item highlightedItem: null
-        property color overlayColor: "#88000000"
-
         anchors.fill: parent
-        visible: highlightedItem !== null
-
-        Rectangle {
-            id: overlayLeft
-            objectName: "overlayLeft"
-            anchors.top: parent.top
-            anchors.left: parent.left
-            anchors.bottom: parent.bottom
-            width: overlay.width - TC.widthRightPan
-            color: overlay.overlayColor
-            MouseArea { anchors.fill: parent; acceptedButtons: Qt.LeftButton }
-        }
-        Rectangle {
-            id: overlayTop
-            objectName: "overlayTop"
-            anchors.top: parent.top
-            anchors.left: overlayLeft.right
-            anchors.right: parent.right
-            height: overlay.highlightedItem ? TC.heightTopBar + overlay.highlightedItem.y : 0
-            color: overlay.overlayColor
-            MouseArea { anchors.fill: parent; acceptedButtons: Qt.LeftButton }
-        }
-        Rectangle {
-            id: overlayBottom
-            objectName: "overlayBottom"
-            anchors.bottom: parent.bottom
-            anchors.left: overlayLeft.right
-            anchors.right: parent.right
-            height: overlay.height - overlayTop.height - (overlay.highlightedItem ? overlay.highlightedItem.height : 0)
-            color: overlay.overlayColor
-            MouseArea { anchors.fill: parent; acceptedButtons: Qt.LeftButton }
-        }
     }
 
     TEWalkThroughPanel {
@@ -528,7 +491,7 @@ Item {
             name: "effect"
             PropertyChanges { target: stepEffect; opacity: 1 }
             PropertyChanges { target: overlay; highlightedItem: walkthroughBase.presetPan }
-            PropertyChanges { target: overlayBottom; height: walkthroughBase.entry.bottomToolBar.height }
+            PropertyChanges { target: overlay.bottomPart; height: walkthroughBase.entry.bottomToolBar.height }
             PropertyChanges { target: walkthroughBase.entry.actions.actShowEditing; checked: false }
             PropertyChanges { target: walkthroughBase.entry.actions.actShowPreset; checked: true }
             PropertyChanges { target: tLogin; visible: false }
@@ -537,7 +500,7 @@ Item {
             name: "params"
             PropertyChanges { target: stepParams; opacity: 1 }
             PropertyChanges { target: overlay; highlightedItem: walkthroughBase.entry.paramPan }
-            PropertyChanges { target: overlayBottom; height: walkthroughBase.entry.bottomToolBar.height }
+            PropertyChanges { target: overlay.bottomPart; height: walkthroughBase.entry.bottomToolBar.height }
             PropertyChanges { target: walkthroughBase.entry.actions.actShowPreset; checked: false }
             PropertyChanges { target: walkthroughBase.entry.actions.actShowEditing; checked: true }
             PropertyChanges { target: tLogin; visible: false }
@@ -546,7 +509,7 @@ Item {
             name: "stroke"
             PropertyChanges { target: stepStroke; opacity: 1 }
             PropertyChanges { target: overlay; highlightedItem: walkthroughBase.entry.strokePanel }
-            PropertyChanges { target: overlayBottom; height: walkthroughBase.entry.bottomToolBar.height }
+            PropertyChanges { target: overlay.bottomPart; height: walkthroughBase.entry.bottomToolBar.height }
             PropertyChanges { target: walkthroughBase.entry.actions.actShowPreset; checked: false }
             PropertyChanges { target: walkthroughBase.entry.actions.actShowEditing; checked: true }
             PropertyChanges { target: walkthroughBase.entry.strokePanel; state: "expanded" }
@@ -611,7 +574,7 @@ Item {
             name: "blendMode"
             PropertyChanges { target: stepBlendMode; opacity: 1 }
             PropertyChanges { target: overlay; highlightedItem: walkthroughBase.entry.bottomToolBar }
-            PropertyChanges { target: overlayTop; height: overlay.highlightedItem.y }
+            PropertyChanges { target: overlay.topPart; height: overlay.highlightedItem.y }
             PropertyChanges { target: walkthroughBase.entry.actions.actShowPreset; checked: false }
             PropertyChanges { target: walkthroughBase.entry.actions.actShowEditing; checked: true }
             PropertyChanges { target: walkthroughBase.entry.strokePanel; state: "collapsed" }
@@ -624,8 +587,8 @@ Item {
             name: "community0"
             PropertyChanges { target: stepCommunity0; opacity: 1 }
             PropertyChanges { target: overlay; highlightedItem: walkthroughBase.presetPan.topToolbar }
-            PropertyChanges { target: overlayTop; y: 0; height: 0 }
-            PropertyChanges { target: overlayBottom; height: overlay.height - TC.heightTopBar }
+            PropertyChanges { target: overlay.topPart; y: 0; height: 0 }
+            PropertyChanges { target: overlay.bottomPart; height: overlay.height - TC.heightTopBar }
             PropertyChanges { target: walkthroughBase.entry.actions.actShowEditing; checked: false }
             PropertyChanges { target: walkthroughBase.entry.actions.actShowPreset; checked: true }
             PropertyChanges { target: tLogin; visible: false }
@@ -635,7 +598,7 @@ Item {
             extend: "community0"
             PropertyChanges { target: stepCommunity0; opacity: 0 }
             PropertyChanges { target: stepCommunity1; opacity: 1; xPos: walkthroughBase.presetPan.width + 8 }
-            PropertyChanges { target: overlayLeft; width: overlay.width - walkthroughBase.entry.rightPanel.width }
+            PropertyChanges { target: overlay.leftPart; width: overlay.width - walkthroughBase.entry.rightPanel.width }
         },
         State {
             name: "sortAlpha"
@@ -665,9 +628,9 @@ Item {
             name: "community3"
             PropertyChanges { target: stepCommunity3; opacity: 1; xPos: walkthroughBase.presetPan.width + 8 }
             PropertyChanges { target: overlay; highlightedItem: walkthroughBase.presetPan }
-            PropertyChanges { target: overlayTop; y: 0; height: 0 }
-            PropertyChanges { target: overlayBottom; height: walkthroughBase.entry.bottomToolBar.height }
-            PropertyChanges { target: overlayLeft; width: overlay.width - walkthroughBase.entry.rightPanel.width }
+            PropertyChanges { target: overlay.topPart; y: 0; height: 0 }
+            PropertyChanges { target: overlay.bottomPart; height: walkthroughBase.entry.bottomToolBar.height }
+            PropertyChanges { target: overlay.leftPart; width: overlay.width - walkthroughBase.entry.rightPanel.width }
             PropertyChanges { target: walkthroughBase.entry.actions.actShowEditing; checked: false }
             PropertyChanges { target: walkthroughBase.entry.actions.actShowPreset; checked: true }
             PropertyChanges { target: tLogin; visible: false }
@@ -681,9 +644,9 @@ Item {
                 yPos: walkthroughBase.height * 0.5 - stepCommunity4.height * 0.5
             }
             PropertyChanges { target: overlay; highlightedItem: null }
-            PropertyChanges { target: overlayLeft; width: 0 }
-            PropertyChanges { target: overlayTop; height: 0 }
-            PropertyChanges { target: overlayBottom; height: 0 }
+            PropertyChanges { target: overlay.leftPart; width: 0 }
+            PropertyChanges { target: overlay.topPart; height: 0 }
+            PropertyChanges { target: overlay.bottomPart; height: 0 }
             PropertyChanges { target: walkthroughBase.entry.actions.actShowEditing; checked: false }
             PropertyChanges { target: walkthroughBase.entry.actions.actShowPreset; checked: true }
             PropertyChanges { target: tLogin; visible: true }
@@ -692,7 +655,7 @@ Item {
         State {
             name: "*"
             PropertyChanges { target: overlay; highlightedItem: null }
-            PropertyChanges { target: overlayBottom; height: 0 }
+            PropertyChanges { target: overlay.bottomPart; height: 0 }
             PropertyChanges { target: walkthroughBase.entry.strokePanel; state: "expanded" }
             PropertyChanges { target: walkthroughBase.entry.colorPanel; state: "expanded" }
             PropertyChanges { target: walkthroughBase.entry.lightingPanel; state: "expanded" }

@@ -47,6 +47,10 @@ Window {
     property bool progressGrabPending: false
     readonly property int progressGrabsMax: 60
 
+    // The path walked, and where it starts: a derived driver sets both.
+    property var steps: standalone ? standaloneSteps : externalEditorSteps
+    property var findStart: function () { return findEntry(main.contentItem) }
+
     readonly property int tickMs: 100
     readonly property int quietNeeded: 15 // the effect idle this many ticks in a row counts as finished
     readonly property int stepTimeoutTicks: 1800
@@ -162,12 +166,16 @@ Window {
     }
 
     function settled() {
-        return (!pending.idle || !entry.teffect.isBusy) && (!pending.ready || pending.ready())
+        var effect = entry.teffect
+        return (!pending.idle || !effect || !effect.isBusy) && (!pending.ready || pending.ready())
     }
 
     // Real pointer input, played by the test program, which reads this title.
     function input(command) {
         title = "e2e-input " + ++inputCount + " " + command
+        // The window's X name, which the player reads, goes out with the
+        // window's next frame: draw one.
+        color = inputCount % 2 ? "#fefefe" : "#ffffff"
     }
 
     function screenPoint(item, x, y) {
@@ -236,7 +244,8 @@ Window {
         waitFor("options " + optionsDialog, function () { return options.visible }, function () {
             log("options " + optionsDialog)
             options.click(StandardButton.Save)
-            if (exporter.destUrl.toString() !== folder + "/" + fileName)
+            // A path, or a file URL of it.
+            if (exporter.destUrl.toString().replace(/^file:\/\//, "") !== folder + "/" + fileName)
                 fail("the save dialog gave " + exporter.destUrl)
         })
     }
@@ -415,8 +424,12 @@ Window {
         }
     ]
 
+    // The path's last step: the program must end by itself from here.
+    function awaitQuit() {
+        quitFallback.start()
+    }
+
     function nextStep() {
-        var steps = standalone ? standaloneSteps : externalEditorSteps
         var step = stepIndex++
         if (step < steps.length)
             steps[step]()
@@ -441,7 +454,7 @@ Window {
                 return
             }
             if (!entry) {
-                entry = findEntry(main.contentItem)
+                entry = findStart()
                 if (entry) {
                     log("module")
                     nextStep()

@@ -5,6 +5,7 @@
 // E2eDriver.qml plays the person inside the program; this side watches the
 // screen, types into the file dialogs and checks what the run left behind.
 #include "ProgramEnvironment.h"
+#include "E2eChecks.h"
 #include "FileDialogTyper.h"
 #include "PointerPlayer.h"
 #include "ScreenWatcher.h"
@@ -13,7 +14,6 @@
 #include <QFile>
 #include <QImage>
 #include <QRect>
-#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
@@ -26,59 +26,7 @@ namespace {
 using zvtest::ProcessResult;
 using zvtest::ZvProcess;
 
-// Mean absolute difference per channel on a 0..255 scale, after bringing
-// both to the size of a.
-double meanDifference(const cv::Mat& a, const cv::Mat& b)
-{
-    cv::Mat a8, b8, bs;
-    a.convertTo(a8, CV_32F, a.depth() == CV_16U ? 1.0 / 257.0 : 1.0);
-    b.convertTo(b8, CV_32F, b.depth() == CV_16U ? 1.0 / 257.0 : 1.0);
-    cv::resize(b8, bs, a8.size(), 0, 0, cv::INTER_AREA);
-    cv::Mat diff;
-    cv::absdiff(a8, bs, diff);
-    const cv::Scalar m = cv::mean(diff);
-    return (m[0] + m[1] + m[2]) / 3.0;
-}
-
-cv::Mat blurred(const cv::Mat& image)
-{
-    cv::Mat out;
-    cv::GaussianBlur(image, out, cv::Size(0, 0), 2.0);
-    return out;
-}
-
-cv::Mat readColour(const QString& path)
-{
-    cv::Mat image = cv::imread(path.toStdString(), cv::IMREAD_UNCHANGED);
-    if (!image.empty() && image.channels() == 4)
-        cv::cvtColor(image, image, cv::COLOR_BGRA2BGR);
-    return image;
-}
-
-bool contains(const std::string& text, const std::string& part)
-{
-    return text.find(part) != std::string::npos;
-}
-
-// The shown part of the preview as the driver logged it: "e2e: view x y w h".
-QRect viewRect(const std::string& log)
-{
-    const QRegularExpressionMatch m =
-        QRegularExpression("e2e: view (\\d+) (\\d+) (\\d+) (\\d+)").match(QString::fromStdString(log));
-    if (!m.hasMatch())
-        return {};
-    return {m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt()};
-}
-
-// The preview part of a window grab.
-cv::Mat viewOf(const QString& grabPath, const QRect& view)
-{
-    const cv::Mat grab = readColour(grabPath);
-    const cv::Rect r(view.x(), view.y(), view.width(), view.height());
-    if (grab.empty() || (r & cv::Rect(0, 0, grab.cols, grab.rows)) != r)
-        return {};
-    return grab(r).clone();
-}
+using namespace e2e;
 
 bool isGreen(QRgb p)
 {
@@ -113,26 +61,6 @@ bool isSplashFrame(const QImage& frame)
         }
     }
     return false;
-}
-
-// The grabs and files of a run, kept whatever its outcome.
-void keepArtefacts(const QString& folder, const QString& run)
-{
-    const QString kept = QStringLiteral(ZV_E2E_ARTEFACTS "/") + run;
-    QDir(kept).removeRecursively();
-    QDir().mkpath(kept);
-    for (const QString& name : QDir(folder).entryList({"*.png", "*.jpg", "*.tif"}))
-        QFile::copy(folder + "/" + name, kept + "/" + name);
-}
-
-// Every step in the log, and no script error or missing picture of the screens.
-void expectSteps(const std::string& log, std::initializer_list<const char*> steps)
-{
-    EXPECT_FALSE(contains(log, "e2e: FAIL")) << log;
-    for (const char* step : steps)
-        EXPECT_TRUE(contains(log, std::string("e2e: ") + step)) << step << "\n" << log;
-    for (const char* fault : {"TypeError", "ReferenceError", "Cannot open: qrc:", "Unable to create component"})
-        EXPECT_FALSE(contains(log, fault)) << fault << "\n" << log;
 }
 
 // The program in a private home, its photo in the user's picture folder.
@@ -180,7 +108,7 @@ protected:
     }
 
     // The preview part of each step's grab.
-    cv::Mat shown(const QString& step) const { return viewOf(pictures() + "/" + step + ".png", view); }
+    cv::Mat shown(const QString& step) const { return partOf(pictures() + "/" + step + ".png", view); }
 
     // The frames grabbed while the photo was being painted.
     std::vector<cv::Mat> growing() const
@@ -246,7 +174,7 @@ TEST_F(PersonsPath, StandaloneOpensPaintsComparesAndSaves)
     EXPECT_FALSE(splashWatch.found().isNull()) << "the splash never showed on the screen";
 
     // The screen: what the preview showed at each step.
-    view = viewRect(result.err);
+    view = loggedRect(result.err);
     ASSERT_EQ(view.size(), QSize(original.cols, original.rows)) << "the opened photo at 100 %\n" << result.err;
     const cv::Mat painted = shown("painted");
     const cv::Mat brushSize = shown("brushsize");
@@ -295,7 +223,7 @@ TEST_F(PersonsPath, ExternalEditorAppliesThePaintingToThePhoto)
     EXPECT_EQ(result.exitCode, 0) << result.err;
     expectSteps(result.err, {"window", "module", "welcome closed", "painted", "apply"});
 
-    view = viewRect(result.err);
+    view = loggedRect(result.err);
     ASSERT_EQ(view.size(), QSize(original.cols, original.rows)) << result.err;
     const cv::Mat painted = shown("painted");
     ASSERT_FALSE(painted.empty());

@@ -51,6 +51,10 @@ Item {
         return moduleLoader.item
     }
 
+    function moduleItem() {
+        return moduleLoader.item
+    }
+
     function unloadModule() {
         moduleLoader.source = ""
     }

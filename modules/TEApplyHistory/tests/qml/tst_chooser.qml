@@ -69,6 +69,30 @@ Item {
             panel.destroy()
         }
 
+        // The chooser carries the plug-ins of the modules it offers: this file
+        // imports none of them, yet each built module's card opens its screen.
+        function test_cardsOpenTheirScreens_data() {
+            return [{tag: "Clarity", index: 1, url: "qrc:/TEClarity/TModuleEntry.qml"},
+                    {tag: "Color Tinctra", index: 2, url: "qrc:/TEColorReMap/TModuleEntry.qml"},
+                    {tag: "Lumora", index: 5, url: "qrc:/TELumora/TModuleEntry.qml"}]
+        }
+
+        function test_cardsOpenTheirScreens(data) {
+            tryVerify(function () { return shell.server.isReady }, 60000)
+            shell.loadTopLevel()
+            var panel = createChooser("Filter Mosarco")
+            panel.loadModuleUrl = function (url) { shell.loadEntry(url) }
+            var list = panel.moduleListView
+            list.positionViewAtIndex(data.index, ListView.Beginning)
+            waitForRendering(panel)
+            mouseClick(list.itemAtIndex(data.index))
+            var screen = shell.moduleItem()
+            verify(screen, data.url + " opens")
+            verify(screen.teffect, "with its effect")
+            shell.unloadModule()
+            panel.destroy()
+        }
+
         function test_otherProductsOfferNothing_data() {
             return [{tag: "main product", name: "Zanther Velarte 2"}, {tag: "case differs", name: "filter mosarco"}]
         }

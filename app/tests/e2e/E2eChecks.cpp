@@ -1,0 +1,81 @@
+#include "E2eChecks.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+
+namespace e2e {
+
+double meanDifference(const cv::Mat& a, const cv::Mat& b)
+{
+    cv::Mat a8, b8, bs;
+    a.convertTo(a8, CV_32F, a.depth() == CV_16U ? 1.0 / 257.0 : 1.0);
+    b.convertTo(b8, CV_32F, b.depth() == CV_16U ? 1.0 / 257.0 : 1.0);
+    cv::resize(b8, bs, a8.size(), 0, 0, cv::INTER_AREA);
+    cv::Mat diff;
+    cv::absdiff(a8, bs, diff);
+    const cv::Scalar m = cv::mean(diff);
+    return (m[0] + m[1] + m[2]) / 3.0;
+}
+
+cv::Mat blurred(const cv::Mat& image)
+{
+    cv::Mat out;
+    cv::GaussianBlur(image, out, cv::Size(0, 0), 2.0);
+    return out;
+}
+
+cv::Mat readColour(const QString& path)
+{
+    cv::Mat image = cv::imread(path.toStdString(), cv::IMREAD_UNCHANGED);
+    if (!image.empty() && image.channels() == 4)
+        cv::cvtColor(image, image, cv::COLOR_BGRA2BGR);
+    return image;
+}
+
+bool contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+QRect loggedRect(const std::string& log, const QString& tag)
+{
+    const QRegularExpressionMatch m =
+        QRegularExpression("e2e: " + QRegularExpression::escape(tag) + " (\\d+) (\\d+) (\\d+) (\\d+)")
+            .match(QString::fromStdString(log));
+    if (!m.hasMatch())
+        return {};
+    return {m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt()};
+}
+
+cv::Mat partOf(const QString& grabPath, const QRect& part)
+{
+    const cv::Mat grab = readColour(grabPath);
+    const cv::Rect r(part.x(), part.y(), part.width(), part.height());
+    if (grab.empty() || (r & cv::Rect(0, 0, grab.cols, grab.rows)) != r)
+        return {};
+    return grab(r).clone();
+}
+
+void keepArtefacts(const QString& folder, const QString& run)
+{
+    const QString kept = QStringLiteral(ZV_E2E_ARTEFACTS "/") + run;
+    QDir(kept).removeRecursively();
+    QDir().mkpath(kept);
+    for (const QString& name : QDir(folder).entryList({"*.png", "*.jpg", "*.tif"}))
+        QFile::copy(folder + "/" + name, kept + "/" + name);
+}
+
+void expectSteps(const std::string& log, std::initializer_list<const char*> steps)
+{
+    EXPECT_FALSE(contains(log, "e2e: FAIL")) << log;
+    for (const char* step : steps)
+        EXPECT_TRUE(contains(log, std::string("e2e: ") + step)) << step << "\n" << log;
+    for (const char* fault : {"TypeError", "ReferenceError", "Cannot open: qrc:", "Unable to create component"})
+        EXPECT_FALSE(contains(log, fault)) << fault << "\n" << log;
+}
+
+} // namespace e2e

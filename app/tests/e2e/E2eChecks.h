@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+#include <opencv2/core.hpp>
+
+#include <initializer_list>
+#include <string>
+
+// What the person's-path programs check in a run's grabs, files and log.
+namespace e2e {
+
+// Mean absolute difference per channel on a 0..255 scale, after bringing
+// both to the size of a.
+double meanDifference(const cv::Mat& a, const cv::Mat& b);
+cv::Mat blurred(const cv::Mat& image);
+// An image file as 8- or 16-bit BGR, empty when it cannot be read.
+cv::Mat readColour(const QString& path);
+bool contains(const std::string& text, const std::string& part);
+// A part of the window as the driver logged it: "e2e: <tag> x y w h".
+QRect loggedRect(const std::string& log, const QString& tag = QStringLiteral("view"));
+// That part of a window grab, empty when the grab does not hold it.
+cv::Mat partOf(const QString& grabPath, const QRect& part);
+// The grabs and files of a run, kept whatever its outcome.
+void keepArtefacts(const QString& folder, const QString& run);
+// Every step in the log, and no script error, missing picture or unresolved
+// resource of the screens.
+void expectSteps(const std::string& log, std::initializer_list<const char*> steps);
+
+} // namespace e2e

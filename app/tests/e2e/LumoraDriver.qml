@@ -1,0 +1,239 @@
+import QtQuick 2.5
+import TBase 1.0
+
+// Test root that plays a person at the node-editor edition: the window with
+// no effect module, the welcome box closed, a photo opened through the open
+// dialog, the chooser's seven cards, the Lumora card, the tour clicked through
+// its 16 steps, the Lumora Strength and Effect Sharpness sliders dragged, the
+// Lumora Type switch, undo, before and after, Apply back to the top-level
+// screen, Save Image as a JPEG and Exit. Input, grabs and log lines as in
+// E2eDriver.
+E2eDriver {
+    id: lumora
+
+    property var topLevel: null
+    property var tourLoader: null
+    readonly property var tourStates: ["effect", "params", "lumora1", "lumora2", "color", "final", "masking",
+        "blendMode", "community0", "community1", "sortAlpha", "communityDropDown", "categoryDropDown", "search",
+        "community3", "community4"]
+    // The panel each step opens, by the tour state.
+    readonly property var tourPanels: ({"lumora1": "lumora1Panel", "lumora2": "lumora2Panel",
+                                        "color": "colorPanel", "final": "finalPanel", "masking": "maskingPanel"})
+    property int tourStep: 0
+
+    steps: lumoraSteps
+    // The top-level module: the loaded item that carries the main actions.
+    findStart: function () {
+        var list = main.contentItem.children
+        for (var i = 0; i < list.length; ++i) {
+            if (list[i].item && list[i].item.mainActions !== undefined)
+                return list[i].item
+        }
+        return null
+    }
+
+    function logRect(tag, item) {
+        var a = item.mapToItem(main.contentItem, 0, 0)
+        log(tag + " " + Math.round(a.x) + " " + Math.round(a.y) + " " + Math.round(item.width) + " "
+            + Math.round(item.height))
+    }
+
+    // The first item under obj that shows the action.
+    function findByAction(obj, action) {
+        if (!obj)
+            return null
+        if (obj.action === action && obj.visible)
+            return obj
+        var list = obj.children
+        for (var i = 0; list && i < list.length; ++i) {
+            var found = findByAction(list[i], action)
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    // The frame's tour loader: a direct child of the module screen.
+    function findTourLoader() {
+        var list = entry.children
+        for (var i = 0; i < list.length; ++i) {
+            if (list[i].loadWalkThrough !== undefined && String(list[i].source).indexOf("/TWalkThrough.qml") >= 0)
+                return list[i]
+        }
+        return null
+    }
+
+    // Scrolls the view around item until it shows, then goes on.
+    function scrollTo(item, name, then) {
+        var scroll = scrollViewOf(item)
+        if (!scroll)
+            return fail("no scroll view around " + name)
+        if (!inside(item, scroll.viewport))
+            input("wheel " + screenPoint(scroll.viewport, scroll.viewport.width / 2, scroll.viewport.height / 2) + " 5")
+        waitFor(name + " shown", function () { return inside(item, scroll.viewport) }, then)
+    }
+
+    // Drags the slider of a key from its value to `to`, then grabs the preview.
+    function dragSlider(key, to, grabName) {
+        var slider = findChild(findChild(entry, key), "slider")
+        if (!slider)
+            return fail("no slider " + key)
+        scrollTo(slider, key, function () {
+            var v = entry.teffect[key]
+            var span = slider.maximumValue - slider.minimumValue
+            var y = slider.height / 2
+            input("drag " + screenPoint(slider, slider.width * (v - slider.minimumValue) / span, y) + " "
+                  + screenPoint(slider, slider.width * (to - slider.minimumValue) / span, y))
+            waitSettledThen(grabName, function () {
+                log(key + " now " + entry.teffect[key])
+                grab(grabName, nextStep)
+            }, function () { return !slider.pressed && Math.abs(entry.teffect[key] - to) < 0.15 })
+        })
+    }
+
+    // One step of the tour: its call-out shown, the highlight set, its panel
+    // open; then its right button.
+    function tourNext() {
+        var tour = tourLoader.item
+        var state = tourStates[tourStep]
+        var name = "step" + state.charAt(0).toUpperCase() + state.slice(1)
+        var callout = findChild(tour, name)
+        if (!callout)
+            return fail("no call-out " + name)
+        waitFor("tour " + state, function () { return tour.state === state && callout.opacity === 1 }, function () {
+            var panel = tourPanels[state]
+            if (panel && entry[panel].state !== "expanded")
+                return fail("step " + state + " leaves " + panel + " " + entry[panel].state)
+            log("tour " + (tourStep + 1) + " " + state + (panel ? " opens " + panel : ""))
+            grab("tour-" + (tourStep + 1), function () {
+                var button = findShown(callout, "rightButton")
+                if (!button)
+                    return fail("no Next on " + name)
+                clickOn(button)
+                if (++tourStep < tourStates.length)
+                    return tourNext()
+                waitFor("tour gone", function () { return !tourLoader.item }, tourClosed)
+            })
+        })
+    }
+
+    function tourClosed() {
+        var shown = entry.colorPanel.state === "expanded" && entry.maskingPanel.state === "expanded"
+        if (!shown || entry.teffect.maskType !== 0 || main.tLogin.visible)
+            return fail("closing state: colour " + entry.colorPanel.state + " masking " + entry.maskingPanel.state
+                        + " mask " + entry.teffect.maskType + " login " + main.tLogin.visible)
+        log("tour closed")
+        nextStep()
+    }
+
+    readonly property var lumoraSteps: [
+        function () {
+            topLevel = entry
+            log("title " + main.title)
+            if (main.currentEffect())
+                return fail("an effect module at start")
+            log("no effect module")
+            closeWelcome(nextStep)
+        },
+        function () {
+            log("open dialog")
+            main.globalActions.actOpenNew.trigger()
+            waitSettledThen("opened", function () {
+                log("opened " + TUtils.tsmatSize(topLevel.output).width)
+                nextStep()
+            }, function () { return TUtils.tsmatSize(topLevel.output).width > 0 })
+        },
+        function () {
+            var list = findChild(topLevel, "rightPanel").moduleListView
+            log("cards " + list.count)
+            grab("chooser", function () {
+                var card = findChild(list.itemAtIndex(5), "card")
+                scrollTo(card, "Lumora card", function () {
+                    clickOn(card)
+                    waitFor("Lumora screen", function () { return main.currentEffect() !== null }, nextStep)
+                })
+            })
+        },
+        function () {
+            entry = findEntry(main.contentItem)
+            if (!entry || String(entry.teffect).indexOf("TLumora") < 0)
+                return fail("no Lumora screen")
+            log("lumora screen")
+            var startup = findShown(entry, "TStartup_TLumora")
+            if (!startup)
+                return fail("no start-up pane")
+            var tourButton = findShown(startup, "tourButton")
+            if (!tourButton)
+                return fail("no Take the Tour")
+            grab("startup", function () {
+                clickOn(tourButton)
+                waitFor("tour", function () {
+                    tourLoader = findTourLoader()
+                    return tourLoader && tourLoader.item
+                }, tourNext)
+            })
+        },
+        function () {
+            waitSettledThen("default", function () {
+                logViewRect()
+                grab("default", nextStep)
+            }, function () { return inputWidth() > 0 })
+        },
+        function () { dragSlider("sradius", 0.8, "strength") },
+        function () { dragSlider("ssharpness", 0.6, "dark") },
+        function () {
+            var names = ["slinewidth", "sthreshold", "scolorization"]
+            for (var i = 0; i < names.length; ++i) {
+                if (!findChild(entry, names[i]).visible)
+                    return fail(names[i] + " hidden with sharpness " + entry.teffect.ssharpness)
+            }
+            log("sharpness controls shown")
+            clickOn(findChild(findChild(entry, "lumora_type"), "track"))
+            waitSettledThen("light", function () { grab("light", nextStep) },
+                            function () { return entry.teffect.lumora_type === false })
+        },
+        function () {
+            clickOn(button("undoButton"))
+            waitSettledThen("undone", function () { grab("undone", nextStep) },
+                            function () { return entry.teffect.lumora_type === true })
+        },
+        function () {
+            var original = button("originalButton")
+            clickOn(original)
+            waitSettledThen("before", function () { grab("before", function () {
+                clickOn(original)
+                waitSettledThen("after", function () { grab("after", nextStep) },
+                                function () { return !entry.actions.actPreviewBefore.checked })
+            }) }, function () { return entry.actions.actPreviewBefore.checked })
+        },
+        function () {
+            // The Lumora screen goes away with Apply: from here the driver
+            // works on the top-level screen.
+            var apply = button("applyButton")
+            entry = topLevel
+            clickOn(apply)
+            waitFor("top-level screen", function () { return main.currentEffect() === null }, function () {
+                var toolBar = findChild(topLevel, "mainToolBar")
+                waitSettledThen("applied", function () {
+                    log("image text " + toolBar.imageText)
+                    logRect("top view", findShown(topLevel, "imageview"))
+                    grab("applied", nextStep)
+                }, function () { return toolBar.imageText === "applied" })
+            })
+        },
+        function () {
+            var saveButton = findByAction(findChild(topLevel, "rightPanel"), topLevel.mainActions.actSaveImage)
+            if (!saveButton)
+                return fail("no Save Image button")
+            save(saveButton, "lumora.jpg", "tSaveJPegDialog", nextStep)
+        },
+        function () {
+            var exitButton = findByAction(findChild(topLevel, "rightPanel"), topLevel.mainActions.actExit)
+            if (!exitButton)
+                return fail("no Exit button")
+            log("exit")
+            clickOn(exitButton)
+            awaitQuit()
+        }
+    ]
+}
