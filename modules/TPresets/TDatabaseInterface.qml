@@ -36,9 +36,11 @@ QtObject {
         property var rows: []
         property TModelPreset presetModel: TModelPreset {}
 
-        // The hidden row of the last applied parameters, though it is soft-deleted.
+        // The hidden row of the last applied parameters, though it is
+        // soft-deleted; without the row, empty parameters, which no effect takes.
         function getLastAppliedPreset() {
             return presetModel.find(presetModel.lastAppliedGuid, { "showDeleted": true })
+                || { "guid": presetModel.lastAppliedGuid, "params": "" }
         }
 
         function storeLastAppliedPreset(params) {

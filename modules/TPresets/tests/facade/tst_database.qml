@@ -45,6 +45,15 @@ TestCase {
         compare(entry.tDatabase.preset.getLastAppliedPresetGuid(), "c564655c-8b88-4378-b35f-29c4d526ce6a")
     }
 
+    function test_without_the_last_applied_row_no_parameters() {
+        var entry = createTemporaryObject(entryComponent, null)
+        var guid = entry.tDatabase.preset.getLastAppliedPresetGuid()
+        entry.tDatabase.local.query("UPDATE preset SET guid = 'moved-aside' WHERE guid = ?", [guid])
+        compare(entry.tDatabase.preset.getLastAppliedPreset().params, "")
+        entry.tDatabase.local.query("UPDATE preset SET guid = ? WHERE guid = 'moved-aside'", [guid])
+        compare(entry.tDatabase.preset.getLastAppliedPreset().module_uid, "TVelarte")
+    }
+
     function test_setLastSyncDate_moves_lastSync() {
         database.local.query("UPDATE machine SET lastSync = '2000-01-01 00:00:00';")
         database.dbSync.setLastSyncDate()
