@@ -222,9 +222,9 @@ QtObject {
                             value.map(function (element) { return [key, element[related.theirKey]] })))
                     } else {
                         value.forEach(function (element) {
-                            var s = Sql.statement("UPDATE " + related.foreignTable + " SET " + related.theirKey + " = ")
+                            keyUpdates.push(Sql.statement("UPDATE " + related.foreignTable + " SET " + related.theirKey + " = ")
                                 .bind(key).add(", updated_at = CURRENT_TIMESTAMP WHERE guid = ").bind(element.guid).add(";")
-                            keyUpdates.push({ "statement": s.text, "values": s.values })
+                                .entry())
                         })
                     }
                 } else {
@@ -256,8 +256,9 @@ QtObject {
         // A new group key and the statement that writes its key row.
         function groupKey() {
             var guid = TUtils.jsonGuid()
-            var s = Sql.statement("INSERT INTO " + _top.morphInfo.table + " (guid) VALUES (").bind(guid).add(");")
-            return { "guid": guid, "statement": { "statement": s.text, "values": s.values } }
+            return { "guid": guid,
+                     "statement": Sql.statement("INSERT INTO " + _top.morphInfo.table + " (guid) VALUES (").bind(guid).add(");")
+                         .entry() }
         }
 
         // The create of a model whose records hang on a key table: the key
@@ -287,9 +288,8 @@ QtObject {
             userColumns.forEach(function (column) {
                 s.add(column + " = ").bind(userGuid).add(", ")
             })
-            s.add("updated_at = CURRENT_TIMESTAMP WHERE " + keyColumn + " IN ").add(listed)
-                .add(" AND (created_by = ").bind(userGuid).add(" OR created_by IS NULL);")
-            return { "statement": s.text, "values": s.values }
+            return s.add("updated_at = CURRENT_TIMESTAMP WHERE " + keyColumn + " IN ").add(listed)
+                .add(" AND (created_by = ").bind(userGuid).add(" OR created_by IS NULL);").entry()
         }
 
         // The model rows listed by guid, as a subquery of one of their columns.

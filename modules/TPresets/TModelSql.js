@@ -55,6 +55,11 @@ Statement.prototype.bindList = function (list) {
     return this
 }
 
+// The statement as an entry of the store's queryBatch.
+Statement.prototype.entry = function () {
+    return { "statement": this.text, "values": this.values }
+}
+
 function statement(text, values) {
     return new Statement(text, values)
 }
