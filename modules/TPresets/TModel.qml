@@ -490,15 +490,12 @@ QtObject {
         return p.local().query(s.text, s.values)
     }
 
-    // A relation accessor: the callable with its descriptor as members.
-    function accessor(fetcher, descriptor) {
-        return p.merge(fetcher, descriptor)
-    }
-
+    // The relation builders return the callable with its descriptor merged
+    // onto it; the operations carry their relation's name and their type.
     function hasOne(foreignTable, theirKey, myKey) {
         theirKey = p.orGuid(theirKey)
         myKey = p.orGuid(myKey)
-        return accessor(function () {
+        return p.merge(function () {
             return fetch(foreignTable, theirKey, this[myKey])
         }, { "type": "hasOne", "foreignTable": foreignTable, "myKey": myKey, "theirKey": theirKey })
     }
@@ -506,7 +503,7 @@ QtObject {
     function belongsTo(foreignTable, myKey, theirKey) {
         theirKey = p.orGuid(theirKey)
         myKey = p.orGuid(myKey)
-        return accessor(function () {
+        return p.merge(function () {
             return fetch(foreignTable, theirKey, this[myKey])
         }, { "type": "belongsTo", "foreignTable": foreignTable, "myKey": myKey, "theirKey": theirKey })
     }
@@ -514,7 +511,7 @@ QtObject {
     function morphTo(foreignTable, myKey, theirKey) {
         theirKey = p.orGuid(theirKey)
         myKey = p.orGuid(myKey)
-        return accessor(function () {
+        return p.merge(function () {
             var s = Sql.statement("SELECT f.* FROM " + foreignTable + " as f INNER JOIN " + table + " as t ON t." + myKey
                                   + " = f." + theirKey + " WHERE t." + primaryKey + " = ").bind(this[primaryKey])
                 .add(" AND f.deleted_at IS NULL LIMIT 1;")
@@ -524,7 +521,7 @@ QtObject {
 
     function morphToMany(foreignTable, bridgeTable, theirKey) {
         theirKey = p.orGuid(theirKey)
-        return accessor(function () {
+        return p.merge(function () {
             var s = Sql.statement("SELECT f.* FROM " + foreignTable + " as f INNER JOIN " + bridgeTable + " as b ON b."
                                   + theirKey + " = f." + theirKey + " WHERE b." + table + "_" + primaryKey + " = ")
                 .bind(this[primaryKey]).add(" LIMIT 1;")
@@ -535,7 +532,7 @@ QtObject {
 
     function morphParents(tables, theirKey) {
         theirKey = p.orGuid(theirKey)
-        return accessor(function () {
+        return p.merge(function () {
             var columns = []
             var joins = ""
             tables.forEach(function (entry, i) {
@@ -553,13 +550,13 @@ QtObject {
     function hasMany(foreignTable, theirKey, myKey) {
         theirKey = p.orGuid(theirKey)
         myKey = p.orGuid(myKey)
-        return accessor(function () {
+        return p.merge(function () {
             return fetchAll(foreignTable, theirKey, this[myKey])
         }, { "type": "hasMany", "foreignTable": foreignTable, "myKey": myKey, "theirKey": theirKey })
     }
 
     function hasManyThrough(foreignTable, throughRelation, theirKey, throughKey) {
-        return accessor(function () {
+        return p.merge(function () {
             var through = p.relation(throughRelation)
             var s = Sql.statement("SELECT f.* FROM " + through.foreignTable + " as tt INNER JOIN " + foreignTable + " as f ON tt."
                                   + theirKey + " = f." + throughKey + " WHERE " + through.theirKey + " = ")
@@ -572,7 +569,7 @@ QtObject {
     function belongsToMany(foreignTable, bridgeTable, myKey, theirKey) {
         theirKey = p.orGuid(theirKey)
         myKey = p.orGuid(myKey)
-        return accessor(function () {
+        return p.merge(function () {
             var s = Sql.statement("SELECT " + foreignTable + ".* FROM " + foreignTable + " INNER JOIN " + bridgeTable + " ON "
                                   + foreignTable + "." + theirKey + " = " + bridgeTable + "." + foreignTable + "_" + theirKey
                                   + " WHERE " + bridgeTable + "." + table + "_" + myKey + " = ").bind(this[myKey]).add(";")
@@ -585,7 +582,7 @@ QtObject {
         theirKey = p.orGuid(theirKey)
         myKey = p.orGuid(myKey)
         otherKey = p.orGuid(otherKey)
-        return accessor(function () {
+        return p.merge(function () {
             var foreignColumn = foreignTable + "_" + theirKey
             var s = Sql.statement("SELECT ot." + otherKey + " as " + otherTable + ", bt." + foreignColumn + " as " + foreignColumn
                                   + " FROM " + table + " as pt INNER JOIN " + bridgeTable + " as bt ON pt." + primaryKey
@@ -601,7 +598,7 @@ QtObject {
         theirKey = p.orGuid(theirKey)
         myKey = p.orGuid(myKey)
         otherKey = p.orGuid(otherKey)
-        return accessor(function (secondKey) {
+        return p.merge(function (secondKey) {
             var s = Sql.statement("SELECT ft.* FROM " + foreignTable + " as ft INNER JOIN " + bridgeTable + " as bt ON ft."
                                   + theirKey + " = bt." + foreignTable + "_" + theirKey + " WHERE bt." + table + "_"
                                   + primaryKey + " = ").bind(this[primaryKey])
@@ -612,7 +609,7 @@ QtObject {
     }
 
     function attach(relation) {
-        return accessor(function (checkValue) {
+        return p.merge(function (checkValue) {
             var r = p.relation(relation)
             var s = Sql.statement("INSERT OR REPLACE INTO " + r.bridgeTable + " (" + table + "_" + primaryKey + ", "
                                   + r.foreignTable + "_" + r.theirKey + ") VALUES (").bind(this[r.myKey]).add(", ")
@@ -622,7 +619,7 @@ QtObject {
     }
 
     function attachIntersection(relation) {
-        return accessor(function (checkValue, otherCheckValue) {
+        return p.merge(function (checkValue, otherCheckValue) {
             var r = p.relation(relation)
             var s = Sql.statement("INSERT OR REPLACE INTO " + r.bridgeTable + " (" + table + "_" + primaryKey + ", "
                                   + r.foreignTable + "_" + r.theirKey + ", " + r.otherTable + "_" + r.otherKey + ") VALUES (")
@@ -633,7 +630,7 @@ QtObject {
     }
 
     function detach(relation) {
-        return accessor(function (checkValue) {
+        return p.merge(function (checkValue) {
             var r = p.relation(relation)
             var s = Sql.statement("UPDATE " + r.bridgeTable + " SET deleted_at = CURRENT_TIMESTAMP, updated_at = CURRENT_TIMESTAMP"
                                   + " WHERE " + table + "_" + r.myKey + " = ").bind(this[r.myKey])
@@ -644,7 +641,7 @@ QtObject {
 
     // A failed count answers false.
     function checkRelation(relation) {
-        return accessor(function (checkValue) {
+        return p.merge(function (checkValue) {
             var r = p.relation(relation)
             var s = Sql.statement("SELECT COUNT(*) as count FROM " + r.bridgeTable + " WHERE " + table + "_" + r.myKey + " = ")
                 .bind(this[r.myKey]).add(" AND " + r.foreignTable + "_" + r.theirKey + " = ")
