@@ -2,9 +2,10 @@ import QtQuick 2.5
 import "qrc:/TBase/Jsutils.js" as JS
 
 // STAND-IN for the preset store facade published as tDatabase: it owns the
-// local store (local) and a synchronisation without a cloud (dbSync); the
-// presets saved in this run and the last applied one are kept in memory. No
-// community user is ever logged in. Replaced as a whole by the real facade.
+// local store (local) and a synchronisation without a cloud (dbSync); the last
+// applied preset is kept in the store, the presets saved in this run in
+// memory. No community user is ever logged in. Replaced as a whole by the
+// real facade.
 QtObject {
     id: _db
 
@@ -33,19 +34,21 @@ QtObject {
         // Saved rows in the order of saving: name, description, params (JSON
         // text), nodeName, imageGuid, categories, packs, favorite, guid.
         property var rows: []
-        // The row kept under the fixed last-applied id; empty params until set.
-        property var lastApplied: ({ "params": "{}", "guid": "__LastAppliedPreset__" })
+        property TModelPreset presetModel: TModelPreset {}
 
+        // The hidden row of the last applied parameters, though it is
+        // soft-deleted; without the row, empty parameters, which no effect takes.
         function getLastAppliedPreset() {
-            return lastApplied
+            return presetModel.find(presetModel.lastAppliedGuid, { "showDeleted": true })
+                || { "guid": presetModel.lastAppliedGuid, "params": "" }
         }
 
         function storeLastAppliedPreset(params) {
-            lastApplied = { "params": params, "guid": "__LastAppliedPreset__" }
+            presetModel.storeLastAppliedPreset(params)
         }
 
         function getLastAppliedPresetGuid() {
-            return lastApplied.guid
+            return presetModel.lastAppliedGuid
         }
 
         function savePreset(name, description, params, nodeName, imageGuid, categories, packs, favorite, guid) {

@@ -29,6 +29,8 @@ public:
     Q_INVOKABLE QString getAppVersion() const { return QStringLiteral("2.0.5"); }
     Q_INVOKABLE QString getSaveFileName(const QString& inFileName, const QString& folderPath, const QString& filter);
     Q_INVOKABLE QUrl getSaveFolderUrl(const QString& saveFilePath) const;
+    // The store the shell's facade brings up looks for no 1.x presets here.
+    Q_INVOKABLE QString getUserPresetFolderPath(const QString&) const { return QString(); }
 
 signals:
     void editorModeChanged();

@@ -386,9 +386,8 @@ TestShell {
             shell.appDelegate.silentMode = data.silent
             shell.appDelegate.errorCode = ZnAppDelegate.ERR_NONE
             shell.psImageData.presetId = data.pid
-            shell.database.preset.lastApplied = {
-                "params": data.bad ? "{\"className\": \"SomethingElse\"}" : "{\"className\": \"RecordingEffect\", \"opacity\": 0.5}"
-            }
+            shell.database.preset.storeLastAppliedPreset(
+                data.bad ? "{\"className\": \"SomethingElse\"}" : "{\"className\": \"RecordingEffect\", \"opacity\": 0.5}")
             actions.actShowPreset.checked = true
             entry.input = FrameTestTools.photo("coffee.png", 300, 200)
             compare(entry.presetPan.resetCount, data.resets)

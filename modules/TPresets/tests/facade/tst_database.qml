@@ -33,6 +33,27 @@ TestCase {
         compare(syncs.length, 1)
     }
 
+    function test_last_applied_preset_is_kept_in_the_store() {
+        var entry = createTemporaryObject(entryComponent, null)
+        var record = "{\"className\":\"TVelarte\",\"x\":\"it's\"}"
+        entry.tDatabase.preset.storeLastAppliedPreset(record)
+        var stored = entry.tDatabase.local.queryOne("SELECT params, deleted_at FROM preset WHERE guid = ?",
+                                                    [entry.tDatabase.preset.getLastAppliedPresetGuid()])
+        compare(stored.params, record)
+        verify(stored.deleted_at !== null, "still hidden from the lists")
+        compare(entry.tDatabase.preset.getLastAppliedPreset().params, record)
+        compare(entry.tDatabase.preset.getLastAppliedPresetGuid(), "c564655c-8b88-4378-b35f-29c4d526ce6a")
+    }
+
+    function test_without_the_last_applied_row_no_parameters() {
+        var entry = createTemporaryObject(entryComponent, null)
+        var guid = entry.tDatabase.preset.getLastAppliedPresetGuid()
+        entry.tDatabase.local.query("UPDATE preset SET guid = 'moved-aside' WHERE guid = ?", [guid])
+        compare(entry.tDatabase.preset.getLastAppliedPreset().params, "")
+        entry.tDatabase.local.query("UPDATE preset SET guid = ? WHERE guid = 'moved-aside'", [guid])
+        compare(entry.tDatabase.preset.getLastAppliedPreset().module_uid, "TVelarte")
+    }
+
     function test_setLastSyncDate_moves_lastSync() {
         database.local.query("UPDATE machine SET lastSync = '2000-01-01 00:00:00';")
         database.dbSync.setLastSyncDate()
