@@ -25,7 +25,9 @@ Item {
 
         property var entry
 
-        SignalSpy { id: busySpy; signalName: "isBusyChanged" }
+        // A request that was still running when the value changed ends too,
+        // so a preview has run for the value once the effect is idle after it.
+        SignalSpy { id: doneSpy; signalName: "procDone" }
 
         function initTestCase() {
             entry = shell.loadTopLevel()
@@ -56,12 +58,12 @@ Item {
                 verify(slider, name)
                 var key = data.sliders[name]
                 var undos = effect.getNumUndos()
-                busySpy.target = effect
-                busySpy.clear()
+                doneSpy.target = effect
+                doneSpy.clear()
                 slider.updateValue(0.4)
                 fuzzyCompare(effect[key], 0.4, 1e-6)
                 fuzzyCompare(slider.value, 0.4, 1e-6)
-                tryVerify(function () { return busySpy.count >= 2 && !effect.isBusy }, 20000, "a preview ran")
+                tryVerify(function () { return doneSpy.count >= 1 && !effect.isBusy }, 20000, "a preview ran")
                 slider.undoPoint()
                 compare(effect.getNumUndos(), undos + 1)
             }
