@@ -175,6 +175,7 @@ QString TEffectMaskWorker::makeMask(int type, const TSFbo& base, TSFbo& mask)
         prog->program()->setUniformValue("invertMask", GLint(paramValue<bool>(QStringLiteral("selInvertLUM"))));
         break;
     }
+    setUniform(*prog, "maskMin", 0.f); // the program is shared with the layer selections
     mask = TSFbo(size, GL_R16F);
     prog->drawFullFbo(mask);
     return QString();
