@@ -25,6 +25,10 @@ void registerFrameworkTypes()
         qRegisterMetaType<TNode::SelType>("TNode::SelType");
         qRegisterMetaType<TImproc::InputType>("TImproc::InputType");
         qRegisterMetaType<TImproc::ProcMode>("TImproc::ProcMode");
+        // The node workers tell changed parameters by QVariant equality.
+        QMetaType::registerEqualsComparator<TNode::BlendMode>();
+        QMetaType::registerEqualsComparator<TNode::SelType>();
+        QMetaType::registerEqualsComparator<TImproc::InputType>();
         return true;
     }();
     Q_UNUSED(registered);

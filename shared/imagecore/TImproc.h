@@ -47,8 +47,11 @@ public:
     // difference.
     bool setParamValue(const QString& name, float value);
     bool setParamValue(const QString& name, double value);
-    // Queues one changed entry for the worker (the latest value per name wins).
+    // Queues one changed entry for the worker (the latest value per name wins)
+    // and schedules one updateFbo, coalesced on the GUI thread.
     void enqueueAParam(const QString& key, const QVariant& value);
+    // Re-renders the node's tree; nothing here (TNode renders).
+    virtual void updateFbo() {}
     // The queued entries, emptied by the call (the server's side).
     QVariantMap takePendingParams();
 
@@ -98,6 +101,7 @@ private:
     QStringList m_unflaggedParams;
     QVariantMap m_pending;
     unsigned m_uid;
+    bool m_updateQueued = false;
 };
 
 // Points of this framework change only by more than 1e-12 in x or y.

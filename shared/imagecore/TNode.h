@@ -2,6 +2,16 @@
 
 #include "ImagecoreExport.h"
 #include "TImproc.h"
+#include "TSMat.h"
+
+#include <QList>
+#include <QPointF>
+#include <QQmlListProperty>
+#include <QSize>
+#include <QUrl>
+#include <QVariantMap>
+
+class TNodeRenderState;
 
 // A node of the older node framework. Defines the placement and selection
 // parameters every node has ("active", "opacity", "blendMode" as
@@ -11,11 +21,40 @@
 //
 // BlendMode follows GLBlendMode's table (0..27; the flare default is
 // LinearDodge, 10); SelType adds the gradient selection to the layer's.
+//
+// The tree: children in order (QObject children as well); adoptChild and
+// releaseChild change it, childCountChanged follows queued, after the
+// calling handler returned. The top-most node of a tree renders it: any
+// node's updateFbo asks the top one, which queues one render on the image
+// server with a snapshot of the whole tree (every parameter write also
+// schedules one, coalesced on the GUI thread). The run's size: the canvas
+// (the source's size) for FULL, times lowrezScale for LOWREZ, a long side of
+// 256 px for THUMBNAIL. Every finished render sets the top node's output
+// (CV_16UC3 RGB at the run's size); with a tag and buffer id it also
+// publishes that buffer ("_input_": the source, else the tree's final image)
+// to the frame-buffer views under TFboViewProvider::key(tag, uid, id) of the
+// node asked. blockAndUpdateFbo waits for that
+// render on the GUI thread, at most 10 s; the server never waits on it.
+//
+// Presets: preset() is the parameter map with "_children_" (the children's
+// presets); setPreset writes a preset's known keys into this node and its
+// children in place when their classes match in order, else rebuilds the
+// children from the preset's classes (TNodeFactory).
+//
+// GUI thread only.
 class IMAGECORE_EXPORT TNode : public TImproc
 {
     Q_OBJECT
     Q_PROPERTY(QString className READ className CONSTANT)
     Q_PROPERTY(int uid READ uid CONSTANT)
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
+    Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
+    Q_PROPERTY(QQmlListProperty<TNode> childrenList READ childrenList NOTIFY childCountChanged)
+    Q_PROPERTY(int childCount READ childCount NOTIFY childCountChanged)
+    Q_PROPERTY(TSMat output READ output NOTIFY outputChanged)
+    Q_PROPERTY(QSize canvasSize READ canvasSize NOTIFY canvasSizeChanged)
+    Q_PROPERTY(int procMode READ procMode WRITE setProcMode NOTIFY procModeChanged)
+    Q_PROPERTY(qreal lowrezScale READ lowrezScale WRITE setLowrezScale NOTIFY lowrezScaleChanged)
 
 public:
     enum BlendMode {
@@ -53,6 +92,9 @@ public:
     enum SelType { NONE = 0, COLOR = 1, LUM = 2, SPOT = 3, GRADIENT = 4 };
     Q_ENUM(SelType)
 
+    static constexpr int kThumbnailLongSide = 256;
+    static constexpr int kBlockingWaitMs = 10000;
+
     explicit TNode(TImproc* parent = nullptr, unsigned id = 0);
     ~TNode() override;
 
@@ -63,7 +105,95 @@ public:
 
     // The parent node; null when the QObject parent is none.
     TNode* parent() const;
+    // The top-most node of this node's tree.
+    TNode* topNode();
+
+    QString text() const { return paramValue<QString>(QStringLiteral("text")); }
+    void setText(const QString& text);
+    bool active() const { return paramValue<bool>(QStringLiteral("active")); }
+    void setActive(bool active);
+
+    QQmlListProperty<TNode> childrenList();
+    QList<TNode*> childNodes() const { return m_childNodes; }
+    int childCount() const { return m_childNodes.size(); }
+    // Appends node (made with any parent) as the last child; this node owns it.
+    void adoptChild(TNode* node);
+    // Takes node out of the children and deletes it later, with its subtree.
+    void releaseChild(TNode* node);
+
+    TSMat output() const { return m_output; }
+    TSMat input() const { return m_input; }
+    QSize canvasSize() const { return m_input.size(); }
+    int procMode() const { return m_procMode; }
+    void setProcMode(int mode);
+    qreal lowrezScale() const { return m_lowrezScale; }
+    void setLowrezScale(qreal scale);
+
+    Q_INVOKABLE void move(int from, int to);
+    Q_INVOKABLE void setInput(const TSMat& image);
+    Q_INVOKABLE void removeAllChildren();
+    // Adds the preset's tree as a new last child; its uid, or 0 when the
+    // preset names no registered class.
+    Q_INVOKABLE int attachPreset(const QVariantMap& preset);
+    Q_INVOKABLE void removePreset(int uid);
+    // Older brush drawing; this core keeps no node brush masks (logged once).
+    Q_INVOKABLE void drawCmd(const QString& tag, QPointF point, bool first, bool last, int flags);
+    // The values written since the last call become one undo step of the
+    // tree's host (undoPointRequested of the top node).
+    Q_INVOKABLE void setUndoPoint();
+    Q_INVOKABLE void blockAndUpdateFbo();
+    Q_INVOKABLE void blockAndUpdateFbo(const QString& tag, const QString& fboId);
+
+    // The parameters without hand-over (setParamsOnly) or with it (setParams).
+    virtual void setParams(const QVariantMap& params);
+    virtual void setParamsOnly(const QVariantMap& params);
+
+    // The top node's side of a finished render (GUI thread).
+    void setOutput(const TSMat& image);
+
+public slots:
+    virtual void updateFbo();
+    virtual void updateFbo(const QString& tag, const QString& fboId);
+    virtual QVariantMap preset();
+    virtual void setPreset(const QVariantMap& preset, bool flag = false);
+    // The preset as setPreset would leave this node: known keys over the
+    // current values, children by the preset's own classes.
+    virtual QVariantMap computePreset(const QVariantMap& preset, bool flag = false);
+    // Writes the output through ImageIOManager::saveFile; false when there
+    // is none or the file cannot be written.
+    virtual bool saveOutputToFile(const QUrl& url, const QVariantMap& exportOptions);
+
+signals:
+    void textChanged();
+    void activeChanged();
+    void childCountChanged();
+    void outputChanged(const TSMat& image);
+    void canvasSizeChanged();
+    void procModeChanged();
+    void lowrezScaleChanged();
+    // Top node: a render finished (its own or a blocking one).
+    void rendered();
+    void undoPointRequested();
+
+protected:
+    // The tree's render (top node): queued, or waited for.
+    void render(const QString& tag, const QString& fboId, bool block);
 
 private:
+    friend class TNodeRenderState;
+
+    void scheduleUpdate();
+    void announceChildCount();
+    bool sameShape(const QVariantList& children) const;
+    void writePreset(const QVariantMap& preset);
+
     QString m_className;
+    TNode* m_parentNode = nullptr;
+    QList<TNode*> m_childNodes;
+    TSMat m_input;
+    TSMat m_output;
+    int m_procMode = FULL;
+    qreal m_lowrezScale = 0.5;
+    bool m_updateScheduled = false;
+    bool m_childCountPending = false;
 };
