@@ -30,13 +30,7 @@ bool TImproc::setParamValue(const QString& name, double value)
 void TImproc::enqueueAParam(const QString& key, const QVariant& value)
 {
     m_pending.insert(key, value);
-    if (m_updateQueued)
-        return;
-    m_updateQueued = true;
-    QMetaObject::invokeMethod(this, [this] {
-        m_updateQueued = false;
-        updateFbo();
-    }, Qt::QueuedConnection);
+    updateFbo();
 }
 
 QVariantMap TImproc::takePendingParams()

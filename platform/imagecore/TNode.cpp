@@ -240,7 +240,10 @@ void TNode::updateFbo()
     top->m_updateScheduled = true;
     QTimer::singleShot(0, top, [top] {
         top->m_updateScheduled = false;
-        top->render(QString(), QString(), false);
+        if (top->m_parentNode)
+            top->updateFbo(); // adopted meanwhile: its tree renders
+        else
+            top->render(QString(), QString(), false);
     });
 }
 

@@ -134,6 +134,7 @@ std::shared_ptr<TNodeRenderState::Completion> TNodeRenderState::submit(TNode& to
     const TSMat input = top.input();
     const QSize size = runSize(input.size(), top.procMode(), top.lowrezScale());
     const float scale = input.isEmpty() ? 1.f : float(size.width()) / float(input.size().width());
+    const bool fullSize = top.procMode() == TImproc::FULL;
     const QPointer<TNode> target(&top);
     countChanged(+1);
     auto run = [=] {
@@ -169,12 +170,12 @@ std::shared_ptr<TNodeRenderState::Completion> TNodeRenderState::submit(TNode& to
         }
         {
             QMutexLocker lock(&completion->mutex);
-            completion->output = output;
+            completion->output = fullSize ? output : TSMat();
             completion->done = true;
             completion->condition.wakeAll();
         }
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [target, output] {
-            if (target && !output.isEmpty())
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [target, output, fullSize] {
+            if (target && fullSize && !output.isEmpty())
                 target->setOutput(output);
             if (target)
                 emit target->rendered();

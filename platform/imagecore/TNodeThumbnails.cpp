@@ -1,10 +1,10 @@
 #include "TNodeThumbnails.h"
 
 #include "TNodeRootWithAdjust.h"
+#include "TUid.h"
 
 #include <QDebug>
 #include <QFile>
-#include <algorithm>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
@@ -27,13 +27,13 @@ bool TNodeThumbnails::generatePresetThumbnail(const QString& path, const QSize& 
     QVariantMap settings = m_root->preset();
     settings.remove(QStringLiteral("_children_"));
     scratch.setPreset(settings);
-    scratch.setInput(m_root->input());
     if (scratch.attachPreset(preset) == 0)
         return false;
-    const QSize canvas = m_root->canvasSize();
-    const QSize fitted = canvas.scaled(size, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
-    scratch.setProcMode(LOWREZ);
-    scratch.setLowrezScale(std::min(1.0, double(fitted.width()) / canvas.width()));
+    // The source brought to the thumbnail's size renders at full resolution.
+    const QSize fitted = m_root->canvasSize().scaled(size, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    cv::Mat small;
+    cv::resize(m_root->input().mat(), small, cv::Size(fitted.width(), fitted.height()), 0, 0, cv::INTER_AREA);
+    scratch.setInput(TSMat(small, TUid().uid()));
     scratch.blockAndUpdateFbo();
     const cv::Mat rendered = scratch.output().mat();
     if (rendered.empty()) {

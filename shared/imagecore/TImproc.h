@@ -48,7 +48,7 @@ public:
     bool setParamValue(const QString& name, float value);
     bool setParamValue(const QString& name, double value);
     // Queues one changed entry for the worker (the latest value per name wins)
-    // and schedules one updateFbo, coalesced on the GUI thread.
+    // and asks for updateFbo (TNode coalesces the renders on the GUI thread).
     void enqueueAParam(const QString& key, const QVariant& value);
     // Re-renders the node's tree; nothing here (TNode renders).
     virtual void updateFbo() {}
@@ -101,7 +101,6 @@ private:
     QStringList m_unflaggedParams;
     QVariantMap m_pending;
     unsigned m_uid;
-    bool m_updateQueued = false;
 };
 
 // Points of this framework change only by more than 1e-12 in x or y.

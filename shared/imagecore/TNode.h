@@ -29,8 +29,8 @@ class TNodeRenderState;
 // server with a snapshot of the whole tree (every parameter write also
 // schedules one, coalesced on the GUI thread). The run's size: the canvas
 // (the source's size) for FULL, times lowrezScale for LOWREZ, a long side of
-// 256 px for THUMBNAIL. Every finished render sets the top node's output
-// (CV_16UC3 RGB at the run's size); with a tag and buffer id it also
+// 256 px for THUMBNAIL. Every finished FULL render sets the top node's
+// output (CV_16UC3 RGB); any render with a tag and buffer id also
 // publishes that buffer ("_input_": the source, else the tree's final image)
 // to the frame-buffer views under TFboViewProvider::key(tag, uid, id) of the
 // node asked. blockAndUpdateFbo waits for that

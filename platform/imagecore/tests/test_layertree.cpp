@@ -4,6 +4,7 @@
 // against a CPU reference on a bare context.
 #include "EffectTestSupport.h"
 #include "GpuTestSupport.h"
+#include "SelectionReference.h"
 #include "TEFactory.h"
 #include "TEffectMask.h"
 #include "TEffectMaskWorker.h"
@@ -352,23 +353,6 @@ TEST_F(LayerTreeTest, APresetThumbnailRendersThePresetsOwnTree)
 
 namespace {
 
-// A smooth colourful image, 0..1 RGBA, opaque.
-cv::Mat colourField(int width, int height)
-{
-    cv::Mat m(height, width, CV_32FC4);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            m.at<cv::Vec4f>(y, x) = {0.5f + 0.45f * std::sin(x * 0.11f), 0.5f + 0.45f * std::cos(y * 0.13f),
-                                     0.5f + 0.45f * std::sin((x + y) * 0.07f), 1.f};
-    return m;
-}
-
-float smoothstep(float e0, float e1, float x)
-{
-    const float t = std::clamp((x - e0) / (e1 - e0), 0.f, 1.f);
-    return t * t * (3 - 2 * t);
-}
-
 float blendChannel(int mode, float b, float l)
 {
     switch (mode) {
@@ -408,55 +392,6 @@ bool layerAt(const cv::Mat& layer, const cv::Size& base, const Placement& p, int
     return true;
 }
 
-// The mask of the layer keys at pixel (x, y) of base (formulas of TTreeNodeLayerWorker.h).
-float selectionAt(const QVariantMap& p, const cv::Mat& base, int x, int y)
-{
-    const cv::Vec4f px = base.at<cv::Vec4f>(y, x);
-    float m = 1;
-    switch (p.value("selType").toInt()) {
-    case 1: {
-        const float top = std::max({px[0], px[1], px[2]}), chroma = top - std::min({px[0], px[1], px[2]});
-        float h = 0;
-        if (chroma > 0) {
-            if (top == px[0]) h = std::fmod((px[1] - px[2]) / chroma + 6.f, 6.f);
-            else if (top == px[1]) h = (px[2] - px[0]) / chroma + 2;
-            else h = (px[0] - px[1]) / chroma + 4;
-            h /= 6;
-        }
-        float dh = std::abs(h - p.value("selValueCOLOR").toFloat());
-        dh = std::min(dh, 1 - dh);
-        m = (1 - smoothstep(0, p.value("selRangeCOLOR").toFloat(), dh)) * smoothstep(0.02f, 0.1f, chroma);
-        break;
-    }
-    case 2: {
-        const float y709 = 0.2126f * px[0] + 0.7152f * px[1] + 0.0722f * px[2];
-        const float r = p.value("selRangeLUM").toFloat();
-        m = 1 - smoothstep(r, r + 0.1f, std::abs(y709 - p.value("selValueLUM").toFloat()));
-        break;
-    }
-    case 3: {
-        const QPointF centre = p.value("selPosition").toPointF();
-        const double radius = 0.5 * std::hypot(base.cols, base.rows) * p.value("selSize").toDouble();
-        const double aspect = p.value("selAspect").toDouble();
-        const double angle = M_PI / 2 * p.value("selRotate").toDouble();
-        const double dx = x + 0.5 - centre.x() * base.cols, dy = -(y + 0.5 - centre.y() * base.rows);
-        const double ex = (std::cos(angle) * dx + std::sin(angle) * dy) / (radius * std::exp2(aspect));
-        const double ey = (-std::sin(angle) * dx + std::cos(angle) * dy) / (radius * std::exp2(-aspect));
-        const float t = p.value("selTransition").toFloat();
-        m = 1 - smoothstep(1 - t, 1, float(std::hypot(ex, ey)));
-        break;
-    }
-    default:
-        break;
-    }
-    if (p.value("selType").toInt() >= 1 && p.value("selType").toInt() <= 3) {
-        if (!p.value("selInvert").toBool())
-            m = 1 - m;
-        m = std::max(m, p.value("selMin").toFloat());
-    }
-    return m;
-}
-
 // CPU composite of layer onto base; unsure pixels get NaN.
 cv::Mat reference(const cv::Mat& base, const cv::Mat& layer, const QVariantMap& p)
 {
@@ -477,7 +412,7 @@ cv::Mat reference(const cv::Mat& base, const cv::Mat& layer, const QVariantMap& 
                     composite[c] = mode == 28 ? l[c] : b[c] + (blendChannel(mode, b[c], l[c]) - b[c]) * opacity;
                 composite[3] = mode == 28 ? l[3] : 1;
             }
-            const float m = selectionAt(p, base, x, y);
+            const float m = selectionref::selectionAt(p, base, x, y, 3);
             o = b + (composite - b) * m;
             if (unsure)
                 o = cv::Vec4f::all(NAN);
@@ -518,7 +453,7 @@ class LayerCompositingTest : public gputest::GpuTest
 
 TEST_F(LayerCompositingTest, MatchesTheCpuReference)
 {
-    const cv::Mat base = colourField(96, 64);
+    const cv::Mat base = selectionref::colourField(96, 64);
     const cv::Mat fullLayer = gputest::pattern(96, 64);
     cv::Mat opaqueLayer = fullLayer.clone();
     cv::Mat channels[4];
@@ -564,7 +499,7 @@ TEST_F(LayerCompositingTest, MatchesTheCpuReference)
 
 TEST_F(LayerCompositingTest, NothingToCompositeLeavesTheImageBelow)
 {
-    const cv::Mat base = colourField(32, 32);
+    const cv::Mat base = selectionref::colourField(32, 32);
     TTreeNodeLayerWorker worker("TTestLayer", 0, 0);
     for (const QVariantMap& p : {layerKeys({{"opacity", 0.0}}), layerKeys({})}) {
         worker.setStateData({{"params", p}});
