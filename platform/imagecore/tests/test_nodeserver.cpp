@@ -17,6 +17,9 @@
 #include "TNodeWorker.h"
 
 #include <QMutex>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -298,7 +301,7 @@ TEST_F(NodeServerTest, ApplySaveThumbnailsAndPublishing)
         QMutexLocker lock(&keysMutex);
         keys.append(k);
     }, Qt::DirectConnection);
-    node->blockAndUpdateFbo("preview", "_output_");
+    node->updateFbo("preview", "_output_");
     EXPECT_TRUE(waitFor([&] {
         QMutexLocker lock(&keysMutex);
         return keys.contains(key);
@@ -315,6 +318,31 @@ TEST_F(NodeServerTest, TheImageListOpensTheSource)
     EXPECT_EQ(canvas.count(), 1);
     ASSERT_TRUE(rendered([&] { root->updateFbo(); }));
     EXPECT_EQ(root->output().size(), QSize(600, 400));
+}
+
+TEST_F(NodeServerTest, TheEditorsReachTheTreeFromQml)
+{
+    QQmlEngine engine;
+    engine.rootContext()->setContextProperty("tNodeProcServer", m_server.get());
+    QQmlComponent component(&engine);
+    component.setData(R"(import QtQml 2.0
+QtObject {
+    property var made: tNodeProcServer.tnodeModel.createChild("TTestFlat", null)
+    property var node: tNodeProcServer.tnodeModel.data(made, tNodeProcServer.tnodeModel.tnodeRole)
+    property int count: tNodeProcServer.rootNode.childCount
+    property string name: node.className
+    Component.onCompleted: {
+        tNodeProcServer.rootNode.brightness = 0.25
+        node.active = false
+    }
+})", QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    ASSERT_TRUE(object) << component.errorString().toStdString();
+    EXPECT_EQ(object->property("name").toString(), "TTestFlat");
+    ASSERT_EQ(root->childCount(), 1);
+    EXPECT_FLOAT_EQ(float(root->brightness()), 0.25f);
+    EXPECT_FALSE(root->childNodes()[0]->active());
+    EXPECT_TRUE(waitFor([&] { return object->property("count").toInt() == 1; })) << "the count follows, later";
 }
 
 // ---- The node selections against a CPU reference ----
