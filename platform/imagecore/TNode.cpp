@@ -73,6 +73,54 @@ TNode* TNode::parent() const
     return qobject_cast<TNode*>(QObject::parent());
 }
 
+int TNode::blendMode() const
+{
+    return paramValue<int>(QStringLiteral("blendMode"));
+}
+
+void TNode::setBlendMode(int value)
+{
+    // Keep the form the class stores (the enum, or an int).
+    const QString key = QStringLiteral("blendMode");
+    const bool changed = params().value(key).userType() == QMetaType::Int
+                             ? TImproc::setParamValue<int>(key, value)
+                             : TImproc::setParamValue<BlendMode>(key, static_cast<BlendMode>(value));
+    if (changed)
+        emit blendModeChanged(value);
+}
+
+int TNode::selType() const
+{
+    return paramValue<int>(QStringLiteral("selType"));
+}
+
+void TNode::setSelType(int value)
+{
+    if (TImproc::setParamValue<SelType>(QStringLiteral("selType"), static_cast<SelType>(value)))
+        emit selTypeChanged(value);
+}
+
+bool TNode::serialInput() const
+{
+    return paramValue<bool>(QStringLiteral("serialInput"));
+}
+
+void TNode::setSerialInput(bool value)
+{
+    if (TImproc::setParamValue<bool>(QStringLiteral("serialInput"), value))
+        emit serialInputChanged(value);
+}
+
+#define TL_COMMON_PARAM(Type, key, Setter, defaultValue)                                                   \
+    Type TNode::key() const { return paramValue<Type>(QStringLiteral(#key)); }                             \
+    void TNode::Setter(Type value)                                                                         \
+    {                                                                                                      \
+        if (TImproc::setParamValue<Type>(QStringLiteral(#key), value))                                     \
+            emit key##Changed(value);                                                                      \
+    }
+#include "LayerCommonParams.def"
+#undef TL_COMMON_PARAM
+
 TNode* TNode::topNode()
 {
     TNode* top = this;

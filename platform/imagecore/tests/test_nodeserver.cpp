@@ -133,7 +133,7 @@ protected:
         auto* node = qobject_cast<TTestFlatNode*>(m_server->createChild("TTestFlat", parent));
         EXPECT_NE(node, nullptr);
         node->setParamValue("level", value);
-        node->setParamValue("opacity", opacity);
+        node->setOpacity(opacity);
         return node;
     }
 
@@ -198,7 +198,7 @@ TEST_F(NodeServerTest, ChildrenDrawIntoTheParentsImage)
     EXPECT_NEAR(level(root->output()), 0.1, 3e-3) << "an inactive node leaves the source";
     ASSERT_TRUE(rendered([&] {
         parent->setActive(true);
-        parent->setParamValue("opacity", 0.004f);
+        parent->setOpacity(0.004f);
     }));
     EXPECT_NEAR(level(root->output()), 0.1, 3e-3) << "opacity below 0.005 composites nothing";
 }
@@ -334,6 +334,9 @@ QtObject {
     Component.onCompleted: {
         tNodeProcServer.rootNode.brightness = 0.25
         node.active = false
+        node.opacity = 0.5
+        node.selType = 4
+        node.translate = Qt.point(0.1, -0.2)
     }
 })", QUrl());
     std::unique_ptr<QObject> object(component.create());
@@ -341,7 +344,11 @@ QtObject {
     EXPECT_EQ(object->property("name").toString(), "TTestFlat");
     ASSERT_EQ(root->childCount(), 1);
     EXPECT_FLOAT_EQ(float(root->brightness()), 0.25f);
-    EXPECT_FALSE(root->childNodes()[0]->active());
+    TNode* node = root->childNodes()[0];
+    EXPECT_FALSE(node->active());
+    EXPECT_FLOAT_EQ(node->opacity(), 0.5f);
+    EXPECT_EQ(node->params().value("selType").value<TNode::SelType>(), TNode::GRADIENT) << "stored as the enum";
+    EXPECT_EQ(node->translate(), QPointF(0.1, -0.2));
     EXPECT_TRUE(waitFor([&] { return object->property("count").toInt() == 1; })) << "the count follows, later";
 }
 
