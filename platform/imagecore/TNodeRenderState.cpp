@@ -46,6 +46,51 @@ void countChanged(int delta)
     QMetaObject::invokeMethod(&notifierObject(), &Notifier::changed, Qt::QueuedConnection);
 }
 
+// The end of one render, reached exactly once: by the run, or, when the queue
+// drops the request unrun (the server stopped), by the last copy going.
+class RenderEnd
+{
+public:
+    RenderEnd(std::shared_ptr<TNodeRenderState::Completion> completion, QPointer<TNode> target, bool fullSize)
+        : m_completion(std::move(completion))
+        , m_target(std::move(target))
+        , m_fullSize(fullSize)
+    {
+        countChanged(+1);
+    }
+    ~RenderEnd()
+    {
+        if (!m_finished)
+            finish(TSMat());
+    }
+
+    // Any thread: wakes a blocking wait, then hands the output to the top node.
+    void finish(const TSMat& rendered)
+    {
+        m_finished = true;
+        const TSMat output = m_fullSize ? rendered : TSMat();
+        {
+            QMutexLocker lock(&m_completion->mutex);
+            m_completion->output = output;
+            m_completion->done = true;
+            m_completion->condition.wakeAll();
+        }
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [target = m_target, output] {
+            if (target && !output.isEmpty())
+                target->setOutput(output);
+            if (target)
+                emit target->rendered();
+            countChanged(-1);
+        }, Qt::QueuedConnection);
+    }
+
+private:
+    std::shared_ptr<TNodeRenderState::Completion> m_completion;
+    QPointer<TNode> m_target;
+    bool m_fullSize;
+    bool m_finished = false;
+};
+
 QSize runSize(const QSize& canvas, int mode, qreal lowrezScale)
 {
     if (canvas.isEmpty())
@@ -134,9 +179,7 @@ std::shared_ptr<TNodeRenderState::Completion> TNodeRenderState::submit(TNode& to
     const TSMat input = top.input();
     const QSize size = runSize(input.size(), top.procMode(), top.lowrezScale());
     const float scale = input.isEmpty() ? 1.f : float(size.width()) / float(input.size().width());
-    const bool fullSize = top.procMode() == TImproc::FULL;
-    const QPointer<TNode> target(&top);
-    countChanged(+1);
+    const auto end = std::make_shared<RenderEnd>(completion, QPointer<TNode>(&top), top.procMode() == TImproc::FULL);
     auto run = [=] {
         TSMat output;
         TImpServerThread* server = TImpServerThread::current();
@@ -168,25 +211,9 @@ std::shared_ptr<TNodeRenderState::Completion> TNodeRenderState::submit(TNode& to
             const cv::Mat pixels = out.dataToMat(CV_16UC3, true, false);
             output = TSMat(pixels, TUid().uid(), scale, input.name());
         }
-        {
-            QMutexLocker lock(&completion->mutex);
-            completion->output = fullSize ? output : TSMat();
-            completion->done = true;
-            completion->condition.wakeAll();
-        }
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [target, output, fullSize] {
-            if (target && fullSize && !output.isEmpty())
-                target->setOutput(output);
-            if (target)
-                emit target->rendered();
-            countChanged(-1);
-        }, Qt::QueuedConnection);
+        end->finish(output);
     };
-    if (TImpRequestQueue::instance().enqueue({top.uid(), TImpRequest::Node, publish.tag, run}) < 0) {
-        countChanged(-1);
-        QMutexLocker lock(&completion->mutex);
-        completion->done = true;
-    }
+    TImpRequestQueue::instance().enqueue({top.uid(), TImpRequest::Node, publish.tag, run});
     return completion;
 }
 

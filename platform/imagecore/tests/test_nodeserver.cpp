@@ -23,6 +23,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
 #include <opencv2/imgcodecs.hpp>
 
 namespace {
@@ -295,19 +296,27 @@ TEST_F(NodeServerTest, ApplySaveThumbnailsAndPublishing)
     TNode* node = root->childNodes()[0];
     const uint key = TFboViewProvider::key("preview", int(node->uid()), "_output_");
     provider->insertReq(key, QSize());
-    QMutex keysMutex;
-    QList<uint> keys;
-    QObject::connect(provider, &TFboViewProvider::textureReady, provider, [&](uint k, int, QSize, float) {
-        QMutexLocker lock(&keysMutex);
-        keys.append(k);
-    }, Qt::DirectConnection);
+    // The provider announces on the server thread; the test reads on its own.
+    struct Seen
+    {
+        QMutex mutex;
+        QList<uint> keys;
+    };
+    const auto seen = std::make_shared<Seen>();
+    const QMetaObject::Connection connection = QObject::connect(
+        provider, &TFboViewProvider::textureReady, provider,
+        [seen](uint k, int, QSize, float) {
+            QMutexLocker lock(&seen->mutex);
+            seen->keys.append(k);
+        },
+        Qt::DirectConnection);
     node->updateFbo("preview", "_output_");
     EXPECT_TRUE(waitFor([&] {
-        QMutexLocker lock(&keysMutex);
-        return keys.contains(key);
+        QMutexLocker lock(&seen->mutex);
+        return seen->keys.contains(key);
     }));
     provider->removeReq(key);
-    QObject::disconnect(provider, &TFboViewProvider::textureReady, provider, nullptr);
+    QObject::disconnect(connection);
 }
 
 TEST_F(NodeServerTest, TheImageListOpensTheSource)
@@ -350,6 +359,21 @@ QtObject {
     EXPECT_EQ(node->params().value("selType").value<TNode::SelType>(), TNode::GRADIENT) << "stored as the enum";
     EXPECT_EQ(node->translate(), QPointF(0.1, -0.2));
     EXPECT_TRUE(waitFor([&] { return object->property("count").toInt() == 1; })) << "the count follows, later";
+}
+
+TEST_F(NodeServerTest, ARenderDroppedWhenTheServerStopsStillEnds)
+{
+    TNodeRootWithAdjust tree;
+    tree.setInput(TSMat(cv::Mat(8, 8, CV_16UC3, cv::Scalar::all(100)), 3));
+    QSignalSpy ended(&tree, &TNode::rendered);
+    tree.updateFbo("stopping", "_output_"); // queued at once
+    m_server.reset(); // runs it or drops it
+    EXPECT_TRUE(waitFor([&] { return ended.count() > 0; }));
+
+    TImpServer next;
+    next.componentComplete();
+    ASSERT_TRUE(waitFor([&] { return next.isReady(); }));
+    EXPECT_TRUE(waitFor([&] { return next.numOfReqsInQeueue() == 0; })) << "nothing counts as waiting";
 }
 
 // ---- The node selections against a CPU reference ----
