@@ -43,7 +43,8 @@ Notifier& notifierObject()
 void countChanged(int delta)
 {
     g_pending += delta;
-    QMetaObject::invokeMethod(&notifierObject(), &Notifier::changed, Qt::QueuedConnection);
+    if (QCoreApplication::instance()) // none left while statics go at exit
+        QMetaObject::invokeMethod(&notifierObject(), &Notifier::changed, Qt::QueuedConnection);
 }
 
 // The end of one render, reached exactly once: by the run, or, when the queue
@@ -75,6 +76,8 @@ public:
             m_completion->done = true;
             m_completion->condition.wakeAll();
         }
+        if (!QCoreApplication::instance())
+            return;
         QMetaObject::invokeMethod(QCoreApplication::instance(), [target = m_target, output] {
             if (target && !output.isEmpty())
                 target->setOutput(output);
