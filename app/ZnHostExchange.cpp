@@ -2,21 +2,26 @@
 
 #include <QDebug>
 
+#include <algorithm>
 #include <atomic>
+#include <cstddef>
 #include <cstring>
+#include <new>
 
 namespace {
 
 const char* const planeNames[3] = {ZnIpcNames::plane0, ZnIpcNames::plane1, ZnIpcNames::plane2};
 
 // Payload bytes that are really there: the header's count, but never more
-// than the mapping holds in front of the guard bytes.
+// than the mapping and the memory object hold in front of the guard bytes.
 uint64_t realPayload(const CZNIPC<unsigned char>& segment)
 {
-    const uint64_t mapped = segment.mappedDataSize();
-    const uint64_t room = mapped > CZNIPC<unsigned char>::guardSize ? mapped - CZNIPC<unsigned char>::guardSize : 0;
+    const uint64_t held = std::min<uint64_t>(segment.mappedDataSize(), segment.backedSize());
+    const uint64_t room = held > CZNIPC<unsigned char>::guardSize ? held - CZNIPC<unsigned char>::guardSize : 0;
     return std::min<uint64_t>(segment.count(), room);
 }
+
+const QString kMemoryLost = QStringLiteral("IPC memory lost: ");
 
 } // namespace
 
@@ -34,9 +39,14 @@ ZnHostExchange::~ZnHostExchange()
     m_param.reset();
 }
 
-void ZnHostExchange::lockOrThrow(CZNIPCHeader* header)
+template <typename T>
+void ZnHostExchange::lockOrThrow(CZNIPC<T>& segment)
 {
-    if (!header->mutex.try_lock_for(m_lockBound)) {
+    if (!segment.headerBacked()) {
+        qWarning() << "ZnHostExchange::open() - segment header lost";
+        throw recordTooSmall;
+    }
+    if (!segment.header()->mutex.try_lock_for(m_lockBound)) {
         qWarning() << "ZnHostExchange::open() - segment lock not free in time";
         throw lockTimedOut;
     }
@@ -46,18 +56,18 @@ bool ZnHostExchange::open()
 {
     m_param = std::make_unique<CZNIPC<IPCParams>>(ZnIpcNames::param, 0);
     qDebug() << "CZNIPC<IPCParams>     paramShMem(IPCPARAM, 0)";
-    if (m_param->mappedDataSize() < sizeof(IPCParams)) {
+    if (m_param->mappedDataSize() < sizeof(IPCParams) || m_param->backedSize() < sizeof(IPCParams)) {
         qWarning() << "ZnHostExchange::open() - parameter segment too small";
         throw recordTooSmall;
     }
-    lockOrThrow(m_param->header());
+    lockOrThrow(*m_param);
     m_paramLockHeld = true;
 
     try {
         for (int i = 0; i < 3; ++i)
             m_planes[i] = std::make_unique<CZNIPC<unsigned char>>(planeNames[i], 0);
         for (int i = 0; i < 3; ++i) {
-            lockOrThrow(m_planes[i]->header());
+            lockOrThrow(*m_planes[i]);
             m_planeLocksHeld = i + 1;
         }
     } catch (...) {
@@ -83,17 +93,59 @@ bool ZnHostExchange::open()
     }
 
     // Checked and used from one snapshot, so the host cannot change it in between.
-    std::memcpy(&m_checked, record(), sizeof(m_checked));
+    if (!m_param->readBacked(0, &m_checked, sizeof(m_checked))) {
+        reject(kMemoryLost + QStringLiteral("the parameter record cannot be read"));
+        return false;
+    }
     const QString invalid = validateRecord();
     if (!invalid.isEmpty()) {
         reject(QStringLiteral("IPC parameter record invalid: ") + invalid);
         return false;
     }
+    const QString lost = copyIn();
+    if (!lost.isEmpty()) {
+        reject(kMemoryLost + lost);
+        return false;
+    }
 
     // Private copy of the preset id, bounded whatever the host left in it.
-    std::memcpy(m_presetId.data, record()->piParam, sizeof(m_presetId.data));
+    std::memcpy(m_presetId.data, m_checked.piParam, sizeof(m_presetId.data));
     m_presetId.data[sizeof(m_presetId.data) - 1] = '\0';
     return true;
+}
+
+QString ZnHostExchange::copyIn()
+{
+    const std::size_t planeBytes = std::size_t(m_checked.rowBytes) * std::size_t(m_checked.height);
+    try {
+        for (int i = 0; i < 3; ++i) {
+            m_planeCopies[i].resize(planeBytes);
+            if (!m_planes[i]->readBacked(0, m_planeCopies[i].data(), planeBytes))
+                return QStringLiteral("plane %1 cannot be read").arg(i);
+        }
+        // At least one byte, so the profile pointer is never null.
+        m_profileCopy.assign(std::max<std::size_t>(1, std::size_t(m_checked.iccSize)), 0);
+    } catch (const std::bad_alloc&) {
+        return QStringLiteral("no memory for a copy of the image");
+    }
+    if (m_checked.iccSize > 0 && !m_srcIcc->readBacked(0, m_profileCopy.data(), std::size_t(m_checked.iccSize)))
+        return QStringLiteral("the colour profile cannot be read");
+    return QString();
+}
+
+QString ZnHostExchange::copyOut()
+{
+    const std::size_t planeBytes = m_planeCopies[0].size();
+    // All or nothing: a plane that shrank keeps every plane as the host left it.
+    for (int i = 0; i < 3; ++i) {
+        if (m_planes[i]->backedSize() < planeBytes)
+            return QStringLiteral("plane %1 shrank before the result was written").arg(i);
+    }
+    for (int i = 0; i < 3; ++i) {
+        if (!m_planes[i]->writeBacked(0, m_planeCopies[i].data(), planeBytes))
+            return QStringLiteral("plane %1 shrank while the result was written").arg(i);
+    }
+    return QString();
 }
 
 QString ZnHostExchange::validateRecord() const
@@ -117,14 +169,17 @@ QString ZnHostExchange::validateRecord() const
 
 void ZnHostExchange::releasePlaneLocks()
 {
-    for (int i = 0; i < m_planeLocksHeld; ++i)
-        m_planes[i]->unlock();
+    // A lost header has no lock left to release.
+    for (int i = 0; i < m_planeLocksHeld; ++i) {
+        if (m_planes[i]->headerBacked())
+            m_planes[i]->unlock();
+    }
     m_planeLocksHeld = 0;
 }
 
 void ZnHostExchange::releaseParamLock()
 {
-    if (m_paramLockHeld)
+    if (m_paramLockHeld && m_param->headerBacked())
         m_param->unlock();
     m_paramLockHeld = false;
 }
@@ -133,37 +188,46 @@ void ZnHostExchange::reject(const QString& message)
 {
     qWarning() << "ZnHostExchange::open() -" << message;
     releasePlaneLocks();
-    const QByteArray text = message.toLocal8Bit().left(sizeof(IPCParams::message) - 1);
-    std::memset(record()->message, 0, sizeof(IPCParams::message));
-    std::memcpy(record()->message, text.constData(), size_t(text.size()));
+    writeMessage(message);
     releaseParamLock();
     writeStatus(ZnIpcStatus::error);
 }
 
-void ZnHostExchange::close(int errorCode)
+bool ZnHostExchange::close(int errorCode)
 {
+    const QString lost = errorCode == 0 ? copyOut() : QString();
     releasePlaneLocks();
-    IPCParams* r = record();
     uint8_t status = ZnIpcStatus::error;
-    if (errorCode == 0) {
-        std::memcpy(r->piParam, m_presetId.data, sizeof(r->piParam));
-        r->piParam[sizeof(r->piParam) - 1] = '\0';
-        status = ZnIpcStatus::done;
+    bool written = true;
+    if (!lost.isEmpty()) {
+        qWarning() << "ZnHostExchange::close() -" << lost;
+        writeMessage(kMemoryLost + lost);
+        written = false;
+    } else if (errorCode == 0) {
+        m_presetId.data[sizeof(m_presetId.data) - 1] = '\0';
+        written = m_param->writeBacked(offsetof(IPCParams, piParam), m_presetId.data, sizeof(m_presetId.data));
+        status = written ? ZnIpcStatus::done : ZnIpcStatus::error;
     } else if (errorCode == 1) {
         status = ZnIpcStatus::cancelled;
     } else {
-        const char text[] = "unknown error from GUI";
-        std::memset(r->message, 0, sizeof(r->message));
-        std::memcpy(r->message, text, sizeof(text));
+        writeMessage(QStringLiteral("unknown error from GUI"));
     }
     releaseParamLock();
-    writeStatus(status);
+    return writeStatus(status) && written;
 }
 
-void ZnHostExchange::writeStatus(uint8_t status)
+bool ZnHostExchange::writeMessage(const QString& message)
 {
-    // Everything written before must be visible to the plug-in once it sees
-    // a final status.
+    char text[sizeof(IPCParams::message)] = {};
+    const QByteArray bytes = message.toLocal8Bit().left(int(sizeof(text)) - 1);
+    std::memcpy(text, bytes.constData(), size_t(bytes.size()));
+    return m_param->writeBacked(offsetof(IPCParams, message), text, sizeof(text));
+}
+
+bool ZnHostExchange::writeStatus(uint8_t status)
+{
+    // Written through the memory object after everything else, so the
+    // plug-in sees a final status only once the rest is in place.
     std::atomic_thread_fence(std::memory_order_release);
-    reinterpret_cast<volatile uint8_t*>(&record()->status)[0] = status;
+    return m_param->writeBacked(offsetof(IPCParams, status), &status, 1);
 }

@@ -7,17 +7,25 @@
 
 #include <chrono>
 #include <memory>
+#include <vector>
 
 // The program's side of one host-filter run: opens the five segments the host
 // filter plug-in created, holds their locks for the whole run, checks the
 // record against the real segments, and at the end writes the result.
 //
-// Failures of two kinds:
+// Failures of three kinds:
 //  - the host is gone (a segment cannot be opened, a lock is not free within
 //    the bound, the record does not fit its segment): open() throws an integer
 //    code and nothing is written, so the plug-in keeps seeing status 0xFF;
 //  - the record or a plane guard is bad: open() returns false after writing
-//    status 2 and a message; no plane is touched.
+//    status 2 and a message; no plane is touched;
+//  - a segment shrinks or vanishes after the checks: the copy in or out
+//    fails, the exchange ends with status 2 and a message where the record
+//    can still be written, and the host planes stay as they were.
+// The planes and the profile are copied into the program at opening, and the
+// planes go back in close() for a run that ends with ERR_NONE; every copy
+// goes through the segments' memory objects (CZNIPC::readBacked and
+// writeBacked), so a host that shrinks a segment causes no fault.
 // The status byte is always the last byte written into any segment.
 class ZnHostExchange
 {
@@ -29,28 +37,37 @@ public:
     explicit ZnHostExchange(std::chrono::milliseconds lockBound = defaultLockBound);
     ~ZnHostExchange();
 
-    // Opens, locks, verifies; true when the run can go on.
+    // Opens, locks, verifies and copies the image in; true when the run can go on.
     bool open();
-    // Releases the locks and writes the result selected by the delegate's error code.
-    void close(int errorCode);
+    // Writes the planes back for ERR_NONE, releases the locks and writes the
+    // result selected by the delegate's error code; false when the result
+    // could not reach the host (status 2, or no status at all).
+    bool close(int errorCode);
 
-    IPCParams* record() const { return m_param->data(); }
     // The record's sizes as checked at opening; the image record reads these,
     // so a later change in shared memory cannot point it past the planes.
     IPCParams* checkedRecord() { return &m_checked; }
-    unsigned char* plane(int index) const { return m_planes[index]->data(); }
-    unsigned char* profile() const { return m_srcIcc->data(); }
+    // The program's copies of the planes (rowBytes x height bytes each) and
+    // of the profile (iccSize bytes).
+    unsigned char* plane(int index) { return m_planeCopies[index].data(); }
+    unsigned char* profile() { return m_profileCopy.data(); }
     piParam* presetId() { return &m_presetId; }
-    bool isSilent() const { return record()->showDialog == 0; }
+    bool isSilent() const { return m_checked.showDialog == 0; }
 
 private:
     // Empty when the checked record describes the segments it came with, else why not.
     QString validateRecord() const;
-    void lockOrThrow(CZNIPCHeader* header);
+    template <typename T>
+    void lockOrThrow(CZNIPC<T>& segment);
     void releasePlaneLocks();
     void releaseParamLock();
+    // Empty when the planes and the profile were copied in, else why not.
+    QString copyIn();
+    QString copyOut();
     void reject(const QString& message);
-    void writeStatus(uint8_t status);
+    // False when the record can no longer be written.
+    bool writeMessage(const QString& message);
+    bool writeStatus(uint8_t status);
 
     std::chrono::milliseconds m_lockBound;
     std::unique_ptr<CZNIPC<IPCParams>> m_param;
@@ -60,4 +77,6 @@ private:
     bool m_paramLockHeld = false;
     piParam m_presetId {};
     IPCParams m_checked {};
+    std::vector<unsigned char> m_planeCopies[3];
+    std::vector<unsigned char> m_profileCopy;
 };

@@ -134,10 +134,11 @@ int runHostFilter(QApplication& app, QQmlApplicationEngine& engine, ZnAppDelegat
         return -1;
     }
     const int execReturn = app.exec();
-    exchange.close(delegate.errorCode());
+    // A result that could not reach the host ends the run with -1.
+    const bool delivered = exchange.close(delegate.errorCode());
     qWarning("Program returns back to Photoshop.");
     Imagecore::shutDown();
-    return execReturn;
+    return delivered ? execReturn : -1;
 }
 
 int run(int argc, char** argv)

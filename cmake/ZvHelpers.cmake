@@ -89,6 +89,21 @@ function(zv_generate_qrc out)
   endif()
 endfunction()
 
+# zv_generate_param_header(<out.h> PREFIX <P> DEF <table.def> TEMPLATE <header.h.in>)
+# Writes an effect's header with the property, getter, signal and setter lines
+# of every <P>_PARAM row of its parameter table (see GenerateParamHeader.cmake).
+function(zv_generate_param_header out)
+  cmake_parse_arguments(ARG "" "PREFIX;DEF;TEMPLATE" "" ${ARGN})
+  set(script ${CMAKE_SOURCE_DIR}/cmake/GenerateParamHeader.cmake)
+  get_filename_component(name ${out} NAME)
+  add_custom_command(
+    OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -DPREFIX=${ARG_PREFIX} -DDEF=${ARG_DEF} -DTEMPLATE=${ARG_TEMPLATE} -DOUT=${out}
+            -P ${script}
+    DEPENDS ${ARG_DEF} ${ARG_TEMPLATE} ${script}
+    COMMENT "Generating ${name} from its parameter table")
+endfunction()
+
 # zv_add_gtest_folder(PREFIX <p> DIR <dir> LIBS ... [INCLUDES ...])
 # Every <dir>/test_<name>.cpp becomes its own GoogleTest program <p>_<name>.
 function(zv_add_gtest_folder)

@@ -7,10 +7,13 @@
 #include <boost/interprocess/permissions.hpp>
 #include <boost/interprocess/shared_memory_object.hpp>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 #include <string>
+
+#include <unistd.h>
 
 // Header segment of a wrapper: the element count, then the segment mutex.
 struct CZNIPCHeader
@@ -69,18 +72,67 @@ public:
     std::size_t mappedDataSize() const { return m_dataRegion.get_size(); }
 
     // True when the count from the header fits the mapped segment and the 16
-    // bytes behind the payload are all guard bytes.
+    // bytes behind the payload are all guard bytes. Read through the memory
+    // object, so a segment shrunk since the mapping fails the check.
     bool guardIntact() const
     {
         const std::size_t size = mappedDataSize();
         if (size < guardSize || m_count > (size - guardSize) / sizeof(T))
             return false;
-        const auto* guard = reinterpret_cast<const unsigned char*>(m_data) + m_count * sizeof(T);
-        for (std::size_t i = 0; i < guardSize; ++i) {
-            if (guard[i] != guardByte)
+        unsigned char guard[guardSize];
+        if (!readBacked(m_count * sizeof(T), guard, guardSize))
+            return false;
+        for (unsigned char byte : guard) {
+            if (byte != guardByte)
                 return false;
         }
         return true;
+    }
+
+    // Bytes the data segment's memory object holds now (0 when unknown). The
+    // other side may shrink it after the checks; the mapping faults past it.
+    uint64_t backedSize() const { return objectSize(m_dataShm); }
+    // True while the header object still holds a whole header.
+    bool headerBacked() const { return objectSize(m_headerShm) >= sizeof(CZNIPCHeader); }
+
+    // Copy between the segment (offset in bytes from the payload start) and
+    // private memory through the memory object instead of the mapping: a
+    // range the segment no longer holds gives false, never a fault. A write
+    // stores nothing unless the whole range is there when it starts.
+    bool readBacked(uint64_t offset, void* out, std::size_t bytes) const
+    {
+        if (!covers(offset, bytes))
+            return false;
+        auto* target = static_cast<unsigned char*>(out);
+        while (bytes > 0) {
+            const ssize_t n = ::pread(descriptor(), target, bytes, off_t(offset));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return false;
+            target += n;
+            offset += uint64_t(n);
+            bytes -= std::size_t(n);
+        }
+        return true;
+    }
+
+    bool writeBacked(uint64_t offset, const void* in, std::size_t bytes)
+    {
+        if (!covers(offset, bytes))
+            return false;
+        const auto* source = static_cast<const unsigned char*>(in);
+        while (bytes > 0) {
+            const ssize_t n = ::pwrite(descriptor(), source, bytes, off_t(offset));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return false;
+            source += n;
+            offset += uint64_t(n);
+            bytes -= std::size_t(n);
+        }
+        return covers(offset, 0);
     }
 
     int unlock()
@@ -149,6 +201,20 @@ private:
         m_header = static_cast<CZNIPCHeader*>(m_headerRegion.get_address());
         m_data = static_cast<T*>(m_dataRegion.get_address());
         m_count = m_header->count;
+    }
+
+    static uint64_t objectSize(const boost::interprocess::shared_memory_object& object)
+    {
+        boost::interprocess::offset_t size = 0;
+        return object.get_size(size) && size > 0 ? uint64_t(size) : 0;
+    }
+
+    int descriptor() const { return m_dataShm.get_mapping_handle().handle; }
+
+    bool covers(uint64_t offset, std::size_t bytes) const
+    {
+        const uint64_t size = backedSize();
+        return offset <= size && bytes <= size - offset;
     }
 
     const char* m_name;

@@ -35,6 +35,8 @@ public:
         process.setEnv("XDG_DATA_HOME", (root() + "/data").toStdString());
         if (rootQml.isEmpty())
             process.setEnv("ZV_TEST_MAIN_QML", "");
+        else if (QFileInfo(rootQml).isAbsolute())
+            process.setEnv("ZV_TEST_MAIN_QML", rootQml.toStdString());
         else
             process.setEnv("ZV_TEST_MAIN_QML", (QStringLiteral(ZV_TEST_QML_DIR "/") + rootQml).toStdString());
     }

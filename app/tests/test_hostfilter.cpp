@@ -198,3 +198,25 @@ TEST(HostFilter, VanishedHostEndsWithoutWriting)
         EXPECT_FALSE(run.logHas("main() - loading")) << c.what;
     }
 }
+
+TEST(HostFilter, SegmentsShrunkAfterTheChecksEndTheRunWithoutASignal)
+{
+    const struct
+    {
+        const char* what;
+        const char* shrink;
+        int status;
+    } cases[] = {
+        {"planes", "planes", ZnIpcStatus::error},
+        {"planes and record", "all", -1},
+    };
+    for (const auto& c : cases) {
+        const HostRun run = runHost({"--shrink", c.shrink});
+        EXPECT_NE(run.exitCode(), -1000) << c.what << ": the program did not exit normally\n" << run.log;
+        EXPECT_NE(run.exitCode(), 0) << c.what << "\n" << run.log;
+        EXPECT_EQ(run.status(), c.status) << c.what << "\n" << run.log;
+        if (c.status == ZnIpcStatus::error)
+            EXPECT_EQ(run.report.at("message").rfind("IPC ", 0), 0u) << c.what << ": " << run.report.at("message");
+        EXPECT_FALSE(run.planesChanged()) << c.what;
+    }
+}

@@ -38,18 +38,23 @@ bool FullScreenQuadPass::render(const QSize& size, TSFbo& target)
     lastSize = size;
     gl->glViewport(0, 0, size.width(), size.height());
     program.bind();
-    gl->glBindVertexArray(vao);
-    gl->glBindBuffer(GL_ARRAY_BUFFER, vbo[0]);
-    gl->glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
-    gl->glEnableVertexAttribArray(0);
     gl->glClearColor(0.f, 0.f, 0.f, 1.f);
     gl->glClear(GL_COLOR_BUFFER_BIT);
-    gl->glDrawArrays(GL_TRIANGLE_STRIP, 0, vertexCount);
-    gl->glBindBuffer(GL_ARRAY_BUFFER, 0);
-    gl->glDisableVertexAttribArray(0);
-    gl->glBindVertexArray(0);
+    drawQuad();
     gl->glFlush();
     program.release();
     target.release();
     return true;
+}
+
+void FullScreenQuadPass::drawQuad()
+{
+    gl->glBindVertexArray(vao);
+    gl->glBindBuffer(GL_ARRAY_BUFFER, vbo[0]);
+    gl->glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    gl->glEnableVertexAttribArray(0);
+    gl->glDrawArrays(GL_TRIANGLE_STRIP, 0, vertexCount);
+    gl->glBindBuffer(GL_ARRAY_BUFFER, 0);
+    gl->glDisableVertexAttribArray(0);
+    gl->glBindVertexArray(0);
 }

@@ -23,6 +23,10 @@ public:
 
     QSize lastSize;
 
+protected:
+    // Draws the quad with the bound program into the bound target, no clear.
+    void drawQuad();
+
 private:
     QuadRebuild m_rebuild;
 };

@@ -1,5 +1,7 @@
 #include "RenderPass.h"
 
+#include "TSFbo.h"
+
 #include <QDebug>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions_3_3_Core>
@@ -139,4 +141,10 @@ void RenderPass::bind()
 void RenderPass::release()
 {
     program.release();
+}
+
+bool RenderPass::renderInto(TSFbo& target)
+{
+    setVBO(target.size());
+    return render(target.size(), target);
 }

@@ -59,6 +59,16 @@ public:
                      int filter, int wrap);
     void bind();
     void release();
+    // Sets a uniform of the program, bound for the call.
+    template <typename T>
+    void setUniform(const char* name, const T& value)
+    {
+        program.bind();
+        program.setUniformValue(name, value);
+        program.release();
+    }
+    // setVBO with the target's size, then render into the whole target.
+    bool renderInto(TSFbo& target);
 
     QOpenGLShaderProgram program;
     QOpenGLFunctions_3_3_Core* gl = nullptr;

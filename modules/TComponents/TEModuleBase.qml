@@ -331,7 +331,7 @@ Item {
         tMainActions.actShowEditing.checked = true
         tPanPresets.currentIndex = -1
         var preset = tDatabase.preset.getLastAppliedPreset()
-        var error = teffect.setPreset(TUtils.stringToPreset(preset.params))
+        var error = teffect.setPreset(String(preset.params))
         if (error === "") {
             if (tAppDelegate.silentMode) {
                 teffect.procOutput()

@@ -150,7 +150,7 @@ Rectangle {
     function restoreAppliedEffect() {
         if (currentPresetParams === "")
             return
-        var error = teffect.setPreset(TUtils.stringToPreset(currentPresetParams))
+        var error = teffect.setPreset(currentPresetParams)
         if (error !== "") {
             console.log("setPreset:: " + error)
             return

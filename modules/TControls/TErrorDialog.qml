@@ -11,6 +11,9 @@ Item {
     width: 400
     height: 300
 
+    // The box was closed; the holder goes away right after.
+    signal closed()
+
     function open(errorMessage) {
         displayText.text = (errorMessage === undefined || errorMessage === null) ? "" : errorMessage
         errorDIalog.open()
@@ -24,8 +27,10 @@ Item {
         height: holder.height
 
         onVisibleChanged: {
-            if (!visible)
-                holder.destroy()
+            if (visible)
+                return
+            holder.closed()
+            holder.destroy()
         }
 
         Column {

@@ -193,14 +193,13 @@ Item {
         return actions !== null && actions.shouldShowExitWarning()
     }
 
+    // The new file counts as opened only once the import has read it: a file
+    // that cannot be read is reported and leaves the image, its history and
+    // the module as they were.
     function newProject(imageUrl) {
         dlog("newProject")
-        var actions = moduleActions()
-        if (actions)
-            actions.numUndosAtLastSave = 1
         imImport.srcUrl = imageUrl
-        imImport.procOutput()
-        znMain.fileName = TUtils.urlToFileName(imageUrl)
+        imImport.procOutput(p.openTag)
     }
 
     function quitApp() {
@@ -258,6 +257,28 @@ Item {
         // Confirmed saves whose export has not ended: the module counts as
         // saved only when its export succeeds (exports end in request order).
         property int savesPending: 0
+
+        readonly property string openTag: "newProject"
+        readonly property string wrongScheme: "ERROR - URL in wrong scheme!!!"
+
+        function opened(imageUrl) {
+            var actions = _top.moduleActions()
+            if (actions)
+                actions.numUndosAtLastSave = 1
+            znMain.fileName = TUtils.urlToFileName(imageUrl)
+        }
+
+        // In the external-editor mode the handed-over file is the whole run:
+        // the program ends with its error exit once the message is closed.
+        function openFailed(imageUrl, msg) {
+            var text = msg === wrongScheme
+                    ? qsTr("Cannot open \"%1\": it is not a file on this computer.").arg(TUtils.urlToFileName(imageUrl))
+                    : msg
+            var dialog = dynamicObjectCreator.create("qrc:///TControls/TErrorDialog.qml")
+            if (tAppDelegate.editorMode === ZnAppDelegate.ExternalEditor)
+                dialog.closed.connect(function () { Qt.exit(-1) })
+            dialog.open(text)
+        }
 
         function optionsMap(imageUrl) {
             var url = imageUrl.toString()
@@ -332,6 +353,19 @@ Item {
                 var actions = _top.moduleActions()
                 if (isSuccess && actions)
                     actions.updateNumUndosAtLastSave()
+            }
+        }
+
+        Connections {
+            target: _top.imImport
+
+            function onProcDone(reqTag, isSuccess, msg) {
+                if (reqTag !== p.openTag)
+                    return
+                if (isSuccess)
+                    p.opened(_top.imImport.srcUrl)
+                else
+                    p.openFailed(_top.imImport.srcUrl, msg)
             }
         }
 

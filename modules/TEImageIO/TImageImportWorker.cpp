@@ -63,15 +63,17 @@ QString TImageImportWorker::readFile(const QUrl& url, const FileStamp& stamp)
     cv::Mat image;
     Zanther::FileInfo info;
     ColorManagementSystem cms;
-    const bool ok = ImageIOManager::loadFile(path.toStdString(), image, info, cms);
+    std::string failure;
+    const bool ok = ImageIOManager::loadFile(path.toStdString(), image, info, cms, failure);
     qDebug() << "TImageImportWorker::processProcReq() - loadFile:" << ok << image.rows << image.cols
              << (image.type() == CV_16UC4);
     if (!ok)
-        return QStringLiteral("ERROR - cannot read the image file %1").arg(path);
+        return cannotOpen(url, QString::fromStdString(failure));
 
     const cv::Mat rgb = toRgb(capped(image));
     if (rgb.empty())
-        return QStringLiteral("ERROR - unsupported number of channels (%1) in %2").arg(image.channels()).arg(path);
+        return cannotOpen(url, QStringLiteral("it has %1 channels, and only grey, RGB and RGBA images can be opened")
+                                   .arg(image.channels()));
 
     const uint uid = TUid::hash(TUid::hash(qHash(url, 0), qHash(stamp.modified.toMSecsSinceEpoch())),
                                 qHash(stamp.size));
@@ -108,6 +110,11 @@ cv::Mat TImageImportWorker::toRgb(const cv::Mat& image)
     default:
         return cv::Mat();
     }
+}
+
+QString TImageImportWorker::cannotOpen(const QUrl& url, const QString& reason)
+{
+    return QStringLiteral("Cannot open \"%1\": %2.").arg(url.fileName(QUrl::FullyDecoded), reason);
 }
 
 void TImageImportWorker::fail(const QString& reqTag, const QString& message)

@@ -19,7 +19,9 @@
 // - Only "file" URLs are read ("ERROR - URL in wrong scheme!!!" otherwise).
 // - Grey (1 channel) and grey + alpha (2) images become RGB, RGBA loses its
 //   alpha; other channel counts, like unreadable files, end the request as a
-//   failure with a message in "errorMessage" and leave "output" as it was.
+//   failure with a message in "errorMessage" and leave "output" as it was;
+//   for a file that cannot be read the message is one sentence with the file
+//   name and the reader's reason, shown to the person as it is.
 // - Workspace::m_fileInfo is replaced only when a file was read and
 //   published, so after a failure it still describes the image last opened
 //   (the export relies on it).
@@ -62,6 +64,7 @@ private:
     cv::Mat capped(const cv::Mat& image) const;
     // The image with three channels; empty for an unsupported channel count.
     static cv::Mat toRgb(const cv::Mat& image);
+    static QString cannotOpen(const QUrl& url, const QString& reason);
     void fail(const QString& reqTag, const QString& message);
 
     QUrl m_lastUrl;

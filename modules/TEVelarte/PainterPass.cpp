@@ -1,6 +1,7 @@
 #include "PainterPass.h"
 
 #include "AIS.h"
+#include "Imagecore.h"
 #include "ScopedBlend.h"
 #include "TEffectWorker.h"
 #include "TSFbo.h"
@@ -171,7 +172,7 @@ bool PainterPass::render(const QSize& size, TSFbo& canvas)
     const int previewEvery = strokeCount / perBatch / 6;
     int remaining = strokeCount;
     int counter = 0;
-    for (int batch = 0; remaining > 0; ++batch) {
+    for (int batch = 0; remaining > 0 && !Imagecore::isShutDown(); ++batch) {
         program.setUniformValue("batch", batch);
         program.setUniformValue("brushnum_per_batch", perBatch);
         gl->glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, std::min(perBatch, remaining));

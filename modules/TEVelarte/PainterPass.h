@@ -15,7 +15,8 @@ class TEffectWorker;
 // record n at texel (n mod 1024, n div 1024)); render draws them as instanced
 // quads in batches of brushnumPerBatch with alpha blending into the canvas,
 // yielding the thread after every batch and handing the growing canvas to
-// previewTarget about every sixth of the batches.
+// previewTarget about every sixth of the batches. Once Imagecore::shutDown has
+// begun it draws no further batch.
 //
 // Stroke record: (x / (cols - 1), y / (rows - 1), r / sqrt(rows x cols) x 256, r),
 // so positions and sizes do not depend on the canvas size.

@@ -45,6 +45,13 @@ QPointF legacyPoint(const QVariantMap& legacy, const QString& xKey, const QStrin
     return QPointF((x + 1.f) * 0.5f, (y + 1.f) * -0.5f + 1.f);
 }
 
+// Legacy keys read other than by a plain copy.
+const QStringList s_otherLegacyKeys = {
+    "stroke.rotation", "stroke.rotation.jitter", "stroke.color.jitter", "bg.type", "vignette.size",
+    "stroke.sets", "bg.canvas.texture", "reveal.center.x", "reveal.center.y", "bg.canvas.texture.xdir",
+    "bg.canvas.texture.ydir", "vignette.center.x", "vignette.center.y",
+};
+
 QVariant valueOr(const QVariantMap& legacy, const QString& key, const QVariant& fallback)
 {
     return legacy.contains(key) ? legacy.value(key) : fallback;
@@ -87,4 +94,12 @@ QVariantMap presetToV20(const QVariantMap& legacy)
 
     qDebug() << "convertor preseetToV20, called: ";
     return result;
+}
+
+QStringList presetV0Keys()
+{
+    QStringList keys;
+    for (const auto& copied : s_copiedKeys)
+        keys << copied.second;
+    return keys + VelarteHslKeys::dottedKeys() + s_otherLegacyKeys;
 }

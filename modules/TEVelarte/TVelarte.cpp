@@ -20,7 +20,7 @@ TVelarte::TVelarte(QObject* parent) : TEffectMask(parent)
     defineState<bool>(kShowPainting, true, false);
     defineState<bool>(kLowResolutionMode, false, false);
     finalizeConstructor(QStringLiteral("TVelarte"), TEBase::ver(2, 0));
-    addPresetConvertor(TEBase::ver(0, 0), TEBase::ver(2, 0), presetToV20);
+    addPresetConvertor(TEBase::ver(0, 0), TEBase::ver(2, 0), presetToV20, presetV0Keys());
 }
 
 TVelarte::~TVelarte() = default;

@@ -1,6 +1,7 @@
 #include "TVelarteWorker.h"
 
 #include "GLCache.h"
+#include "Imagecore.h"
 #include "MyGLFile.h"
 #include "PainterPass.h"
 #include "RenderPass.h"
@@ -15,6 +16,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -78,26 +80,21 @@ const QStringList s_paintingKeys = {
     "bg.canvas.texture.ydir",
 };
 
+// The cost bounds of the parameter table: key -> (low, high).
+const QHash<QString, QPair<float, float>> s_workBounds = {
+#define VELARTE_PARAM(Type, key, initial)
+#define VELARTE_BOUND(key, low, high) {QStringLiteral(#key), {low, high}},
+#include "VelarteParams.def"
+#undef VELARTE_BOUND
+#undef VELARTE_PARAM
+};
+
 const GLenum kInputFormat = GL_R11F_G11F_B10F;
 const int kMaxBrushes = 100;
 
 QString progressText()
 {
     return QCoreApplication::translate("TEffectMaskWorker", "preprocessing");
-}
-
-// Resource names from presets never become paths unless they are GUIDs: the
-// stand-in names no file and changes with the rejected value, so each value
-// is logged once.
-QString resourceChoice(const QString& guid, const QString& suffix)
-{
-    return Values::isResourceGuid(guid) ? Values::resourceFile(guid, suffix)
-                                        : QStringLiteral("<rejected>") + guid;
-}
-
-bool isRejected(const QString& choice)
-{
-    return choice.startsWith(QLatin1String("<rejected>"));
 }
 
 } // namespace
@@ -139,6 +136,29 @@ void TVelarteWorker::drawInto(TSFbo& target)
     currentPass->render(target.size(), target);
 }
 
+float TVelarteWorker::boundedFloat(const QString& param) const
+{
+    const float value = paramValue<float>(param);
+    const auto bound = s_workBounds.constFind(param);
+    return bound == s_workBounds.cend() ? value : std::clamp(value, bound->first, bound->second);
+}
+
+QString TVelarteWorker::installedResource(const QString& param, const QString& suffix)
+{
+    const QString guid = paramValue<QString>(param);
+    const QString file = Values::resourceFile(guid, suffix);
+    if (!file.isEmpty() && QFileInfo::exists(file))
+        return file;
+    const QString fallback = ParamRules::fromVariant<QString>(defaultParams().value(param));
+    const QString reported = param + QLatin1Char('=') + guid;
+    if (!missingResources.contains(reported)) {
+        missingResources.insert(reported);
+        qWarning() << "TVelarteWorker -" << param << "names no installed resource, using the default" << fallback
+                   << "in place of" << guid;
+    }
+    return Values::resourceFile(fallback, suffix);
+}
+
 float TVelarteWorker::snapshotFloat(const QString& key) const
 {
     return paramSnapshot.value(key).toFloat();
@@ -177,7 +197,7 @@ void TVelarteWorker::loadParams()
     QMap<QString, QVariant> snapshot;
     snapshot["density.level"] = paramValue<float>("density_level");
     for (const auto& [param, entry] : s_floatEntries)
-        snapshot[entry] = paramValue<float>(param);
+        snapshot[entry] = boundedFloat(param);
     const QStringList hslParams = VelarteHslKeys::paramKeys();
     const QStringList hslEntries = VelarteHslKeys::dottedKeys();
     for (int i = 0; i < hslParams.size(); ++i)
@@ -247,6 +267,8 @@ QString TVelarteWorker::doProc(TSFbo& out)
                                         TUid::hash(TUid::hash(prepUid, adjustmentUid), TUid::hash(workingSize, 0u)));
     TSFbo painted = paintedImage(adjusted, paintingUid, workingFactor / float(runDecimation));
     adjusted = TSFbo();
+    if (Imagecore::isShutDown())
+        return QString(); // the result would reach no one
 
     qDebug() << "smudge proc start.";
     TSFbo smudged(workingSize, GL_RGBA8);
@@ -519,21 +541,13 @@ void TVelarteWorker::backgroundRender(TSFbo& adjusted, TSFbo& canvas)
 
 void TVelarteWorker::painting(TSFbo& adjusted, TSFbo& canvas)
 {
-    const QString guid = paramSnapshot.value("stroke.sets").toString();
-    const QString atlasChoice = resourceChoice(guid, ".json");
-    if (atlasChoice != brushAtlasPath) {
-        brushAtlasPath = atlasChoice;
-        if (isRejected(atlasChoice)) {
-            qWarning() << "TVelarteWorker::painting() - brush set is not a resource GUID, painting without brushes:"
-                       << guid;
-            readJson(QString());
-            brushAtlasTexture = ESTexture();
-        } else {
-            readJson(atlasChoice);
-            const QFileInfo description(atlasChoice);
-            const QString image = description.path() + "/" + description.fileName().section('.', 0, 0) + "normal.png";
-            brushAtlasTexture = mygl::file::load(image, QOpenGLTexture::Repeat);
-        }
+    const QString atlas = installedResource("stroke_type", ".json");
+    if (atlas != brushAtlasPath) {
+        brushAtlasPath = atlas;
+        readJson(atlas);
+        const QFileInfo description(atlas);
+        const QString image = description.path() + "/" + description.fileName().section('.', 0, 0) + "normal.png";
+        brushAtlasTexture = atlas.isEmpty() ? ESTexture() : mygl::file::load(image, QOpenGLTexture::Repeat);
     }
 
     const QVector2D imageScale = Values::imageScale(canvas.size());
@@ -573,7 +587,10 @@ void TVelarteWorker::painting(TSFbo& adjusted, TSFbo& canvas)
         painter->program.release();
     }
 
-    painter->paramMap.insert("bg.type", backgroundIsImage ? 1 : 0);
+    // With nothing to draw (a photo smaller than the smallest stroke, a
+    // brush set without brushes) the photo stays under the canvas.
+    const bool drawsStrokes = brushes > 0 && painter->strokeCount > 0;
+    painter->paramMap.insert("bg.type", backgroundIsImage || !drawsStrokes ? 1 : 0);
     painter->paramMap.insert("bg.canvas.texture.color", paramSnapshot.value("bg.canvas.texture.color"));
 
     bindImage("tex_dir", flowMap.texture(), 1, GL_LINEAR, GL_MIRRORED_REPEAT);
@@ -603,17 +620,10 @@ void TVelarteWorker::smudgeAdjust(TSFbo& flow, TSFbo& canvas, TSFbo& smudged)
 
 void TVelarteWorker::texturizerAdjust(TSFbo& smudged, TSFbo& output)
 {
-    const QString canvasGuid = paramValue<QString>("canvas_type");
-    const QString canvasChoice = resourceChoice(canvasGuid, ".png");
-    if (canvasChoice != canvasPath) {
-        canvasPath = canvasChoice;
-        if (isRejected(canvasChoice)) {
-            qWarning() << "TVelarteWorker::texturizerAdjust() - canvas is not a resource GUID, flat canvas:"
-                       << canvasGuid;
-            canvasTexture = ESTexture();
-        } else {
-            canvasTexture = mygl::file::load(canvasChoice, QOpenGLTexture::Repeat);
-        }
+    const QString canvas = installedResource("canvas_type", ".png");
+    if (canvas != canvasPath) {
+        canvasPath = canvas;
+        canvasTexture = canvas.isEmpty() ? ESTexture() : mygl::file::load(canvas, QOpenGLTexture::Repeat);
         canvasTextureSize = canvasTexture.size();
     }
 

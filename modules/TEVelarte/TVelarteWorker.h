@@ -5,6 +5,7 @@
 #include "TSFbo.h"
 
 #include <QMap>
+#include <QSet>
 #include <QSize>
 #include <QStringList>
 #include <QVariant>
@@ -43,7 +44,16 @@ class FastBilateralFilter;
 // - Low-resolution mode hands back the decimated input's size whenever the
 //   working size differs from it (also for a long side of 2049 to 2068 px).
 // - "stroke.sets" and "canvas_type" name files only in the lowercase GUID
-//   form; any other value counts as a missing file and is logged once.
+//   form. A brush set or canvas the resource folder lacks (another computer's
+//   preset, a name that is no GUID) paints with the parameter's default,
+//   logged once per value.
+// - Parameters whose cost grows with their value are clamped in the snapshot
+//   to what their control reaches (the bounds of VelarteParams.def); NaN and
+//   infinities read as the default (TEBaseWorker::paramValue).
+// - With no stroke to draw (a photo smaller than the smallest stroke) the
+//   painter keeps the adjusted photo instead of clearing to the canvas colour.
+// - Once Imagecore::shutDown has begun the painter stops between batches and
+//   doProc leaves the remaining stages out.
 // - Brush descriptions: at most 100 frames reach the painter (its arrays hold
 //   100); an atlas without a positive size, or frames without a positive
 //   extent, give no brush. A set without brushes paints no strokes.
@@ -119,6 +129,8 @@ public:
     // Texture stage.
     QString canvasPath;
     QSize canvasTextureSize;
+    // "param=value" of brush sets and canvases already reported as not installed.
+    QSet<QString> missingResources;
 
 private:
     // Steps of doProc.
@@ -142,6 +154,11 @@ private:
     void setUniform(const char* name, const T& value);
     void drawInto(TSFbo& target);
     float snapshotFloat(const QString& key) const;
+    // A float parameter within its cost bound, when it has one.
+    float boundedFloat(const QString& param) const;
+    // The file of the brush set or canvas param names, or of the parameter's
+    // default when the resource folder lacks it (empty when that is missing too).
+    QString installedResource(const QString& param, const QString& suffix);
     // The light over the paint relief and the canvas, from the light direction parameter.
     void updateLightDirection();
 };

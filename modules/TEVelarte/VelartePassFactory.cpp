@@ -14,6 +14,7 @@
 #include "SstPass.h"
 #include "TFMPass.h"
 #include "TexturizerPass.h"
+#include "VelarteQuadPass.h"
 #include "VignettePass.h"
 
 #include <functional>
@@ -31,23 +32,31 @@ std::pair<QString, Maker> entry(const char* key)
     return {QString::fromLatin1(key), [] { return std::unique_ptr<RenderPass>(new P); }};
 }
 
+// A pass the painterly module shares with others: it runs this module's shaders.
+template <typename P>
+std::pair<QString, Maker> shared(const char* key)
+{
+    return {QString::fromLatin1(key),
+            [] { return std::unique_ptr<RenderPass>(new P(VelarteQuadPass::shaderFolder())); }};
+}
+
 const std::vector<std::pair<QString, Maker>>& table()
 {
     static const std::vector<std::pair<QString, Maker>> passes = {
-        entry<SstPass>("Sst"),
+        shared<SstPass>("Sst"),
         entry<GaussPass>("Gauss"),
-        entry<TFMPass>("Tfm"),
+        shared<TFMPass>("Tfm"),
         entry<LIC>("LIC"),
         entry<RGB2LabPass>("RGB2Lab"),
         entry<Lab2RGBPass>("Lab2RGB"),
-        entry<SepGaussPass>("SepGauss"),
+        shared<SepGaussPass>("SepGauss"),
         entry<DiffGaussPass>("DiffGauss"),
         entry<FlowBilateralPass>("FlowBilateral"),
         entry<PainterPass>("Painter"),
-        entry<HSLAdjustPass>("HSLAdjust"),
+        shared<HSLAdjustPass>("HSLAdjust"),
         entry<TexturizerPass>("Texturizer"),
         entry<RenderTexturePass>("RenderTexture"),
-        entry<VignettePass>("Vignette"),
+        shared<VignettePass>("Vignette"),
         entry<BasicAdjustPass>("BasicAdjust"),
     };
     return passes;

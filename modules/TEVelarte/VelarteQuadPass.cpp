@@ -1,14 +1,13 @@
 #include "VelarteQuadPass.h"
 
-VelarteQuadPass::VelarteQuadPass(const QString& shaderStem) : m_shaderStem(shaderStem) {}
+VelarteQuadPass::VelarteQuadPass(const QString& shaderStem) : ShaderFolderPass(shaderFolder(), shaderStem) {}
 
-bool VelarteQuadPass::initialize()
+QString VelarteQuadPass::shaderFolder()
 {
-    return FullScreenQuadPass::initialize()
-           && loadShader(shaderPath(m_shaderStem, ".vert"), shaderPath(m_shaderStem, ".frag"));
+    return QStringLiteral(":/TEVelarte/velarte/shaders/");
 }
 
 QString VelarteQuadPass::shaderPath(const QString& stem, const QString& suffix)
 {
-    return QStringLiteral(":/TEVelarte/velarte/shaders/") + stem + suffix;
+    return shaderFolder() + stem + suffix;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FullScreenQuadPass.h"
+#include "ShaderFolderPass.h"
 
 #include <QString>
 
@@ -9,16 +9,13 @@
 // shaders ":/TEVelarte/velarte/shaders/<stem>.vert" and ".frag" named like
 // the pass. A shader that does not build makes initialize() false (the
 // factory then hands out no pass).
-class VelarteQuadPass : public FullScreenQuadPass
+class VelarteQuadPass : public ShaderFolderPass
 {
 public:
     explicit VelarteQuadPass(const QString& shaderStem);
 
-    bool initialize() override;
-
-    // ":/TEVelarte/velarte/shaders/" + stem + suffix.
+    // The painterly shader folder, which the shared passes take as well.
+    static QString shaderFolder();
+    // shaderFolder() + stem + suffix.
     static QString shaderPath(const QString& stem, const QString& suffix);
-
-private:
-    QString m_shaderStem;
 };

@@ -1,12 +1,25 @@
 import QtQuick 2.5
 import "qrc:/TBase/Jsutils.js" as JS
 
-// STAND-IN for the preset store facade published as tDatabase: it keeps the
-// presets saved in this run and the last applied one in memory (nothing
-// reaches a disk or the cloud). No community user is ever logged in.
-// Replaced as a whole by the real store.
+// STAND-IN for the preset store facade published as tDatabase: it owns the
+// local store (local) and a synchronisation without a cloud (dbSync); the
+// presets saved in this run and the last applied one are kept in memory. No
+// community user is ever logged in. Replaced as a whole by the real facade.
 QtObject {
     id: _db
+
+    // The store the program's start-up brings up to date.
+    property TDatabase local: TDatabase {}
+
+    property QtObject dbSync: QtObject {
+        function syncNow() {
+            console.log("TDatabaseInterface::dbSync.syncNow() - no cloud is configured")
+        }
+
+        function setLastSyncDate() {
+            return local.queryOne("UPDATE machine SET lastSync = CURRENT_TIMESTAMP;")
+        }
+    }
 
     // The effect module on screen; the painterly module's name maps to its uid.
     property string module_uid: "TEApplyHistory"

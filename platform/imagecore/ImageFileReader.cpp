@@ -77,12 +77,17 @@ cv::Mat workingImage(const cv::Mat& pixels, const std::vector<unsigned char>& ic
 } // namespace
 
 bool ImageFileReader::read(const std::string& path, cv::Mat& image, Zanther::FileInfo& info,
-                           const ColorManagementSystem& cms)
+                           const ColorManagementSystem& cms, std::string& failure)
 {
     std::string reason;
     auto input = openInput(path, reason);
     cv::Mat pixels;
-    if (!input || !readPixels(*input, pixels, reason)) {
+    if (!input)
+        failure = std::filesystem::exists(path) ? "it is not an image file the program can read"
+                                                : "the file does not exist";
+    else if (!readPixels(*input, pixels, reason))
+        failure = "the file is damaged or incomplete";
+    if (!failure.empty()) {
         qWarning() << kCaller << "cannot read" << QString::fromStdString(path) << ":" << QString::fromStdString(reason);
         return false;
     }

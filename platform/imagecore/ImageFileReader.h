@@ -25,8 +25,10 @@ namespace detail {
 class ImageFileReader
 {
 public:
+    // `failure` gets why a failed read failed, in words for the person who
+    // chose the file ("the file is damaged or incomplete").
     static bool read(const std::string& path, cv::Mat& image, Zanther::FileInfo& info,
-                     const ColorManagementSystem& cms);
+                     const ColorManagementSystem& cms, std::string& failure);
     // The stored size, (-1, -1) when the file cannot be opened.
     static QSize storedSize(const std::string& path);
 

@@ -185,8 +185,19 @@ bool ImageIOManager::saveToPS(int width, int height, uchar* plane0, uchar* plane
 bool ImageIOManager::loadFile(const std::string& utf8Path, cv::Mat& image, Zanther::FileInfo& info,
                               ColorManagementSystem& cms)
 {
-    return guarded("ImageIOManager::loadFile()",
-                   [&] { return Imagecore::detail::ImageFileReader::read(utf8Path, image, info, cms); });
+    std::string failure;
+    return loadFile(utf8Path, image, info, cms, failure);
+}
+
+bool ImageIOManager::loadFile(const std::string& utf8Path, cv::Mat& image, Zanther::FileInfo& info,
+                              ColorManagementSystem& cms, std::string& failure)
+{
+    const bool ok = guarded("ImageIOManager::loadFile()", [&] {
+        return Imagecore::detail::ImageFileReader::read(utf8Path, image, info, cms, failure);
+    });
+    if (!ok && failure.empty())
+        failure = "the image could not be read";
+    return ok;
 }
 
 bool ImageIOManager::saveFile(const std::string& path, const cv::Mat& image, Zanther::FileInfo& info,

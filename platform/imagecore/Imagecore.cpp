@@ -96,6 +96,11 @@ void shutDown()
     detail::runShutDownHooks();
 }
 
+bool isShutDown()
+{
+    return state().shutDown.load();
+}
+
 QString zmrcFolder()
 {
     QMutexLocker lock(&state().mutex);
@@ -133,11 +138,6 @@ void runShutDownHooks()
     }
     for (const auto& hook : hooks)
         hook();
-}
-
-bool isShutDown()
-{
-    return state().shutDown.load();
 }
 
 } // namespace detail

@@ -12,7 +12,6 @@ namespace detail {
 // registers its drain here).
 void addShutDownHook(const std::function<void()>& hook);
 void runShutDownHooks();
-bool isShutDown();
 
 // Registers the effect framework's meta-types (BrushPoint, enums, ...); called
 // by Imagecore::init and on first use.

@@ -9,14 +9,20 @@ QMap<QString, QVariantMap> TEBase::s_defaultParams;
 
 namespace {
 
+struct ConvertorStep
+{
+    TEBase::PresetConvertor convertor;
+    QStringList sourceKeys;
+};
+
 struct Convertor
 {
     int toVer;
-    TEBase::PresetConvertor convertor;
+    ConvertorStep step;
 };
 
 // Class name -> (from, to) -> converter.
-using ConvertorTable = QMap<QString, QMap<QPair<int, int>, TEBase::PresetConvertor>>;
+using ConvertorTable = QMap<QString, QMap<QPair<int, int>, ConvertorStep>>;
 
 ConvertorTable& convertorTable()
 {
@@ -70,6 +76,27 @@ const QString kParams = QStringLiteral("params");
 const QString kClassName = QStringLiteral("className");
 const QString kVersion = QStringLiteral("version");
 const QString kChildren = QStringLiteral("_children_");
+
+// A value that says nothing: the parameter's default stands in for it.
+bool isEmptyValue(const QVariant& value, bool converted)
+{
+    if (!value.isValid())
+        return true;
+    if (!converted)
+        return false;
+    if (value.userType() == QMetaType::QString && value.toString().isEmpty())
+        return true;
+    return !ParamRules::isFinite(value);
+}
+
+bool holdsAny(const QVariantMap& preset, const QStringList& keys)
+{
+    for (const QString& key : keys) {
+        if (preset.contains(key))
+            return true;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -131,9 +158,13 @@ void TEBase::finalizeConstructor(const QString& className, int version)
 QString TEBase::presetError(const QVariantMap& preset) const
 {
     const auto it = preset.constFind(kClassName);
-    if (it == preset.cend() || it.value().toString() == m_className)
-        return QString();
-    return QStringLiteral("class mismatch: %1 %2").arg(m_className, it.value().toString());
+    if (it != preset.cend() && it.value().toString() != m_className)
+        return QStringLiteral("class mismatch: %1 %2").arg(m_className, it.value().toString());
+    Convertor first{};
+    if (!preset.contains(kVersion) && m_version > 0 && findConvertor(m_className, 0, first)
+        && !first.step.sourceKeys.isEmpty() && !holdsAny(preset, first.step.sourceKeys))
+        return QStringLiteral("not a preset of this effect");
+    return QString();
 }
 
 void TEBase::presetToParams(const QVariantMap& preset, QVariantMap& params)
@@ -145,28 +176,31 @@ void TEBase::presetToParams(const QVariantMap& preset, QVariantMap& params)
     }
     QVariantMap result = preset;
     int v = preset.value(kVersion).toInt();
+    bool converted = false;
     while (v < m_version) {
         Convertor step{};
         if (!findConvertor(m_className, v, step)) {
             qWarning() << "TEBase::presetToParams() - no converter for" << m_className << "from version" << v;
             break;
         }
-        result = step.convertor(result);
+        result = step.step.convertor(result);
         v = step.toVer;
+        converted = true;
     }
     result.remove(kClassName);
     result.remove(kVersion);
     result.remove(kChildren);
     for (auto it = m_defaults.cbegin(); it != m_defaults.cend(); ++it) {
-        if (!result.contains(it.key()))
+        const auto given = result.constFind(it.key());
+        if (given == result.cend() || isEmptyValue(given.value(), converted))
             result.insert(it.key(), it.value());
     }
     params = result;
 }
 
-void TEBase::addPresetConvertor(int fromVer, int toVer, PresetConvertor convertor)
+void TEBase::addPresetConvertor(int fromVer, int toVer, PresetConvertor convertor, const QStringList& sourceKeys)
 {
-    m_pendingConvertors.append({fromVer, toVer, convertor});
+    m_pendingConvertors.append({fromVer, toVer, convertor, sourceKeys});
     if (!m_className.isEmpty())
         registerPendingConvertors();
 }
@@ -175,7 +209,7 @@ void TEBase::registerPendingConvertors()
 {
     auto& steps = convertorTable()[m_className];
     for (const PendingConvertor& c : qAsConst(m_pendingConvertors))
-        steps.insert(qMakePair(c.fromVer, c.toVer), c.convertor);
+        steps.insert(qMakePair(c.fromVer, c.toVer), ConvertorStep{c.convertor, c.sourceKeys});
     m_pendingConvertors.clear();
 }
 

@@ -1,9 +1,11 @@
 #include "TEffect.h"
 
+#include "Imagecore.h"
 #include "ImagecoreInternal.h"
 #include "TEffectRequest.h"
 #include "TImpRequestQueue.h"
 #include "TImpServerThread.h"
+#include "TJson.h"
 
 #include <QDebug>
 #include <algorithm>
@@ -47,7 +49,7 @@ TEffect::TEffect(QObject* parent)
 
 TEffect::~TEffect()
 {
-    if (Imagecore::detail::isShutDown())
+    if (Imagecore::isShutDown())
         return; // the server has already destroyed every worker
     TImpRequestQueue& queue = TImpRequestQueue::instance();
     queue.clear(uid());
@@ -173,7 +175,7 @@ void TEffect::addToParamsInfo(const QVariantMap& info)
 
 QString TEffect::procPreset(const QString& puid, const QVariantMap& params)
 {
-    if (Imagecore::detail::isShutDown())
+    if (Imagecore::isShutDown())
         return QStringLiteral("the image server is shut down");
     if (m_input.isEmpty())
         return QStringLiteral("no input image");
@@ -337,6 +339,15 @@ QString TEffect::setPreset(const QVariantMap& preset)
     return QString();
 }
 
+QString TEffect::setPreset(const QString& presetText)
+{
+    QString error;
+    const QVariantMap preset = TJson::stringToQMap(presetText, error);
+    if (!error.isEmpty())
+        return QStringLiteral("preset text is ") + error;
+    return setPreset(preset);
+}
+
 QVariantMap TEffect::getPreset() const
 {
     QVariantMap preset = params();
@@ -453,7 +464,7 @@ TEffectRequest TEffect::makeRequest(int kind, const QString& tag, const QVariant
 
 bool TEffect::submit(const TEffectRequest& request)
 {
-    if (Imagecore::detail::isShutDown())
+    if (Imagecore::isShutDown())
         return false;
     const int replaced = TImpRequestQueue::instance().enqueue(
         {uid(), TImpRequest::Kind(request.kind), request.tag, [request] { request.run(); }});
@@ -467,7 +478,7 @@ bool TEffect::submit(const TEffectRequest& request)
 
 void TEffect::enqueue(int kind, const QString& tag, bool forceRedraw)
 {
-    if (Imagecore::detail::isShutDown())
+    if (Imagecore::isShutDown())
         return;
     const bool preview = kind == TImpRequest::Preview;
     TEffectRequest request = makeRequest(kind, tag, stateData(), preview ? previewDecimation() : 1);

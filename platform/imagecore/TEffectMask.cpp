@@ -1,5 +1,6 @@
 #include "TEffectMask.h"
 
+#include "Imagecore.h"
 #include "ImagecoreInternal.h"
 #include "TEffectMaskWorker.h"
 #include "TEffectRequest.h"
@@ -110,7 +111,7 @@ void TEffectMask::restoreUndoData(const QVariantMap& entry)
 
 void TEffectMask::queueMaskWork(const QString& what, const std::function<void(TEffectMaskWorker*)>& work)
 {
-    if (Imagecore::detail::isShutDown())
+    if (Imagecore::isShutDown())
         return;
     const uint owner = uid();
     const QString name = className();

@@ -109,8 +109,9 @@ QString TEffectMaskWorker::composite(const TSFbo& processed, TSFbo& dst)
         return QString();
     }
     // The effect always defines both; a bare snapshot means "fully applied".
-    const float opacity = params().value(QStringLiteral("opacity"), 1.0).toFloat();
-    const int blendMode = params().value(QStringLiteral("blendMode"), 0).toInt();
+    const bool bare = !params().contains(QStringLiteral("opacity"));
+    const float opacity = bare ? 1.f : paramValue<float>(QStringLiteral("opacity"));
+    const int blendMode = bare ? 0 : paramValue<int>(QStringLiteral("blendMode"));
     if (opacity <= 0.f)
         return QString();
 

@@ -1,5 +1,6 @@
 #include "TImpServer.h"
 
+#include "Imagecore.h"
 #include "ImagecoreInternal.h"
 #include "ColorManagementSystem.h"
 #include "FileInfo.h"
@@ -81,7 +82,7 @@ QOpenGLFunctions_3_3_Core* TImpServer::glFuncs()
 void TImpServer::componentComplete()
 {
     QQuickItem::componentComplete();
-    if (Imagecore::detail::isShutDown()) {
+    if (Imagecore::isShutDown()) {
         qWarning() << "TImpServer::componentComplete() - ERROR: the core is shut down; no server starts";
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "GLCache.h"
 #include "GLProg.h"
+#include "Imagecore.h"
 #include "ImagecoreInternal.h"
 #include "TDrawTextureRegistry.h"
 #include "TFboViewProvider.h"
@@ -220,7 +221,7 @@ void TImpServerThread::stopServer()
         info().funcs = nullptr;
         info().drawn.clear();
     }
-    if (!Imagecore::detail::isShutDown())
+    if (!Imagecore::isShutDown())
         queue.reopen();
     qDebug() << "TImpServerThread::stopServer() - stopped";
 }

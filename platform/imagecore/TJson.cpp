@@ -240,14 +240,28 @@ QVariant fromJson(const QJsonValue& value)
 
 QVariantMap TJson::stringToQMap(const QString& json)
 {
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(json.toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError) {
-        qWarning() << "TJson::stringToQMap() - not JSON:" << error.errorString() << "at offset" << error.offset;
+    QString error;
+    const QVariantMap map = stringToQMap(json, error);
+    if (!error.isEmpty())
+        qWarning() << "TJson::stringToQMap() -" << error;
+    return map;
+}
+
+QVariantMap TJson::stringToQMap(const QString& json, QString& error)
+{
+    error.clear();
+    if (json.trimmed().isEmpty()) {
+        error = QStringLiteral("not JSON: the text is empty");
+        return {};
+    }
+    QJsonParseError parse;
+    const QJsonDocument document = QJsonDocument::fromJson(json.toUtf8(), &parse);
+    if (parse.error != QJsonParseError::NoError) {
+        error = QStringLiteral("not JSON: %1 at offset %2").arg(parse.errorString()).arg(parse.offset);
         return {};
     }
     if (!document.isObject()) {
-        qWarning() << "TJson::stringToQMap() - the text is not a JSON object";
+        error = QStringLiteral("not a JSON object");
         return {};
     }
     return mapFromJson(document.object());

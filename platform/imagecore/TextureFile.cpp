@@ -64,7 +64,8 @@ bool TextureFile::write(const QString& in, const QString& out)
 {
     cv::Mat image;
     Zanther::FileInfo info;
-    if (!ImageFileReader::read(in.toStdString(), image, info, ColorManagementSystem())) {
+    std::string failure;
+    if (!ImageFileReader::read(in.toStdString(), image, info, ColorManagementSystem(), failure)) {
         qWarning() << "ImageIOManager::generateMipImageTIFFFile() - cannot read" << in;
         return false;
     }

@@ -51,6 +51,10 @@ class IMAGECORE_EXPORT ImageIOManager
 public:
     static bool loadFile(const std::string& utf8Path, cv::Mat& image, Zanther::FileInfo& info,
                          ColorManagementSystem& cms);
+    // The same; a failed read also says why in `failure`, in words for the
+    // person who chose the file ("the file is damaged or incomplete").
+    static bool loadFile(const std::string& utf8Path, cv::Mat& image, Zanther::FileInfo& info,
+                         ColorManagementSystem& cms, std::string& failure);
 
     static bool saveFile(const std::string& path, const cv::Mat& image, Zanther::FileInfo& info,
                          ColorManagementSystem& cms, const std::map<std::string, std::string>& options);

@@ -18,6 +18,9 @@ IMAGECORE_EXPORT void init(const QString& sharedDataFolder, const QUrl& url, con
 // Sets the process-wide shut-down flag and runs the registered shut-down hooks
 // (the image server drains and stops there). Later calls do nothing.
 IMAGECORE_EXPORT void shutDown();
+// True from the start of shutDown(): long work on the server thread checks it
+// between steps and gives up its result, so the program can always quit.
+IMAGECORE_EXPORT bool isShutDown();
 
 // The shared resource folder as given to init, with native separators and no
 // trailing separator; callers join file names with "/".

@@ -32,6 +32,48 @@ inline QVariant fromVariant<QVariant>(const QVariant& stored)
     return stored;
 }
 
+// A NaN or an infinity stands for no usable number; workers read the default
+// in its place.
+template <typename T>
+bool isFinite(const T&)
+{
+    return true;
+}
+
+template <>
+inline bool isFinite<float>(const float& value)
+{
+    return std::isfinite(value);
+}
+
+template <>
+inline bool isFinite<double>(const double& value)
+{
+    return std::isfinite(value);
+}
+
+template <>
+inline bool isFinite<QPointF>(const QPointF& value)
+{
+    return std::isfinite(value.x()) && std::isfinite(value.y());
+}
+
+// A stored float, double or point holding a NaN or an infinity.
+template <>
+inline bool isFinite<QVariant>(const QVariant& value)
+{
+    switch (int(value.userType())) {
+    case QMetaType::Float:
+        return isFinite(value.value<float>());
+    case QMetaType::Double:
+        return isFinite(value.value<double>());
+    case QMetaType::QPointF:
+        return isFinite(value.value<QPointF>());
+    default:
+        return true;
+    }
+}
+
 // Inequality unless a type has its own rule below (int, bool, double, QString,
 // QColor, QUrl, QVariantMap, TSMat, TResource and enums such as
 // TTreeNodeLayer::BlendMode compare with their operator!=).
@@ -42,10 +84,13 @@ bool differs(const T& oldValue, const T& newValue)
 }
 
 // Sliders jitter: a float changes only by more than 1e-6, computed in single
-// precision. A NaN on either side makes the comparison false: no change.
+// precision. Writing a NaN is no change; a stored NaN (a preset's) gives way
+// to any number, so a control can always mend it.
 template <>
 inline bool differs<float>(const float& oldValue, const float& newValue)
 {
+    if (std::isnan(oldValue))
+        return !std::isnan(newValue);
     return std::fabs(oldValue - newValue) > 1e-6f;
 }
 

@@ -77,14 +77,21 @@ public:
     // to. Then parameters absent from the result take their defaults, unknown
     // keys are kept, and "className", "version", "_children_" are dropped. A
     // preset of another class leaves params untouched (see presetError).
+    // Defaults also replace an invalid value (JSON null) in any preset and,
+    // in a converted preset, an empty string or a NaN or infinity: older
+    // presets start from today's defaults.
     virtual void presetToParams(const QVariantMap& preset, QVariantMap& params);
     // "" when the preset may be applied to this object, else
-    // "class mismatch: <expected> <given>". A preset without "className" is
-    // taken as this class.
+    // "class mismatch: <expected> <given>", or "not a preset of this effect"
+    // for a preset without "version" that holds none of the keys the
+    // converter from version 0 reads (when it names them). A preset without
+    // "className" is taken as this class.
     QString presetError(const QVariantMap& preset) const;
 
     // One converter per (class, from, to); registering again replaces it.
-    void addPresetConvertor(int fromVer, int toVer, PresetConvertor convertor);
+    // sourceKeys: the keys the converter reads, when it knows them.
+    void addPresetConvertor(int fromVer, int toVer, PresetConvertor convertor,
+                            const QStringList& sourceKeys = QStringList());
 
     // ---- header-inline parameter API --------------------------------------
 
@@ -185,6 +192,7 @@ private:
         int fromVer;
         int toVer;
         PresetConvertor convertor;
+        QStringList sourceKeys;
     };
     QList<PendingConvertor> m_pendingConvertors;
 };

@@ -41,11 +41,16 @@ public:
     QVariantMap defaultParams() const { return m_state.value(QStringLiteral("defaultParams")).toMap(); }
 
     // Reading rule of the object side (ParamRules::fromVariant); a bool read
-    // as a float gives 1 or 0.
+    // as a float gives 1 or 0. A NaN or an infinity (a preset may carry one)
+    // reads as the parameter's default: no stage ever computes with it.
     template <typename T>
     T paramValue(const QString& name) const
     {
-        return ParamRules::fromVariant<T>(params().value(name));
+        const QVariant stored = params().value(name);
+        const T value = ParamRules::fromVariant<T>(stored);
+        if (ParamRules::isFinite(stored) && ParamRules::isFinite(value))
+            return value;
+        return ParamRules::fromVariant<T>(defaultParams().value(name));
     }
     // A snapshot entry by name; T's empty value when missing.
     template <typename T>

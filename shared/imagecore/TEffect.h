@@ -144,9 +144,13 @@ public:
     Q_INVOKABLE int getNumUndos() const { return m_undoHistory.size(); }
     Q_INVOKABLE bool hasUndoHistory() const { return !m_undoHistory.isEmpty(); }
 
-    // "" on success, else an error text ("class mismatch: <expected> <given>").
-    // Changed parameters announce themselves, then paramsChanged.
+    // "" on success, else an error text ("class mismatch: <expected> <given>",
+    // "not a preset of this effect") and nothing changes. Changed parameters
+    // announce themselves, then paramsChanged.
     Q_INVOKABLE QString setPreset(const QVariantMap& preset);
+    // A preset as stored: JSON text. Text that is no JSON object is an error
+    // ("preset text is not JSON: ...", "preset text is not a JSON object").
+    Q_INVOKABLE QString setPreset(const QString& presetText);
     // The parameters plus "className", "version" and, with layers, "_children_".
     Q_INVOKABLE QVariantMap getPreset() const;
 

@@ -21,5 +21,7 @@ class IMAGECORE_EXPORT TJson
 public:
     // An empty map, with a warning, when the text is not a JSON object.
     static QVariantMap stringToQMap(const QString& json);
+    // The same; error receives why the text is no JSON object ("" when it is one).
+    static QVariantMap stringToQMap(const QString& json, QString& error);
     static QString qmapToString(const QVariantMap& map);
 };

@@ -7,9 +7,11 @@ import ZnAppDelegate 1.0
 // Test root that plays a person at the real main window: it opens
 // "qrc:/main.qml" as its own window and walks the path of the editor mode.
 // Standalone: close the welcome box, open a photo through the open dialog,
-// watch it being painted, drag the brush-size slider, undo, compare before
-// and after, Apply (which saves) as a JPEG, Save As a TIFF, exit. External
-// editor: close the welcome box, watch the painting, Apply.
+// watch it being painted, drag the brush-size slider, try to open a cut-off
+// JPEG and a text file named .jpg (each error box closed with OK), undo,
+// compare before and after, Apply (which saves) as a JPEG, Save As a TIFF,
+// exit. External editor: close the welcome box, watch the painting, Apply; a
+// handed-over file that cannot be read: close the error box with OK.
 //
 // Clicks, drags and wheel turns are real pointer input: this window's title
 // asks the test program for them (see input()). The test program also types
@@ -253,6 +255,66 @@ Window {
         })
     }
 
+    // The error box, or null. Its holder is a direct child of the main
+    // window's root item (a search of the whole window would hold up every
+    // tick).
+    function errorBox() {
+        var lists = [main.data]
+        for (var item = main.contentItem; item; item = item.parent)
+            lists.push(item.children)
+        for (var l = 0; l < lists.length; ++l) {
+            for (var i = 0; i < lists[l].length; ++i) {
+                var holder = lists[l][i]
+                if (holder && holder.objectName === "genericTextureBrowserErrorHandler")
+                    return findChild(holder, "genericTextureBrowserErrorDialog")
+            }
+        }
+        return null
+    }
+
+    // The button of that text inside an item, or null.
+    function findButton(obj, text) {
+        if (!obj)
+            return null
+        if (obj.text === text && obj.clicked !== undefined && obj.visible)
+            return obj
+        var list = obj.children
+        for (var i = 0; list && i < list.length; ++i) {
+            var found = findButton(list[i], text)
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    // Reads the error box, grabs the screen part it covers and closes it with
+    // a click on OK.
+    function closeErrorBox(name, then) {
+        waitFor("error box " + name, function () {
+            var box = errorBox()
+            return box && box.visible && findButton(box.contentItem, "OK")
+        }, function () {
+            var box = errorBox()
+            log("error " + name + ": " + findChild(box, "genericTextureBrowserErrorDialogText").text)
+            clickOn(findButton(box.contentItem, "OK"))
+            waitFor("error closed " + name, function () { return errorBox() === null }, function () {
+                log("error closed " + name)
+                then()
+            })
+        })
+    }
+
+    // An open that fails leaves the painting and its undo as they were.
+    function openUnreadable(name, next) {
+        log("open dialog " + name)
+        main.globalActions.actOpenNew.trigger()
+        closeErrorBox(name, function () {
+            if (!entry.teffect.canUndo)
+                return fail("undo lost after " + name)
+            waitSettledThen("kept " + name, function () { grab("kept " + name, next) })
+        })
+    }
+
     function button(name) {
         var found = findShown(entry, name)
         if (!found)
@@ -305,6 +367,8 @@ Window {
             })
             driver.brushSizeBefore = v
         },
+        function () { openUnreadable("cut.jpg", nextStep) },
+        function () { openUnreadable("notes.jpg", nextStep) },
         function () {
             clickOn(button("undoButton"))
             waitSettledThen("undone", function () { grab("undone", nextStep) }, function () {
@@ -332,6 +396,11 @@ Window {
 
     readonly property var externalEditorSteps: [
         function () {
+            if (TUtils.urlToFileName(TUtils.stringToUrl(tAppDelegate.fileName)) === "cut.jpg") {
+                // The program ends by itself once the box is closed.
+                closeErrorBox("cut.jpg", function () { quitFallback.start() })
+                return
+            }
             watchProgress(true)
             closeWelcome(nextStep)
         },

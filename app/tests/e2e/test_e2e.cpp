@@ -146,11 +146,25 @@ protected:
 
     QString pictures() const { return env.root() + "/Pictures"; }
 
-    cv::Mat copyPhoto(const QString& name)
+    cv::Mat copyPhoto(const QString& name, const QString& as = QString())
     {
-        const QString photo = pictures() + "/" + name;
+        const QString photo = pictures() + "/" + (as.isEmpty() ? name : as);
         EXPECT_TRUE(QFile::copy(QStringLiteral(ZV_TESTDATA_DIR "/") + name, photo));
         return readColour(photo);
+    }
+
+    // Files the program cannot read: a JPEG cut off after its first third,
+    // and a text file named .jpg.
+    void placeUnreadableFiles()
+    {
+        QFile photo(QStringLiteral(ZV_TESTDATA_DIR "/rocket.jpg"));
+        ASSERT_TRUE(photo.open(QIODevice::ReadOnly));
+        QFile cut(pictures() + "/cut.jpg");
+        ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+        cut.write(photo.read(photo.size() / 3));
+        QFile notes(pictures() + "/notes.jpg");
+        ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+        notes.write("These are notes, not a photo.\n");
     }
 
     // The program's run, with the pointer input its test root asks for.
@@ -198,12 +212,18 @@ protected:
 
 TEST_F(PersonsPath, StandaloneOpensPaintsComparesAndSaves)
 {
-    const cv::Mat original = copyPhoto("chelsea.png");
+    // Blanks, "#" and "%" in the name reach the reader as they are.
+    const cv::Mat original = copyPhoto("chelsea.png", "my cat #1 100%.png");
     ASSERT_FALSE(original.empty());
+    placeUnreadableFiles();
 
     ScreenWatcher splashWatch(isSplashFrame);
     // Only the names: the dialogs open in the user's picture folder.
-    FileDialogTyper dialogs({{"Open an Image", "chelsea.png"}, {"Save File", "e2e.jpg"}, {"Save File", "e2e.tif"}},
+    FileDialogTyper dialogs({{"Open an Image", "my cat #1 100%.png"},
+                             {"Open an Image", "cut.jpg"},
+                             {"Open an Image", "notes.jpg"},
+                             {"Save File", "e2e.jpg"},
+                             {"Save File", "e2e.tif"}},
                             pictures() + "/filedialog-");
     const ProcessResult result = run({});
     splashWatch.stop();
@@ -215,9 +235,13 @@ TEST_F(PersonsPath, StandaloneOpensPaintsComparesAndSaves)
     ASSERT_FALSE(result.timedOut) << result.err;
     EXPECT_EQ(result.exitCode, 0) << result.err;
     expectSteps(result.err, {"window", "module", "welcome closed", "example", "open dialog", "painted", "brushsize",
-                             "undone", "before", "after", "options tSaveJPegDialog", "exported e2e.jpg",
-                             "options tSaveTiffDialog", "exported e2e.tif", "exit"});
-    EXPECT_EQ(dialogs.typed(), 3) << "the open dialog and both save dialogs are answered";
+                             "error cut.jpg: Cannot open \"cut.jpg\": the file is damaged or incomplete.",
+                             "error closed cut.jpg", "kept cut.jpg",
+                             "error notes.jpg: Cannot open \"notes.jpg\": it is not an image file the program can read.",
+                             "error closed notes.jpg", "kept notes.jpg", "undone", "before", "after",
+                             "options tSaveJPegDialog", "exported e2e.jpg", "options tSaveTiffDialog",
+                             "exported e2e.tif", "exit"});
+    EXPECT_EQ(dialogs.typed(), 5) << "the three open dialogs and both save dialogs are answered";
     EXPECT_TRUE(splashWatch.watching()) << "no X display to watch";
     EXPECT_FALSE(splashWatch.found().isNull()) << "the splash never showed on the screen";
 
@@ -235,6 +259,12 @@ TEST_F(PersonsPath, StandaloneOpensPaintsComparesAndSaves)
     EXPECT_LT(meanDifference(before, original), 2.0) << "before must show the original, crisp";
     EXPECT_GT(meanDifference(blurred(painted), blurred(original)), 5.0) << "the preview must be painted";
     EXPECT_GT(meanDifference(brushSize, painted), 5.0) << "the brush size must change the painting";
+    // A file that cannot be read changes nothing on the screen.
+    for (const char* kept : {"kept cut.jpg", "kept notes.jpg"}) {
+        const cv::Mat after = shown(kept);
+        ASSERT_EQ(after.size(), brushSize.size()) << kept;
+        EXPECT_EQ(cv::norm(after, brushSize, cv::NORM_INF), 0.0) << kept << " must still show the painting";
+    }
     EXPECT_LT(meanDifference(undone, painted), 1.0) << "undo must restore the painting";
     EXPECT_LT(meanDifference(after, painted), 1.0) << "after must show the painting again";
     expectGrowing(original, painted);
@@ -276,4 +306,23 @@ TEST_F(PersonsPath, ExternalEditorAppliesThePaintingToThePhoto)
     EXPECT_EQ(applied.size(), original.size());
     EXPECT_GT(meanDifference(original, applied), 5.0) << "the photo must now hold the painting";
     EXPECT_LT(meanDifference(blurred(applied), blurred(painted)), 3.0) << "the painting shown";
+}
+
+TEST_F(PersonsPath, ExternalEditorEndsWithAnErrorWhenThePhotoCannotBeRead)
+{
+    placeUnreadableFiles();
+    QFile cut(pictures() + "/cut.jpg");
+    ASSERT_TRUE(cut.open(QIODevice::ReadOnly));
+    const QByteArray before = cut.readAll();
+    cut.close();
+
+    const ProcessResult result = run({"-edit", (pictures() + "/cut.jpg").toStdString()});
+
+    ASSERT_FALSE(result.timedOut) << result.err;
+    EXPECT_EQ(result.exitCode, 255) << result.err;
+    // Closing the box ends the run at once.
+    expectSteps(result.err, {"window", "module", "error cut.jpg: Cannot open \"cut.jpg\": the file is damaged or incomplete."});
+    EXPECT_TRUE(contains(result.err, "app.exec() execReturn= -1")) << result.err;
+    ASSERT_TRUE(cut.open(QIODevice::ReadOnly));
+    EXPECT_EQ(cut.readAll(), before) << "the handed-over file is left as it was";
 }

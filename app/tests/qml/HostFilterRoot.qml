@@ -2,13 +2,15 @@ import QtQuick 2.5
 import QtQuick.Window 2.2
 import ZnAppDelegate 1.0
 
-// Test root for host-filter runs. The first program argument after the
-// marker picks the ending: "done" loads the host image and writes it back
-// with a preset id, "cancel" cancels, "error" ends as a failed write does.
+// Test root for host-filter runs. The ending (by default the first program
+// argument after the marker) is one of: "done" loads the host image and
+// writes it back with a preset id, "cancel" cancels, "error" ends as a failed
+// write does.
 Window {
     id: root
 
     property var hostImage
+    property string ending: Qt.application.arguments.length > 1 ? Qt.application.arguments[1] : ""
 
     width: 64
     height: 64
@@ -36,7 +38,6 @@ Window {
         interval: 10
         running: true
         onTriggered: {
-            var ending = Qt.application.arguments[1]
             console.log("root: editorMode=" + tAppDelegate.editorMode + " silentMode=" + tAppDelegate.silentMode
                         + " presetId=" + tPSImageData.getPresetIdFromPS() + " ending=" + ending)
             if (ending === "cancel") {

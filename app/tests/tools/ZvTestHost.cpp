@@ -8,9 +8,14 @@
 //   zv_testhost --program PATH --image PHOTO [--result OUT.png] [--gray]
 //               [--show-dialog N] [--preset-id TEXT] [--corrupt-guard PLANE]
 //               [--set FIELD=VALUE]... [--vanish] [--hold-lock param|plane0|plane1|plane2]
-//               [--timeout MS] [-- PROGRAM-ARGUMENTS...]
+//               [--shrink planes|all] [--timeout MS] [-- PROGRAM-ARGUMENTS...]
 //
-// Prints "exit=", "status=", "message=", "piParam=" and "planesChanged=" lines.
+// --shrink cuts the plane segments (and with "all" the record too) to half
+// their size as soon as the program holds the plane locks, as a host that
+// misbehaves after the checks; only what is left is compared afterwards.
+//
+// Prints "exit=", "status=", "message=", "piParam=" and "planesChanged=" lines;
+// a record that is gone reports status -1.
 #include "CZNIPC.h"
 #include "IPCParams.h"
 #include "ZvProcess.h"
@@ -42,6 +47,7 @@ struct Options
     std::map<std::string, int> fields;
     bool vanish = false;
     std::string holdLock;
+    std::string shrink;
     int timeoutMs = 60000;
     std::vector<std::string> programArgs;
 };
@@ -75,6 +81,8 @@ bool parse(int argc, char** argv, Options& o)
             o.vanish = true;
         else if (a == "--hold-lock")
             o.holdLock = value();
+        else if (a == "--shrink")
+            o.shrink = value();
         else if (a == "--timeout")
             o.timeoutMs = std::stoi(value());
         else if (a == "--") {
@@ -208,28 +216,48 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "zv_testhost: cannot start %s\n", o.program.c_str());
         return 2;
     }
-    // Poll the status while the program lives, as the plug-in does.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(o.timeoutMs);
+    uint64_t kept = planeCount;
+    if (!o.shrink.empty()) {
+        while (program.isRunning() && std::chrono::steady_clock::now() < deadline
+               && planes[2]->header()->mutex.try_lock()) {
+            planes[2]->unlock();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        kept = planeCount / 2;
+        using boost::interprocess::shared_memory_object;
+        for (const char* name : names)
+            shared_memory_object(boost::interprocess::open_only, name, boost::interprocess::read_write)
+                .truncate(boost::interprocess::offset_t(kept));
+        if (o.shrink == "all")
+            shared_memory_object(boost::interprocess::open_only, ZnIpcNames::param, boost::interprocess::read_write)
+                .truncate(0);
+    }
+    // Poll the status while the program lives, as the plug-in does.
     while (program.isRunning() && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     const zvtest::ProcessResult result = program.wait(1000);
     std::fputs(result.err.c_str(), stderr);
 
-    const volatile uint8_t status = record.status;
+    // Read through the memory object: the record may be gone.
+    IPCParams final {};
+    const bool recordThere = param->readBacked(0, &final, sizeof(final));
+    const int status = recordThere ? int(final.status) : -1;
     if (status == ZnIpcStatus::done && !o.result.empty())
         readBack(planeData, width, height, rowBytes, o.gray).save(QString::fromStdString(o.result));
     std::string presetId;
-    if (param->header()->mutex.try_lock()) {
-        presetId.assign(record.piParam, strnlen(record.piParam, sizeof(record.piParam)));
+    if (recordThere && param->header()->mutex.try_lock()) {
+        param->readBacked(0, &final, sizeof(final));
+        presetId.assign(final.piParam, strnlen(final.piParam, sizeof(final.piParam)));
         param->unlock();
     }
     bool changed = false;
     for (int i = 0; i < 3; ++i)
-        changed = changed || std::memcmp(before[i].data(), planeData[i], size_t(planeCount)) != 0;
+        changed = changed || std::memcmp(before[i].data(), planeData[i], size_t(kept)) != 0;
 
     std::printf("exit=%d\n", result.timedOut ? -1000 : result.exitCode);
-    std::printf("status=%d\n", int(status));
-    std::printf("message=%s\n", std::string(record.message, strnlen(record.message, sizeof(record.message))).c_str());
+    std::printf("status=%d\n", status);
+    std::printf("message=%s\n", std::string(final.message, strnlen(final.message, sizeof(final.message))).c_str());
     std::printf("piParam=%s\n", presetId.c_str());
     std::printf("planesChanged=%d\n", changed ? 1 : 0);
     return 0;

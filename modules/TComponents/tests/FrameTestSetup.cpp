@@ -34,6 +34,15 @@ public:
     }
 
     Q_INVOKABLE QString tempPath(const QString& name) const { return QDir::temp().filePath(name); }
+
+    // Mean of all channels of an image, on the 0..255 scale.
+    Q_INVOKABLE double meanLevel(const TSMat& image) const
+    {
+        cv::Mat eight;
+        image.mat().convertTo(eight, CV_8U, image.mat().depth() == CV_16U ? 1.0 / 257.0 : 1.0);
+        const cv::Scalar m = cv::mean(eight);
+        return (m[0] + m[1] + m[2]) / 3.0;
+    }
 };
 
 void setUp()

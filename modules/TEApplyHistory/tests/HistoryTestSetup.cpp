@@ -45,6 +45,18 @@ public:
         QFile::copy(photoPath(name), path);
         return QUrl::fromLocalFile(path);
     }
+    // A file of that name the reader cannot take: the first third of a test
+    // photo, or (for a name not among the photos) a line of text.
+    Q_INVOKABLE QUrl unreadableUrl(const QString& name)
+    {
+        const QUrl url = freshPhotoUrl(name);
+        QFile file(url.toLocalFile());
+        if (file.exists())
+            file.resize(file.size() / 3);
+        else if (file.open(QIODevice::WriteOnly))
+            file.write("These are notes, not a photo.\n");
+        return url;
+    }
     Q_INVOKABLE QUrl tempUrl(const QString& name) const { return QUrl::fromLocalFile(m_temp.filePath(name)); }
     Q_INVOKABLE QUrl tempFolderUrl() const { return QUrl::fromLocalFile(m_temp.path()); }
     Q_INVOKABLE bool fileExists(const QUrl& url) const { return QFileInfo::exists(url.toLocalFile()); }

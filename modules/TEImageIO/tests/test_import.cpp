@@ -95,19 +95,20 @@ TEST_F(ImageImport, ReadsRealFilesOrFailsClearly)
         cv::Mat expected; // empty: the read fails
         double tolerance;
         QSize stored;     // the record's size
+        const char* reason = nullptr; // why a failed read failed, as the person is told
     };
     const QUrl photo = QUrl::fromLocalFile(QString::fromStdString(photoPath("rocket.jpg")));
     const QList<Case> cases{
         {"JPEG with a colour profile", photo, readByTheCore(photoPath("rocket.jpg")), 0, {640, 427}},
         {"PNG", QUrl::fromLocalFile(QString::fromStdString(photoPath("coffee.png"))), photo16("coffee.png"), 0,
          {600, 400}},
-        {"missing file", url("missing.png"), {}, 0, {}},
+        {"missing file", url("missing.png"), {}, 0, {}, "the file does not exist"},
         {"8-bit TIFF", url("eight.tif"), to16(chelsea8), 0, {451, 300}},
-        {"truncated JPEG", url("cut.jpg"), {}, 0, {}},
+        {"truncated JPEG", url("cut.jpg"), {}, 0, {}, "the file is damaged or incomplete"},
         {"16-bit TIFF", url("sixteen.tif"), fine, 0, {451, 300}},
-        {"not an image", url("notes.jpg"), {}, 0, {}},
+        {"not an image", url("notes.jpg"), {}, 0, {}, "it is not an image file the program can read"},
         {"grey PNG", url("grey.png"), to16(greyToRgb(grey(astronaut8))), 0, {512, 512}},
-        {"truncated PNG", url("cut.png"), {}, 0, {}},
+        {"truncated PNG", url("cut.png"), {}, 0, {}, "the file is damaged or incomplete"},
         {"grey and alpha PNG", url("greyalpha.png"), to16(greyToRgb(grey(astronaut8))), 257, {512, 512}},
         {"RGBA PNG", url("rgba.png"), to16(chelsea8), 257, {451, 300}},
         {"palette PNG", url("palette.png"), to16(palette), 0, {451, 300}},
@@ -122,8 +123,7 @@ TEST_F(ImageImport, ReadsRealFilesOrFailsClearly)
         const TSMat output = m_import.output();
         if (c.expected.empty()) {
             EXPECT_FALSE(done.ok);
-            EXPECT_TRUE(done.msg.startsWith("ERROR")) << done.msg.toStdString();
-            EXPECT_TRUE(done.msg.contains(c.source.toLocalFile())) << done.msg.toStdString();
+            EXPECT_EQ(done.msg, QStringLiteral("Cannot open \"%1\": %2.").arg(c.source.fileName(), c.reason));
             EXPECT_TRUE(output == lastGood);
             EXPECT_EQ(QString::fromStdString(Workspace::m_fileInfo.path), lastGoodPath);
             continue;

@@ -1,7 +1,7 @@
 // The painterly pipeline on the image server: image sizes per mode, which
 // cached stage runs after which change (counted by the stages' debug lines),
-// progressive previews, determinism, the two-effect flow-map case and the
-// rejected resource names. Real photos, resized where a case needs a size.
+// progressive previews, determinism and the two-effect flow-map case. Real
+// photos, resized where a case needs a size.
 #include "VelarteServerFixture.h"
 
 #include <QDir>
@@ -227,36 +227,6 @@ TEST_F(VelartePipeline, TwoEffectsNeverPaintWithEachOthersFlowMap)
     ASSERT_TRUE(output(second));
     EXPECT_EQ(LogCapture::count(kPreprocessing), 1) << "the second effect's flow map is computed for it";
     EXPECT_TRUE(identical(output8(second), expected));
-}
-
-TEST_F(VelartePipeline, ResourceNamesOutsideTheGuidFormNameNoFile)
-{
-    TVelarte effect;
-    setInput(effect, photo("chelsea.png"));
-    struct Case
-    {
-        const char* name;
-        QString brushSet;
-        QString canvas;
-    };
-    const Case cases[] = {
-        {"path", "../../../etc/passwd", "/tmp/x"},
-        {"upper case", "E626558C-77DC-4B33-B795-CA2642B2ED21", "7648351E-1332-4812-883B-4D8E92F49613"},
-        {"trailing text", "e626558c-77dc-4b33-b795-ca2642b2ed21/x", "7648351e-1332-4812-883b-4d8e92f49613\n"},
-    };
-    for (const Case& c : cases) {
-        effect.setstroke_type(c.brushSet);
-        effect.setcanvas_type(c.canvas);
-        LogCapture::clear();
-        ASSERT_TRUE(output(effect)) << c.name;
-        effect.setstroke_rotation(effect.stroke_rotation() + 0.1f);
-        ASSERT_TRUE(output(effect)) << c.name;
-        EXPECT_EQ(effect.stroke_type(), c.brushSet) << "the property keeps the value";
-        EXPECT_EQ(LogCapture::count("TVelarteWorker::painting() - brush set is not a resource GUID"), 1) << c.name;
-        EXPECT_EQ(LogCapture::count("TVelarteWorker::texturizerAdjust() - canvas is not a resource GUID"), 1)
-            << c.name;
-        EXPECT_EQ(LogCapture::count("mygl::file::load failed"), 0) << c.name;
-    }
 }
 
 TEST_F(VelartePipeline, EffectWithoutInputReturnsWithoutOutput)

@@ -116,14 +116,18 @@ TEST(ParamApi, FloatChangesOnlyBeyondOneMillionth)
     EXPECT_TRUE(p.setParamValue<float>("size", 2e-6f));
 }
 
-TEST(ParamApi, NaNIsNoChange)
+TEST(ParamApi, WritingNaNIsNoChangeAndAStoredNaNGivesWay)
 {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
     ParamObject o;
-    EXPECT_FALSE(o.setParamValue<float>("size", std::numeric_limits<float>::quiet_NaN()));
+    EXPECT_FALSE(o.setParamValue<float>("size", nan));
     EXPECT_EQ(o.paramValue<float>("size"), 0.5f);
 
-    storeRaw(o, "size", std::numeric_limits<float>::quiet_NaN());
-    EXPECT_FALSE(o.setParamValue<float>("size", 0.7f));
+    // A preset's NaN: the next number a control writes replaces it.
+    storeRaw(o, "size", nan);
+    EXPECT_FALSE(o.setParamValue<float>("size", nan));
+    EXPECT_TRUE(o.setParamValue<float>("size", 0.7f));
+    EXPECT_EQ(o.paramValue<float>("size"), 0.7f);
 }
 
 TEST(ParamApi, PointChangesBeyondOneMillionthInEitherCoordinate)

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 QStringList g_trace;
@@ -87,14 +90,76 @@ TEST(PresetConvert, OlderVersionsRunTheConverter)
     }
 }
 
-TEST(PresetConvert, EmptyValueFromTheConverterIsNotReplacedByTheDefault)
+TEST(PresetConvert, EmptyOrNonFiniteConvertedValuesTakeTheDefaults)
 {
-    ConvObject o;
-    QVariantMap params;
-    o.presetToParams({{"className", "ConvObject"}, {"version", 0}}, params);
-    ASSERT_TRUE(params.contains("size"));
-    EXPECT_FALSE(params.value("size").isValid());
-    EXPECT_EQ(params.value("label").toString(), "brush");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case
+    {
+        const char* what;
+        QVariantMap preset;
+        QVariant size;  // expected stored value
+        QString label;
+    };
+    const Case cases[] = {
+        {"converted, key absent", {{"className", "ConvObject"}, {"version", 0}}, 0.5f, "brush"},
+        {"converted, NaN", {{"version", 0}, {"stroke.size", nan}}, 0.5f, "brush"},
+        {"converted, -Inf", {{"version", 0}, {"stroke.size", -inf}}, 0.5f, "brush"},
+        {"converted, empty string", {{"version", 0}, {"stroke.size", QString()}}, 0.5f, "brush"},
+        {"converted, a value", {{"version", 0}, {"stroke.size", 0.7}}, 0.7, "brush"},
+        // Today's presets keep a NaN as written (workers read the default);
+        // a null counts as absent.
+        {"current, NaN kept", {{"version", TEBase::ver(2, 0)}, {"size", nan}, {"label", QString()}}, nan, ""},
+        {"current, null", {{"version", TEBase::ver(2, 0)}, {"size", QVariant()}}, 0.5f, "brush"},
+    };
+    for (const Case& c : cases) {
+        ConvObject o;
+        QVariantMap params;
+        o.presetToParams(c.preset, params);
+        const QVariant size = params.value("size");
+        if (std::isnan(c.size.toDouble()))
+            EXPECT_TRUE(std::isnan(size.toDouble())) << c.what;
+        else
+            EXPECT_EQ(size, c.size) << c.what << ": " << size.toString().toStdString();
+        EXPECT_EQ(params.value("label").toString(), c.label) << c.what;
+    }
+}
+
+// A converter that names the keys it reads makes a preset without version
+// and without any of them no preset of the class.
+class KeyedObject : public TEBase
+{
+public:
+    KeyedObject()
+    {
+        defineParam<float>("size", 0.5f, true);
+        finalizeConstructor("KeyedObject", ver(2, 0));
+        addPresetConvertor(ver(0, 0), ver(2, 0), convObjectToV20, {"stroke.size", "stroke.sets"});
+    }
+};
+
+TEST(PresetConvert, UnversionedPresetWithoutOldKeysIsNoPreset)
+{
+    struct Case
+    {
+        const char* what;
+        QVariantMap preset;
+        QString error;
+    };
+    const Case cases[] = {
+        {"empty", {}, "not a preset of this effect"},
+        {"class only", {{"className", "KeyedObject"}}, "not a preset of this effect"},
+        {"today's keys, no version", {{"size", 0.2}}, "not a preset of this effect"},
+        {"one old key", {{"stroke.sets", "type01"}}, ""},
+        {"version 0, no old keys", {{"version", 0}}, ""},
+        {"current version", {{"version", TEBase::ver(2, 0)}}, ""},
+        {"other class first", {{"className", "Other"}}, "class mismatch: KeyedObject Other"},
+    };
+    KeyedObject keyed;
+    for (const Case& c : cases)
+        EXPECT_EQ(keyed.presetError(c.preset), c.error) << c.what;
+    // Without named keys every unversioned preset goes to the converter.
+    EXPECT_EQ(ConvObject().presetError({}), "");
 }
 
 TEST(PresetConvert, CurrentVersionIsTakenAsIsWithDefaultsForMissingKeys)

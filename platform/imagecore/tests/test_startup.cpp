@@ -78,10 +78,10 @@ TEST(ImagecoreStartup, ShutDownRunsEveryHookOnceInOrder)
     std::vector<int> calls;
     Imagecore::detail::addShutDownHook([&] { calls.push_back(1); });
     Imagecore::detail::addShutDownHook([&] { calls.push_back(2); });
-    EXPECT_FALSE(Imagecore::detail::isShutDown());
+    EXPECT_FALSE(Imagecore::isShutDown());
 
     Imagecore::shutDown();
-    EXPECT_TRUE(Imagecore::detail::isShutDown());
+    EXPECT_TRUE(Imagecore::isShutDown());
     EXPECT_EQ(calls, (std::vector<int>{1, 2}));
 
     Imagecore::shutDown();

@@ -212,10 +212,28 @@ TEST(TJson, ScriptValuesFromQmlAreWrittenAsTheirContents)
     EXPECT_EQ(document(text), document(R"({"p":{"a":1,"b":{"c":[1,"x"]},"d":true}})")) << text.toStdString();
 }
 
-TEST(TJson, MalformedTextGivesAnEmptyMap)
+TEST(TJson, MalformedTextGivesAnEmptyMapAndTheReason)
 {
-    for (const char* text : {"", "{", "[1,2]", "{\"a\":}", "null", "garbage", "{}x", "\"text\"", "{\"a\":1,}"})
-        EXPECT_TRUE(TJson::stringToQMap(QString::fromUtf8(text)).isEmpty()) << text;
+    const struct
+    {
+        const char* text;
+        const char* reason;
+    } cases[] = {
+        {"", "not JSON: the text is empty"}, {" \n", "not JSON: the text is empty"},
+        {"{", "not JSON: "},                  {"{\"a\":}", "not JSON: "},
+        {"garbage", "not JSON: "},            {"{}x", "not JSON: "},
+        {"{\"a\":1,}", "not JSON: "},         {"[1,2]", "not a JSON object"},
+        {"null", "not JSON: "},               {"\"text\"", "not JSON: "},
+    };
+    for (const auto& c : cases) {
+        QString reason = "stale";
+        EXPECT_TRUE(TJson::stringToQMap(QString::fromUtf8(c.text), reason).isEmpty()) << c.text;
+        EXPECT_TRUE(reason.startsWith(c.reason)) << c.text << ": " << reason.toStdString();
+        EXPECT_TRUE(TJson::stringToQMap(QString::fromUtf8(c.text)).isEmpty()) << c.text;
+    }
+    QString none = "stale";
+    EXPECT_EQ(TJson::stringToQMap("{\"a\":1}", none).value("a").toInt(), 1);
+    EXPECT_EQ(none, "");
     EXPECT_EQ(TJson::qmapToString({}), "{}");
 }
 

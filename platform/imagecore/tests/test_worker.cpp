@@ -12,6 +12,9 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 QVariantMap snapshot(const QVariantMap& params, const QVariantMap& defaults = {}, int decimation = 1)
@@ -63,6 +66,32 @@ TEST(TEBaseWorker, ReadsTheSnapshotByTheObjectRule)
     EXPECT_EQ(w.stateValue<int>("decimation"), 1);
     EXPECT_TRUE(w.stateValue<QVariantMap>("options").isEmpty());
     EXPECT_FALSE(w.stateValue<bool>("missing"));
+}
+
+TEST(TEBaseWorker, NonFiniteNumbersReadAsTheDefault)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    TEBaseWorker w("W", 0, 0);
+    w.setStateData(snapshot({{"size", nan},
+                             {"gain", float(-inf)},
+                             {"level", inf},
+                             {"on", nan},
+                             {"center", QPointF(0.1, nan)},
+                             {"word", "inf"},
+                             {"kept", 0.25}},
+                            {{"size", 0.5f}, {"gain", 2.0}, {"level", 3}, {"on", true},
+                             {"center", QPointF(0.5, 0.5)}, {"word", 4.f}, {"kept", 1.f}}));
+    EXPECT_EQ(w.paramValue<float>("size"), 0.5f);
+    EXPECT_EQ(w.paramValue<double>("gain"), 2.0);
+    EXPECT_EQ(w.paramValue<int>("level"), 3);
+    EXPECT_TRUE(w.paramValue<bool>("on"));
+    EXPECT_EQ(w.paramValue<QPointF>("center"), QPointF(0.5, 0.5));
+    EXPECT_EQ(w.paramValue<float>("word"), 4.f) << "a text that reads as an infinity";
+    EXPECT_EQ(w.paramValue<QVariant>("size"), QVariant(0.5f));
+    EXPECT_EQ(w.paramValue<float>("kept"), 0.25f);
+    // The snapshot itself keeps what the object stored.
+    EXPECT_TRUE(std::isnan(w.params().value("size").toDouble()));
 }
 
 TEST(TEBaseWorker, UpdateValuesAreStoredOnlyWhenDifferent)

@@ -122,6 +122,32 @@ TestShell {
             compare(TUtils.tsmatSize(entry.output).width, 240)
         }
 
+        // The host runs the filter again without a dialog, naming the last
+        // applied preset: a fresh store has none usable (the run fails, nothing
+        // is painted); once a run stored its parameters, the re-run paints them.
+        function test_host_rerun_applies_the_last_applied_preset() {
+            shell.appDelegate.silentMode = true
+            shell.appDelegate.errorCode = ZnAppDelegate.ERR_NONE
+            shell.psImageData.presetId = "__LastAppliedPreset__"
+            shell.database.preset.storeLastAppliedPreset("{}")
+            load(ZnAppDelegate.PhotoshopPlugin)
+            tryCompare(shell, "quitCalls", 1)
+            compare(shell.appDelegate.errorCode, ZnAppDelegate.ERR_UNKNOWN)
+            compare(finishedSpy.count, 0)
+
+            effect.stroke_brush_size = 0.7
+            shell.database.preset.storeLastAppliedPreset(TUtils.presetToString(effect.getPreset()))
+            shell.unload()
+            shell.appDelegate.errorCode = ZnAppDelegate.ERR_NONE
+            load(ZnAppDelegate.PhotoshopPlugin)
+            finishedSpy.wait(240000)
+            compare(finishedSpy.signalArguments[0][0], true)
+            fuzzyCompare(effect.stroke_brush_size, 0.7, 1e-6)
+            verify(FrameTestTools.meanLevel(entry.output) > 40, "a painting, not black")
+            shell.appDelegate.silentMode = false
+            shell.psImageData.presetId = ""
+        }
+
         function saveTo(path) {
             shell.appDelegate.nextSaveFileName = path
             actions.actSaveAs.trigger()

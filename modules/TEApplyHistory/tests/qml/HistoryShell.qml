@@ -125,7 +125,10 @@ Item {
     Component {
         id: standInDialog
         QtObject {
-            function open() {
+            property string text
+            signal closed()
+            function open(message) {
+                text = message === undefined ? "" : message
                 dynamicObjectCreator.opened++
             }
         }

@@ -28,6 +28,7 @@ Item {
         SignalSpy { id: openNewSpy; signalName: "triggered" }
         SignalSpy { id: exportSpy; signalName: "procDone" }
         SignalSpy { id: loadSpy; signalName: "loadModule" }
+        SignalSpy { id: importSpy; signalName: "outputChanged" }
 
         function sizeOf(image) {
             return image ? TUtils.tsmatSize(image) : Qt.size(0, 0)
@@ -59,6 +60,7 @@ Item {
             openNewSpy.target = actions.actOpenNew
             exportSpy.target = actions.imExport
             loadSpy.target = entry
+            importSpy.target = actions.imImport
         }
 
         function init() {
@@ -312,9 +314,47 @@ Item {
             var module = shell.loadFakeModule()
             module.actions.numUndosAtLastSave = 5
             open("chelsea.png")
-            compare(module.actions.numUndosAtLastSave, 1)
             waitForOutput(451, 300)
+            tryCompare(module.actions, "numUndosAtLastSave", 1)
             compare(shell.fileName, "chelsea.png")
+        }
+
+        function test_unreadableFileIsShownAndChangesNothing_data() {
+            return [
+                {tag: "cut-off JPEG", url: HistoryTestTools.unreadableUrl("rocket.jpg"),
+                 text: 'Cannot open "rocket.jpg": the file is damaged or incomplete.'},
+                {tag: "text named .jpg", url: HistoryTestTools.unreadableUrl("notes.jpg"),
+                 text: 'Cannot open "notes.jpg": it is not an image file the program can read.'},
+                {tag: "vanished file", url: HistoryTestTools.tempUrl("gone away.png"),
+                 text: 'Cannot open "gone away.png": the file does not exist.'},
+                {tag: "wrong scheme", url: "http://localhost/photo.jpg",
+                 text: 'Cannot open "photo.jpg": it is not a file on this computer.'},
+            ]
+        }
+
+        function test_unreadableFileIsShownAndChangesNothing(data) {
+            var module = shell.loadFakeModule()
+            importSpy.clear()
+            open("coffee.png")
+            importSpy.wait(20000)
+            waitForOutput(600, 400)
+            entry.pushImage(HistoryTestTools.photo("chelsea.png"), "applied")
+            waitForOutput(451, 300)
+            module.actions.numUndosAtLastSave = 5
+            var history = actions.imHistory
+            var count = history.count
+            var dialogs = shell.objectCreator.opened
+
+            actions.newProject(data.url)
+            tryCompare(shell.objectCreator, "opened", dialogs + 1, 20000)
+            compare(shell.objectCreator.lastUrl, "qrc:///TControls/TErrorDialog.qml")
+            compare(shell.objectCreator.lastCreated.text, data.text)
+            compare(history.count, count)
+            verify(history.canBackward)
+            compare(sizeOf(entry.output), Qt.size(451, 300))
+            compare(module.actions.numUndosAtLastSave, 5)
+            compare(shell.fileName, "coffee.png")
+            compare(openedSpy.count, 0)
         }
 
         // A confirmed save continues the interrupted request once, then the

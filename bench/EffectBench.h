@@ -1,0 +1,105 @@
+#pragma once
+
+// What the effect benchmarks share: a quiet log, waiting with events, a
+// test photo at a given size, one timed request, the size table, and a main
+// that keeps the image server's thread running throughout and shuts the core
+// down before the application object goes.
+#include "GLTestContext.h"
+#include "Imagecore.h"
+#include "TEffect.h"
+#include "TImpServer.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QString>
+#include <benchmark/benchmark.h>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+
+namespace zvbench {
+
+inline void quiet(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg && type != QtWarningMsg)
+        fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+inline bool waitFor(const std::function<bool()>& condition, int msec)
+{
+    QDeadlineTimer deadline(msec);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+// The rocket photo at about megapixels x 10^6 pixels, 4:3, as 8-bit RGB.
+inline cv::Mat photo(int megapixels)
+{
+    cv::Mat bgr = cv::imread(ZV_TESTDATA_DIR "/rocket.jpg", cv::IMREAD_COLOR);
+    cv::Mat rgb;
+    cv::cvtColor(bgr, rgb, cv::COLOR_BGR2RGB);
+    const int width = int(std::lround(std::sqrt(megapixels * 1e6 * 4.0 / 3.0)));
+    cv::resize(rgb, rgb, cv::Size(width, width * 3 / 4), 0, 0, cv::INTER_LINEAR);
+    return rgb;
+}
+
+// One request, timed from the call to its end (seconds); -1 when it did not
+// end within timeoutMs.
+inline double runOnce(TEffect& effect, bool outputMode, int timeoutMs)
+{
+    int done = 0;
+    const QMetaObject::Connection counting = QObject::connect(&effect, &TEffect::procDone, [&] { ++done; });
+    QElapsedTimer timer;
+    timer.start();
+    if (outputMode)
+        effect.procOutput("bench");
+    else
+        effect.procPreview(true);
+    const bool finished = waitFor([&] { return done > 0; }, timeoutMs);
+    const double seconds = timer.nsecsElapsed() * 1e-9;
+    QObject::disconnect(counting);
+    return finished ? seconds : -1.0;
+}
+
+// 1, 4 and 12 megapixels, each as preview (0) and output (1).
+inline void sizes(benchmark::internal::Benchmark* b)
+{
+    for (int mp : {1, 4, 12})
+        for (int mode : {0, 1})
+            b->Args({mp, mode});
+    b->ArgNames({"MP", "output"})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+}
+
+// The main of an effect benchmark: `registerClasses` runs after the core's
+// init, before the server starts.
+inline int runWithServer(int argc, char** argv, const char* name, const QString& resourceFolder,
+                         const std::function<void()>& registerClasses)
+{
+    zvtest::useCoreProfileByDefault();
+    QGuiApplication app(argc, argv);
+    qInstallMessageHandler(quiet);
+    Imagecore::init(QDir::tempPath() + "/" + name + "-shared", QUrl(), resourceFolder);
+    registerClasses();
+    TImpServer server;
+    server.componentComplete();
+    if (!waitFor([&] { return server.isReady(); }, 30000)) {
+        fprintf(stderr, "%s: the image server did not start\n", name);
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Imagecore::shutDown();
+    return 0;
+}
+
+} // namespace zvbench

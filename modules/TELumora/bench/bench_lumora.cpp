@@ -1,0 +1,123 @@
+// A full luminous-edge render through the image server (preview and output
+// mode) of a 1, 4 and 12 megapixel photo (12 MP works at half size), and the
+// render after a hue-only change, in which the three cached stages hit:
+// reported as times and, for the hue run, as the ratio to the full render of
+// the same image ("ratio_to_full"). Beside them, OpenCV's stylisation and
+// bright-edge filters on the same photos.
+#include "EffectBench.h"
+#include "TEFactory.h"
+#include "TLumora.h"
+#include "TLumoraWorker.h"
+#include "TUid.h"
+
+#include <opencv2/photo.hpp>
+#include <opencv2/ximgproc/brightedges.hpp>
+
+namespace {
+
+using zvbench::photo;
+using zvbench::sizes;
+
+// Every stage at work: base detail, both stroke stages with one-sided flow,
+// final sharpening, colour, vignette and smudge.
+void configure(TLumora& effect)
+{
+    effect.setsbasesharpness(0.3f);
+    effect.setsradius(0.5f);
+    effect.setssharpness(0.5f);
+    effect.setsscarify(0.5f);
+    effect.setsradius1(0.3f);
+    effect.setssharpness1(0.4f);
+    effect.setpostsharpness(0.2f);
+    effect.setvignette_midpoint(0.5f);
+    effect.setsmudgesize(0.2f);
+}
+
+double runOnce(TLumora& effect, bool outputMode)
+{
+    return zvbench::runOnce(effect, outputMode, 1200000);
+}
+
+// range(0): megapixels, range(1): 1 output, 0 preview.
+void BM_LumoraFull(benchmark::State& state)
+{
+    const cv::Mat image = photo(int(state.range(0)));
+    TLumora effect;
+    effect.setPreviewerUid(4342);
+    configure(effect);
+    for (auto _ : state) {
+        effect.setInput(TSMat(image, TUid().uid())); // a new input: every stage runs
+        const double seconds = runOnce(effect, state.range(1) == 1);
+        if (seconds < 0) {
+            state.SkipWithError("request timed out");
+            break;
+        }
+        state.SetIterationTime(seconds);
+    }
+    state.counters["megapixels"] = double(image.total()) * 1e-6;
+}
+
+void BM_LumoraHueOnlyRerun(benchmark::State& state)
+{
+    const cv::Mat image = photo(int(state.range(0)));
+    const bool outputMode = state.range(1) == 1;
+    TLumora effect;
+    effect.setPreviewerUid(4343);
+    configure(effect);
+    effect.setInput(TSMat(image, TUid().uid()));
+    const double full = runOnce(effect, outputMode);
+    float hue = 0.f;
+    double total = 0;
+    for (auto _ : state) {
+        effect.sethsl_hue_red(hue += 0.05f);
+        const double seconds = runOnce(effect, outputMode);
+        if (seconds < 0) {
+            state.SkipWithError("request timed out");
+            break;
+        }
+        total += seconds;
+        state.SetIterationTime(seconds);
+    }
+    state.counters["full_render_s"] = full;
+    state.counters["ratio_to_full"] = full > 0 ? total / double(state.iterations()) / full : 0.0;
+}
+
+// The same photos through OpenCV's CPU filters, for comparison.
+void BM_CvStylization(benchmark::State& state)
+{
+    const cv::Mat image = photo(int(state.range(0)));
+    cv::Mat out;
+    for (auto _ : state)
+        cv::stylization(image, out);
+    state.counters["megapixels"] = double(image.total()) * 1e-6;
+}
+
+void BM_CvBrightEdges(benchmark::State& state)
+{
+    cv::Mat image = photo(int(state.range(0)));
+    cv::Mat out;
+    for (auto _ : state)
+        cv::ximgproc::BrightEdges(image, out);
+    state.counters["megapixels"] = double(image.total()) * 1e-6;
+}
+
+void cpuSizes(benchmark::internal::Benchmark* b)
+{
+    for (int mp : {1, 4, 12})
+        b->Arg(mp);
+    b->ArgName("MP")->Unit(benchmark::kMillisecond)->Iterations(3);
+}
+
+BENCHMARK(BM_LumoraFull)->Apply(sizes);
+BENCHMARK(BM_LumoraHueOnlyRerun)->Apply(sizes);
+BENCHMARK(BM_CvStylization)->Apply(cpuSizes);
+BENCHMARK(BM_CvBrightEdges)->Apply(cpuSizes);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return zvbench::runWithServer(argc, argv, "bench_lumora", QString(), [] {
+        TEFactory::registerClass("TLumora", createTLumora, createTLumoraWorker, {}, false);
+    });
+}

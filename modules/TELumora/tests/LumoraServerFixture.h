@@ -1,0 +1,129 @@
+#pragma once
+
+// Runs TLumora effects on a real image server: the core's TImpServer with its
+// own thread and context, the effect registered as the plug-in does. The
+// pipeline's debug lines are collected (not printed), so tests count the
+// stage runs by their exact texts.
+
+#include "EffectTestSupport.h"
+#include "Imagecore.h"
+#include "TEFactory.h"
+#include "TLumora.h"
+#include "TLumoraWorker.h"
+#include "TUid.h"
+
+#include <QMutex>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QStringList>
+#include <functional>
+#include <gtest/gtest.h>
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+
+namespace lumoratest {
+
+// Every message of the process since the last clear (any thread).
+class Log
+{
+public:
+    static void install() { qInstallMessageHandler(&Log::handler); }
+    static void clear()
+    {
+        QMutexLocker lock(&mutex());
+        lines().clear();
+    }
+    static QStringList startingWith(const QString& text)
+    {
+        QMutexLocker lock(&mutex());
+        QStringList found;
+        for (const QString& line : lines())
+            if (line.startsWith(text))
+                found << line;
+        return found;
+    }
+    static int count(const QString& text) { return startingWith(text).size(); }
+
+private:
+    static void handler(QtMsgType type, const QMessageLogContext&, const QString& message)
+    {
+        QMutexLocker lock(&mutex());
+        lines() << message;
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            fprintf(stderr, "%s\n", qPrintable(message));
+    }
+    static QMutex& mutex()
+    {
+        static QMutex m;
+        return m;
+    }
+    static QStringList& lines()
+    {
+        static QStringList l;
+        return l;
+    }
+};
+
+// A test photo as 8-bit RGB, resized to the given size (or as it is).
+inline cv::Mat photo(const char* name, cv::Size size = cv::Size())
+{
+    cv::Mat bgr = cv::imread(std::string(ZV_TESTDATA_DIR) + "/" + name, cv::IMREAD_COLOR);
+    cv::Mat rgb;
+    cv::cvtColor(bgr, rgb, cv::COLOR_BGR2RGB);
+    if (!size.empty() && size != rgb.size())
+        cv::resize(rgb, rgb, size, 0, 0, cv::INTER_AREA);
+    return rgb;
+}
+
+class LumoraServerTest : public effecttest::ServerTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        Log::install();
+        const QString shared = QStandardPaths::writableLocation(QStandardPaths::TempLocation) + "/lumora-test-shared";
+        Imagecore::init(shared, QUrl(), QString());
+        useWorkerFactory(createTLumoraWorker);
+    }
+
+    void SetUp() override
+    {
+        ServerTest::SetUp();
+        Log::clear();
+    }
+
+    // The core creates the effect's workers with this factory from now on.
+    static void useWorkerFactory(TEBaseWorker* (*factory)(const QString&, unsigned, unsigned))
+    {
+        TEFactory::registerClass("TLumora", createTLumora, factory, {}, false);
+    }
+
+    // Runs one request and waits for its end; the message of procDone, or
+    // "timed out".
+    static QString run(TLumora& effect, const std::function<void()>& start, int msec = 300000)
+    {
+        QSignalSpy done(&effect, &TEffect::procDone);
+        start();
+        if (!effecttest::waitFor([&] { return done.count() > 0; }, msec))
+            return QStringLiteral("timed out");
+        const QList<QVariant> result = done.takeFirst();
+        return result.value(1).toBool() ? QString() : "failed: " + result.value(2).toString();
+    }
+    static QString preview(TLumora& effect) { return run(effect, [&] { effect.procPreview(true); }); }
+    static QString output(TLumora& effect) { return run(effect, [&] { effect.procOutput("out"); }); }
+
+    static void setInput(TLumora& effect, const cv::Mat& rgb, uint uid = TUid().uid())
+    {
+        effect.setInput(TSMat(rgb, uid));
+    }
+
+    // The output read back as 8-bit RGB.
+    static cv::Mat output8(const TLumora& effect)
+    {
+        cv::Mat out;
+        effect.output().mat().convertTo(out, CV_8UC3, 1.0 / 257.0);
+        return out;
+    }
+};
+
+} // namespace lumoratest

@@ -1,0 +1,81 @@
+// Set-up of the store's QML tests: the engines' offline storage and the core's
+// folders lie in a fresh temporary folder for the whole run (the local storage
+// keeps one connection per database name for the process), and the tests get
+// the log and a few file helpers as the module "TPresetsTest" 1.0.
+#include "Imagecore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QQmlEngine>
+#include <QTemporaryDir>
+#include <QtQml>
+
+namespace {
+
+QStringList& loggedMessages()
+{
+    static QStringList messages;
+    return messages;
+}
+
+QtMessageHandler s_previousHandler = nullptr;
+
+void recordMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    loggedMessages().append(message);
+    s_previousHandler(type, context, message);
+}
+
+class StoreTestEnv : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString dataFolder READ dataFolder CONSTANT)
+
+public:
+    static QTemporaryDir& folder()
+    {
+        static QTemporaryDir dir;
+        return dir;
+    }
+
+    QString dataFolder() const { return folder().path(); }
+
+    // Every message since the last clearMessages(). Also (re)installs the
+    // recorder: the test runner installs its own handler after start-up.
+    Q_INVOKABLE QStringList messages() const { return loggedMessages(); }
+    Q_INVOKABLE void clearMessages() const
+    {
+        const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
+        if (previous != recordMessage)
+            s_previousHandler = previous;
+        loggedMessages().clear();
+    }
+    // Permission bits of a file or folder (e.g. 0600), -1 when it is missing.
+    Q_INVOKABLE int permissions(const QString& path) const
+    {
+        if (!QFileInfo::exists(path))
+            return -1;
+        const QFile::Permissions p = QFile::permissions(path);
+        return (p & QFile::ReadOwner ? 0400 : 0) | (p & QFile::WriteOwner ? 0200 : 0)
+               | (p & QFile::ExeOwner ? 0100 : 0) | (p & QFile::ReadGroup ? 040 : 0)
+               | (p & QFile::WriteGroup ? 020 : 0) | (p & QFile::ExeGroup ? 010 : 0)
+               | (p & QFile::ReadOther ? 04 : 0) | (p & QFile::WriteOther ? 02 : 0) | (p & QFile::ExeOther ? 01 : 0);
+    }
+    Q_INVOKABLE bool exists(const QString& path) const { return QFileInfo::exists(path); }
+};
+
+void setUpStoreTests()
+{
+    const QString data = StoreTestEnv::folder().path();
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data + "/xdg-data"));
+    Imagecore::init(data + "/shared/", QUrl(), QDir::cleanPath(data + "/zmrc"));
+    qmlRegisterSingletonType<StoreTestEnv>("TPresetsTest", 1, 0, "TestEnv",
+                                           [](QQmlEngine*, QJSEngine*) -> QObject* { return new StoreTestEnv(); });
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(setUpStoreTests)
+
+#include "StoreTestSetup.moc"
