@@ -1,5 +1,6 @@
 // Frame-buffer blits of 1, 4 and 12 megapixel images: a same-size copy and a
 // linear reduction to half size, the two forms the pipelines use.
+#include "BenchSizes.h"
 #include "GLProg.h"
 #include "TSFbo.h"
 
@@ -8,13 +9,6 @@
 #include <cmath>
 
 namespace {
-
-// 4:3 images of about the given number of megapixels.
-QSize megapixels(int64_t mp)
-{
-    const int width = int(std::lround(std::sqrt(double(mp) * 1e6 * 4.0 / 3.0)));
-    return QSize(width, width * 3 / 4);
-}
 
 void blit(benchmark::State& state, int divisor)
 {

@@ -1,5 +1,6 @@
 // Pyramid build and collapse on 1, 4 and 12 megapixel images (16 levels,
 // half floats, as the Laplacian filters use them).
+#include "BenchSizes.h"
 #include "GLProg.h"
 #include "GLPyrGaussian.h"
 #include "GLPyrLaplacian.h"
@@ -10,12 +11,6 @@
 #include <cmath>
 
 namespace {
-
-QSize megapixels(int64_t mp)
-{
-    const int width = int(std::lround(std::sqrt(double(mp) * 1e6 * 4.0 / 3.0)));
-    return QSize(width, width * 3 / 4);
-}
 
 void BM_GaussianCreate(benchmark::State& state)
 {

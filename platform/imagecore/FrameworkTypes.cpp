@@ -3,7 +3,11 @@
 #include "BrushPoint.h"
 #include "ImagecoreInternal.h"
 #include "TImproc.h"
+#include "TImpImageList.h"
 #include "TNode.h"
+#include "TNodeModel.h"
+#include "TNodeRootWithAdjust.h"
+#include "TNodeThumbnails.h"
 #include "TTreeNodeLayer.h"
 
 #include <QMetaType>
@@ -25,6 +29,16 @@ void registerFrameworkTypes()
         qRegisterMetaType<TNode::SelType>("TNode::SelType");
         qRegisterMetaType<TImproc::InputType>("TImproc::InputType");
         qRegisterMetaType<TImproc::ProcMode>("TImproc::ProcMode");
+        // Node objects the hosting server hands to QML.
+        qRegisterMetaType<TNode*>();
+        qRegisterMetaType<TNodeRootWithAdjust*>();
+        qRegisterMetaType<TImpImageList*>();
+        qRegisterMetaType<TNodeThumbnails*>();
+        qRegisterMetaType<TNodeModel*>();
+        // The node workers tell changed parameters by QVariant equality.
+        QMetaType::registerEqualsComparator<TNode::BlendMode>();
+        QMetaType::registerEqualsComparator<TNode::SelType>();
+        QMetaType::registerEqualsComparator<TImproc::InputType>();
         return true;
     }();
     Q_UNUSED(registered);

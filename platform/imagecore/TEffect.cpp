@@ -210,7 +210,8 @@ void TEffect::enqueuePreset(const QString& puid, const QVariantMap& params)
     presetToParams(params, converted);
     QVariantMap state = stateData();
     state.insert(QStringLiteral("params"), converted);
-    const TEffectRequest request = makeRequest(TImpRequest::Preset, puid, state, presetDecimation());
+    TEffectRequest request = makeRequest(TImpRequest::Preset, puid, state, presetDecimation());
+    request.snapshot.insert(kChildren, presetTreeSnapshots(params.value(kChildren).toList()));
     if (!submit(request))
         return;
     m_presetSerials.insert(puid, request.serial);
@@ -223,6 +224,15 @@ bool TEffect::withdrawQueuedPreset(const QString& puid)
     if (removed > 0)
         setPendingRequests(m_pendingRequests - removed);
     return removed > 0;
+}
+
+QVariantList TEffect::presetTreeSnapshots(const QVariantList& children)
+{
+    // Made here, on the GUI thread, through each class's converters.
+    TTreeNode scratch;
+    for (const QVariant& child : children)
+        scratch.insertPresetChild(scratch.childCount(), child.toMap());
+    return scratch.childSnapshots();
 }
 
 int TEffect::presetDecimation() const
@@ -285,7 +295,7 @@ void TEffect::moveInHistory(int position)
     }
     if (entry.contains(kTree)) {
         const QVariantList tree = entry.value(kTree).toList();
-        if (tree != treePreset())
+        if (tree != treePreset() && !rootNode()->setChildPresetsInPlace(tree))
             setTreePreset(tree);
     }
     const QVariantMap info = entry.value(kParamsInfo).toMap();

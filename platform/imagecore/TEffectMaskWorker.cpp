@@ -2,6 +2,7 @@
 
 #include "GLBlendMode.h"
 #include "GLVertices.h"
+#include "LayerCompositor.h"
 #include "TImpServerThread.h"
 #include "TUid.h"
 
@@ -176,6 +177,7 @@ QString TEffectMaskWorker::makeMask(int type, const TSFbo& base, TSFbo& mask)
         prog->program()->setUniformValue("invertMask", GLint(paramValue<bool>(QStringLiteral("selInvertLUM"))));
         break;
     }
+    setUniform(*prog, "maskMin", 0.f); // the program is shared with the layer selections
     mask = TSFbo(size, GL_R16F);
     prog->drawFullFbo(mask);
     return QString();
@@ -183,21 +185,8 @@ QString TEffectMaskWorker::makeMask(int type, const TSFbo& base, TSFbo& mask)
 
 QString TEffectMaskWorker::applyMask(const TSFbo& base, const TSFbo& mask, TSFbo& dst)
 {
-    GLProg* prog = program(QStringLiteral("maskapply.frag"));
-    if (!prog)
-        return QStringLiteral("mask program failed: maskapply.frag");
-    TSFbo limited(base.size(), dst.internalFormat());
-    prog->setTexture2D(QStringLiteral("baseTexture"), base.texture(), 0, GL_CLAMP_TO_EDGE, GL_LINEAR);
-    prog->setTexture2D(QStringLiteral("compositeTexture"), dst.texture(), 1, GL_CLAMP_TO_EDGE, GL_LINEAR);
-    prog->setTexture2D(QStringLiteral("maskTexture"), mask.texture(), 2, GL_CLAMP_TO_EDGE, GL_LINEAR);
-    prog->drawFullFbo(limited);
-    if (QOpenGLFunctions_3_3_Core* f = GLProg::funcs())
-        f->glActiveTexture(GL_TEXTURE0);
-    limited.setUid(dst.uid());
-    limited.setScale(dst.scale());
-    limited.setName(dst.name());
-    dst = limited;
-    return QString();
+    LayerCompositor compositor; // programs come from the process-wide cache
+    return compositor.limit(base, dst, mask, dst);
 }
 
 void TEffectMaskWorker::drawMaskThumbnail(const TSFbo& mask)

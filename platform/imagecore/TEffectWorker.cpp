@@ -3,6 +3,7 @@
 #include "TEffect.h"
 #include "TEffectRequest.h"
 #include "TImpServerThread.h"
+#include "TTreeNodeWorker.h"
 #include "TUid.h"
 
 #include <QDebug>
@@ -16,6 +17,7 @@ const QString kErrorMessage = QStringLiteral("errorMessage");
 const QString kOutputMode = QStringLiteral("OUTPUT");
 const QString kPreviewMode = QStringLiteral("PREVIEW");
 const QString kPresetMode = QStringLiteral("PRESET");
+const QString kChildren = QStringLiteral("_children_");
 
 } // namespace
 
@@ -134,10 +136,13 @@ void TEffectWorker::processProcReq(const QString& reqTag, const QVariantMap& req
     TSFbo processed;
     QString error = processOrReuse(processed);
     if (error.isEmpty()) {
+        renderTree(processed);
         TSFbo result = inputFbo(decimation());
         error = postProc(processed, result);
         if (error.isEmpty())
             publish(result);
+        if (error.isEmpty() && m_treeRoot && procMode() == kPreviewMode)
+            m_treeRoot->drawThumbnails();
     }
     if (!error.isEmpty()) {
         qWarning() << "TEffectWorker::processProcReq() -" << className() << reqTag << "failed:" << error;
@@ -148,7 +153,7 @@ void TEffectWorker::processProcReq(const QString& reqTag, const QVariantMap& req
 
 QString TEffectWorker::processOrReuse(TSFbo& processed)
 {
-    const bool keepsProcessed = !baseParamKeys().isEmpty();
+    const bool keepsProcessed = !baseParamKeys().isEmpty() || hasTree();
     const QVariantMap key = keepsProcessed ? processingKey() : QVariantMap();
     if (keepsProcessed && !m_forceRedraw && !m_lastProcessingKey.isEmpty() && key == m_lastProcessingKey) {
         processed = m_lastProcessed;
@@ -162,6 +167,29 @@ QString TEffectWorker::processOrReuse(TSFbo& processed)
         m_lastProcessingKey = key;
     }
     return error;
+}
+
+bool TEffectWorker::hasTree() const
+{
+    return !stateData().value(kChildren).toList().isEmpty();
+}
+
+void TEffectWorker::renderTree(TSFbo& processed)
+{
+    const QVariantList children = stateData().value(kChildren).toList();
+    if (children.isEmpty() && !m_treeRoot)
+        return;
+    if (!m_treeRoot) {
+        m_treeRoot = new TTreeNodeWorker(QStringLiteral("TTreeNode"), 0, 0);
+        m_treeRoot->setParent(this);
+    }
+    if (processed.isEmpty())
+        processed = inputFbo(decimation());
+    const QVariantMap state = {{QStringLiteral("className"), QStringLiteral("TTreeNode")},
+                               {QStringLiteral("procMode"), procMode()},
+                               {QStringLiteral("decimation"), decimation()},
+                               {kChildren, children}};
+    m_treeRoot->procTree(state, processed, processed);
 }
 
 void TEffectWorker::beginRequest(const TEffectRequest& request)
@@ -209,6 +237,7 @@ void TEffectWorker::publish(const TSFbo& result)
 QVariantMap TEffectWorker::processingKey() const
 {
     QVariantMap key = stateData();
+    key.remove(kChildren); // the tree runs after doProc
     QVariantMap p = params();
     for (const QString& name : baseParamKeys())
         p.remove(name);

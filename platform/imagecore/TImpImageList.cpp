@@ -2,8 +2,6 @@
 
 #include "TImpImageListWorker.h"
 
-#include <QUrl>
-
 TImpImageList::TImpImageList(TImproc* parent, unsigned id)
     : TNode(parent, id)
 {
@@ -16,4 +14,10 @@ TImpImageList::~TImpImageList() = default;
 TImprocWorker* TImpImageList::createImproc()
 {
     return new TImpImageListWorker(0, 0);
+}
+
+void TImpImageList::setImageUrl(const QUrl& url)
+{
+    if (TImproc::setParamValue<QUrl>(QStringLiteral("imageUrl"), url))
+        emit imageUrlChanged();
 }

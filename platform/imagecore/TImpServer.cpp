@@ -2,9 +2,20 @@
 
 #include "Imagecore.h"
 #include "ImagecoreInternal.h"
+#include "ColorManagementSystem.h"
+#include "FileInfo.h"
+#include "ImageIOManager.h"
+#include "TImpImageList.h"
 #include "TImpServerThread.h"
+#include "TNodeFactory.h"
+#include "TNodeModel.h"
+#include "TNodeRenderState.h"
+#include "TNodeRootWithAdjust.h"
+#include "TNodeThumbnails.h"
+#include "TUid.h"
 
 #include <QDebug>
+#include <QFileInfo>
 #include <QMetaObject>
 #include <mutex>
 #include <unistd.h>
@@ -26,7 +37,17 @@ void registerServerShutDown()
 
 TImpServer::TImpServer(QQuickItem* parent)
     : QQuickItem(parent)
+    , m_rootNode(new TNodeRootWithAdjust(nullptr))
+    , m_imageList(new TImpImageList(nullptr))
+    , m_thumbnails(new TNodeThumbnails(m_rootNode))
+    , m_tnodeModel(new TNodeModel(this, m_rootNode))
 {
+    for (QObject* node : {static_cast<QObject*>(m_rootNode), static_cast<QObject*>(m_imageList),
+                          static_cast<QObject*>(m_thumbnails)})
+        node->setParent(this);
+    connect(m_imageList, &TImpImageList::imageUrlChanged, this, &TImpServer::openSource);
+    connect(m_rootNode, &TNode::undoPointRequested, this, &TImpServer::setUndoPoint);
+    connect(TNodeRenderState::notifier(), SIGNAL(changed()), this, SIGNAL(numOfReqsInQeueueChanged()));
 }
 
 TImpServer::~TImpServer() = default;
@@ -89,4 +110,76 @@ void TImpServer::setReady()
         return;
     m_isReady = true;
     emit isReadyChanged();
+}
+
+int TImpServer::numOfReqsInQeueue() const
+{
+    return TNodeRenderState::pending();
+}
+
+void TImpServer::openSource()
+{
+    const QUrl url = m_imageList->imageUrl();
+    const QString path = url.isLocalFile() ? url.toLocalFile() : url.toString();
+    cv::Mat image;
+    Zanther::FileInfo info;
+    ColorManagementSystem cms;
+    if (!ImageIOManager::loadFile(path.toStdString(), image, info, cms)) {
+        qWarning() << "TImpServer::openSource() - cannot open" << path;
+        return;
+    }
+    m_rootNode->setInput(TSMat(image, TUid().uid(), 1.f, QFileInfo(path).fileName()));
+}
+
+TNode* TImpServer::createChild(const QString& className, TNode* parent)
+{
+    TNode* under = parent ? parent : m_rootNode;
+    TNode* node = TNodeFactory::create(className, under, 0);
+    if (node)
+        under->adoptChild(node);
+    return node;
+}
+
+void TImpServer::deleteNode(TNode* node)
+{
+    if (node && node != m_rootNode && node->parent())
+        node->parent()->releaseChild(node);
+}
+
+void TImpServer::apply()
+{
+    const int mode = m_rootNode->procMode();
+    m_rootNode->setProcMode(TImproc::FULL);
+    m_rootNode->updateFbo(QString(), QString());
+    m_rootNode->setProcMode(mode);
+}
+
+void TImpServer::setUndoPoint()
+{
+    while (m_history.size() > m_historyPosition + 1)
+        m_history.removeLast();
+    m_history.append(m_rootNode->preset());
+    m_historyPosition = m_history.size() - 1;
+    emit historyChanged();
+}
+
+void TImpServer::undo()
+{
+    if (canUndo())
+        moveInHistory(m_historyPosition - 1);
+}
+
+void TImpServer::redo()
+{
+    if (canRedo())
+        moveInHistory(m_historyPosition + 1);
+}
+
+void TImpServer::moveInHistory(int position)
+{
+    m_historyPosition = position;
+    m_tnodeModel->beginUpdate();
+    m_rootNode->setPreset(m_history.at(position));
+    m_tnodeModel->endUpdate();
+    emit historyChanged();
 }

@@ -30,6 +30,7 @@ bool TImproc::setParamValue(const QString& name, double value)
 void TImproc::enqueueAParam(const QString& key, const QVariant& value)
 {
     m_pending.insert(key, value);
+    updateFbo();
 }
 
 QVariantMap TImproc::takePendingParams()

@@ -1,9 +1,38 @@
 #include "TNode.h"
 
+#include "ColorManagementSystem.h"
+#include "FileInfo.h"
+#include "ImageIOManager.h"
+#include "TImpServerThread.h"
+#include "TNodeFactory.h"
+#include "TNodeRenderState.h"
 #include "TTreeNodeLayer.h"
+
+#include <QDebug>
+#include <QQmlEngine>
+#include <QTimer>
+#include <memory>
 
 // One numbering for every compositing table.
 static_assert(int(TNode::InverseScreen) == int(TTreeNodeLayer::InverseScreen), "blend mode tables differ");
+
+namespace {
+
+const QString kChildren = QStringLiteral("_children_");
+const QString kClassName = QStringLiteral("className");
+
+int childrenCount(QQmlListProperty<TNode>* list)
+{
+    return static_cast<TNode*>(list->object)->childCount();
+}
+
+TNode* childAt(QQmlListProperty<TNode>* list, int index)
+{
+    const QList<TNode*> children = static_cast<TNode*>(list->object)->childNodes();
+    return index >= 0 && index < children.size() ? children.at(index) : nullptr;
+}
+
+} // namespace
 
 TNode::TNode(TImproc* parent, unsigned id)
     : TImproc(parent, id)
@@ -17,12 +46,23 @@ TNode::TNode(TImproc* parent, unsigned id)
 #undef TL_COMMON_PARAM
 }
 
-TNode::~TNode() = default;
+TNode::~TNode()
+{
+    for (TNode* child : qAsConst(m_childNodes))
+        child->m_parentNode = nullptr;
+    if (m_parentNode)
+        m_parentNode->m_childNodes.removeOne(this);
+    const unsigned owner = uid();
+    TImpServerThread::invokeOnServer([owner] {
+        if (TImpServerThread* server = TImpServerThread::current())
+            server->destroyWorker(owner);
+    });
+}
 
 void TNode::finalizeTNodeClass(const QString& className)
 {
     // A base class may have finalized first; its name gives way.
-    const QString key = QStringLiteral("className");
+    const QString key = kClassName;
     if (!params().contains(key) || paramValue<QString>(key) == m_className)
         defineParam<QString>(key, className, true);
     m_className = className;
@@ -31,4 +71,344 @@ void TNode::finalizeTNodeClass(const QString& className)
 TNode* TNode::parent() const
 {
     return qobject_cast<TNode*>(QObject::parent());
+}
+
+int TNode::blendMode() const
+{
+    return paramValue<int>(QStringLiteral("blendMode"));
+}
+
+void TNode::setBlendMode(int value)
+{
+    // Keep the form the class stores (the enum, or an int).
+    const QString key = QStringLiteral("blendMode");
+    const bool changed = params().value(key).userType() == QMetaType::Int
+                             ? TImproc::setParamValue<int>(key, value)
+                             : TImproc::setParamValue<BlendMode>(key, static_cast<BlendMode>(value));
+    if (changed)
+        emit blendModeChanged(value);
+}
+
+int TNode::selType() const
+{
+    return paramValue<int>(QStringLiteral("selType"));
+}
+
+void TNode::setSelType(int value)
+{
+    if (TImproc::setParamValue<SelType>(QStringLiteral("selType"), static_cast<SelType>(value)))
+        emit selTypeChanged(value);
+}
+
+bool TNode::serialInput() const
+{
+    return paramValue<bool>(QStringLiteral("serialInput"));
+}
+
+void TNode::setSerialInput(bool value)
+{
+    if (TImproc::setParamValue<bool>(QStringLiteral("serialInput"), value))
+        emit serialInputChanged(value);
+}
+
+#define TL_COMMON_PARAM(Type, key, Setter, defaultValue)                                                   \
+    Type TNode::key() const { return paramValue<Type>(QStringLiteral(#key)); }                             \
+    void TNode::Setter(Type value)                                                                         \
+    {                                                                                                      \
+        if (TImproc::setParamValue<Type>(QStringLiteral(#key), value))                                     \
+            emit key##Changed(value);                                                                      \
+    }
+#include "LayerCommonParams.def"
+#undef TL_COMMON_PARAM
+
+TNode* TNode::topNode()
+{
+    TNode* top = this;
+    while (top->m_parentNode)
+        top = top->m_parentNode;
+    return top;
+}
+
+void TNode::setText(const QString& text)
+{
+    if (setParamValue<QString>(QStringLiteral("text"), text))
+        emit textChanged();
+}
+
+void TNode::setActive(bool active)
+{
+    if (setParamValue<bool>(QStringLiteral("active"), active))
+        emit activeChanged();
+}
+
+QQmlListProperty<TNode> TNode::childrenList()
+{
+    return QQmlListProperty<TNode>(this, nullptr, &childrenCount, &childAt);
+}
+
+void TNode::adoptChild(TNode* node)
+{
+    if (!node || node == this || m_childNodes.contains(node))
+        return;
+    if (node->m_parentNode)
+        node->m_parentNode->m_childNodes.removeOne(node);
+    QQmlEngine::setObjectOwnership(node, QQmlEngine::CppOwnership);
+    node->setParent(this);
+    node->m_parentNode = this;
+    m_childNodes.append(node);
+    announceChildCount();
+    updateFbo();
+}
+
+void TNode::releaseChild(TNode* node)
+{
+    if (!m_childNodes.removeOne(node))
+        return;
+    node->m_parentNode = nullptr;
+    node->setParent(nullptr);
+    node->deleteLater();
+    announceChildCount();
+    updateFbo();
+}
+
+void TNode::announceChildCount()
+{
+    // After the calling handler returned: the panels rebuild on the signal.
+    if (m_childCountPending)
+        return;
+    m_childCountPending = true;
+    QMetaObject::invokeMethod(this, [this] {
+        m_childCountPending = false;
+        emit childCountChanged();
+    }, Qt::QueuedConnection);
+}
+
+void TNode::setProcMode(int mode)
+{
+    if (mode == m_procMode)
+        return;
+    m_procMode = mode;
+    emit procModeChanged();
+}
+
+void TNode::setLowrezScale(qreal scale)
+{
+    if (scale == m_lowrezScale)
+        return;
+    m_lowrezScale = scale;
+    emit lowrezScaleChanged();
+}
+
+void TNode::move(int from, int to)
+{
+    if (from < 0 || from >= m_childNodes.size() || to < 0 || to >= m_childNodes.size() || from == to)
+        return;
+    m_childNodes.move(from, to);
+    announceChildCount();
+    updateFbo();
+}
+
+void TNode::setInput(const TSMat& image)
+{
+    const QSize before = canvasSize();
+    m_input = image;
+    if (canvasSize() != before)
+        emit canvasSizeChanged();
+    updateFbo();
+}
+
+void TNode::setOutput(const TSMat& image)
+{
+    if (image == m_output)
+        return;
+    m_output = image;
+    emit outputChanged(image);
+}
+
+void TNode::removeAllChildren()
+{
+    const QList<TNode*> children = m_childNodes;
+    for (TNode* child : children)
+        releaseChild(child);
+}
+
+int TNode::attachPreset(const QVariantMap& preset)
+{
+    TNode* node = TNodeFactory::create(preset.value(kClassName).toString(), this, 0);
+    if (!node)
+        return 0;
+    node->setPreset(preset);
+    adoptChild(node);
+    return int(node->uid());
+}
+
+void TNode::removePreset(int uid)
+{
+    for (TNode* child : qAsConst(m_childNodes)) {
+        if (int(child->uid()) == uid) {
+            releaseChild(child);
+            return;
+        }
+    }
+}
+
+void TNode::drawCmd(const QString& tag, QPointF point, bool first, bool last, int flags)
+{
+    Q_UNUSED(point); Q_UNUSED(first); Q_UNUSED(last); Q_UNUSED(flags);
+    static bool logged = false;
+    if (!logged)
+        qWarning() << "TNode::drawCmd() - no node brush masks here; ignored:" << tag;
+    logged = true;
+}
+
+void TNode::setUndoPoint()
+{
+    emit topNode()->undoPointRequested();
+}
+
+void TNode::setParams(const QVariantMap& params)
+{
+    for (auto it = params.cbegin(); it != params.cend(); ++it) {
+        defineParam<QVariant>(it.key(), it.value(), true);
+        enqueueAParam(it.key(), it.value());
+    }
+}
+
+void TNode::setParamsOnly(const QVariantMap& params)
+{
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        defineParam<QVariant>(it.key(), it.value(), true);
+}
+
+void TNode::updateFbo()
+{
+    TNode* top = topNode();
+    if (top->m_updateScheduled)
+        return;
+    top->m_updateScheduled = true;
+    QTimer::singleShot(0, top, [top] {
+        top->m_updateScheduled = false;
+        if (top->m_parentNode)
+            top->updateFbo(); // adopted meanwhile: its tree renders
+        else
+            top->render(QString(), QString(), false);
+    });
+}
+
+void TNode::updateFbo(const QString& tag, const QString& fboId)
+{
+    render(tag, fboId, false);
+}
+
+void TNode::blockAndUpdateFbo()
+{
+    render(QString(), QString(), true);
+}
+
+void TNode::blockAndUpdateFbo(const QString& tag, const QString& fboId)
+{
+    render(tag, fboId, true);
+}
+
+void TNode::render(const QString& tag, const QString& fboId, bool block)
+{
+    TNode* top = topNode();
+    const TNodeRenderState::Publish publish{!tag.isNull(), uid(), tag, fboId};
+    const auto completion = TNodeRenderState::submit(*top, publish);
+    if (!block)
+        return;
+    QMutexLocker lock(&completion->mutex);
+    if (!completion->done)
+        completion->condition.wait(&completion->mutex, kBlockingWaitMs);
+    if (completion->done && !completion->output.isEmpty())
+        top->setOutput(completion->output);
+}
+
+QVariantMap TNode::preset()
+{
+    QVariantMap preset;
+    const QMap<QString, QVariant> p = params();
+    for (auto it = p.cbegin(); it != p.cend(); ++it)
+        preset.insert(it.key(), it.value());
+    QVariantList children;
+    for (TNode* child : qAsConst(m_childNodes))
+        children.append(child->preset());
+    preset.insert(kChildren, children);
+    return preset;
+}
+
+bool TNode::sameShape(const QVariantList& children) const
+{
+    if (children.size() != m_childNodes.size())
+        return false;
+    for (int i = 0; i < children.size(); ++i) {
+        const QVariantMap child = children.at(i).toMap();
+        if (child.value(kClassName).toString() != m_childNodes.at(i)->className()
+            || !m_childNodes.at(i)->sameShape(child.value(kChildren).toList()))
+            return false;
+    }
+    return true;
+}
+
+void TNode::writePreset(const QVariantMap& preset)
+{
+    const QMap<QString, QVariant> current = params();
+    for (auto it = preset.cbegin(); it != preset.cend(); ++it) {
+        if (it.key() == kChildren || it.key() == kClassName || !current.contains(it.key()))
+            continue;
+        QVariant value = it.value();
+        const int type = current.value(it.key()).userType();
+        if (value.userType() != type && value.canConvert(type))
+            value.convert(type);
+        if (value != current.value(it.key())) {
+            defineParam<QVariant>(it.key(), value, true);
+            enqueueAParam(it.key(), value);
+        }
+    }
+}
+
+void TNode::setPreset(const QVariantMap& preset, bool flag)
+{
+    Q_UNUSED(flag);
+    writePreset(preset);
+    const QVariantList children = preset.value(kChildren).toList();
+    if (sameShape(children)) {
+        for (int i = 0; i < children.size(); ++i)
+            m_childNodes.at(i)->setPreset(children.at(i).toMap());
+        return;
+    }
+    removeAllChildren();
+    for (const QVariant& child : children)
+        attachPreset(child.toMap());
+}
+
+QVariantMap TNode::computePreset(const QVariantMap& preset, bool flag)
+{
+    Q_UNUSED(flag);
+    QVariantMap computed = this->preset();
+    for (auto it = preset.cbegin(); it != preset.cend(); ++it) {
+        if (it.key() != kChildren && computed.contains(it.key()))
+            computed.insert(it.key(), it.value());
+    }
+    QVariantList children;
+    for (const QVariant& child : preset.value(kChildren).toList()) {
+        const QVariantMap map = child.toMap();
+        std::unique_ptr<TNode> probe(TNodeFactory::create(map.value(kClassName).toString(), nullptr, 0));
+        if (probe)
+            children.append(probe->computePreset(map, flag));
+    }
+    computed.insert(kChildren, children);
+    return computed;
+}
+
+bool TNode::saveOutputToFile(const QUrl& url, const QVariantMap& exportOptions)
+{
+    if (m_output.isEmpty()) {
+        qWarning() << "TNode::saveOutputToFile() - no output to save";
+        return false;
+    }
+    Zanther::FileInfo info;
+    ColorManagementSystem cms;
+    const QString path = url.isLocalFile() ? url.toLocalFile() : url.toString();
+    return ImageIOManager::saveFile(path.toStdString(), m_output.mat(), info, cms, exportOptions);
 }

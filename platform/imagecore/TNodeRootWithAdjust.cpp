@@ -2,9 +2,6 @@
 
 #include "TNodeRootWithAdjustWorker.h"
 
-#include <QPointF>
-#include <QUrl>
-
 TNodeRootWithAdjust::TNodeRootWithAdjust(TImproc* parent, unsigned id)
     : TNode(parent, id)
 {
@@ -22,4 +19,40 @@ TNodeRootWithAdjust::~TNodeRootWithAdjust() = default;
 TImprocWorker* TNodeRootWithAdjust::createImproc()
 {
     return new TNodeRootWithAdjustWorker(0, 0);
+}
+
+void TNodeRootWithAdjust::setImageUrl(const QUrl& url)
+{
+    if (TImproc::setParamValue<QUrl>(QStringLiteral("imageUrl"), url))
+        emit imageUrlChanged();
+}
+
+void TNodeRootWithAdjust::setInputTranslate(QPointF value)
+{
+    if (TImproc::setParamValue<QPointF>(QStringLiteral("inputTranslate"), value))
+        emit inputTranslateChanged();
+}
+
+void TNodeRootWithAdjust::setInputRotate(qreal value)
+{
+    if (TImproc::setParamValue(QStringLiteral("inputRotate"), float(value)))
+        emit inputRotateChanged();
+}
+
+void TNodeRootWithAdjust::setInputScale(qreal value)
+{
+    if (TImproc::setParamValue(QStringLiteral("inputScale"), float(value)))
+        emit inputScaleChanged();
+}
+
+void TNodeRootWithAdjust::setBrightness(qreal value)
+{
+    if (TImproc::setParamValue(QStringLiteral("brightness"), float(value)))
+        emit brightnessChanged();
+}
+
+void TNodeRootWithAdjust::setContrast(qreal value)
+{
+    if (TImproc::setParamValue(QStringLiteral("contrast"), float(value)))
+        emit contrastChanged();
 }

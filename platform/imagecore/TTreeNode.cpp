@@ -181,7 +181,39 @@ QVariantMap TTreeNode::snapshot() const
     state.insert(kClassName, className());
     state.insert(kDefaultParams, defaultParams());
     state.insert(kChildren, childSnapshots());
+    if (m_thumbnailViewerUid != 0 || m_maskThumbnailViewerUid != 0) {
+        state.insert(QStringLiteral("thumbnailViewerUid"), m_thumbnailViewerUid);
+        state.insert(QStringLiteral("maskThumbnailViewerUid"), m_maskThumbnailViewerUid);
+        state.insert(QStringLiteral("thumbnailLength"), m_thumbnailLength);
+    }
     return state;
+}
+
+bool TTreeNode::sameShape(const QVariantList& children) const
+{
+    if (children.size() != m_children.size())
+        return false;
+    for (int i = 0; i < children.size(); ++i) {
+        const QVariantMap preset = children.at(i).toMap();
+        const TTreeNode* node = m_children.at(i);
+        if (preset.value(kClassName).toString() != node->className()
+            || !node->sameShape(preset.value(kChildren).toList()))
+            return false;
+    }
+    return true;
+}
+
+bool TTreeNode::setChildPresetsInPlace(const QVariantList& children)
+{
+    if (!sameShape(children))
+        return false;
+    for (int i = 0; i < children.size(); ++i) {
+        const QVariantMap preset = children.at(i).toMap();
+        TTreeNode* node = m_children.at(i);
+        node->applyPreset(preset);
+        node->setChildPresetsInPlace(preset.value(kChildren).toList());
+    }
+    return true;
 }
 
 QVariantList TTreeNode::childSnapshots() const

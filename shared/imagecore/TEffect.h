@@ -48,7 +48,11 @@ class TEffectRequest;
 // - The layer tree: rootNode (owned by treeModel) holds the effect's layers.
 //   getPreset adds the children's presets as "_children_" when there are
 //   any; setPreset rebuilds the tree from "_children_" (none: no layers);
-//   requests carry the children's snapshots as "_children_".
+//   requests carry the children's snapshots as "_children_"; a preset
+//   thumbnail carries the preset's own tree (made through each class's
+//   converters here, on the GUI thread; none: no layers). Undo and redo write
+//   the stored values into the existing layers when the stored tree has the
+//   same classes in the same order, and rebuild it otherwise.
 // - Undo: the history is a list of entries (state map, layer tree,
 //   paramsInfo; a masked effect adds its mask pixels) and a position. setUndoPoint drops the
 //   entries after the position, appends one (setUndoPointImp) and clears
@@ -278,6 +282,8 @@ private:
     // Queues the request; false when the server is stopped (logged).
     bool submit(const TEffectRequest& request);
     int presetDecimation() const;
+    // Worker snapshots of a preset's "_children_" (empty for none).
+    static QVariantList presetTreeSnapshots(const QVariantList& children);
     void enqueue(int kind, const QString& tag, bool forceRedraw);
     void enqueuePreset(const QString& puid, const QVariantMap& params);
     // Takes the preset request of puid off the server queue; false when none waits there.

@@ -12,13 +12,17 @@
 
 class TEffect;
 class TEffectRequest;
+class TTreeNodeWorker;
 
 // The worker of a TEffect, on the image-server thread. The core hands it each
 // request's snapshot and the effect's input; the worker never touches its
 // effect.
 //
 // Default request (processProcReq): setStateData(snapshot); out = empty;
-// err = doProc(out); final = the input at the run's decimation;
+// err = doProc(out); the layer tree: the snapshot's "_children_" (the
+// effect's rootNode children) run through a root tree worker's procTree with
+// out as input and output (out = the input at the run's decimation when
+// doProc left it empty); final = the input at the run's decimation;
 // postProc(out, final); then publish: an output run reads final back into a
 // new output (CV_16UC3 RGB, new uid, scale 1, the input's name), a preview
 // hands final to the previewer view, a preset run reads it back as the
@@ -28,9 +32,15 @@ class TEffectRequest;
 // the output as it was. Exceptions are the core's business: caught, logged,
 // turned into a failure.
 //
-// When baseParamKeys() is not empty and a request differs from the previous
-// successful one only in those keys, doProc is skipped and postProc runs on
-// the previous processed image (a forced preview always runs doProc).
+// When baseParamKeys() is not empty or the request carries a layer tree, and
+// the request differs from the previous successful one only in those keys or
+// inside the tree, doProc is skipped and the tree and postProc run on the
+// previous processed image (a forced preview always runs doProc).
+//
+// The root tree worker is the top-most tree worker of the run: its state
+// carries the request's "procMode" and "decimation", the layer workers are
+// its QObject children, and after a published preview it draws the nodes'
+// thumbnails.
 //
 // Input images are cached per decimation (and GPU format) while the input is
 // unchanged, so their uids stay stable: input(d) keeps the input's uid at
@@ -87,8 +97,11 @@ private:
     void useInput(const TSMat& input);
     bool requestFinished() const { return m_requestFinished; }
 
-    // doProc, or the previous processed image when only base parameters changed.
+    // doProc, or the previous processed image when only base parameters or the tree changed.
     QString processOrReuse(TSFbo& processed);
+    bool hasTree() const;
+    // Runs the request's layer tree over processed.
+    void renderTree(TSFbo& processed);
     void publish(const TSFbo& result);
     // The snapshot without base parameters, plus the input's uid.
     QVariantMap processingKey() const;
@@ -109,6 +122,7 @@ private:
     mutable std::map<int, TSMat> m_inputMats;
     mutable std::map<std::pair<int, GLenum>, TSFbo> m_inputFbos;
 
+    TTreeNodeWorker* m_treeRoot = nullptr; // a QObject child, made with the first tree
     TSFbo m_lastProcessed;
     QVariantMap m_lastProcessingKey;
 };

@@ -3,11 +3,18 @@
 #include "ImagecoreExport.h"
 
 #include <QQuickItem>
+#include <QList>
 #include <QString>
+#include <QVariantMap>
 #include <memory>
 
 class QOpenGLFunctions_3_3_Core;
+class TImpImageList;
 class TImpServerThread;
+class TNode;
+class TNodeModel;
+class TNodeRootWithAdjust;
+class TNodeThumbnails;
 
 // The image server as a QML item (main.qml declares one). Completing the item
 // starts the server thread with its own OpenGL 3.3 core context, shared with
@@ -16,11 +23,31 @@ class TImpServerThread;
 //
 // The server stops when the item goes or at Imagecore::shutDown(), whichever
 // comes first; after shutDown() no server starts again.
+//
+// The item also hosts the older framework's node tree: rootNode (its
+// children are the effects), imageList (setting its imageUrl opens that
+// image as the root's source), thumbnails (preset thumbnail files) and
+// tnodeModel. createChild and deleteNode change the tree at once and signal
+// the child counts after the calling handler returned. apply renders the
+// root's tree at full resolution and then publishes rootNode.output. The
+// history holds root presets: setUndoPoint (also any node's) appends one,
+// undo / redo (prev / next alike) move in it and write the stored values into
+// the tree (the same nodes while the classes match). numOfReqsInQeueue counts
+// the tree renders queued or running.
 class IMAGECORE_EXPORT TImpServer : public QQuickItem
 {
     Q_OBJECT
     Q_PROPERTY(bool isReady READ isReady NOTIFY isReadyChanged)
     Q_PROPERTY(QString openGLInfo READ openGLInfo NOTIFY isReadyChanged)
+    Q_PROPERTY(TNodeRootWithAdjust* rootNode READ rootNode CONSTANT)
+    Q_PROPERTY(TImpImageList* imageList READ imageList CONSTANT)
+    Q_PROPERTY(TNodeThumbnails* thumbnails READ thumbnails NOTIFY thumbnailsChanged)
+    Q_PROPERTY(TNodeModel* tnodeModel READ tnodeModel CONSTANT)
+    Q_PROPERTY(bool canUndo READ canUndo NOTIFY historyChanged)
+    Q_PROPERTY(bool canRedo READ canRedo NOTIFY historyChanged)
+    Q_PROPERTY(bool canPrev READ canUndo NOTIFY historyChanged)
+    Q_PROPERTY(bool canNext READ canRedo NOTIFY historyChanged)
+    Q_PROPERTY(int numOfReqsInQeueue READ numOfReqsInQeueue NOTIFY numOfReqsInQeueueChanged)
 
 public:
     explicit TImpServer(QQuickItem* parent = nullptr);
@@ -38,12 +65,44 @@ public:
 
     void componentComplete() override;
 
+    TNodeRootWithAdjust* rootNode() const { return m_rootNode; }
+    TImpImageList* imageList() const { return m_imageList; }
+    TNodeThumbnails* thumbnails() const { return m_thumbnails; }
+    TNodeModel* tnodeModel() const { return m_tnodeModel; }
+    bool canUndo() const { return m_historyPosition > 0; }
+    bool canRedo() const { return m_historyPosition >= 0 && m_historyPosition < m_history.size() - 1; }
+    int numOfReqsInQeueue() const;
+
+    // Appends a new node of that registered class as parent's last child
+    // (the root's for null); null for an unknown class.
+    Q_INVOKABLE TNode* createChild(const QString& className, TNode* parent = nullptr);
+    // Removes node with its subtree (not the root).
+    Q_INVOKABLE void deleteNode(TNode* node);
+    Q_INVOKABLE void apply();
+    Q_INVOKABLE void setUndoPoint();
+    Q_INVOKABLE void undo();
+    Q_INVOKABLE void redo();
+    Q_INVOKABLE void prev() { undo(); }
+    Q_INVOKABLE void next() { redo(); }
+
 signals:
     void isReadyChanged();
+    void thumbnailsChanged();
+    void historyChanged();
+    void numOfReqsInQeueueChanged();
 
 private:
     void setReady();
 
+    void openSource();
+    void moveInHistory(int position);
+
     std::unique_ptr<TImpServerThread> m_thread;
     bool m_isReady = false;
+    TNodeRootWithAdjust* m_rootNode;
+    TImpImageList* m_imageList;
+    TNodeThumbnails* m_thumbnails;
+    TNodeModel* m_tnodeModel;
+    QList<QVariantMap> m_history;
+    int m_historyPosition = -1;
 };

@@ -47,8 +47,11 @@ public:
     // difference.
     bool setParamValue(const QString& name, float value);
     bool setParamValue(const QString& name, double value);
-    // Queues one changed entry for the worker (the latest value per name wins).
+    // Queues one changed entry for the worker (the latest value per name wins)
+    // and asks for updateFbo (TNode coalesces the renders on the GUI thread).
     void enqueueAParam(const QString& key, const QVariant& value);
+    // Re-renders the node's tree; nothing here (TNode renders).
+    virtual void updateFbo() {}
     // The queued entries, emptied by the call (the server's side).
     QVariantMap takePendingParams();
 

@@ -2,6 +2,16 @@
 
 #include "ImagecoreExport.h"
 #include "TImproc.h"
+#include "TSMat.h"
+
+#include <QList>
+#include <QPointF>
+#include <QQmlListProperty>
+#include <QSize>
+#include <QUrl>
+#include <QVariantMap>
+
+class TNodeRenderState;
 
 // A node of the older node framework. Defines the placement and selection
 // parameters every node has ("active", "opacity", "blendMode" as
@@ -11,11 +21,60 @@
 //
 // BlendMode follows GLBlendMode's table (0..27; the flare default is
 // LinearDodge, 10); SelType adds the gradient selection to the layer's.
+//
+// The tree: children in order (QObject children as well); adoptChild and
+// releaseChild change it, childCountChanged follows queued, after the
+// calling handler returned. The top-most node of a tree renders it: any
+// node's updateFbo asks the top one, which queues one render on the image
+// server with a snapshot of the whole tree (every parameter write also
+// schedules one, coalesced on the GUI thread). The run's size: the canvas
+// (the source's size) for FULL, times lowrezScale for LOWREZ, a long side of
+// 256 px for THUMBNAIL. Every finished FULL render sets the top node's
+// output (CV_16UC3 RGB); any render with a tag and buffer id also
+// publishes that buffer ("_input_": the source, else the tree's final image)
+// to the frame-buffer views under TFboViewProvider::key(tag, uid, id) of the
+// node asked. blockAndUpdateFbo waits for that
+// render on the GUI thread, at most 10 s; the server never waits on it.
+//
+// Presets: preset() is the parameter map with "_children_" (the children's
+// presets); setPreset writes a preset's known keys into this node and its
+// children in place when their classes match in order, else rebuilds the
+// children from the preset's classes (TNodeFactory).
+//
+// GUI thread only.
 class IMAGECORE_EXPORT TNode : public TImproc
 {
     Q_OBJECT
     Q_PROPERTY(QString className READ className CONSTANT)
     Q_PROPERTY(int uid READ uid CONSTANT)
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
+    Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
+    Q_PROPERTY(QQmlListProperty<TNode> childrenList READ childrenList NOTIFY childCountChanged)
+    Q_PROPERTY(int childCount READ childCount NOTIFY childCountChanged)
+    Q_PROPERTY(TSMat output READ output NOTIFY outputChanged)
+    Q_PROPERTY(QSize canvasSize READ canvasSize NOTIFY canvasSizeChanged)
+    Q_PROPERTY(int procMode READ procMode WRITE setProcMode NOTIFY procModeChanged)
+    Q_PROPERTY(qreal lowrezScale READ lowrezScale WRITE setLowrezScale NOTIFY lowrezScaleChanged)
+    // The common parameters (LayerCommonParams.def) as properties; a write alone re-renders.
+    Q_PROPERTY(int blendMode READ blendMode WRITE setBlendMode NOTIFY blendModeChanged)
+    Q_PROPERTY(int selType READ selType WRITE setSelType NOTIFY selTypeChanged)
+    Q_PROPERTY(bool serialInput READ serialInput WRITE setSerialInput NOTIFY serialInputChanged)
+    Q_PROPERTY(float opacity READ opacity WRITE setOpacity NOTIFY opacityChanged)
+    Q_PROPERTY(QPointF translate READ translate WRITE setTranslate NOTIFY translateChanged)
+    Q_PROPERTY(float scale READ scale WRITE setScale NOTIFY scaleChanged)
+    Q_PROPERTY(float rotate READ rotate WRITE setRotate NOTIFY rotateChanged)
+    Q_PROPERTY(float selValueCOLOR READ selValueCOLOR WRITE setSelValueCOLOR NOTIFY selValueCOLORChanged)
+    Q_PROPERTY(float selRangeCOLOR READ selRangeCOLOR WRITE setSelRangeCOLOR NOTIFY selRangeCOLORChanged)
+    Q_PROPERTY(float selValueLUM READ selValueLUM WRITE setSelValueLUM NOTIFY selValueLUMChanged)
+    Q_PROPERTY(float selRangeLUM READ selRangeLUM WRITE setSelRangeLUM NOTIFY selRangeLUMChanged)
+    Q_PROPERTY(QPointF selPosition READ selPosition WRITE setSelPosition NOTIFY selPositionChanged)
+    Q_PROPERTY(float selSize READ selSize WRITE setSelSize NOTIFY selSizeChanged)
+    Q_PROPERTY(float selTransition READ selTransition WRITE setSelTransition NOTIFY selTransitionChanged)
+    Q_PROPERTY(float selAspect READ selAspect WRITE setSelAspect NOTIFY selAspectChanged)
+    Q_PROPERTY(float selRotate READ selRotate WRITE setSelRotate NOTIFY selRotateChanged)
+    Q_PROPERTY(float selColorAware READ selColorAware WRITE setSelColorAware NOTIFY selColorAwareChanged)
+    Q_PROPERTY(float selMin READ selMin WRITE setSelMin NOTIFY selMinChanged)
+    Q_PROPERTY(bool selInvert READ selInvert WRITE setSelInvert NOTIFY selInvertChanged)
 
 public:
     enum BlendMode {
@@ -53,6 +112,9 @@ public:
     enum SelType { NONE = 0, COLOR = 1, LUM = 2, SPOT = 3, GRADIENT = 4 };
     Q_ENUM(SelType)
 
+    static constexpr int kThumbnailLongSide = 256;
+    static constexpr int kBlockingWaitMs = 10000;
+
     explicit TNode(TImproc* parent = nullptr, unsigned id = 0);
     ~TNode() override;
 
@@ -63,7 +125,153 @@ public:
 
     // The parent node; null when the QObject parent is none.
     TNode* parent() const;
+    // The top-most node of this node's tree.
+    TNode* topNode();
+
+    QString text() const { return paramValue<QString>(QStringLiteral("text")); }
+    void setText(const QString& text);
+    bool active() const { return paramValue<bool>(QStringLiteral("active")); }
+    void setActive(bool active);
+
+    QQmlListProperty<TNode> childrenList();
+    QList<TNode*> childNodes() const { return m_childNodes; }
+    int childCount() const { return m_childNodes.size(); }
+    // Appends node (made with any parent) as the last child; this node owns it.
+    void adoptChild(TNode* node);
+    // Takes node out of the children and deletes it later, with its subtree.
+    void releaseChild(TNode* node);
+
+    int blendMode() const;
+    void setBlendMode(int value);
+    int selType() const;
+    void setSelType(int value);
+    bool serialInput() const;
+    void setSerialInput(bool value);
+    float opacity() const;
+    void setOpacity(float value);
+    QPointF translate() const;
+    void setTranslate(QPointF value);
+    float scale() const;
+    void setScale(float value);
+    float rotate() const;
+    void setRotate(float value);
+    float selValueCOLOR() const;
+    void setSelValueCOLOR(float value);
+    float selRangeCOLOR() const;
+    void setSelRangeCOLOR(float value);
+    float selValueLUM() const;
+    void setSelValueLUM(float value);
+    float selRangeLUM() const;
+    void setSelRangeLUM(float value);
+    QPointF selPosition() const;
+    void setSelPosition(QPointF value);
+    float selSize() const;
+    void setSelSize(float value);
+    float selTransition() const;
+    void setSelTransition(float value);
+    float selAspect() const;
+    void setSelAspect(float value);
+    float selRotate() const;
+    void setSelRotate(float value);
+    float selColorAware() const;
+    void setSelColorAware(float value);
+    float selMin() const;
+    void setSelMin(float value);
+    bool selInvert() const;
+    void setSelInvert(bool value);
+
+    TSMat output() const { return m_output; }
+    TSMat input() const { return m_input; }
+    QSize canvasSize() const { return m_input.size(); }
+    int procMode() const { return m_procMode; }
+    void setProcMode(int mode);
+    qreal lowrezScale() const { return m_lowrezScale; }
+    void setLowrezScale(qreal scale);
+
+    Q_INVOKABLE void move(int from, int to);
+    Q_INVOKABLE void setInput(const TSMat& image);
+    Q_INVOKABLE void removeAllChildren();
+    // Adds the preset's tree as a new last child; its uid, or 0 when the
+    // preset names no registered class.
+    Q_INVOKABLE int attachPreset(const QVariantMap& preset);
+    Q_INVOKABLE void removePreset(int uid);
+    // Older brush drawing; this core keeps no node brush masks (logged once).
+    Q_INVOKABLE void drawCmd(const QString& tag, QPointF point, bool first, bool last, int flags);
+    // The values written since the last call become one undo step of the
+    // tree's host (undoPointRequested of the top node).
+    Q_INVOKABLE void setUndoPoint();
+    Q_INVOKABLE void blockAndUpdateFbo();
+    Q_INVOKABLE void blockAndUpdateFbo(const QString& tag, const QString& fboId);
+
+    // The parameters without hand-over (setParamsOnly) or with it (setParams).
+    virtual void setParams(const QVariantMap& params);
+    virtual void setParamsOnly(const QVariantMap& params);
+
+    // The top node's side of a finished render (GUI thread).
+    void setOutput(const TSMat& image);
+
+public slots:
+    virtual void updateFbo();
+    virtual void updateFbo(const QString& tag, const QString& fboId);
+    virtual QVariantMap preset();
+    virtual void setPreset(const QVariantMap& preset, bool flag = false);
+    // The preset as setPreset would leave this node: known keys over the
+    // current values, children by the preset's own classes.
+    virtual QVariantMap computePreset(const QVariantMap& preset, bool flag = false);
+    // Writes the output through ImageIOManager::saveFile; false when there
+    // is none or the file cannot be written.
+    virtual bool saveOutputToFile(const QUrl& url, const QVariantMap& exportOptions);
+
+signals:
+    void textChanged();
+    void activeChanged();
+    void childCountChanged();
+    void outputChanged(const TSMat& image);
+    void canvasSizeChanged();
+    void procModeChanged();
+    void lowrezScaleChanged();
+    // Top node: a render finished (its own or a blocking one).
+    void rendered();
+    void blendModeChanged(int value);
+    void selTypeChanged(int value);
+    void serialInputChanged(bool value);
+    void opacityChanged(float value);
+    void translateChanged(QPointF value);
+    void scaleChanged(float value);
+    void rotateChanged(float value);
+    void selValueCOLORChanged(float value);
+    void selRangeCOLORChanged(float value);
+    void selValueLUMChanged(float value);
+    void selRangeLUMChanged(float value);
+    void selPositionChanged(QPointF value);
+    void selSizeChanged(float value);
+    void selTransitionChanged(float value);
+    void selAspectChanged(float value);
+    void selRotateChanged(float value);
+    void selColorAwareChanged(float value);
+    void selMinChanged(float value);
+    void selInvertChanged(bool value);
+    void undoPointRequested();
+
+protected:
+    // The tree's render (top node): queued, or waited for.
+    void render(const QString& tag, const QString& fboId, bool block);
 
 private:
+    friend class TNodeRenderState;
+
+    void scheduleUpdate();
+    void announceChildCount();
+    bool sameShape(const QVariantList& children) const;
+    void writePreset(const QVariantMap& preset);
+
     QString m_className;
+    TNode* m_parentNode = nullptr;
+    QList<TNode*> m_childNodes;
+    TSMat m_input;
+    TSMat m_output;
+    int m_procMode = FULL;
+    qreal m_lowrezScale = 0.5;
+    bool m_updateScheduled = false;
+    bool m_childCountPending = false;
 };

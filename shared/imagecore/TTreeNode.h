@@ -72,8 +72,16 @@ public:
     // empty for a leaf); insertPresetChild accepts it.
     Q_INVOKABLE QVariantMap getPreset() const;
 
+    // Undo inside a tree: when children (getPreset maps) name the classes of
+    // the current children in the same order at every level, writes their
+    // parameters into the existing nodes (the same objects, so bound panels
+    // follow) and returns true; else changes nothing and returns false.
+    bool setChildPresetsInPlace(const QVariantList& children);
+
     // The node's state for its worker: the state map plus "className",
-    // "defaultParams" and "_children_" (the children's snapshots in order).
+    // "defaultParams" and "_children_" (the children's snapshots in order);
+    // with a thumbnail view also "thumbnailViewerUid",
+    // "maskThumbnailViewerUid" and "thumbnailLength".
     QVariantMap snapshot() const;
     QVariantList childSnapshots() const;
 
@@ -110,6 +118,7 @@ signals:
 
 private:
     void defineNodeParams();
+    bool sameShape(const QVariantList& children) const;
     void insertNode(int pos, TTreeNode* node);
     void removeNodes(int first, int last);
     // Installs a preset's parameters and announces the changed properties.

@@ -5,6 +5,8 @@
 
 #include <QPointF>
 #include <QString>
+#include <set>
+#include <string>
 
 // The layer node: a tree node with the layer parameters (defaults in
 // LayerCommonParams.def and TTreeNodeLayerParams.def), which the core's
@@ -85,6 +87,22 @@ public:
     ~TTreeNodeLayer() override;
 
     void finalizeConstructor(const QString& className, int version) override;
+
+    // Hooks for layers with undo data or masks of their own; the defaults do nothing.
+    virtual void prepareUndoData(const QVariantMap& entry) { Q_UNUSED(entry); }
+    virtual void prepareRedoData(const QVariantMap& entry) { Q_UNUSED(entry); }
+    virtual void clearStateValue(std::set<std::string>& keys) { Q_UNUSED(keys); }
+    Q_INVOKABLE virtual void drawPoint(const QString& maskUid, QPointF normPoint, bool firstDab, bool lastDab,
+                                       const QVariantMap& options = QVariantMap())
+    {
+        Q_UNUSED(maskUid); Q_UNUSED(normPoint); Q_UNUSED(firstDab); Q_UNUSED(lastDab); Q_UNUSED(options);
+    }
+    Q_INVOKABLE virtual void setBrush(const QString& maskUid, float radius, float strength, float hardness,
+                                      float flow, float colorAware)
+    {
+        Q_UNUSED(maskUid); Q_UNUSED(radius); Q_UNUSED(strength); Q_UNUSED(hardness); Q_UNUSED(flow);
+        Q_UNUSED(colorAware);
+    }
 
     int blendMode() const;
     float opacity() const;

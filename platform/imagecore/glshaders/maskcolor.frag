@@ -7,6 +7,7 @@ uniform sampler2D inputTexture0;
 uniform float hueValue; // 0 red, 1/3 green, 2/3 blue, 1 red
 uniform float hueRange;
 uniform bool invertMask;
+uniform float maskMin; // floor after inversion (0: none)
 out vec4 vColor;
 
 void main()
@@ -30,5 +31,6 @@ void main()
     m *= smoothstep(0.02, 0.1, chroma);
     if (invertMask)
         m = 1.0 - m;
+    m = max(m, maskMin);
     vColor = vec4(m, 0.0, 0.0, 1.0);
 }

@@ -7,6 +7,7 @@ uniform sampler2D inputTexture0;
 uniform float lumValue;
 uniform float lumRange;
 uniform bool invertMask;
+uniform float maskMin; // floor after inversion (0: none)
 out vec4 vColor;
 
 const float kSoftEdge = 0.1;
@@ -17,5 +18,6 @@ void main()
     float m = 1.0 - smoothstep(lumRange, lumRange + kSoftEdge, abs(y - lumValue));
     if (invertMask)
         m = 1.0 - m;
+    m = max(m, maskMin);
     vColor = vec4(m, 0.0, 0.0, 1.0);
 }

@@ -11,6 +11,7 @@ uniform float angle;             // radians, counter-clockwise as seen
 uniform float transition;        // edge width as a fraction of the radius, 0..1
 uniform float colorAware;        // 0..1
 uniform bool invertMask;
+uniform float maskMin; // floor after inversion (0: none)
 out vec4 vColor;
 
 // Colour distances (0..1, scaled RGB distance) beyond this count as unlike.
@@ -31,5 +32,6 @@ void main()
     m *= mix(1.0, similarity, colorAware);
     if (invertMask)
         m = 1.0 - m;
+    m = max(m, maskMin);
     vColor = vec4(m, 0.0, 0.0, 1.0);
 }

@@ -1,0 +1,110 @@
+#include "TNodeModel.h"
+
+#include "TImpServer.h"
+#include "TNode.h"
+
+TNodeModel::TNodeModel(TImpServer* server, TNode* root)
+    : QAbstractItemModel(server)
+    , m_server(server)
+    , m_root(root)
+{
+}
+
+TNodeModel::~TNodeModel() = default;
+
+TNode* TNodeModel::getItem(const QModelIndex& index) const
+{
+    return index.isValid() ? static_cast<TNode*>(index.internalPointer()) : m_root.data();
+}
+
+bool TNodeModel::isValidIndex(const QModelIndex& index) const
+{
+    return index.isValid() && index.model() == this;
+}
+
+QModelIndex TNodeModel::index(int row, int column, const QModelIndex& parent) const
+{
+    TNode* node = getItem(parent);
+    if (!node || column != 0 || row < 0 || row >= node->childCount())
+        return QModelIndex();
+    return createIndex(row, column, node->childNodes().at(row));
+}
+
+QModelIndex TNodeModel::indexOf(TNode* node) const
+{
+    if (!node || node == m_root || !node->parent())
+        return QModelIndex();
+    return createIndex(node->parent()->childNodes().indexOf(node), 0, node);
+}
+
+QModelIndex TNodeModel::parent(const QModelIndex& child) const
+{
+    if (!child.isValid())
+        return QModelIndex();
+    return indexOf(static_cast<TNode*>(child.internalPointer())->parent());
+}
+
+int TNodeModel::rowCount(const QModelIndex& parent) const
+{
+    const TNode* node = getItem(parent);
+    return node ? node->childCount() : 0;
+}
+
+int TNodeModel::columnCount(const QModelIndex& /*parent*/) const
+{
+    return 1;
+}
+
+QVariant TNodeModel::data(const QModelIndex& index, int role) const
+{
+    TNode* node = index.isValid() ? getItem(index) : nullptr;
+    if (!node)
+        return QVariant();
+    if (role == TNodeRole)
+        return QVariant::fromValue(node);
+    if (role == Qt::DisplayRole)
+        return node->text().isEmpty() ? node->className() : node->text();
+    return QVariant();
+}
+
+QHash<int, QByteArray> TNodeModel::roleNames() const
+{
+    return {{TNodeRole, "TNodeRole"}, {Qt::DisplayRole, "display"}};
+}
+
+QModelIndex TNodeModel::createChild(const QString& className, const QVariant& parentIndex)
+{
+    const QModelIndex parent = parentIndex.canConvert<QModelIndex>() ? parentIndex.value<QModelIndex>() : QModelIndex();
+    beginResetModel();
+    TNode* node = m_server->createChild(className, getItem(parent));
+    endResetModel();
+    return indexOf(node);
+}
+
+void TNodeModel::deleteNode(const QModelIndex& index)
+{
+    if (!isValidIndex(index))
+        return;
+    beginResetModel();
+    m_server->deleteNode(getItem(index));
+    endResetModel();
+}
+
+void TNodeModel::clear()
+{
+    if (!m_root)
+        return;
+    beginResetModel();
+    m_root->removeAllChildren();
+    endResetModel();
+}
+
+void TNodeModel::beginUpdate()
+{
+    beginResetModel();
+}
+
+void TNodeModel::endUpdate()
+{
+    endResetModel();
+}

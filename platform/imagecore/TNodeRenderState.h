@@ -1,0 +1,62 @@
+#pragma once
+
+#include "TSMat.h"
+
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+#include <QWaitCondition>
+#include <memory>
+
+class TNode;
+class TNodeWorker;
+
+// One render of an older-framework node tree: the snapshot the GUI thread
+// takes of the tree, the run on the image server (workers kept per top node
+// while classes and node uids stay at their places, parameters handed over,
+// the pass, publishing, read-back) and the way back to the top node.
+class TNodeRenderState
+{
+public:
+    struct Snapshot
+    {
+        QString className;
+        unsigned uid = 0;
+        QMap<QString, QVariant> params;
+        QList<Snapshot> children;
+    };
+
+    // Signalled by the server when the render ended (blocking waits).
+    struct Completion
+    {
+        QMutex mutex;
+        QWaitCondition condition;
+        bool done = false;
+        TSMat output;
+    };
+
+    // A buffer to hand to the frame-buffer views after the render:
+    // "_input_" the source, else the tree's final image, under
+    // TFboViewProvider::key(tag, nodeUid, fboId).
+    struct Publish
+    {
+        bool wanted = false;
+        unsigned nodeUid = 0;
+        QString tag;
+        QString fboId;
+    };
+
+    // GUI thread: queues a render of top's tree; the completion of that render.
+    static std::shared_ptr<Completion> submit(TNode& top, const Publish& publish);
+    // Renders queued or running (all trees).
+    static int pending();
+    // Emits changed() on the GUI thread whenever pending() changed.
+    static QObject* notifier();
+
+private:
+    static Snapshot take(TNode& node);
+    static void syncWorkers(TNodeWorker& worker, const Snapshot& snapshot);
+    static TNodeWorker* makeWorker(const QString& className);
+};

@@ -1,0 +1,57 @@
+#include "TNodeThumbnails.h"
+
+#include "TNodeRootWithAdjust.h"
+#include "TUid.h"
+
+#include <QDebug>
+#include <QFile>
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+
+TNodeThumbnails::TNodeThumbnails(TNodeRootWithAdjust* root, TImproc* parent)
+    : TNode(parent)
+    , m_root(root)
+{
+    finalizeTNodeClass(QStringLiteral("TNodeThumbnails"));
+}
+
+TNodeThumbnails::~TNodeThumbnails() = default;
+
+bool TNodeThumbnails::generatePresetThumbnail(const QString& path, const QSize& size, const QVariantMap& preset)
+{
+    if (!m_root || m_root->input().isEmpty() || size.isEmpty()) {
+        qWarning() << "TNodeThumbnails::generatePresetThumbnail() - no source or no size for" << path;
+        return false;
+    }
+    TNodeRootWithAdjust scratch;
+    QVariantMap settings = m_root->preset();
+    settings.remove(QStringLiteral("_children_"));
+    scratch.setPreset(settings);
+    if (scratch.attachPreset(preset) == 0)
+        return false;
+    // The source brought to the thumbnail's size renders at full resolution.
+    const QSize fitted = m_root->canvasSize().scaled(size, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    cv::Mat small;
+    cv::resize(m_root->input().mat(), small, cv::Size(fitted.width(), fitted.height()), 0, 0, cv::INTER_AREA);
+    scratch.setInput(TSMat(small, TUid().uid()));
+    scratch.blockAndUpdateFbo();
+    const cv::Mat rendered = scratch.output().mat();
+    if (rendered.empty()) {
+        qWarning() << "TNodeThumbnails::generatePresetThumbnail() - the render did not finish for" << path;
+        return false;
+    }
+    cv::Mat bgr, pixels;
+    cv::cvtColor(rendered, bgr, cv::COLOR_RGB2BGR);
+    bgr.convertTo(pixels, CV_8U, 1.0 / 257.0);
+    bool written = false;
+    try {
+        written = cv::imwrite(QFile::encodeName(path).toStdString(), pixels);
+    } catch (const cv::Exception& e) {
+        qWarning() << "TNodeThumbnails::generatePresetThumbnail() -" << e.what();
+    }
+    if (!written)
+        qWarning() << "TNodeThumbnails::generatePresetThumbnail() - cannot write" << path;
+    else
+        emit thumbnailWritten(path);
+    return written;
+}

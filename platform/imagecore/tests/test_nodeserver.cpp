@@ -1,0 +1,422 @@
+// The older node framework hosted by the image server: a tree of small test
+// nodes (a flat fill that logs what its worker saw), the deferred child-count
+// signals, one render per write, the changed parameters per request, children
+// drawing into their parent's image, the model, presets, undo, apply, saving,
+// preset thumbnails and publishing to the frame-buffer views; and the four
+// node selections against a CPU reference on a bare context.
+#include "EffectTestSupport.h"
+#include "GpuTestSupport.h"
+#include "SelectionReference.h"
+#include "TFboViewProvider.h"
+#include "TImpImageList.h"
+#include "TImpServerThread.h"
+#include "TNodeFactory.h"
+#include "TNodeModel.h"
+#include "TNodeRootWithAdjust.h"
+#include "TNodeThumbnails.h"
+#include "TNodeWorker.h"
+
+#include <QMutex>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+#include <opencv2/imgcodecs.hpp>
+
+namespace {
+
+using effecttest::settle;
+using effecttest::waitFor;
+
+QMutex g_logMutex;
+QList<QStringList> g_changed; // the changed keys each doProc saw
+
+QList<QStringList> takeLog()
+{
+    QMutexLocker lock(&g_logMutex);
+    const QList<QStringList> log = g_changed;
+    g_changed.clear();
+    return log;
+}
+
+// A node filling its image with grey "level".
+class TTestFlatNode : public TNode
+{
+    Q_OBJECT
+    Q_PROPERTY(qreal level READ level WRITE setLevel NOTIFY levelChanged)
+
+public:
+    explicit TTestFlatNode(TImproc* parent = nullptr, unsigned id = 0)
+        : TNode(parent, id)
+    {
+        defineParam<float>("level", 0.5f, true);
+        finalizeTNodeClass("TTestFlat");
+    }
+    qreal level() const { return paramValue<float>("level"); }
+    void setLevel(qreal value)
+    {
+        if (setParamValue("level", float(value)))
+            emit levelChanged();
+    }
+
+signals:
+    void levelChanged();
+};
+
+class TTestFlatWorker : public TNodeWorker
+{
+public:
+    using TNodeWorker::TNodeWorker;
+    QString doProc(TSFbo& buffer) override
+    {
+        QStringList changed;
+        for (const QString& key : params().keys())
+            if (isPmValueChanged(key))
+                changed << key;
+        {
+            QMutexLocker lock(&g_logMutex);
+            g_changed.append(changed);
+        }
+        const float v = paramValue<float>("level");
+        TSFbo filled(cv::Mat(buffer.height(), buffer.width(), CV_32FC4, cv::Scalar(v, v, v, 1)), GL_RGBA16F);
+        filled.setScale(buffer.scale());
+        buffer = filled;
+        playNice();
+        return QString();
+    }
+};
+
+TNode* createFlat(TImproc* parent, unsigned id)
+{
+    return new TTestFlatNode(parent, id);
+}
+
+TNodeWorker* createFlatWorker(unsigned a, unsigned b)
+{
+    return new TTestFlatWorker(a, b);
+}
+
+double level(const TSMat& image)
+{
+    return cv::mean(image.mat())[0] / 65535.0;
+}
+
+class NodeServerTest : public effecttest::ServerTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        TNodeFactory::registerNodeClass("TTestFlat", createFlat, createFlatWorker, QUrl(),
+                                        TNodeInfo("Flat", "Test", QUrl(), "Flat", {}, {}, {}));
+    }
+
+    void SetUp() override
+    {
+        ServerTest::SetUp();
+        root = m_server->rootNode();
+        root->setInput(TSMat(cv::Mat(30, 40, CV_16UC3, cv::Scalar::all(0.1 * 65535)), 9));
+        takeLog();
+    }
+
+    // Waits for the next finished render of the hosted tree.
+    bool rendered(const std::function<void()>& change)
+    {
+        QSignalSpy done(root, &TNode::rendered);
+        change();
+        return waitFor([&] { return done.count() > 0; }) && waitFor([&] { return m_server->numOfReqsInQeueue() == 0; });
+    }
+
+    TTestFlatNode* addFlat(float value, float opacity = 1.f, TNode* parent = nullptr)
+    {
+        auto* node = qobject_cast<TTestFlatNode*>(m_server->createChild("TTestFlat", parent));
+        EXPECT_NE(node, nullptr);
+        node->setParamValue("level", value);
+        node->setOpacity(opacity);
+        return node;
+    }
+
+    TNodeRootWithAdjust* root = nullptr;
+};
+
+} // namespace
+
+TEST_F(NodeServerTest, CreatedAndDeletedNodesSignalTheirCountAfterTheHandler)
+{
+    QSignalSpy counted(root, &TNode::childCountChanged);
+    TNode* node = m_server->createChild("TTestFlat", nullptr);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(root->childCount(), 1) << "in the tree at once";
+    EXPECT_EQ(counted.count(), 0) << "signalled after the calling handler returns";
+    settle(50);
+    EXPECT_EQ(counted.count(), 1);
+
+    TNode* child = m_server->createChild("TTestFlat", node);
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->parent(), node);
+    m_server->deleteNode(node);
+    EXPECT_EQ(root->childCount(), 0);
+    EXPECT_EQ(counted.count(), 1);
+    settle(50);
+    EXPECT_EQ(counted.count(), 2);
+    EXPECT_EQ(m_server->createChild("TNoSuchClass", nullptr), nullptr);
+}
+
+TEST_F(NodeServerTest, OneWriteRendersOnceWithOnlyTheWrittenKeyChanged)
+{
+    TTestFlatNode* node = nullptr;
+    ASSERT_TRUE(rendered([&] { node = addFlat(0.6f); }));
+    QList<QStringList> log = takeLog();
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_EQ(log[0].size(), node->params().size()) << "the first request reports every key";
+    EXPECT_NEAR(level(root->output()), 0.6, 3e-3);
+
+    ASSERT_TRUE(rendered([&] { node->setLevel(0.3); }));
+    settle(100);
+    log = takeLog();
+    ASSERT_EQ(log.size(), 1) << "one write renders once";
+    EXPECT_EQ(log[0], QStringList{"level"});
+    EXPECT_NEAR(level(root->output()), 0.3, 3e-3);
+
+    ASSERT_TRUE(rendered([&] { root->setBrightness(0.2); }));
+    EXPECT_NEAR(level(root->output()), 0.5, 3e-3) << "the root's brightness applies without a further call";
+    EXPECT_EQ(takeLog(), QList<QStringList>{QStringList()}) << "the node's own values did not change";
+}
+
+TEST_F(NodeServerTest, ChildrenDrawIntoTheParentsImage)
+{
+    TTestFlatNode* parent = nullptr;
+    ASSERT_TRUE(rendered([&] {
+        parent = addFlat(0.8f);
+        addFlat(0.2f, 0.5f, parent);
+    }));
+    EXPECT_NEAR(level(root->output()), 0.5, 3e-3) << "the child composited onto the parent's fill";
+    EXPECT_EQ(root->output().size(), QSize(40, 30));
+
+    ASSERT_TRUE(rendered([&] { parent->setActive(false); }));
+    EXPECT_NEAR(level(root->output()), 0.1, 3e-3) << "an inactive node leaves the source";
+    ASSERT_TRUE(rendered([&] {
+        parent->setActive(true);
+        parent->setOpacity(0.004f);
+    }));
+    EXPECT_NEAR(level(root->output()), 0.1, 3e-3) << "opacity below 0.005 composites nothing";
+}
+
+TEST_F(NodeServerTest, TheModelShowsTheTreeBelowTheRoot)
+{
+    TNodeModel* model = m_server->tnodeModel();
+    EXPECT_EQ(model->rootNode(), root);
+    EXPECT_EQ(model->roleNames().value(model->tnodeRole()), QByteArray("TNodeRole"));
+    const QModelIndex first = model->createChild("TTestFlat");
+    const QModelIndex second = model->createChild("TTestFlat", QVariant());
+    const QModelIndex inner = model->createChild("TTestFlat", QVariant::fromValue(first));
+    ASSERT_TRUE(model->isValidIndex(first));
+    EXPECT_EQ(model->rowCount(), 2);
+    EXPECT_EQ(model->rowCount(first), 1);
+    EXPECT_EQ(second.row(), 1);
+    EXPECT_EQ(model->parent(inner), first);
+    EXPECT_EQ(model->data(inner, model->tnodeRole()).value<TNode*>(), root->childNodes()[0]->childNodes()[0]);
+    EXPECT_EQ(model->getItem(QModelIndex()), root);
+    EXPECT_FALSE(model->isValidIndex(QModelIndex()));
+
+    model->deleteNode(QModelIndex());
+    EXPECT_EQ(model->rowCount(), 2) << "an invalid index deletes nothing";
+    model->deleteNode(model->index(0, 0));
+    EXPECT_EQ(model->rowCount(), 1);
+    model->clear();
+    EXPECT_EQ(model->rowCount(), 0);
+}
+
+TEST_F(NodeServerTest, PresetsAttachRemoveUndoAndRedo)
+{
+    TTestFlatNode* node = addFlat(0.4f);
+    m_server->setUndoPoint();
+    EXPECT_FALSE(m_server->canUndo());
+    node->setLevel(0.9);
+    node->setUndoPoint(); // any node records for the tree's host
+    EXPECT_TRUE(m_server->canUndo());
+    EXPECT_TRUE(m_server->property("canPrev").toBool());
+
+    m_server->undo();
+    ASSERT_EQ(root->childNodes().value(0), node) << "the same node, written in place";
+    EXPECT_FLOAT_EQ(float(node->level()), 0.4f);
+    EXPECT_TRUE(m_server->canRedo());
+    m_server->next();
+    EXPECT_FLOAT_EQ(float(node->level()), 0.9f);
+    m_server->prev();
+    EXPECT_FLOAT_EQ(float(node->level()), 0.4f);
+
+    QVariantMap preset = node->preset();
+    preset.insert("level", 0.25);
+    const int uid = root->attachPreset(preset);
+    ASSERT_NE(uid, 0);
+    ASSERT_EQ(root->childCount(), 2);
+    EXPECT_FLOAT_EQ(float(qobject_cast<TTestFlatNode*>(root->childNodes()[1])->level()), 0.25f);
+    EXPECT_EQ(root->attachPreset({{"className", "TNoSuchClass"}}), 0);
+    m_server->setUndoPoint();
+    root->removePreset(uid);
+    EXPECT_EQ(root->childCount(), 1);
+    m_server->setUndoPoint();
+    m_server->undo();
+    EXPECT_EQ(root->childCount(), 2) << "undo of a removal rebuilds the tree";
+    m_server->redo();
+    EXPECT_EQ(root->childCount(), 1);
+}
+
+TEST_F(NodeServerTest, ApplySaveThumbnailsAndPublishing)
+{
+    addFlat(0.7f);
+    QSignalSpy outputs(root, &TNode::outputChanged);
+    root->setProcMode(TImproc::LOWREZ);
+    m_server->apply();
+    ASSERT_TRUE(waitFor([&] { return outputs.count() > 0; }));
+    EXPECT_EQ(root->output().size(), QSize(40, 30)) << "apply renders at full resolution";
+    EXPECT_EQ(root->procMode(), TImproc::LOWREZ);
+
+    QTemporaryDir dir;
+    const QString saved = dir.filePath("out.png");
+    EXPECT_TRUE(root->saveOutputToFile(QUrl::fromLocalFile(saved), QVariantMap{{"IMAGE_FORMAT", "PNG"}}));
+    const cv::Mat back = cv::imread(saved.toStdString(), cv::IMREAD_UNCHANGED);
+    ASSERT_EQ(back.size(), cv::Size(40, 30));
+    EXPECT_NEAR(cv::mean(back)[0] / (back.depth() == CV_16U ? 65535.0 : 255.0), 0.7, 0.01);
+
+    const QString thumbnail = dir.filePath("thumb.png");
+    QVariantMap preset = root->childNodes()[0]->preset();
+    preset.insert("level", 0.2);
+    EXPECT_TRUE(m_server->thumbnails()->generatePresetThumbnail(thumbnail, QSize(20, 20), preset));
+    const cv::Mat thumb = cv::imread(thumbnail.toStdString());
+    ASSERT_EQ(thumb.size(), cv::Size(20, 15));
+    EXPECT_NEAR(cv::mean(thumb)[0] / 255.0, 0.2, 0.01);
+    EXPECT_EQ(root->childCount(), 1) << "the hosted tree is left as it was";
+
+    TFboViewProvider* provider = TImpServerThread::m_fboViewProvider_p;
+    ASSERT_NE(provider, nullptr);
+    TNode* node = root->childNodes()[0];
+    const uint key = TFboViewProvider::key("preview", int(node->uid()), "_output_");
+    provider->insertReq(key, QSize());
+    // The provider announces on the server thread; the test reads on its own.
+    struct Seen
+    {
+        QMutex mutex;
+        QList<uint> keys;
+    };
+    const auto seen = std::make_shared<Seen>();
+    const QMetaObject::Connection connection = QObject::connect(
+        provider, &TFboViewProvider::textureReady, provider,
+        [seen](uint k, int, QSize, float) {
+            QMutexLocker lock(&seen->mutex);
+            seen->keys.append(k);
+        },
+        Qt::DirectConnection);
+    node->updateFbo("preview", "_output_");
+    EXPECT_TRUE(waitFor([&] {
+        QMutexLocker lock(&seen->mutex);
+        return seen->keys.contains(key);
+    }));
+    provider->removeReq(key);
+    QObject::disconnect(connection);
+}
+
+TEST_F(NodeServerTest, TheImageListOpensTheSource)
+{
+    QSignalSpy canvas(root, &TNode::canvasSizeChanged);
+    m_server->imageList()->setImageUrl(QUrl::fromLocalFile(ZV_TESTDATA_DIR "/coffee.png"));
+    EXPECT_EQ(root->canvasSize(), QSize(600, 400));
+    EXPECT_EQ(canvas.count(), 1);
+    ASSERT_TRUE(rendered([&] { root->updateFbo(); }));
+    EXPECT_EQ(root->output().size(), QSize(600, 400));
+}
+
+TEST_F(NodeServerTest, TheEditorsReachTheTreeFromQml)
+{
+    QQmlEngine engine;
+    engine.rootContext()->setContextProperty("tNodeProcServer", m_server.get());
+    QQmlComponent component(&engine);
+    component.setData(R"(import QtQml 2.0
+QtObject {
+    property var made: tNodeProcServer.tnodeModel.createChild("TTestFlat", null)
+    property var node: tNodeProcServer.tnodeModel.data(made, tNodeProcServer.tnodeModel.tnodeRole)
+    property int count: tNodeProcServer.rootNode.childCount
+    property string name: node.className
+    Component.onCompleted: {
+        tNodeProcServer.rootNode.brightness = 0.25
+        node.active = false
+        node.opacity = 0.5
+        node.selType = 4
+        node.translate = Qt.point(0.1, -0.2)
+    }
+})", QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    ASSERT_TRUE(object) << component.errorString().toStdString();
+    EXPECT_EQ(object->property("name").toString(), "TTestFlat");
+    ASSERT_EQ(root->childCount(), 1);
+    EXPECT_FLOAT_EQ(float(root->brightness()), 0.25f);
+    TNode* node = root->childNodes()[0];
+    EXPECT_FALSE(node->active());
+    EXPECT_FLOAT_EQ(node->opacity(), 0.5f);
+    EXPECT_EQ(node->params().value("selType").value<TNode::SelType>(), TNode::GRADIENT) << "stored as the enum";
+    EXPECT_EQ(node->translate(), QPointF(0.1, -0.2));
+    EXPECT_TRUE(waitFor([&] { return object->property("count").toInt() == 1; })) << "the count follows, later";
+}
+
+TEST_F(NodeServerTest, ARenderDroppedWhenTheServerStopsStillEnds)
+{
+    TNodeRootWithAdjust tree;
+    tree.setInput(TSMat(cv::Mat(8, 8, CV_16UC3, cv::Scalar::all(100)), 3));
+    QSignalSpy ended(&tree, &TNode::rendered);
+    tree.updateFbo("stopping", "_output_"); // queued at once
+    m_server.reset(); // runs it or drops it
+    EXPECT_TRUE(waitFor([&] { return ended.count() > 0; }));
+
+    TImpServer next;
+    next.componentComplete();
+    ASSERT_TRUE(waitFor([&] { return next.isReady(); }));
+    EXPECT_TRUE(waitFor([&] { return next.numOfReqsInQeueue() == 0; })) << "nothing counts as waiting";
+}
+
+// ---- The node selections against a CPU reference ----
+
+namespace {
+
+class NodeSelectionTest : public gputest::GpuTest
+{
+};
+
+} // namespace
+
+TEST_F(NodeSelectionTest, FourSelectionsLimitTheSourceInTheDestination)
+{
+    const cv::Mat base = selectionref::colourField(80, 60);
+    const cv::Mat source(60, 80, CV_32FC4, cv::Scalar(0.9, 0.1, 0.4, 1));
+    QVariantMap p = {{"selValueCOLOR", 0.6}, {"selRangeCOLOR", 0.3}, {"selValueLUM", 0.5},
+                     {"selRangeLUM", 0.1}, {"selPosition", QPointF(0.4, 0.55)}, {"selSize", 0.4},
+                     {"selTransition", 0.5}, {"selAspect", 0.3}, {"selRotate", 0.25}, {"selColorAware", 0.0},
+                     {"selMin", 0.1}, {"selInvert", true}};
+    TNodeWorker worker(0, 0);
+    using Select = void (TNodeWorker::*)(const TSFbo&, TSFbo&);
+    const Select selections[] = {&TNodeWorker::colorSelection, &TNodeWorker::lumSelection,
+                                 &TNodeWorker::spotSelection, &TNodeWorker::gradientSelection};
+    for (int type = 1; type <= 4; ++type) {
+        for (bool invert : {true, false}) {
+            p.insert("selType", type);
+            p.insert("selInvert", invert);
+            worker.takeParams(p);
+            TSFbo destination(base, GL_RGBA32F);
+            const TSFbo before = destination;
+            (worker.*selections[type - 1])(TSFbo(source, GL_RGBA32F), destination);
+            EXPECT_NE(destination, before) << "a new image";
+            cv::Mat expected = base.clone();
+            for (int y = 0; y < base.rows; ++y)
+                for (int x = 0; x < base.cols; ++x) {
+                    const float m = selectionref::selectionAt(p, base, x, y, 4);
+                    expected.at<cv::Vec4f>(y, x) = base.at<cv::Vec4f>(y, x) * (1 - m) + source.at<cv::Vec4f>(y, x) * m;
+                }
+            EXPECT_LT(gputest::maxDiff(destination.dataToMat(CV_32FC4), expected), 3e-3)
+                << "type " << type << " invert " << invert;
+        }
+    }
+}
+
+#include "test_nodeserver.moc"

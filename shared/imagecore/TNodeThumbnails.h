@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ImagecoreExport.h"
+#include "TNode.h"
+
+#include <QSize>
+
+class TNodeRootWithAdjust;
+
+// The thumbnail node of a hosting server: renders presets of the hosted tree
+// as image files.
+class IMAGECORE_EXPORT TNodeThumbnails : public TNode
+{
+    Q_OBJECT
+
+public:
+    // root: the hosted tree's root, whose source and settings the renders use.
+    TNodeThumbnails(TNodeRootWithAdjust* root, TImproc* parent = nullptr);
+    ~TNodeThumbnails() override;
+
+    // Renders preset (a child of the root: an effect's tree) over the root's
+    // source, fitted into size, and writes it to path (format by extension,
+    // 8 bits). Waits for the render (at most 10 s); false when there is no
+    // source, the preset names no registered class or the file cannot be
+    // written.
+    Q_INVOKABLE bool generatePresetThumbnail(const QString& path, const QSize& size, const QVariantMap& preset);
+
+signals:
+    void thumbnailWritten(const QString& path);
+
+private:
+    TNodeRootWithAdjust* m_root;
+};
