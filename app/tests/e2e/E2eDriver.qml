@@ -306,7 +306,15 @@ Window {
             var box = errorBox()
             log("error " + name + ": " + findChild(box, "genericTextureBrowserErrorDialogText").text)
             clickOn(findButton(box.contentItem, "OK"))
-            waitFor("error closed " + name, function () { return errorBox() === null }, function () {
+            // A click that reached the box before its window could take it
+            // is repeated, as a person would.
+            var ticks = 0
+            waitFor("error closed " + name, function () {
+                var shown = errorBox()
+                if (shown && ++ticks % 20 === 0)
+                    clickOn(findButton(shown.contentItem, "OK"))
+                return shown === null
+            }, function () {
                 log("error closed " + name)
                 then()
             })
