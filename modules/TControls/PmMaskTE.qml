@@ -16,7 +16,7 @@ ColumnLayout {
 
     property TEffect teffect: null
     property string uid: ""
-    property var overlayLoader: null
+    property alias overlayLoader: enableButton.overlayLoader
     property string overlaySource: "qrc:/TControls/PmMaskTEOverlay.qml"
     property real brushSliderValue: radius.value
     property real k: 0.7
@@ -25,8 +25,10 @@ ColumnLayout {
     property real colorAware: 0
     property int maskThumbnailMaxLength: TC.widthRightPan - 88
     // Brush follows the panel's visibility until the loader's owner first
-    // changes or the user clicks it.
+    // changes or the user clicks it; another panel clearing its own overlay
+    // does not count, so which panel reacts first to a switch does not matter.
     property bool _brushFollowsVisibility: true
+    property string _lastOverlayUid: ""
 
     Layout.minimumWidth: TC.widthRightPan - 44
     Layout.maximumWidth: TC.widthRightPan - 44
@@ -94,7 +96,12 @@ ColumnLayout {
     Connections {
         target: masktop.overlayLoader
         ignoreUnknownSignals: true
-        function onOverlayUidChanged() { masktop._brushFollowsVisibility = false }
+        function onOverlayUidChanged() {
+            var now = masktop.overlayLoader.overlayUid
+            if (now !== "" || masktop._lastOverlayUid === masktop.uid)
+                masktop._brushFollowsVisibility = false
+            masktop._lastOverlayUid = now
+        }
     }
 
     Connections {
@@ -138,7 +145,6 @@ ColumnLayout {
             objectName: "enableButton"
             text: qsTr("Brush")
             iconSource: "qrc:/TComponents/icons/paint-brush-1.png"
-            overlayLoader: masktop.overlayLoader
             uid: masktop.uid
             overlaySource: masktop.overlaySource
             onOverlayLoaded: masktop.bindOverlay(item)

@@ -19,7 +19,7 @@ ColumnLayout {
 
     property TEffect teffect: null
     property string uid: ""
-    property var overlayLoader: null
+    property alias overlayLoader: enableButton.overlayLoader
     property string overlaySource: "qrc:/TControls/PmEllipseOverlay.qml"
 
     // The type the panel shows, -1 for none.
@@ -275,7 +275,6 @@ ColumnLayout {
             objectName: "enableButton"
             text: qsTr("Edit")
             iconSource: "qrc:/TControls/icons/center-white.png"
-            overlayLoader: _top.overlayLoader
             uid: _top.uid
             overlaySource: _top.overlaySource
             onOverlayLoaded: __internal.bindOverlay(item)

@@ -14,7 +14,7 @@ ColumnLayout {
     property TEffect teffect: null
     property TTreeNode tnode: null
     property string uid: ""
-    property var overlayLoader: null
+    property alias overlayLoader: enableButton.overlayLoader
     property string overlaySource: "qrc:/TControls/PmSelectionOverlay.qml"
 
     readonly property int selType: tnode ? tnode.selType : TTreeNodeLayer.NONE
@@ -143,7 +143,6 @@ ColumnLayout {
             objectName: "enableButton"
             text: qsTr("Center")
             iconSource: "qrc:/TControls/icons/center-white.png"
-            overlayLoader: _top.overlayLoader
             uid: _top.uid
             overlaySource: _top.overlaySource
             onVisibleChanged: {

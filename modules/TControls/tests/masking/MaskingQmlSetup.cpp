@@ -1,6 +1,8 @@
-// Set-up of the masking tests: the recording effect and a reader of the
-// cursor an item shows, under "MaskingTest" 1.0.
+// Set-up of the masking tests: the recording effect, input images and a
+// reader of the cursor an item shows, under "MaskingTest" 1.0.
 #include "RecordingEffect.h"
+#include "TSMat.h"
+#include "TUid.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -39,6 +41,12 @@ public:
                 return QString::fromLatin1(name);
         }
         return QStringLiteral("brush");
+    }
+
+    // A grey image of that size, as an effect's input.
+    Q_INVOKABLE TSMat image(int width, int height) const
+    {
+        return TSMat(cv::Mat(height, width, CV_8UC3, cv::Scalar(128, 128, 128)), TUid().uid());
     }
 
     // Side of a drawn cursor's picture.
