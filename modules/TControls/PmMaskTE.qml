@@ -112,14 +112,7 @@ ColumnLayout {
         function onReleased(location) { masktop.releasedHandler(location) }
     }
 
-    onVisibleChanged: {
-        if (!visible)
-            unloadOverlay()
-        else if (teffect && enableButton.checked && overlayLoader && overlayLoader.source.toString() !== overlaySource)
-            loadOverlay()
-        else if (teffect && !enableButton.checked)
-            unloadOverlay()
-    }
+    onVisibleChanged: enableButton.followVisibility(!!teffect)
     // A new view's loader: the brush mask keeps being painted there.
     onOverlayLoaderChanged: {
         if (overlayLoader && teffect && teffect.maskType === 4 && enableButton.checked)

@@ -43,6 +43,18 @@ TToolButtonIcon {
         overlayLoader.overlayUid = ""
     }
 
+    // Hidden: clears this panel's overlay. Shown (and enabled): a checked
+    // button loads it unless the loader shows that source already, an
+    // unchecked one clears it.
+    function followVisibility(enabled) {
+        if (!visible)
+            unloadOverlay()
+        else if (enabled && checked && overlayLoader && overlayLoader.source.toString() !== overlaySource)
+            loadOverlay()
+        else if (enabled && !checked)
+            unloadOverlay()
+    }
+
     Connections {
         target: _toggle.overlayLoader
         ignoreUnknownSignals: true

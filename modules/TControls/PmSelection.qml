@@ -278,14 +278,7 @@ ColumnLayout {
             uid: _top.uid
             overlaySource: _top.overlaySource
             onOverlayLoaded: __internal.bindOverlay(item)
-            onVisibleChanged: {
-                if (!visible)
-                    unloadOverlay()
-                else if (_top.teffect && checked && overlayLoader && overlayLoader.source.toString() !== overlaySource)
-                    loadOverlay()
-                else if (_top.teffect && !checked)
-                    unloadOverlay()
-            }
+            onVisibleChanged: followVisibility(!!_top.teffect)
         }
         Item { Layout.fillWidth: true }
     }

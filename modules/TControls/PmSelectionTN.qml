@@ -145,14 +145,7 @@ ColumnLayout {
             iconSource: "qrc:/TControls/icons/center-white.png"
             uid: _top.uid
             overlaySource: _top.overlaySource
-            onVisibleChanged: {
-                if (!visible)
-                    unloadOverlay()
-                else if (checked && overlayLoader && overlayLoader.source.toString() !== overlaySource)
-                    loadOverlay()
-                else if (!checked)
-                    unloadOverlay()
-            }
+            onVisibleChanged: followVisibility(true)
         }
         Item { Layout.fillWidth: true }
         TToolButtonIcon {
