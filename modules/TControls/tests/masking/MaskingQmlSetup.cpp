@@ -1,7 +1,8 @@
-// Set-up of the masking tests: the recording effect, input images and a
-// reader of the cursor an item shows, under "MaskingTest" 1.0.
+// Set-up of the masking tests: the recording effect, a layer node, input
+// images and a reader of the cursor an item shows, under "MaskingTest" 1.0.
 #include "RecordingEffect.h"
 #include "TSMat.h"
+#include "TTreeNodeLayer.h"
 #include "TUid.h"
 
 #include <QCoreApplication>
@@ -12,6 +13,18 @@
 #include <QtQml>
 
 namespace {
+
+// A layer node as the effects' trees hold them: named, so its keys notify.
+class TestLayer : public TTreeNodeLayer
+{
+    Q_OBJECT
+
+public:
+    explicit TestLayer(TTreeNode* parent = nullptr)
+        : TTreeNodeLayer(QStringLiteral("TestLayer"), 1, parent)
+    {
+    }
+};
 
 class MaskingTestTools : public QObject
 {
@@ -56,6 +69,7 @@ public:
 void setUpMaskingTests()
 {
     qmlRegisterType<RecordingEffect>("MaskingTest", 1, 0, "RecordingEffect");
+    qmlRegisterType<TestLayer>("MaskingTest", 1, 0, "TestLayer");
     qmlRegisterSingletonType<MaskingTestTools>("MaskingTest", 1, 0, "MaskingTestTools",
                                                [](QQmlEngine*, QJSEngine*) -> QObject* { return new MaskingTestTools; });
 }

@@ -53,6 +53,11 @@ Item {
             overlayLoader: previewOverlayLoader
         }
     }
+    TestLayer { id: layerNode }
+    Component {
+        id: nodeSelectionComponent
+        PmSelectionTN { uid: "layerSpot"; teffect: effect; tnode: layerNode; overlayLoader: previewOverlayLoader }
+    }
     Component { id: otherLoader; Loader { property string overlayUid: ""; property real zoom: 2; width: 400; height: 300 } }
 
     TestCase {
@@ -450,6 +455,42 @@ Item {
             effect.clearRecord()
             mouseClick(second.item, 100, 100)
             compare(effect.dabs().length, 3, "painting goes on in the new view")
+        }
+    
+        function test_node_flavour_writes_the_node_and_asks_the_effect() {
+            layerNode.selType = TTreeNodeLayer.NONE
+            layerNode.selInvert = true
+            var n = createTemporaryObject(nodeSelectionComponent, root)
+            waitForRendering(n)
+            verify(findChild(n, "noneStrip").visible)
+            verify(findChild(n, "minimumSlider").visible, "Minimum shows for every type")
+            effect.clearRecord()
+            var combo = findChild(n, "selectionComboBox")
+            combo.currentIndex = 3
+            compare(layerNode.selType, TTreeNodeLayer.SPOT)
+            compare(effect.calls(), ["preview", "undo"], "the node's effect previews and records")
+            effect.clearRecord()
+            layerNode.selType = TTreeNodeLayer.LUM // an undo
+            compare(combo.currentIndex, 2)
+            compare(effect.calls(), [], "a value through the binding writes nothing")
+            verify(findChild(n, "invertLUM").checked, "one selInvert: shown as it is for luminosity")
+            layerNode.selType = TTreeNodeLayer.SPOT
+            verify(!findChild(n, "invertSpot").checked, "and negated for the spot")
+            effect.clearRecord()
+            findChild(n, "sizeSlider").updateValue(0.7)
+            findChild(n, "sizeSlider").undoPoint()
+            fuzzyCompare(layerNode.selSize, 0.7, 1e-6)
+            compare(effect.calls(), ["preview", "undo"])
+            mouseClick(findChild(n, "enableButton"))
+            compare(previewOverlayLoader.overlayUid, "layerSpot")
+            compare(previewOverlayLoader.source.toString(), "qrc:/TControls/PmSelectionOverlay.qml")
+            effect.clearRecord()
+            mousePress(previewOverlayLoader.item, 100, 75)
+            compare(layerNode.selPosition, Qt.point(0.25, 0.25), "a press places the centre at once")
+            mouseRelease(previewOverlayLoader.item, 100, 75)
+            compare(effect.calls(), ["preview", "undo"])
+            layerNode.selType = TTreeNodeLayer.COLOR
+            compare(previewOverlayLoader.item, null, "leaving the spot type takes the overlay away")
         }
     }
 }
