@@ -71,16 +71,21 @@ Item {
                             : 180 + Math.atan((mouseY - cy) / (cx - mouseX)) * deg
     }
 
+    // The overlay's only cursor.
+    function setCursor(name) {
+        maCursorArea.setCursorShape(name)
+    }
+
     function setCursorForRotation(angle) {
         console.log(" setCursorForRotation, angle =  ", angle)
         if (angle <= 45 || angle > 315)
-            maCursorArea.setCursorShape("rotate_right")
+            setCursor("rotate_right")
         else if (angle > 45 && angle <= 135)
-            maCursorArea.setCursorShape("rotate_top")
+            setCursor("rotate_top")
         else if (angle > 135 && angle <= 225)
-            maCursorArea.setCursorShape("rotate_left")
+            setCursor("rotate_left")
         else if (angle > 225 && angle <= 315)
-            maCursorArea.setCursorShape("rotate_bottom")
+            setCursor("rotate_bottom")
     }
 
     // Direction of a rotation zone's handle, for its hover cursor.
@@ -101,14 +106,14 @@ Item {
         var w = outerRect.width
         var h = outerRect.height
         if (!isOnEllipseBorder(x, y)) {
-            maCursorArea.setCursorShape("Qt.OpenHandCursor")
+            setCursor("Qt.OpenHandCursor")
             mouseMode = "MOVE"
             return
         }
         var right = x > w / 2
         var top = y < h / 2
         mouseLoc = (top ? "TOP-" : "BOTTOM-") + (right ? "RIGHT" : "LEFT")
-        maCursorArea.setCursorShape(right === top ? "Qt.SizeBDiagCursor" : "Qt.SizeFDiagCursor")
+        setCursor(right === top ? "Qt.SizeBDiagCursor" : "Qt.SizeFDiagCursor")
         mouseMode = "RESIZE"
     }
 
@@ -247,7 +252,7 @@ Item {
             onPressed: mouse.accepted = false
             onEntered: _top.hoverInterior(mouseX + _top.kBorderSpace, mouseY + _top.kBorderSpace)
             onPositionChanged: _top.hoverInterior(mouse.x + _top.kBorderSpace, mouse.y + _top.kBorderSpace)
-            onExited: maCursorArea.setCursorShape("Qt.ArrowCursor")
+            onExited: _top.setCursor("Qt.ArrowCursor")
         }
 
         PmEllipseHandle {
@@ -320,9 +325,5 @@ Item {
         id: maCursorArea
         objectName: "maCursorArea"
         anchors.fill: parent
-    }
-
-    function setCursor(name) {
-        maCursorArea.setCursorShape(name)
     }
 }
