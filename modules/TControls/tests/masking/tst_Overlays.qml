@@ -347,6 +347,29 @@ Item {
             view.y = 0
         }
 
+        function test_a_zoomed_move_follows_the_pointer_in_image_pixels_data() {
+            return [{ tag: "zoom 2", zoom: 2 }, { tag: "zoom 0.5", zoom: 0.5 }]
+        }
+
+        // 40 x 20 screen pixels are 40 / zoom x 20 / zoom image pixels.
+        function test_a_zoomed_move_follows_the_pointer_in_image_pixels(data) {
+            view.scale = data.zoom
+            viewLoader.setSource("qrc:/TControls/PmEllipseOverlay.qml")
+            var e = viewLoader.item
+            e.imSize = Qt.size(200, 160)
+            e.imScale = data.zoom
+            spyOn(e, ["positionChanged"])
+            waitForRendering(e)
+            var c = e.mapToItem(root, 100, 80)
+            mouseMove(root, c.x, c.y)
+            mousePress(root, c.x, c.y)
+            mouseMove(root, c.x + 40, c.y + 20)
+            mouseRelease(root, c.x + 40, c.y + 20)
+            fuzzyCompare(last("positionChanged").x * 200, 100 + 40 / data.zoom, 1)
+            fuzzyCompare(last("positionChanged").y * 160, 80 + 20 / data.zoom, 1)
+            view.scale = 1
+        }
+
         function test_the_twin_overlay_is_the_same() {
             viewLoader.setSource("qrc:/TControls/PmSelectionTNOverlay.qml")
             verify(viewLoader.item.pressed !== undefined)
