@@ -99,6 +99,9 @@ TestShell {
             compare(effect.maskType, 3)
             verify(panel.effectVisible)
             compare(effect.undoPoints(), 1)
+            var calls = effect.calls()
+            var written = calls.lastIndexOf("maskType")
+            verify(written >= 0 && calls.indexOf("preview", written) > written, "a preview of the new mask follows")
         }
 
         function test_undo_to_a_hidden_luminosity_mask() {
