@@ -346,8 +346,11 @@ Window {
         }
     ]
 
+    // The steps of the run; a driver built on this one brings its own.
+    property var path: standalone ? standaloneSteps : externalEditorSteps
+
     function nextStep() {
-        var steps = standalone ? standaloneSteps : externalEditorSteps
+        var steps = path
         var step = stepIndex++
         if (step < steps.length)
             steps[step]()
