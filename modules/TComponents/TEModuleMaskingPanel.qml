@@ -184,8 +184,10 @@ TParamPanel {
         teffect.procPreview()
     }
 
+    // The tab change asked for its preview before the mask type changed.
     function onTabClicked() {
         teffect.maskType = maskingOptionsTabView.currentIndex + 1
+        teffect.procPreview()
         teffect.setUndoPoint()
     }
 

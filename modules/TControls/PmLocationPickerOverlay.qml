@@ -2,6 +2,7 @@ import QtQuick 2.5
 
 // Transparent input layer over the preview: presses, drags and releases as
 // points relative to its own size ((0, 0) top-left, (1, 1) bottom-right).
+// The module also serves it as PmSelectionOverlay and PmSelectionTNOverlay.
 Item {
     id: _top
     anchors.fill: parent

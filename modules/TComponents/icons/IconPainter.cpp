@@ -182,6 +182,35 @@ void brush(QPainter& p, const QSizeF& s)
     p.drawPath(tip);
 }
 
+// The brush over a wavy stroke of paint (the brush-mask tool).
+void paintBrush(QPainter& p, const QSizeF& s)
+{
+    const qreal w = s.width();
+    QPainterPath stroke;
+    stroke.moveTo(w * 0.1, w * 0.92);
+    stroke.cubicTo(w * 0.35, w * 0.8, w * 0.55, w * 1.0, w * 0.9, w * 0.88);
+    p.setPen(strokePen(white, w * 0.05));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(stroke);
+    p.save();
+    p.translate(0, -w * 0.08);
+    brush(p, s);
+    p.restore();
+}
+
+// A blank canvas on an easel (a mask cleared to nothing).
+void paintingCanvas(QPainter& p, const QSizeF& s)
+{
+    const qreal w = s.width();
+    p.setPen(strokePen(white, w * 0.05));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(w * 0.2, w * 0.14, w * 0.6, w * 0.48));
+    p.drawLine(QPointF(w * 0.5, w * 0.62), QPointF(w * 0.5, w * 0.9));
+    p.drawLine(QPointF(w * 0.36, w * 0.62), QPointF(w * 0.24, w * 0.9));
+    p.drawLine(QPointF(w * 0.64, w * 0.62), QPointF(w * 0.76, w * 0.9));
+    p.drawLine(QPointF(w * 0.5, w * 0.06), QPointF(w * 0.5, w * 0.14));
+}
+
 // A drop of the given colour with a contrasting rim, so black shows on dark.
 void droplet(QPainter& p, const QSizeF& s, const QColor& fill)
 {
@@ -338,6 +367,8 @@ int main(int argc, char* argv[])
         {icons + "100_ffffff_25.png", 25, 25, oneToOne},
         {icons + "fit_ffffff_25.png", 25, 25, fitCorners},
         {icons + "brush.png", 44, 44, brush},
+        {icons + "paint-brush-1.png", 44, 44, paintBrush},
+        {icons + "painting-canvas.png", 44, 44, paintingCanvas},
         {icons + "droplet_000000_25.png", 25, 25, [](QPainter& p, const QSizeF& s) { droplet(p, s, black); }},
         {icons + "droplet_ffffff_25.png", 25, 25, [](QPainter& p, const QSizeF& s) { droplet(p, s, white); }},
         {icons + "startup-tour.png", 330, 100, tourPicture},

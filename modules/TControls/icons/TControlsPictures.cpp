@@ -1,5 +1,5 @@
 // Draws the widget pictures of TControls into the build tree:
-//   <out>/icons/   slider grooves, arrows, the target, invert and hand, edge and view-mode
+//   <out>/icons/   slider grooves, arrows, the target, invert, hand, paint discs, edge and view-mode
 //                  icons, rotate cursors
 //   <out>/hslchs/  the colour-channel swatches (plain and "@2x")
 // Usage: tcontrols_pictures <out folder>
@@ -211,6 +211,22 @@ bool inverseIcon(const QDir& icons)
     });
 }
 
+// 30 x 30: a disc of paint in the given grey with a rim of the other grey, so
+// that both show on the dark panels (the brush mask's Black and White).
+bool paintDisc(const QDir& icons, const QString& name, double fill, double rim)
+{
+    const InsideFn disc = [](double x, double y) { return std::hypot(x - 15, y - 15) <= 10; };
+    const InsideFn core = [](double x, double y) { return std::hypot(x - 15, y - 15) <= 8.8; };
+    return writePicture(icons.filePath(name), 30, 30, [&](int x, int y) {
+        const double outer = coverage(disc, x, y);
+        const double inner = coverage(core, x, y);
+        if (outer == 0)
+            return Rgba{0, 0, 0, 0};
+        const double c = (fill * inner + rim * (outer - inner)) / outer;
+        return Rgba{c, c, c, 255 * outer};
+    });
+}
+
 // 30 x 30: an open hand, four fingers up and the thumb to the left (panning).
 bool handIcon(const QDir& icons)
 {
@@ -391,7 +407,8 @@ int main(int argc, char** argv)
     const QDir hslchs(out.filePath("hslchs"));
     const bool ok = upDownArrows(icons) && chevron(icons, "arrow-up-l.png", true)
                     && chevron(icons, "arrow-down-l.png", false) && centerTarget(icons) && inverseIcon(icons)
-                    && handIcon(icons) && sliderGrooves(icons) && edgeIcons(icons) && rotateCursors(icons)
+                    && handIcon(icons) && paintDisc(icons, "black-l.png", 0, 200)
+                    && paintDisc(icons, "white-l.png", 255, 90) && sliderGrooves(icons) && edgeIcons(icons) && rotateCursors(icons)
                     && viewModeIcons(icons) && channelSwatches(hslchs);
     return ok ? 0 : 1;
 }

@@ -99,6 +99,9 @@ TestShell {
             compare(effect.maskType, 3)
             verify(panel.effectVisible)
             compare(effect.undoPoints(), 1)
+            var calls = effect.calls()
+            var written = calls.lastIndexOf("maskType")
+            verify(written >= 0 && calls.indexOf("preview", written) > written, "a preview of the new mask follows")
         }
 
         function test_undo_to_a_hidden_luminosity_mask() {
@@ -171,9 +174,7 @@ TestShell {
                 compare(effect[data.others[i]], before[i], data.others[i] + " is untouched")
         }
 
-        function useStandInEllipse(spot) {
-            spot.disableSpotTool()
-            spot.overlaySource = "qrc:/TFrameTest/StandInEllipseOverlay.qml"
+        function showEllipse(spot) {
             spot.enableSpotTool()
             var loader = entry.previewOverlayLoader
             compare(loader.overlayUid, "__GlobalSpotSelection__")
@@ -184,7 +185,7 @@ TestShell {
         function test_spot_drags_write_the_shape_and_set_one_undo_point() {
             expand()
             var spot = tabContent(0)
-            var ellipse = useStandInEllipse(spot)
+            var ellipse = showEllipse(spot)
             effect.clearRecord()
             ellipse.pressed(Qt.point(0.2, 0.2))
             ellipse.positionChanged(Qt.point(0.25, 0.3))
@@ -242,9 +243,7 @@ TestShell {
             verify(invertButton.checked)
         }
 
-        function useStandInBrush(brush) {
-            brush.disableBrush()
-            brush.overlaySource = "qrc:/TFrameTest/StandInBrushOverlay.qml"
+        function showBrush(brush) {
             brush.enableBrush()
             var loader = entry.previewOverlayLoader
             compare(loader.overlayUid, "__GlobalBlendMask__")
@@ -255,7 +254,7 @@ TestShell {
         function test_brush_stroke_lays_one_dab_per_report_and_one_undo_point() {
             expand()
             var brush = tabContent(3)
-            var overlay = useStandInBrush(brush)
+            var overlay = showBrush(brush)
             brush.onLoaded() // the second hook-up path
             effect.clearRecord()
             overlay.pressed(Qt.point(0.1, 0.1))
@@ -279,7 +278,7 @@ TestShell {
         function test_brush_settings_and_commands() {
             expand()
             var brush = tabContent(3)
-            useStandInBrush(brush)
+            showBrush(brush)
             effect.clearRecord()
             findChild(brush, "whitePaintButton").checked = true
             findChild(brush, "whitePaintButton").clicked()
@@ -308,7 +307,7 @@ TestShell {
         function test_switching_tabs_keeps_other_tabs_overlays() {
             expand()
             var spot = tabContent(0)
-            useStandInEllipse(spot)
+            showEllipse(spot)
             var brush = tabContent(3)
             brush.unloadOverlay()
             compare(entry.previewOverlayLoader.overlayUid === "__GlobalSpotSelection__"

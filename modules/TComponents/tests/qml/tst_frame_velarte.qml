@@ -96,8 +96,6 @@ TestShell {
             compare(effect.maskType, 4, "a click on the Brush tab selects the painted mask")
             tryVerify(function() { return tabs.getTab(3).item !== null })
             var brush = tabs.getTab(3).item
-            brush.disableBrush()
-            brush.overlaySource = "qrc:/TFrameTest/StandInBrushOverlay.qml"
             brush.enableBrush()
             var overlay = entry.previewOverlayLoader.item
             verify(overlay)

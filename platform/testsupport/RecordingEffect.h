@@ -4,10 +4,10 @@
 
 #include <QVariantList>
 
-// A masking effect that renders nothing: it records the calls the frame makes
-// (previews, outputs, undo points, dabs, brush settings) for the tests, and
-// answers procOutput with its input as output on the next turn of the event
-// loop, as the image server would.
+// A masking effect that renders nothing: it records the calls the panels make
+// (previews, outputs, undo points, dabs, brush settings, parameter writes) for
+// the tests, and answers procOutput with its input as output on the next turn
+// of the event loop, as the image server would.
 class RecordingEffect : public TEffectMask
 {
     Q_OBJECT
@@ -25,6 +25,9 @@ public:
     Q_INVOKABLE QVariantList dabs() const { return m_dabs; }
     // Each setBrush: {"uid", "radius", "strength", "hardness", "flow", "colorAware"}.
     Q_INVOKABLE QVariantList brushes() const { return m_brushes; }
+    // Everything in order: a written parameter's name, "preview", "undo",
+    // "setBrush", "drawPoint" (a dab) or "drawPoint <type>" (a mask command).
+    Q_INVOKABLE QStringList calls() const { return m_calls; }
     Q_INVOKABLE void clearRecord();
     // Reachable from QML here; the core's own resetParams is not yet.
     Q_INVOKABLE void resetParams(const QStringList& keys = {}) override { TEffectMask::resetParams(keys); }
@@ -39,6 +42,8 @@ public:
                    const QVariantMap& options = QVariantMap()) override;
 
 private:
+    void recordWrites();
+
     int m_previews = 0;
     int m_outputs = 0;
     int m_undoPoints = 0;
@@ -46,4 +51,6 @@ private:
     QString m_lastUndoTarget;
     QVariantList m_dabs;
     QVariantList m_brushes;
+    QStringList m_calls;
+    QVariantMap m_lastParams;
 };

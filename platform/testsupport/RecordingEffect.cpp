@@ -5,6 +5,18 @@
 RecordingEffect::RecordingEffect(QObject* parent) : TEffectMask(parent)
 {
     finalizeConstructor(QStringLiteral("RecordingEffect"), ver(1, 0));
+    m_lastParams = params();
+    connect(this, &TEBase::paramsChanged, this, &RecordingEffect::recordWrites);
+}
+
+void RecordingEffect::recordWrites()
+{
+    const QVariantMap now = params();
+    for (auto it = now.constBegin(); it != now.constEnd(); ++it) {
+        if (m_lastParams.value(it.key()) != it.value())
+            m_calls.append(it.key());
+    }
+    m_lastParams = now;
 }
 
 void RecordingEffect::clearRecord()
@@ -13,11 +25,14 @@ void RecordingEffect::clearRecord()
     m_lastUndoTarget.clear();
     m_dabs.clear();
     m_brushes.clear();
+    m_calls.clear();
+    m_lastParams = params();
 }
 
 void RecordingEffect::procPreview(bool)
 {
     ++m_previews;
+    m_calls.append(QStringLiteral("preview"));
 }
 
 void RecordingEffect::procOutput(const QString&)
@@ -34,6 +49,7 @@ void RecordingEffect::clearProcQueue()
 void RecordingEffect::setUndoPointImp(const QVariantMap& entry)
 {
     ++m_undoPoints;
+    m_calls.append(QStringLiteral("undo"));
     m_lastUndoTarget = maskUndoTarget();
     TEffectMask::setUndoPointImp(entry);
 }
@@ -41,6 +57,7 @@ void RecordingEffect::setUndoPointImp(const QVariantMap& entry)
 void RecordingEffect::setBrush(const QString& maskUid, float radius, float strength, float hardness, float flow,
                                float colorAware)
 {
+    m_calls.append(QStringLiteral("setBrush"));
     m_brushes.append(QVariantMap{{"uid", maskUid}, {"radius", radius}, {"strength", strength}, {"hardness", hardness},
                                  {"flow", flow}, {"colorAware", colorAware}});
 }
@@ -48,6 +65,8 @@ void RecordingEffect::setBrush(const QString& maskUid, float radius, float stren
 void RecordingEffect::drawPoint(const QString& maskUid, QPointF normPoint, bool firstDab, bool lastDab,
                                 const QVariantMap& options)
 {
+    const QString type = options.value("type").toString();
+    m_calls.append(type.isEmpty() ? QStringLiteral("drawPoint") : QStringLiteral("drawPoint ") + type);
     m_dabs.append(QVariantMap{{"uid", maskUid}, {"point", normPoint}, {"first", firstDab}, {"last", lastDab},
-                              {"type", options.value("type").toString()}});
+                              {"type", type}});
 }
