@@ -20,19 +20,16 @@ namespace {
 
 using namespace e2e;
 
-// Resource files the log says are missing, but the spot mask's editing
-// overlay, which the program does not have yet.
+// Resource files the log says are missing.
 std::vector<std::string> missingResources(const std::string& log)
 {
     std::vector<std::string> missing;
     const QRegularExpression miss("(qrc:[^ :]*): No such file or directory");
-    for (auto it = miss.globalMatch(QString::fromStdString(log)); it.hasNext();) {
-        const QString url = it.next().captured(1);
-        if (url != QLatin1String("qrc:/TControls/PmEllipseOverlay.qml"))
-            missing.push_back(url.toStdString());
-    }
+    for (auto it = miss.globalMatch(QString::fromStdString(log)); it.hasNext();)
+        missing.push_back(it.next().captured(1).toStdString());
     return missing;
 }
+
 using zvtest::ProcessResult;
 using zvtest::ZvProcess;
 
