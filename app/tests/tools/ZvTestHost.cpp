@@ -209,6 +209,17 @@ int main(int argc, char** argv)
             planes[i]->header()->mutex.try_lock();
     }
 
+    // Held from before the start: the shrink must not depend on the names,
+    // which a program that ends removes.
+    using boost::interprocess::shared_memory_object;
+    std::vector<shared_memory_object> shrinking;
+    if (!o.shrink.empty()) {
+        for (const char* name : names)
+            shrinking.emplace_back(boost::interprocess::open_only, name, boost::interprocess::read_write);
+        if (o.shrink == "all")
+            shrinking.emplace_back(boost::interprocess::open_only, ZnIpcNames::param, boost::interprocess::read_write);
+    }
+
     std::vector<std::string> programArgv = {"Zanther_Velarte"};
     programArgv.insert(programArgv.end(), o.programArgs.begin(), o.programArgs.end());
     zvtest::ZvProcess program(o.program, programArgv);
@@ -225,13 +236,10 @@ int main(int argc, char** argv)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         kept = planeCount / 2;
-        using boost::interprocess::shared_memory_object;
-        for (const char* name : names)
-            shared_memory_object(boost::interprocess::open_only, name, boost::interprocess::read_write)
-                .truncate(boost::interprocess::offset_t(kept));
+        for (int i = 0; i < 3; ++i)
+            shrinking[i].truncate(boost::interprocess::offset_t(kept));
         if (o.shrink == "all")
-            shared_memory_object(boost::interprocess::open_only, ZnIpcNames::param, boost::interprocess::read_write)
-                .truncate(0);
+            shrinking[3].truncate(0);
     }
     // Poll the status while the program lives, as the plug-in does.
     while (program.isRunning() && std::chrono::steady_clock::now() < deadline)
