@@ -27,7 +27,8 @@ for t in preset hostrecord imagefile texturefile; do
   corpus="$build/fuzz/corpus/$t"
   findings="$build/fuzz/findings/$t"
   mkdir -p "$corpus" "$findings"
-  inputs=("$corpus" "$build/fuzz/seeds/$t" "$top/fuzz/regressions/$t")
+  inputs=("$corpus" "$build/fuzz/seeds/$t")
+  [ -d "$top/fuzz/regressions/$t" ] && inputs+=("$top/fuzz/regressions/$t")
   options=(-max_len="${maxLen[$t]}" -timeout=10 -dict="$top/fuzz/dictionaries/$t.dict"
            -artifact_prefix="$findings/" -print_final_stats=1)
   echo "== fuzz_$t for ${seconds}s"
