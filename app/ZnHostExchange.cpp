@@ -1,5 +1,7 @@
 #include "ZnHostExchange.h"
 
+#include "ZnRecordCheck.h"
+
 #include <QDebug>
 
 #include <algorithm>
@@ -12,13 +14,11 @@ namespace {
 
 const char* const planeNames[3] = {ZnIpcNames::plane0, ZnIpcNames::plane1, ZnIpcNames::plane2};
 
-// Payload bytes that are really there: the header's count, but never more
-// than the mapping and the memory object hold in front of the guard bytes.
+// Payload bytes that are really there in front of the guard bytes.
 uint64_t realPayload(const CZNIPC<unsigned char>& segment)
 {
-    const uint64_t held = std::min<uint64_t>(segment.mappedDataSize(), segment.backedSize());
-    const uint64_t room = held > CZNIPC<unsigned char>::guardSize ? held - CZNIPC<unsigned char>::guardSize : 0;
-    return std::min<uint64_t>(segment.count(), room);
+    return ZnRecordCheck::payload(segment.count(), segment.mappedDataSize(), segment.backedSize(),
+                                  CZNIPC<unsigned char>::guardSize);
 }
 
 const QString kMemoryLost = QStringLiteral("IPC memory lost: ");
@@ -150,21 +150,8 @@ QString ZnHostExchange::copyOut()
 
 QString ZnHostExchange::validateRecord() const
 {
-    const IPCParams* r = &m_checked;
-    if (r->sampleBytes != 2)
-        return QStringLiteral("sampleBytes %1").arg(r->sampleBytes);
-    if (r->width <= 0 || r->height <= 0)
-        return QStringLiteral("image size %1 x %2").arg(r->width).arg(r->height);
-    if (int64_t(r->rowBytes) < 2 * int64_t(r->width))
-        return QStringLiteral("rowBytes %1 for width %2").arg(r->rowBytes).arg(r->width);
-    const uint64_t planeBytes = uint64_t(r->rowBytes) * uint64_t(r->height);
-    for (int i = 0; i < 3; ++i) {
-        if (realPayload(*m_planes[i]) < planeBytes)
-            return QStringLiteral("plane %1 smaller than rowBytes x height").arg(i);
-    }
-    if (r->iccSize < 0 || (r->iccSize > 0 && int64_t(r->iccSize) > int64_t(realPayload(*m_srcIcc)) - 100))
-        return QStringLiteral("iccSize %1").arg(r->iccSize);
-    return QString();
+    const uint64_t planePayload[3] = {realPayload(*m_planes[0]), realPayload(*m_planes[1]), realPayload(*m_planes[2])};
+    return ZnRecordCheck::problem(m_checked, planePayload, realPayload(*m_srcIcc));
 }
 
 void ZnHostExchange::releasePlaneLocks()

@@ -13,6 +13,16 @@ if(ZV_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The fuzz configuration (clang): every library instrumented for libFuzzer with
+# AddressSanitizer and UndefinedBehaviorSanitizer; only the fuzz targets link
+# libFuzzer itself (scripts/fuzz.sh builds and runs them).
+option(ZV_FUZZ "Build the fuzz targets with libFuzzer and the sanitizers (clang)" OFF)
+if(ZV_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
+                      -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 # The environment of every test run.
 set(ZV_TEST_ENV "QT_QPA_PLATFORM=xcb;QT_XCB_GL_INTEGRATION=xcb_glx;LIBGL_ALWAYS_SOFTWARE=1")
 if(ZV_SANITIZE)

@@ -10,6 +10,7 @@
 #include "ImageMode.h"
 #include "PlaneExchange.h"
 #include "ProgramWait.h"
+#include "RecordReadBack.h"
 #include "ScriptParameters.h"
 #include "ZnTrace.h"
 
@@ -161,8 +162,8 @@ void copyPresetIdBack(CZNIPC<IPCParams>& paramShMem)
     const bool locked = paramShMem.header()->mutex.try_lock_for(recordLockBound);
     if (!locked)
         ZNTRACE("Kr-DoStart()", "record lock not free, id copied as it stands");
-    std::memcpy(gParams, gIPCParams->piParam, parameterBlockSize);
-    gParams[parameterBlockSize - 1] = '\0';
+    static_assert(parameterBlockSize == sizeof(IPCParams::piParam), "the id block is the record's");
+    RecordReadBack::presetId(*gIPCParams, gParams);
     if (locked)
         paramShMem.unlock();
 }
@@ -243,13 +244,8 @@ void handleError(IPCParams* record)
         ZNTRACE("Kr-DoStart()", "User Cancelled");
         return;
     }
-    char message[sizeof(record->message)] = "Error: unknown.";
-    if (status == ZnIpcStatus::running) {
-        std::strcpy(message, "Error: plug-in has crashed.");
-    } else if (status == ZnIpcStatus::error) {
-        std::memcpy(message, record->message, sizeof(message));
-        message[sizeof(message) - 1] = '\0';
-    }
+    char message[sizeof(record->message)];
+    RecordReadBack::errorMessage(*record, message);
     ZNTRACE("Kr-doStart()", message);
     userCanceled(message);
     throw 1;

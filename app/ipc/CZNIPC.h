@@ -76,12 +76,20 @@ public:
     // object, so a segment shrunk since the mapping fails the check.
     bool guardIntact() const
     {
-        const std::size_t size = mappedDataSize();
-        if (size < guardSize || m_count > (size - guardSize) / sizeof(T))
+        if (!countFits(m_count, mappedDataSize()))
             return false;
         unsigned char guard[guardSize];
-        if (!readBacked(m_count * sizeof(T), guard, guardSize))
-            return false;
+        return readBacked(m_count * sizeof(T), guard, guardSize) && isGuard(guard);
+    }
+
+    // True when count elements and the guard bytes fit a mapping of size bytes.
+    static bool countFits(uint64_t count, std::size_t size)
+    {
+        return size >= guardSize && count <= (size - guardSize) / sizeof(T);
+    }
+
+    static bool isGuard(const unsigned char (&guard)[guardSize])
+    {
         for (unsigned char byte : guard) {
             if (byte != guardByte)
                 return false;

@@ -155,6 +155,11 @@ bool isIntegral(double d)
     return std::isfinite(d) && std::floor(d) == d;
 }
 
+bool isInt(double d)
+{
+    return isIntegral(d) && d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max();
+}
+
 // A wrapper of a value JSON has no type for, or an invalid QVariant when the
 // object is a plain map.
 QVariant wrappedValue(const QJsonObject& object)
@@ -162,7 +167,7 @@ QVariant wrappedValue(const QJsonObject& object)
     if (hasKeys(object, {"x", "y"}) && allNumbers(object))
         return QPointF(object["x"].toDouble(), object["y"].toDouble());
     if (hasKeys(object, {"alpha", "blue", "green", "red"}) && allNumbers(object)) {
-        auto component = [&object](const char* key) { return qBound(0, qRound(object[key].toDouble()), 255); };
+        auto component = [&object](const char* key) { return qRound(qBound(0.0, object[key].toDouble(), 255.0)); };
         return QColor(component("red"), component("green"), component("blue"), component("alpha"));
     }
     if (hasKeys(object, {"url"}) && object["url"].isString())
@@ -170,7 +175,7 @@ QVariant wrappedValue(const QJsonObject& object)
     if (hasKeys(object, {"width", "height"}) && allNumbers(object)) {
         const double w = object["width"].toDouble();
         const double h = object["height"].toDouble();
-        if (isIntegral(w) && isIntegral(h))
+        if (isInt(w) && isInt(h))
             return QSize(int(w), int(h));
         return QSizeF(w, h);
     }
@@ -182,7 +187,8 @@ QVariant wrappedValue(const QJsonObject& object)
     if (object.size() == 1) {
         const QString typeName = object.begin().key();
         const QJsonValue number = object.begin().value();
-        if (typeName.contains("::") && number.isDouble() && isIntegral(number.toDouble())) {
+        // Enumerators are ints; a number beyond them names none.
+        if (typeName.contains("::") && number.isDouble() && isInt(number.toDouble())) {
             const int type = QMetaType::type(typeName.toLatin1());
             if (isEnumeration(type))
                 return enumVariant(type, qint64(number.toDouble()));

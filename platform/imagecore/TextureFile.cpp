@@ -94,12 +94,20 @@ bool TextureFile::write(const QString& in, const QString& out)
 ESTexture TextureFile::load(const QString& path, const QSize& size, QSize& fullSize, int& levels, bool generateMipmaps,
                             bool linearFilter)
 {
+    const QImage image = read(path, size, fullSize, levels);
+    if (image.isNull())
+        return ESTexture();
+    return ESTexture(image, generateMipmaps, QOpenGLTexture::Repeat, linearFilter);
+}
+
+QImage TextureFile::read(const QString& path, const QSize& size, QSize& fullSize, int& levels)
+{
     OIIO::ImageSpec config;
     config.attribute("oiio:UnassociatedAlpha", 1);
     auto input = OIIO::ImageInput::open(path.toStdString(), &config);
     if (!input) {
         qWarning() << "ImageIOManager::loadTexture() - cannot open" << path << ":" << QString::fromStdString(OIIO::geterror());
-        return ESTexture();
+        return QImage();
     }
     const int count = levelCount(*input);
     const int level = levelFor(*input, size, count);
@@ -109,13 +117,12 @@ ESTexture TextureFile::load(const QString& path, const QSize& size, QSize& fullS
     std::string reason;
     if (!ImageFileReader::readLevel(*input, level, channels, OIIO::TypeDesc::UINT8, samples.data(), reason)) {
         qWarning() << "ImageIOManager::loadTexture() - cannot read" << path << ":" << QString::fromStdString(reason);
-        return ESTexture();
+        return QImage();
     }
     const OIIO::ImageSpec full = input->spec(0, 0);
     fullSize = QSize(full.width, full.height);
     levels = count;
-    return ESTexture(rgbaImage(samples, spec.width, spec.height, channels), generateMipmaps, QOpenGLTexture::Repeat,
-                     linearFilter);
+    return rgbaImage(samples, spec.width, spec.height, channels);
 }
 
 } // namespace detail

@@ -2,6 +2,7 @@
 
 #include "ESTexture.h"
 
+#include <QImage>
 #include <QSize>
 #include <QString>
 
@@ -24,6 +25,9 @@ public:
     // failure.
     static ESTexture load(const QString& path, const QSize& size, QSize& fullSize, int& levels, bool generateMipmaps,
                           bool linearFilter);
+    // The pixels load uploads, as RGBA 8888; needs no GL context. A null
+    // image on failure.
+    static QImage read(const QString& path, const QSize& size, QSize& fullSize, int& levels);
 };
 
 } // namespace detail

@@ -15,7 +15,9 @@
 // TSMat is not stored (null). Reading turns integral numbers into int (qlonglong
 // beyond int) and others into double, and recognises a wrapper only when the
 // object has exactly the wrapper's keys (an enum only when its type is
-// registered; otherwise the object stays a map, which writes back the same).
+// registered and the number an int; otherwise the object stays a map, which
+// writes back the same). A size beyond int reads as QSizeF, colour components
+// are clamped to 0..255.
 class IMAGECORE_EXPORT TJson
 {
 public:

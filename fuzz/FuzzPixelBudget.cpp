@@ -1,0 +1,19 @@
+#include "FuzzPixelBudget.h"
+
+#include <OpenImageIO/imageio.h>
+
+#include <algorithm>
+
+bool FuzzPixelBudget::fits(const std::string& path)
+{
+    auto input = OIIO::ImageInput::open(path);
+    if (!input)
+        return true; // the reader fails on it before any allocation
+    for (int level = 0; input->seek_subimage(0, level); ++level) {
+        const OIIO::ImageSpec& spec = input->spec();
+        const long long area = (long long)std::max(spec.width, 0) * std::max(spec.height, 0);
+        if (area * std::clamp(spec.nchannels, 1, 4) > maxSamples)
+            return false;
+    }
+    return true;
+}

@@ -1,0 +1,140 @@
+// Writes the seed corpora of the fuzz targets into <out>/<target>/: small
+// generated presets, host records, images and a texture.
+#include "CZNIPC.h"
+#include "IPCParams.h"
+#include "ImageIOManager.h"
+#include "TJson.h"
+#include "TVelarte.h"
+
+#include <OpenImageIO/imageio.h>
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <lcms2.h>
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+bool writePresets(const QString& dir)
+{
+    TVelarte effect;
+    const QVariantMap today = effect.getPreset();
+    QVariantMap tuned = today;
+    tuned.insert("stroke_brush_size", 0.8);
+    tuned.insert("vignette_color", QColor(10, 20, 30, 255));
+    tuned.insert("hsl_sat_blue", -0.4);
+    const QVariantMap legacy = {
+        {"className", "TVelarte"}, {"stroke.sets", "type05"},   {"stroke.size", 0.6},
+        {"stroke.lengthscale", 0.2}, {"hsl.sat.all", 0.2},     {"adjust.contrast", 0.1},
+        {"stroke.lightness", 0.1}, {"vignette.size", 0.0},     {"canvas.type", "basketweave"},
+    };
+    return writeFile(dir + "/today.json", TJson::qmapToString(today).toUtf8())
+        && writeFile(dir + "/tuned.json", TJson::qmapToString(tuned).toUtf8())
+        && writeFile(dir + "/legacy.json", TJson::qmapToString(legacy).toUtf8());
+}
+
+QByteArray srgbProfile()
+{
+    cmsHPROFILE profile = cmsCreate_sRGBProfile();
+    cmsUInt32Number size = 0;
+    cmsSaveProfileToMem(profile, nullptr, &size);
+    QByteArray bytes(int(size), '\0');
+    cmsSaveProfileToMem(profile, bytes.data(), &size);
+    cmsCloseProfile(profile);
+    return bytes;
+}
+
+// A record, the four segment figures and the guards as the plug-in makes
+// them for a width x height image, followed by plane bytes and the profile.
+QByteArray bridgeInput(int32_t width, int32_t height, const QByteArray& profile, uint8_t status, const char* message)
+{
+    IPCParams record {};
+    record.showDialog = 1;
+    record.status = status;
+    std::snprintf(record.message, sizeof(record.message), "%s", message);
+    record.width = width;
+    record.height = height;
+    record.rowBytes = ipcRowBytes(width);
+    record.sampleBytes = 2;
+    record.iccSize = int32_t(profile.size());
+    std::snprintf(record.piParam, sizeof(record.piParam), "%s", "preset-0001");
+    const uint64_t planeBytes = uint64_t(record.rowBytes) * uint64_t(height) + 64;
+    const uint64_t profileBytes = profile.isEmpty() ? 16 : uint64_t(profile.size()) + 100;
+
+    QByteArray bytes(reinterpret_cast<const char*>(&record), sizeof(record));
+    for (const uint64_t count : {planeBytes, planeBytes, planeBytes, profileBytes}) {
+        const uint64_t figures[3] = {count, count + CZNIPC<unsigned char>::guardSize,
+                                     count + CZNIPC<unsigned char>::guardSize};
+        bytes.append(reinterpret_cast<const char*>(figures), sizeof(figures));
+    }
+    bytes.append(QByteArray(3 * int(CZNIPC<unsigned char>::guardSize), char(CZNIPC<unsigned char>::guardByte)));
+    for (int i = 0; i < record.rowBytes * height; ++i)
+        bytes.append(char((i * 37) & 0x7F));
+    return bytes;
+}
+
+bool writeHostRecords(const QString& dir)
+{
+    return writeFile(dir + "/plain.bin", bridgeInput(6, 4, QByteArray(), ZnIpcStatus::running, ""))
+        && writeFile(dir + "/profile.bin", bridgeInput(3, 2, srgbProfile(), ZnIpcStatus::running, ""))
+        && writeFile(dir + "/error.bin", bridgeInput(2, 2, QByteArray(), ZnIpcStatus::error, "IPC memory verify fail"));
+}
+
+// A small gradient, channels of 8 or 16 bits.
+bool writeImage(const std::string& path, int channels, OIIO::TypeDesc type, bool withOrientation)
+{
+    const int width = 9;
+    const int height = 6;
+    OIIO::ImageSpec spec(width, height, channels, type);
+    if (withOrientation)
+        spec.attribute("Orientation", 6);
+    std::vector<uint16_t> samples(size_t(width) * height * channels);
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] = uint16_t((i * 2311) & 0xFFFF);
+    auto out = OIIO::ImageOutput::create(path);
+    return out && out->open(path, spec) && out->write_image(OIIO::TypeDesc::UINT16, samples.data()) && out->close();
+}
+
+bool writeImages(const QString& dir)
+{
+    const std::string d = dir.toStdString();
+    return writeImage(d + "/rgb.jpg", 3, OIIO::TypeDesc::UINT8, true)
+        && writeImage(d + "/grey.jpg", 1, OIIO::TypeDesc::UINT8, false)
+        && writeImage(d + "/rgba.png", 4, OIIO::TypeDesc::UINT8, false)
+        && writeImage(d + "/grey16.png", 1, OIIO::TypeDesc::UINT16, false)
+        && writeImage(d + "/rgb16.tif", 3, OIIO::TypeDesc::UINT16, true)
+        && writeImage(d + "/greyalpha.tif", 2, OIIO::TypeDesc::UINT8, false);
+}
+
+bool writeTextures(const QString& imageDir, const QString& dir)
+{
+    return ImageIOManager::generateMipImageTIFFFile(imageDir + "/rgba.png", dir + "/rgba.tx")
+        && ImageIOManager::generateMipImageTIFFFile(imageDir + "/rgb.jpg", dir + "/rgb.tx");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <corpus folder>\n", argv[0]);
+        return 2;
+    }
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    for (const char* target : {"preset", "hostrecord", "imagefile", "texturefile"})
+        QDir().mkpath(out + "/" + target);
+    const bool ok = writePresets(out + "/preset") && writeHostRecords(out + "/hostrecord")
+        && writeImages(out + "/imagefile") && writeTextures(out + "/imagefile", out + "/texturefile");
+    if (!ok)
+        std::fprintf(stderr, "cannot write the seed corpora into %s\n", argv[1]);
+    return ok ? 0 : 1;
+}

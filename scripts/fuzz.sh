@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Builds the fuzz configuration into build-fuzz/ (clang, libFuzzer, AddressSanitizer
+# and UndefinedBehaviorSanitizer) and runs every fuzz target for
+# ZV_FUZZ_SECONDS seconds (60 by default) from its seeds and kept regressions.
+# Fails on any finding; the finding's input is left in build-fuzz/fuzz/findings/.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+build="$top/build-fuzz"
+seconds=${ZV_FUZZ_SECONDS:-60}
+"$top/scripts/install-deps.sh"
+cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 -DZV_FUZZ=ON -DZV_BUILD_BENCH=OFF
+cmake --build "$build" --target zv_fuzz --parallel "$(nproc)"
+
+# Input size limits of the real formats: a preset text, a record with its
+# segment figures and a few planes, small image and texture files.
+declare -A maxLen=([preset]=16384 [hostrecord]=4096 [imagefile]=65536 [texturefile]=65536)
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# Leaks are looked for once the time is up, over every input kept: full
+# allocation stacks (so the suppressions can name frames of the system's
+# libraries) slow each run too much to have them while fuzzing.
+fuzzing=detect_leaks=0
+replaying=detect_leaks=1:fast_unwind_on_malloc=0:malloc_context_size=20
+export LSAN_OPTIONS=suppressions=$top/fuzz/lsan.supp
+status=0
+for t in preset hostrecord imagefile texturefile; do
+  corpus="$build/fuzz/corpus/$t"
+  findings="$build/fuzz/findings/$t"
+  mkdir -p "$corpus" "$findings"
+  inputs=("$corpus" "$build/fuzz/seeds/$t")
+  [ -d "$top/fuzz/regressions/$t" ] && inputs+=("$top/fuzz/regressions/$t")
+  options=(-max_len="${maxLen[$t]}" -timeout=10 -dict="$top/fuzz/dictionaries/$t.dict"
+           -artifact_prefix="$findings/" -print_final_stats=1)
+  echo "== fuzz_$t for ${seconds}s"
+  if ! ASAN_OPTIONS=$fuzzing "$build/bin/fuzz_$t" -max_total_time="$seconds" "${options[@]}" "${inputs[@]}" \
+      || ! ASAN_OPTIONS=$replaying "$build/bin/fuzz_$t" -runs=0 "${options[@]}" "${inputs[@]}"; then
+    echo "fuzz_$t found a fault; its input is in $findings" >&2
+    status=1
+  fi
+done
+exit $status
