@@ -23,7 +23,8 @@ int main(int argc, char** argv)
         return 2;
     }
     const QString storage = QString::fromLocal8Bit(argv[1]);
-    Imagecore::init(storage + "/../shared/", QUrl(), QDir::cleanPath(storage + "/../zmrc"));
+    // The core's data folders beside the storage folder, in the test's own temporary place.
+    Imagecore::init(storage + "/../coredata/", QUrl(), QDir::cleanPath(storage + "/../zmrc"));
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral(ZV_QML_IMPORT_DIR));
     engine.setOfflineStoragePath(storage);
