@@ -21,7 +21,8 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # libraries) slow each run too much to have them while fuzzing.
 fuzzing=detect_leaks=0
 replaying=detect_leaks=1:fast_unwind_on_malloc=0:malloc_context_size=20
-export LSAN_OPTIONS=suppressions=$top/fuzz/lsan.supp
+# Quoted: the checkout's path may hold blanks.
+export LSAN_OPTIONS="suppressions='$top/fuzz/lsan.supp'"
 status=0
 for t in preset hostrecord imagefile texturefile; do
   corpus="$build/fuzz/corpus/$t"
