@@ -53,8 +53,9 @@ bool PSImageData::loadPSImage()
         const float s = float(limit) / float(longest);
         if (s < 1.f) {
             cv::Mat scaled;
-            cv::resize(image, scaled, cv::Size(cvRound(image.cols * s), cvRound(image.rows * s)), 0, 0,
-                       cv::INTER_CUBIC);
+            // A thin strip keeps at least one pixel across.
+            const cv::Size size(std::max(1, cvRound(image.cols * s)), std::max(1, cvRound(image.rows * s)));
+            cv::resize(image, scaled, size, 0, 0, cv::INTER_CUBIC);
             image = scaled;
         }
     }

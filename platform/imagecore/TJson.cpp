@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMetaEnum>
 #include <QPointF>
 #include <QSizeF>
 #include <QUrl>
@@ -60,6 +61,18 @@ QVariant enumVariant(int type, qint64 number)
     case 8: { const qint64 v = number; return QVariant(type, &v); }
     default: { const qint32 v = qint32(number); return QVariant(type, &v); }
     }
+}
+
+// Whether the number is one of the enum's enumerators: an enum holding any
+// other value is undefined, so such a wrapper stays a map.
+bool namesEnumerator(int type, const QString& typeName, qint64 number)
+{
+    const QMetaObject* meta = QMetaType::metaObjectForType(type);
+    if (!meta)
+        return false;
+    const QByteArray name = typeName.mid(typeName.lastIndexOf(QLatin1String("::")) + 2).toLatin1();
+    const int index = meta->indexOfEnumerator(name.constData());
+    return index >= 0 && meta->enumerator(index).valueToKey(int(number)) != nullptr;
 }
 
 QJsonValue userTypeToJson(const QVariant& value)
@@ -187,11 +200,12 @@ QVariant wrappedValue(const QJsonObject& object)
     if (object.size() == 1) {
         const QString typeName = object.begin().key();
         const QJsonValue number = object.begin().value();
-        // Enumerators are ints; a number beyond them names none.
+        // Enumerators are ints; a number beyond them, or between them, names none.
         if (typeName.contains("::") && number.isDouble() && isInt(number.toDouble())) {
             const int type = QMetaType::type(typeName.toLatin1());
-            if (isEnumeration(type))
-                return enumVariant(type, qint64(number.toDouble()));
+            const qint64 value = qint64(number.toDouble());
+            if (isEnumeration(type) && namesEnumerator(type, typeName, value))
+                return enumVariant(type, value);
         }
     }
     return QVariant();

@@ -190,12 +190,13 @@ TEST(TJson, NumbersBeyondAWrappersRangeReadAsTheNearestSoundValue)
     qRegisterMetaType<TJsonTestEnums::Mode>();
     const QVariantMap map = parse(R"({"big":{"width":1e300,"height":2},"wide":{"width":3000000000,"height":1},
 "bright":{"alpha":1e300,"blue":-1e300,"green":300,"red":-5},"mode":{"TJsonTestEnums::Mode":1e300},
-"far":{"TJsonTestEnums::Mode":4294967297},"near":{"TJsonTestEnums::Mode":2}})");
+"far":{"TJsonTestEnums::Mode":4294967297},"near":{"TJsonTestEnums::Mode":2},"odd":{"TJsonTestEnums::Mode":13}})");
     EXPECT_EQ(map["big"], QVariant(QSizeF(1e300, 2)));
     EXPECT_EQ(map["wide"], QVariant(QSizeF(3e9, 1)));
     EXPECT_EQ(map["bright"].value<QColor>(), QColor(0, 255, 0, 255));
     EXPECT_EQ(map["near"], QVariant::fromValue(TJsonTestEnums::Third));
-    // No enumerator is that large: the objects stay maps.
+    // No enumerator is that large, or 13: the objects stay maps.
+    EXPECT_EQ(map["odd"].toMap(), (QVariantMap{{"TJsonTestEnums::Mode", 13}}));
     EXPECT_EQ(map["mode"].userType(), int(QMetaType::QVariantMap));
     EXPECT_EQ(map["far"].toMap(), (QVariantMap{{"TJsonTestEnums::Mode", 4294967297LL}}));
 }
