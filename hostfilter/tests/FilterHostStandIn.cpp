@@ -520,3 +520,15 @@ int childProcesses()
     closedir(dir);
     return count;
 }
+
+std::map<std::string, std::string> readReportFile(const std::string& path)
+{
+    std::map<std::string, std::string> report;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) {
+        const auto eq = line.find('=');
+        if (eq != std::string::npos)
+            report[line.substr(0, eq)] = line.substr(eq + 1);
+    }
+    return report;
+}

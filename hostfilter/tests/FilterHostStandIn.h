@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <list>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -143,3 +144,6 @@ std::vector<unsigned char> srgbProfileBytes();
 int leftoverSegmentNames();
 // Child processes of this process that exist (running or not yet reaped).
 int childProcesses();
+
+// The "key=value" lines of a report file the fake program wrote.
+std::map<std::string, std::string> readReportFile(const std::string& path);

@@ -98,18 +98,6 @@ HostReport runHost(std::vector<std::string> args, const Program& program, const 
     return report;
 }
 
-std::map<std::string, std::string> readFakeReport(const std::string& path)
-{
-    std::map<std::string, std::string> report;
-    std::ifstream in(path);
-    for (std::string line; std::getline(in, line);) {
-        const auto eq = line.find('=');
-        if (eq != std::string::npos)
-            report[line.substr(0, eq)] = line.substr(eq + 1);
-    }
-    return report;
-}
-
 std::string hex(const std::vector<unsigned char>& bytes)
 {
     static const char digits[] = "0123456789abcdef";
@@ -256,7 +244,7 @@ TEST(HostFilterRoundTrip, RecordAsTheFakeProgramFindsIt)
         std::vector<std::string> args = {"--image", coffee, "--mode", std::to_string(c.mode), "--fake", "report"};
         args.insert(args.end(), c.extra.begin(), c.extra.end());
         const HostReport r = runHost(args, fakeProgram(), path);
-        const auto record = readFakeReport(path);
+        const auto record = readReportFile(path);
         const std::string what = "mode " + std::to_string(c.mode) + " width " + std::to_string(c.width);
         ASSERT_FALSE(record.empty()) << what << "\n" << r.log;
         const int rowBytes = ipcRowBytes(c.width);

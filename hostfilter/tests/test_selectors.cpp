@@ -21,18 +21,6 @@ using zvfilter::patternImage;
 using zvfilter::runFilter;
 using zvfilter::useFakeProgram;
 
-std::map<std::string, std::string> readReport(const std::string& path)
-{
-    std::map<std::string, std::string> report;
-    std::ifstream in(path);
-    for (std::string line; std::getline(in, line);) {
-        const auto eq = line.find('=');
-        if (eq != std::string::npos)
-            report[line.substr(0, eq)] = line.substr(eq + 1);
-    }
-    return report;
-}
-
 std::string reportPath()
 {
     return ::testing::TempDir() + "zv_fakeprogram_report.txt";
@@ -196,15 +184,15 @@ TEST(FilterSelectors, RunWithoutParametersKeepsThePreviousId)
     useFakeProgram("report", reportPath());
     host.setRecordedPresetId("first-run-id");
     ASSERT_EQ(runFilter(host), 0);
-    EXPECT_EQ(readReport(reportPath()).at("piParam"), "first-run-id");
+    EXPECT_EQ(readReportFile(reportPath()).at("piParam"), "first-run-id");
     EXPECT_EQ(host.parameterBlockId(), "first-run-id");
 
     host.setScripting(false);
     ASSERT_EQ(runFilter(host, false), 0);
-    EXPECT_EQ(readReport(reportPath()).at("piParam"), "first-run-id");
+    EXPECT_EQ(readReportFile(reportPath()).at("piParam"), "first-run-id");
 
     ASSERT_EQ(runFilter(host, true), 0);
-    EXPECT_EQ(readReport(reportPath()).at("piParam"), "");
+    EXPECT_EQ(readReportFile(reportPath()).at("piParam"), "");
     EXPECT_EQ(host.lockedHandles(), 0);
 }
 
