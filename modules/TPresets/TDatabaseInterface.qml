@@ -61,6 +61,8 @@ QtObject {
         }
     }
 
+    property TControllerTexture resource: TControllerTexture {}
+
     property QtObject user: QtObject {
         property bool authed: false
 
