@@ -43,13 +43,13 @@ Item {
         readonly property string brushCategoryGuid: "b93dd769-750d-43c8-afa5-cdaaa5b74214"
         readonly property var pseudoCategories: ["All", "My Textures", "Favorite"]
 
-        // Runs work; a failure writes the line that describe(error) gives
-        // and is passed on.
-        function guarded(describe, work) {
+        // Runs a step of the import; a failure writes the line (the import's
+        // prefix, the step's text and the error's message) and is passed on.
+        function guarded(stepText, work) {
             try {
                 return work()
             } catch (error) {
-                console.log(describe(error))
+                console.log(importPrefix + stepText + error.message)
                 throw error
             }
         }
@@ -214,34 +214,25 @@ Item {
             return !TUtils.fileExists(file)
         })
         try {
-            p.guarded(function (error) {
-                return p.importPrefix + "There was a problem importing texture " + path
-                    + " while exporting texture images to local app data. Details: " + error.message
-            }, function () {
+            p.guarded("There was a problem importing texture " + path
+                      + " while exporting texture images to local app data. Details: ", function () {
                 p.exportGeneratedImagesToLocalAppData(path, textureFilePrefix, guid, textureFileSuffix, generateTXFile)
             })
-            var record = p.guarded(function (error) {
-                return p.importPrefix + "Error creating texture. Details: " + error.message
-            }, function () {
+            var record = p.guarded("Error creating texture. Details: ", function () {
                 return { "textureCategory_guid": categoryObject.guid, "guid": guid, "name": text.createEnglish("texture"),
                          "author": p.maker() }
             })
-            p.guarded(function (error) {
-                return p.importPrefix + "Invalid image file extension. Details: " + error.message
-            }, function () {
+            p.guarded("Invalid image file extension. Details: ", function () {
                 p.checkDatabaseForImageExtension(".png")
             })
-            record.image = p.guarded(function (error) {
-                return p.importPrefix + "There was a problem adding image object in database " + path + error.message
-            }, function () {
+            record.image = p.guarded("There was a problem adding image object in database " + path, function () {
                 return p.storeImage(guid, "texture/", [{ "extension": "_thumb.png", "type": "thumbnail" },
                                                        { "extension": ".png", "type": "original" }])
             })
             record.originalFileName = JS.getFileName(path)
             record.userCreated = 1
-            p.guarded(function (error) {
-                return p.importPrefix + "Error creating texture. Details: " + error.message
-            }, function () {
+            // The row is read back: the store logs a refused insert and goes on.
+            p.guarded("Error creating texture. Details: ", function () {
                 if (!texture.create(record))
                     throw new Error("the texture row " + guid + " is not in the store")
             })
