@@ -103,6 +103,8 @@ TestCase {
         var listed = resource.getTexturesForCategoryGroup(group).filter(function (t) { return t.guid === guid })
         compare(listed.length, 1)
         compare(sizeOf(listed[0].image.guid + listed[0].extension), data.thumb)
+        // The manager's: the extension that the image resource links to "thumbnail".
+        compare(sizeOf(guid + resource.image.find(guid).getExtension("thumbnail").uid), data.thumb)
     }
 
     function test_prefix_suffix_and_container() {
