@@ -31,7 +31,10 @@ Item {
         when: windowShown
 
         function init() { MessageLog.clear() }
-        function cleanup() { panelLoader.unload() }
+        function cleanup() {
+            panelLoader.unload()
+            compare(MessageLog.count("TypeError") + MessageLog.count("ReferenceError"), 0, "no script errors")
+        }
 
         function test_panelPerNode() {
             panelLoader.load(server.rootNode, overlayLoader, null, "Root title")

@@ -63,8 +63,10 @@ Item {
             server.setUndoPoint()
             historySpy.clear()
             selTypeSpy.clear()
+            MessageLog.clear()
         }
         function cleanup() {
+            compare(MessageLog.count("TypeError") + MessageLog.count("ReferenceError"), 0, "no script errors")
             panelLoader.unload()
             overlayLoader.source = ""
             overlayLoader.uid = ""
