@@ -10,8 +10,11 @@ TNodeDragArea {
     property TNode tnode: null
     property var procServer: TUtils.scopeValue(_top, "procServer")
 
-    readonly property var rootNode: procServer ? procServer.rootNode : null
+    QtObject {
+        id: _p
+        readonly property var rootNode: _top.procServer ? _top.procServer.rootNode : null
+    }
 
-    origin: rootNode ? rootNode.inputTranslate : Qt.point(0, 0)
-    onDragged: if (rootNode) rootNode.inputTranslate = location
+    origin: _p.rootNode ? _p.rootNode.inputTranslate : Qt.point(0, 0)
+    onDragged: if (_p.rootNode) _p.rootNode.inputTranslate = location
 }

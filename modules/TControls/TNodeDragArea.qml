@@ -8,7 +8,6 @@ Item {
     id: _top
 
     property point origin: Qt.point(0, 0)
-    property alias dragArea: _drag
 
     signal dragged(point location)
 
