@@ -22,32 +22,112 @@ Item {
     TModelPresetCategory { id: category }
     TModelPack { id: presetPack }
 
-    readonly property var sortKeys: ({
-        "(Z-A)": { "sortBy": "name", "direction": "DESC" },
-        "New": { "sortBy": "t.created_at", "direction": "DESC" },
-        "Downloads": { "sortBy": "downloads", "direction": "DESC" }
-    })
+    QtObject {
+        id: p
 
-    readonly property var generatorWords: [
-        "Abstract", "Architecture", "Black and White", "Commercial", "Fashion", "Earthy", "Ethereal", "Gritty Grunge",
-        "Lo-Fi", "Pop Grunge", "Soft Grunge", "Vintage", "Fine Art", "Food", "Landscape", "Macro", "Nature", "Night",
-        "Portrait", "Sports/Action", "Still Life", "Street", "Travel", "Underwater", "Wedding", "Wildlife"
-    ]
+        readonly property var sortKeys: ({
+            "(Z-A)": { "sortBy": "name", "direction": "DESC" },
+            "New": { "sortBy": "t.created_at", "direction": "DESC" },
+            "Downloads": { "sortBy": "downloads", "direction": "DESC" }
+        })
 
-    // The logged-in user object, or null.
-    function authedUser() {
-        var authed = tDatabase.user.authed
-        return authed && typeof authed === "object" && authed.guid ? authed : null
-    }
+        readonly property var generatorWords: [
+            "Abstract", "Architecture", "Black and White", "Commercial", "Fashion", "Earthy", "Ethereal", "Gritty Grunge",
+            "Lo-Fi", "Pop Grunge", "Soft Grunge", "Vintage", "Fine Art", "Food", "Landscape", "Macro", "Nature", "Night",
+            "Portrait", "Sports/Action", "Still Life", "Street", "Travel", "Underwater", "Wedding", "Wildlife"
+        ]
 
-    function requestSync() {
-        tDatabase.dbSync.syncNow()
+        // The logged-in user object, or null.
+        function authedUser() {
+            var authed = tDatabase.user.authed
+            return authed && typeof authed === "object" && authed.guid ? authed : null
+        }
+
+        function requestSync() {
+            tDatabase.dbSync.syncNow()
+        }
+
+        // Entries {guid, text} of rows with an English name, after the pseudo ones.
+        function entries(rows, pseudo) {
+            return pseudo.map(function (name) { return { "text": name } }).concat(rows.map(function (row) {
+                return { "guid": row.guid, "text": row.name }
+            }))
+        }
+
+        // With a user, every row gets favoritedByUser.
+        function withFavoriteMarks(rows, user) {
+            if (!user)
+                return rows
+            return preset.load(rows, { "ignoreDefaults": true, "checkRelations": { "favoritedByUser": { "relation": user } } })
+        }
+
+        // The guids of a thumbnail row and of the image rows of textures.
+        function imageGuids(thumbnail, textures) {
+            var guids = thumbnail ? [thumbnail.guid] : []
+            textures.forEach(function (row) {
+                if (row.image)
+                    guids.push(row.image.guid)
+            })
+            return guids
+        }
+
+        // Draws from every word but the last.
+        function randName() {
+            return generatorWords[Math.floor(Math.random() * (generatorWords.length - 1))]
+        }
+
+        function painterlyParams() {
+            var white = { "alpha": 255, "blue": 255, "green": 255, "red": 255 }
+            var params = {
+                "className": "TVelarte", "version": 20000, "bg_type": 1,
+                "bg_canvas_texture_color": white, "vignette_color": white,
+                "bg_canvas_texture_dir": { "x": 1, "y": 1 },
+                "canvas_type": { "imageGuid": "7648351e-1332-4812-883b-4d8e92f49613" },
+                "stroke_type": { "imageGuid": "005b8f62-d14d-48ba-86c4-f3d7d43777ab" },
+                "reveal_center": { "x": 0.5, "y": 0.5 }, "vignette_center": { "x": 0.5, "y": 0.5 },
+                "reveal_size": 1, "reveal_spread": 0.5, "stroke_brush_size": 0.5, "stroke_paint_opacity": 0.5,
+                "stroke_thickness": 0.5
+            }
+            var zeros = ["bg_canvas_texture_scale", "bg_canvas_texture_strength", "density_level",
+                         "stroke_abstraction", "stroke_balance", "stroke_color_jitter", "stroke_contrast", "stroke_highlight",
+                         "stroke_length", "stroke_lightness", "stroke_paint_volume", "stroke_rotation",
+                         "stroke_rotation_jitter", "stroke_shadow", "stroke_smudgesize", "stroke_width",
+                         "vignette_amount", "vignette_midpoint", "vignette_roundness", "vignette_transition"]
+            var hslPrefixes = ["hsl_hue_", "hsl_lum_", "hsl_sat_"]
+            hslPrefixes.forEach(function (prefix) {
+                ["all", "aqua", "blue", "green", "magenta", "orange", "purple", "red", "yellow"].forEach(function (colour) {
+                    zeros.push(prefix + colour)
+                })
+            })
+            zeros.forEach(function (key) { params[key] = 0 })
+            return params
+        }
+
+        // A node of the generator's tree: the members every node has, and extra.
+        function node(extra) {
+            var members = {
+                "active": true, "blendMode": 0, "inputType": 1, "opacity": 1, "rotate": 0, "scale": 1, "serialInput": true,
+                "translate": { "x": 0, "y": 0 }, "version": 1,
+                "selAspect": 0, "selColorAware": 0.5, "selInvert": true, "selMin": 0, "selPosition": { "x": 0.5, "y": 0.5 },
+                "selRange": 0.20000000298023224, "selRangeCOLOR": 0.40000000596046448, "selRangeLUM": 0.40000000596046448,
+                "selRotate": 0, "selSize": 0.33000001311302185, "selTransition": 0, "selType": 0, "selValue": 0,
+                "selValueCOLOR": 0.20000000298023224, "selValueLUM": 0.20000000298023224
+            }
+            return JS.mergeRecursive(members, extra)
+        }
+
+        function nodeTreeParams() {
+            var child = node({ "className": "NBrightnessContrast", "text": "Brightness Contrast",
+                               "brightness": 0.51999998092651367, "contrast": 0, "_children_": [] })
+            return node({ "className": "TNodeRoot", "text": "Root Node", "imageUrl": { "url": "file:///tmp/example.jpg" },
+                          "inputRotate": 0, "inputScale": 1, "inputTranslate": { "x": 0, "y": 0 }, "_children_": [child] })
+        }
     }
 
     // Stores a new preset and requests a synchronisation; the guid of the
     // stored preset, or "" (and no synchronisation) when it was not stored.
     function savePreset(name, description, params, nodeName, imageGuid, categories, packs, favorite, presetGuid) {
-        var user = authedUser()
+        var user = p.authedUser()
         var record = {
             "params": params,
             "module_uid": tDatabase.module_uid,
@@ -80,7 +160,7 @@ Item {
             console.log("ERROR: tpresets::TControllerPreset::savePreset(): the preset \"" + name + "\" was not stored")
             return ""
         }
-        requestSync()
+        p.requestSync()
         return stored.guid
     }
 
@@ -115,77 +195,18 @@ Item {
         return preset.lastAppliedGuid
     }
 
-    function randName() {
-        return generatorWords[Math.floor(Math.random() * (generatorWords.length - 1))]
-    }
-
     function generatePresets(howMany, className) {
-        var params = TUtils.presetToString(className === "TVelarte" ? painterlyParams() : nodeTreeParams())
+        var params = TUtils.presetToString(className === "TVelarte" ? p.painterlyParams() : p.nodeTreeParams())
         for (var i = 0; i < howMany; ++i) {
-            var name = randName() + " " + randName()
-            var description = randName() + " " + randName()
+            var name = p.randName() + " " + p.randName()
+            var description = p.randName() + " " + p.randName()
             savePreset(name, description, params, "", "", [], [], false)
         }
     }
 
-    function painterlyParams() {
-        var white = { "alpha": 255, "blue": 255, "green": 255, "red": 255 }
-        var params = {
-            "className": "TVelarte", "version": 20000, "bg_type": 1,
-            "bg_canvas_texture_color": white, "vignette_color": white,
-            "bg_canvas_texture_dir": { "x": 1, "y": 1 },
-            "canvas_type": { "imageGuid": "7648351e-1332-4812-883b-4d8e92f49613" },
-            "stroke_type": { "imageGuid": "005b8f62-d14d-48ba-86c4-f3d7d43777ab" },
-            "reveal_center": { "x": 0.5, "y": 0.5 }, "vignette_center": { "x": 0.5, "y": 0.5 },
-            "reveal_size": 1, "reveal_spread": 0.5, "stroke_brush_size": 0.5, "stroke_paint_opacity": 0.5,
-            "stroke_thickness": 0.5
-        }
-        var zeros = ["bg_canvas_texture_scale", "bg_canvas_texture_strength", "density_level",
-                     "stroke_abstraction", "stroke_balance", "stroke_color_jitter", "stroke_contrast", "stroke_highlight",
-                     "stroke_length", "stroke_lightness", "stroke_paint_volume", "stroke_rotation", "stroke_rotation_jitter",
-                     "stroke_shadow", "stroke_smudgesize", "stroke_width",
-                     "vignette_amount", "vignette_midpoint", "vignette_roundness", "vignette_transition"]
-        var hslPrefixes = ["hsl_hue_", "hsl_lum_", "hsl_sat_"]
-        hslPrefixes.forEach(function (prefix) {
-            ["all", "aqua", "blue", "green", "magenta", "orange", "purple", "red", "yellow"].forEach(function (colour) {
-                zeros.push(prefix + colour)
-            })
-        })
-        zeros.forEach(function (key) { params[key] = 0 })
-        return params
-    }
-
-    // The members every node of the generator's tree has.
-    function nodeBase(extra) {
-        var node = {
-            "active": true, "blendMode": 0, "inputType": 1, "opacity": 1, "rotate": 0, "scale": 1, "serialInput": true,
-            "translate": { "x": 0, "y": 0 }, "version": 1,
-            "selAspect": 0, "selColorAware": 0.5, "selInvert": true, "selMin": 0, "selPosition": { "x": 0.5, "y": 0.5 },
-            "selRange": 0.20000000298023224, "selRangeCOLOR": 0.40000000596046448, "selRangeLUM": 0.40000000596046448,
-            "selRotate": 0, "selSize": 0.33000001311302185, "selTransition": 0, "selType": 0, "selValue": 0,
-            "selValueCOLOR": 0.20000000298023224, "selValueLUM": 0.20000000298023224
-        }
-        return JS.mergeRecursive(node, extra)
-    }
-
-    function nodeTreeParams() {
-        var child = nodeBase({ "className": "NBrightnessContrast", "text": "Brightness Contrast",
-                               "brightness": 0.51999998092651367, "contrast": 0, "_children_": [] })
-        return nodeBase({ "className": "TNodeRoot", "text": "Root Node", "imageUrl": { "url": "file:///tmp/example.jpg" },
-                          "inputRotate": 0, "inputScale": 1, "inputTranslate": { "x": 0, "y": 0 },
-                          "_children_": [child] })
-    }
-
-    // Entries {guid, text} of rows with an English name, after the pseudo ones.
-    function entries(rows, pseudo) {
-        return pseudo.map(function (name) { return { "text": name } }).concat(rows.map(function (row) {
-            return { "guid": row.guid, "text": row.name }
-        }))
-    }
-
     function getCategories(includePseudo, options) {
-        return entries(category.whereAll("module_uid", "=", tDatabase.module_uid, options),
-                       includePseudo ? ["All", "My Effects", "Favorite"] : [])
+        return p.entries(category.whereAll("module_uid", "=", tDatabase.module_uid, options),
+                         includePseudo ? ["All", "My Effects", "Favorite"] : [])
     }
 
     function getCategoriesForPreset(presetGuid, options) {
@@ -195,37 +216,30 @@ Item {
     }
 
     function getPresetPacks(includePseudo) {
-        return entries(presetPack.whereAll("module_uid", "=", tDatabase.module_uid), includePseudo ? ["All"] : [])
-    }
-
-    // With a user, every row gets favoritedByUser.
-    function withFavoriteMarks(rows, user) {
-        if (!user)
-            return rows
-        return preset.load(rows, { "ignoreDefaults": true, "checkRelations": { "favoritedByUser": { "relation": user } } })
+        return p.entries(presetPack.whereAll("module_uid", "=", tDatabase.module_uid), includePseudo ? ["All"] : [])
     }
 
     function getPresets($pack, $category, community, sort, search, options) {
-        var user = authedUser()
-        var order = sortKeys[sort] || { "sortBy": "name", "direction": "ASC" }
+        var user = p.authedUser()
+        var order = p.sortKeys[sort] || { "sortBy": "name", "direction": "ASC" }
         if (!$pack || !$category)
             return []
         var effective = JS.mergeRecursive({ "flatten": { "name": "en_us" }, "ignoreDefaults": true,
                                             "sort": JS.dereference(order) }, options)
-        return withFavoriteMarks(preset.searchPresets($pack, $category, user, community, search, effective), user)
+        return p.withFavoriteMarks(preset.searchPresets($pack, $category, user, community, search, effective), user)
     }
 
     function fullTextSearch(subString, options) {
-        var user = authedUser()
+        var user = p.authedUser()
         if (!subString)
             return []
         var effective = JS.mergeRecursive({ "flatten": { "name": "en_us" }, "ignoreDefaults": true,
                                             "sort": { "sortBy": "name", "direction": "ASC" } }, options)
-        return withFavoriteMarks(preset.fullTextSearch(subString, user, effective), user)
+        return p.withFavoriteMarks(preset.fullTextSearch(subString, user, effective), user)
     }
 
     function favorite(guid, addFavorite) {
-        var user = authedUser()
+        var user = p.authedUser()
         var record = preset.find(guid)
         if (user && record) {
             if (addFavorite)
@@ -236,58 +250,49 @@ Item {
         preset.update(guid, { "favorite": addFavorite ? 1 : 0 })
     }
 
-    // Shares the preset, the textures it links live and their images, and the
-    // thumbnail; adds it to the user's library.
+    // Shares the preset, the textures it links live with their images, and
+    // its thumbnail; adds it to the user's library.
     function sharePreset(guid) {
-        var user = authedUser()
+        var user = p.authedUser()
         var record = user ? preset.find(guid) : undefined
         if (!record)
             return
         preset.share([guid], user.guid)
         var textureGuids = preset.liveTextureGuids(guid)
-        var textures = textureGuids.length ? texture.whereIn("guid", textureGuids) : []
-        var thumbnail = record.image()
-        var imageGuids = thumbnail ? [thumbnail.guid] : []
-        textures.forEach(function (row) {
-            if (row.image)
-                imageGuids.push(row.image.guid)
-        })
+        var imageGuids = p.imageGuids(record.image(), textureGuids.length ? texture.whereIn("guid", textureGuids) : [])
         if (textureGuids.length)
             texture.share(textureGuids, user.guid)
         if (imageGuids.length)
             image.share(imageGuids, user.guid)
         download(guid)
-        requestSync()
+        p.requestSync()
     }
 
-    // Withdraws the share of the preset, of its thumbnail, and of the textures
+    // Withdraws the share of the preset, of its thumbnail, and of its textures
     // (with their images) that no other preset the user shares links live.
     function unSharePreset(guid) {
-        var user = authedUser()
-        var record = user ? preset.find(guid) : undefined
-        if (!record)
+        var user = p.authedUser()
+        if (!user)
             return
         preset.unShare([guid], user.guid)
-        var stillShared = preset.texturesSharedBy(user.guid, guid)
-        var textures = texture.load(record.textures()).filter(function (row) {
-            return stillShared.indexOf(row.guid) < 0
-        })
-        var thumbnail = record.image()
-        var imageGuids = thumbnail ? [thumbnail.guid] : []
-        textures.forEach(function (row) {
-            if (row.image)
-                imageGuids.push(row.image.guid)
-        })
-        if (textures.length)
-            texture.unShare(textures.map(function (row) { return row.guid }), user.guid)
-        if (imageGuids.length)
-            image.unShare(imageGuids, user.guid)
-        requestSync()
+        var record = preset.find(guid, { "showDeleted": true })
+        if (record) {
+            var stillShared = preset.texturesSharedBy(user.guid, guid)
+            var textures = texture.load(record.textures()).filter(function (row) {
+                return stillShared.indexOf(row.guid) < 0
+            })
+            var imageGuids = p.imageGuids(record.image(), textures)
+            if (textures.length)
+                texture.unShare(textures.map(function (row) { return row.guid }), user.guid)
+            if (imageGuids.length)
+                image.unShare(imageGuids, user.guid)
+        }
+        p.requestSync()
     }
 
     function download(guid) {
         preset.download(guid)
-        requestSync()
+        p.requestSync()
     }
 
     function deletePreset(guid) {
@@ -295,7 +300,7 @@ Item {
     }
 
     function deleteCloudPreset(guid) {
-        var user = authedUser()
+        var user = p.authedUser()
         preset.update(guid, { "local": 0 })
         var record = preset.find(guid)
         if (user && record)

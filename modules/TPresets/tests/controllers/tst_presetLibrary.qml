@@ -162,10 +162,13 @@ TestCase {
         compare(fx.syncs, 3)
         var presets = controller.getPresets(all, all, "Both", "(A-Z)", "")
         compare(presets.length, 3)
-        var words = controller.generatorWords
+        var words = ["Abstract", "Architecture", "Black and White", "Commercial", "Fashion", "Earthy", "Ethereal",
+                     "Gritty Grunge", "Lo-Fi", "Pop Grunge", "Soft Grunge", "Vintage", "Fine Art", "Food", "Landscape",
+                     "Macro", "Nature", "Night", "Portrait", "Sports/Action", "Still Life", "Street", "Travel", "Underwater",
+                     "Wedding"]
         var pairs = []
-        words.slice(0, 25).forEach(function (a) {
-            words.slice(0, 25).forEach(function (b) { pairs.push(a + " " + b) })
+        words.forEach(function (a) {
+            words.forEach(function (b) { pairs.push(a + " " + b) })
         })
         presets.forEach(function (p) {
             verify(pairs.indexOf(p.name) >= 0, p.name)
