@@ -69,6 +69,7 @@ TestCase {
         compare(controller.getCategories(false).map(function (c) { return c.text }).sort(), ["My Effects", "Sweet"])
         compare(controller.getPresetPacks(true), [{ "text": "All" }, { "guid": "test-pack-starter", "text": "Starter" }])
         compare(controller.getCategoriesForPreset(saved["apple Pie"]), [{ "guid": "test-cat-sweet", "name": "Sweet" }])
+        compare(controller.getCategoriesForPreset(saved["Banana"]), [])
         fx.database.module_uid = "TNoSuchModule"
         compare(controller.getCategories(true), [{ "text": "All" }, { "text": "My Effects" }, { "text": "Favorite" }])
         compare(controller.getPresetPacks(false), [])
