@@ -22,6 +22,13 @@ Item {
     TModelPresetCategory { id: category }
     TModelPack { id: presetPack }
 
+    // Shares textures with their images and names only: the presets and
+    // packs that also use a texture are not published with it.
+    TModelTexture {
+        id: textureShare
+        relations: ({ "image": texture.relations.image, "name": texture.relations.name })
+    }
+
     QtObject {
         id: p
 
@@ -261,7 +268,7 @@ Item {
         var textureGuids = preset.liveTextureGuids(guid)
         var imageGuids = p.imageGuids(record.image(), textureGuids.length ? texture.whereIn("guid", textureGuids) : [])
         if (textureGuids.length)
-            texture.share(textureGuids, user.guid)
+            textureShare.share(textureGuids, user.guid)
         if (imageGuids.length)
             image.share(imageGuids, user.guid)
         download(guid)

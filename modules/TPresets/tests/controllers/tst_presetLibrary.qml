@@ -127,6 +127,17 @@ TestCase {
         verify(listed(f.guid, "Community"))
     }
 
+    // A texture's other presets are not published with it.
+    function test_sharing_publishes_no_other_preset() {
+        var f = sharedFixture()
+        var bystander = controller.savePreset("Bystander", "", "{}", "", "", [], [], false)
+        fx.linkTexture(bystander, f.textures[0].guid)
+        controller.sharePreset(f.guid)
+        compare(sharer("texture", f.textures[0].guid), fx.me.guid)
+        compare(sharer("preset", bystander), null)
+        verify(!listed(bystander, "Community"))
+    }
+
     function test_sharing_needs_a_user() {
         var f = sharedFixture()
         fx.logout()
