@@ -32,6 +32,8 @@ QtObject {
     // Saves, lists, shares and deletes the presets of the module on screen.
     property TControllerPreset preset: TControllerPreset {}
 
+    property TControllerTexture resource: TControllerTexture {}
+
     property QtObject user: QtObject {
         property bool authed: false
 
