@@ -2,9 +2,9 @@ import QtQuick 2.5
 import "qrc:/TBase/Jsutils.js" as JS
 
 // STAND-IN for the preset store facade published as tDatabase: it owns the
-// local store (local), the preset controller (preset) and a synchronisation
-// without a cloud (dbSync). No community user is ever logged in. Replaced as
-// a whole by the real facade.
+// local store (local), the preset and texture controllers (preset, resource)
+// and a synchronisation without a cloud (dbSync). No community user is ever
+// logged in. Replaced as a whole by the real facade.
 QtObject {
     id: _db
 
