@@ -8,8 +8,6 @@ import "qrc:/TBase/Jsutils.js" as JS
 // screen, and favours, shares, downloads and deletes presets. It reaches the
 // module uid, the logged-in user and the synchronisation through tDatabase.
 Item {
-    id: _top
-
     visible: false
 
     TModelPreset { id: preset }

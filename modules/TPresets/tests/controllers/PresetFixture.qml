@@ -13,8 +13,6 @@ Item {
     readonly property string brushCategory: "b93dd769-750d-43c8-afa5-cdaaa5b74214"
     property alias controller: _controller
     property alias database: tDatabase
-    property alias store: _store
-    property alias textures: _textures
     property int syncs: 0
 
     TDatabase { id: _store }
