@@ -27,6 +27,6 @@ void main()
     float h = castHue + 1.0 / 6.0;
     if (h >= 1.0)
         h -= 1.0;
-    vec3 cast = MicrosoftHSL2RGB(h, 1.0, lin);
-    vColor = vec4(mix(o, cast, abs(lout - lin) * castStrength), c.a);
+    vec3 castColour = MicrosoftHSL2RGB(h, 1.0, lin);
+    vColor = vec4(mix(o, castColour, abs(lout - lin) * castStrength), c.a);
 }
