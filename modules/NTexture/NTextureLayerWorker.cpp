@@ -16,9 +16,9 @@
 namespace {
 
 // x rounded to the nearest integer, halves up.
-int roundHalfUp(float x)
+float roundHalfUp(float x)
 {
-    return int(std::floor(x + 0.5f));
+    return std::floor(x + 0.5f);
 }
 
 // One warning per path for the process (workers live on the server thread).
@@ -99,8 +99,8 @@ QString NTextureLayerWorker::doProc(TSFbo& io)
 
     // The picture's proportions only choose the branch: the output has io's
     // proportions with the width stretched by aspect.
-    int outW;
-    int outH;
+    float outW;
+    float outH;
     if (float(w) / picture.width() > float(h) / picture.height()) {
         outH = roundHalfUp(size * h);
         outW = roundHalfUp(aspect * (float(w) * outH / h));
@@ -109,12 +109,15 @@ QString NTextureLayerWorker::doProc(TSFbo& io)
         outH = roundHalfUp((float(h) * outW / w) / aspect);
     }
     qDebug() << "w,h" << w << h << outW << outH;
-    if (outW < 1 || outH < 1) {
+    // A side below one pixel (size or aspect 0), or beyond what a texture
+    // holds, gives no layer image.
+    const float maxSide = float(glMaxTextureSize());
+    if (!(outW >= 1.f && outH >= 1.f && outW <= maxSide && outH <= maxSide)) {
         io = TSFbo();
         return QString();
     }
 
-    TSFbo out(outW, outH, GL_RGBA8);
+    TSFbo out(int(outW), int(outH), GL_RGBA8);
     GLProg copy(QStringLiteral(":/imagecore/glshaders/copy.frag"), QStringLiteral(":/imagecore/glshaders/default.vert"));
     copy.setTexture2D(QStringLiteral("inputTexture0"), picture.texture(), 0, GL_MIRRORED_REPEAT, GL_LINEAR);
     copy.drawFullFbo(out);

@@ -10,6 +10,8 @@
 #include "TTreeNode.h"
 
 #include <QColor>
+#include <QJsonObject>
+#include <QPluginLoader>
 #include <QMetaMethod>
 #include <QMetaProperty>
 #include <QPointF>
@@ -175,6 +177,14 @@ QString NTexturePlugin::s_error;
 
 } // namespace
 
+TEST(NTexturePluginFile, MetadataNamesTheExtensionInterfaceAndThePluginClass)
+{
+    QPluginLoader loader(NTEXTURE_PLUGIN_FILE);
+    const QJsonObject meta = loader.metaData();
+    EXPECT_EQ(meta.value("IID").toString(), "org.qt-project.Qt.QQmlExtensionInterface");
+    EXPECT_EQ(meta.value("className").toString(), "TBasicPlugin");
+}
+
 TEST_F(NTexturePlugin, ImportMakesQmlTypesAndRegistryEntriesInTableOrder)
 {
     ASSERT_NE(s_imported, nullptr) << s_error.toStdString();
@@ -258,7 +268,12 @@ TEST_F(NTexturePlugin, PropertiesFollowTheirTableAndSignalOnlyRealChanges)
             EXPECT_EQ(log.take(), QStringList()) << "with the switch off the value is stored silently";
             EXPECT_EQ(property.read(node.get()), row.initial);
             SwitchAccess::set(node.get(), true);
+            ASSERT_TRUE(property.write(node.get(), next));
         }
+        node->resetParams();
+        for (size_t i = 0; i < table.rows.size(); ++i)
+            EXPECT_EQ(meta->property(meta->propertyOffset() + int(i)).read(node.get()), table.rows[i].initial)
+                << table.rows[i].name << " is reset to its default";
     }
 }
 
