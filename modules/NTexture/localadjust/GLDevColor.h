@@ -14,6 +14,7 @@ class GLDevColor
 public:
     GLDevColor();
 
+    bool isValid() const { return m_program.isValid(); }
     // A new image of in's size and internal format.
     TSFbo proc(TSFbo in);
 

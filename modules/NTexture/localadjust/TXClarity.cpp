@@ -33,8 +33,13 @@ TSFbo TXClarity::proc(const TSFbo& in)
 {
     const auto value = [this](const char* key) { return toolParam(m_params, QLatin1String(key)); };
 
+    // A program that does not build hands the input back.
+    GLImFilter luminance(QStringLiteral(":/NTexture/glrgba2y.frag"));
+    GLImFilter recombine(QStringLiteral(":/implibs/algorithms/opengl/local_laplacian_filter/shaders/ynormalization.frag"));
+    if (!luminance.isValid() || !recombine.isValid())
+        return in;
     TSFbo y(in.size(), GL_R16F);
-    GLImFilter(QStringLiteral(":/NTexture/glrgba2y.frag")).proc(in, y);
+    luminance.proc(in, y);
 
     const float black = value("black"), midtone = value("midtone"), white = value("white");
     const bool toned = active({black, midtone, white});
@@ -52,7 +57,6 @@ TSFbo TXClarity::proc(const TSFbo& in)
         yl = yt;
     }
 
-    GLImFilter recombine(QStringLiteral(":/implibs/algorithms/opengl/local_laplacian_filter/shaders/ynormalization.frag"));
     recombine.setTexture(QStringLiteral("yprime"), yl, QStringLiteral("2D"), GL_LINEAR, GL_MIRRORED_REPEAT);
     recombine.setTexture(QStringLiteral("inputimg"), in, QStringLiteral("2D"), GL_LINEAR, GL_MIRRORED_REPEAT);
     return recombine.render(in.size(), in.internalFormat(), 1.f);

@@ -37,6 +37,8 @@ TSFbo TXTempTintSatVib::proc(const TSFbo& in)
         return in;
 
     GLDevColor devColor;
+    if (!devColor.isValid())
+        return in;
     const cv::Matx33f M = ColorScience::getAdaptationMatrix(5000.f, kelvinOf(t), float(-0.02 * double(tint)));
     cv::Matx33f inverse = cv::Matx33f::zeros();
     if (cv::determinant(M) != 0.0)
