@@ -76,6 +76,30 @@ TSFbo NTXTextureLayerRender::place() const
     return placed;
 }
 
+TSFbo NTXTextureLayerRender::colourThenInvert() const
+{
+    TSFbo image = place();
+    if (colourRuns(sat, castStrength)) {
+        qDebug() << "tempTSFbo1 size:" << image.size();
+        image = colour(image, sat, castHue, castStrength);
+    }
+    if (textureInverse > 0.f)
+        image = invert(image);
+    if (detailRuns(grungy))
+        image = detail(image, grungy);
+    return image;
+}
+
+TSFbo NTXTextureLayerRender::invertThenColour() const
+{
+    TSFbo image = place();
+    if (textureInverse > 0.f)
+        image = invert(image);
+    if (colourRuns(sat, castStrength))
+        image = colour(image, sat, castHue, castStrength);
+    return image;
+}
+
 TSFbo NTXTextureLayerRender::colour(const TSFbo& src, float sat, float castHue, float castStrength)
 {
     NTXPass pass(QStringLiteral("glhuesatcast.frag"));

@@ -28,6 +28,11 @@ public:
     // The texture placed over a canvas of io's size (scaled, turned, moved,
     // flipped, mirrored beyond its edges).
     TSFbo place() const;
+    // The two stage orders: recolour, invert, then the detail stage (texture,
+    // border); invert, then recolour (light leak, double exposure). Each
+    // stage runs only when its values ask for it.
+    TSFbo colourThenInvert() const;
+    TSFbo invertThenColour() const;
     // Hue (always 0 here), saturation and colour cast.
     static TSFbo colour(const TSFbo& src, float sat, float castHue, float castStrength);
     static TSFbo invert(const TSFbo& src);

@@ -61,17 +61,23 @@ void Remap::createRemapLUT(int levels, float sigma, float alpha, float beta, flo
     upload();
 }
 
-void Remap::upload()
+// On unit 0, sampled without filtering, clamped.
+void Remap::bindLookupTexture()
 {
-    m_tableWidth = 2 * kHalfSize - 1;
-    for (int j = 0; j < m_tableWidth; ++j)
-        m_floatTable[size_t(j)] = float(m_table[size_t(j)]) / float(m_tableWidth);
     gl->glActiveTexture(GL_TEXTURE0);
     gl->glBindTexture(GL_TEXTURE_2D, m_lookupTexture);
     gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+void Remap::upload()
+{
+    m_tableWidth = 2 * kHalfSize - 1;
+    for (int j = 0; j < m_tableWidth; ++j)
+        m_floatTable[size_t(j)] = float(m_table[size_t(j)]) / float(m_tableWidth);
+    bindLookupTexture();
     gl->glTexImage2D(GL_TEXTURE_2D, 0, GL_R32F, m_tableWidth, 1, 0, GL_RED, GL_FLOAT, m_floatTable.data());
 }
 
@@ -87,12 +93,7 @@ bool Remap::setLutTexture(int row)
         qDebug() << "Remap::setLutTexture() - no table row" << row;
         return false;
     }
-    gl->glActiveTexture(GL_TEXTURE0);
-    gl->glBindTexture(GL_TEXTURE_2D, m_lookupTexture);
-    gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    bindLookupTexture();
     gl->glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, m_tableWidth, 1, GL_RED, GL_FLOAT, m_floatTable.data());
     program.bind();
     program.setUniformValue("lookupTable", 0);

@@ -43,6 +43,7 @@ public:
     static constexpr int kHalfSize = 1024;
 
 private:
+    void bindLookupTexture();
     void upload();
 
     GLuint m_lookupTexture = 0;
