@@ -505,3 +505,44 @@ TEST(BasicAdjustmentConversion, CopiesTheSameKeysOnce)
               (QStringList{"shadow", "midtone", "highlight", "details", "saturation", "vibrance", "temperature",
                            "tint"}));
 }
+
+// First-generation presets of the texture layers: the shared keys, the
+// texture keys and each class's own colour keys (an empty value when the
+// preset lacks one); a preset without "scale" keeps 1.0.
+TEST(TextureLayerConversion, ColourKeysPerClass)
+{
+    ntxtest::registerLayers();
+    const QVariantMap old{{"blend.mode", 8}, {"blend.strength", 0.6}, {"fileName", "/a/b.c/leak.png"},
+                          {"Sat", 0.3}, {"grungy", 0.4}, {"texture.inverse", 1.0}};
+    struct Case
+    {
+        const char* className;
+        QVariantMap (*convert)(const QVariantMap&);
+        QStringList copied;
+        QStringList absent;
+    };
+    const Case cases[] = {
+        {"NTXLayerTexture", NTXLayerTexture_presetToV20, {"grungy", "Sat", "CastHue", "CastStrength"}, {}},
+        {"NTXLayerBorder", NTXLayerBorder_presetToV20, {"grungy", "Sat", "CastHue", "CastStrength"}, {}},
+        {"NTXLayerLightLeak", NTXLayerLightLeak_presetToV20, {"Sat", "CastHue", "CastStrength"}, {"grungy"}},
+        {"NTXLayerDoubleExposure", NTXLayerDoubleExposure_presetToV20, {"Sat", "CastHue", "CastStrength"},
+         {"grungy"}},
+        {"NTXLayerDirtyDust", NTXLayerDirtyDust_presetToV20, {"CastHue", "CastStrength"}, {"grungy", "Sat"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.className);
+        std::unique_ptr<TEBase> node(TEFactory::create(c.className)); // fills the class defaults
+        const QVariantMap result = c.convert(old);
+        EXPECT_EQ(result.value("blendMode").toInt(), 8);
+        EXPECT_FLOAT_EQ(result.value("opacity").toFloat(), 0.6f);
+        EXPECT_EQ(result.value("textureGuid").value<TResource>().name(), "leak");
+        EXPECT_EQ(result.value("textureGuid").value<TResource>().type(), "TextureEffectV1");
+        EXPECT_EQ(result.value("texture_inverse"), QVariant(1.0));
+        EXPECT_FLOAT_EQ(result.value("scale").toFloat(), 1.f) << "no old scale: the shared 1.0";
+        for (const QString& key : c.copied)
+            EXPECT_EQ(result.value(key), old.value(key)) << key.toStdString();
+        for (const QString& key : c.absent)
+            EXPECT_FALSE(result.contains(key)) << key.toStdString();
+    }
+    EXPECT_EQ(NTXLayerTexture_presetToV20({{"scale", 0.5}}).value("scale"), QVariant(0.5));
+}

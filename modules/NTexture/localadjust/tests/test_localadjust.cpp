@@ -10,6 +10,8 @@
 #include "Remap.h"
 
 #include <QOpenGLFunctions_3_3_Core>
+#include <QVector3D>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <numeric>
@@ -268,4 +270,112 @@ TEST(GaussianIIR, TwoDimensionalRefusesBadInput)
     gaussianiir2d(grey, 0.f, 2);
     gaussianiir2d(grey, 2.f, -1);
     EXPECT_EQ(cv::countNonZero(grey != 5), 0);
+}
+
+// setResource binds by type and always points the sampler at the unit; the
+// quad's buffer is made once.
+TEST_F(LocalAdjustTest, PassBaseBindsTexturesAndMakesOneQuad)
+{
+    auto* gl = m_gl.context()->versionFunctions<QOpenGLFunctions_3_3_Core>();
+    GLFilterPass* blender = filter->pass("Blender");
+    TSFbo image(QSize(4, 4), GL_RGBA16F);
+    blender->setResource("src1", "2D", int(image.texture()), 1, GL_LINEAR, GL_CLAMP_TO_BORDER);
+    GLint bound = 0, wrapS = 0, wrapT = 0, unit = 0;
+    GLfloat border[4] = {1, 1, 1, 1};
+    gl->glGetIntegerv(GL_ACTIVE_TEXTURE, &unit);
+    gl->glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    gl->glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, &wrapS);
+    gl->glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, &wrapT);
+    gl->glGetTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, border);
+    EXPECT_EQ(unit, GL_TEXTURE1);
+    EXPECT_EQ(GLuint(bound), image.texture());
+    EXPECT_EQ(wrapS, GL_CLAMP_TO_BORDER);
+    EXPECT_EQ(wrapT, GL_CLAMP_TO_BORDER);
+    EXPECT_EQ(std::vector<GLfloat>(border, border + 4), std::vector<GLfloat>(4, 0.f));
+    GLint sampler = -1;
+    gl->glGetUniformiv(blender->program.programId(), blender->program.uniformLocation("src1"), &sampler);
+    EXPECT_EQ(sampler, 1);
+
+    // An unknown type binds nothing but still sets the sampler.
+    blender->setResource("src2", "CUBE", int(image.texture()), 2, GL_LINEAR, GL_REPEAT);
+    gl->glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    EXPECT_EQ(bound, 0);
+    gl->glGetUniformiv(blender->program.programId(), blender->program.uniformLocation("src2"), &sampler);
+    EXPECT_EQ(sampler, 2);
+
+    GLint buffers = 0;
+    blender->setVBO(QSize(4, 4));
+    gl->glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &buffers);
+    EXPECT_EQ(buffers, 0) << "the buffer is unbound again";
+    EXPECT_TRUE(blender->setVBO(QSize(8, 8)));
+}
+
+// The one-shader passes on single pixels: their output colour by the table.
+TEST_F(LocalAdjustTest, PassesDrawTheirFormulas)
+{
+    const auto pixel = [](float r, float g, float b, float a) {
+        return gputest::upload(cv::Mat(1, 1, CV_32FC4, cv::Scalar(r, g, b, a)), GL_RGBA32F);
+    };
+    const auto draw = [&](const char* name, std::initializer_list<std::pair<const char*, TSFbo>> inputs,
+                          const std::function<void(QOpenGLShaderProgram&)>& uniforms) {
+        GLFilterPass* pass = filter->pass(name);
+        TSFbo target(QSize(1, 1), GL_RGBA32F);
+        target.bind();
+        pass->setVBO(target.size());
+        int unit = 0;
+        for (const auto& input : inputs)
+            pass->setResource(input.first, "2D", int(input.second.texture()), unit++, GL_NEAREST, GL_CLAMP_TO_EDGE);
+        pass->program.bind();
+        uniforms(pass->program);
+        pass->program.release();
+        pass->render(target.size());
+        target.release();
+        return gputest::download(target, 4).at<cv::Vec4f>(0, 0);
+    };
+    const TSFbo a = pixel(0.2f, 0.4f, 0.6f, 0.8f), b = pixel(0.1f, 0.3f, 0.5f, 0.7f);
+    const auto near = [](cv::Vec4f x, cv::Vec4f y) { return cv::norm(x - y) < 1e-5; };
+
+    EXPECT_TRUE(near(draw("Blender", {{"src1", a}, {"src2", a}}, [](auto& p) { p.setUniformValue("weight", -1.f); }),
+                     cv::Vec4f(0, 0, 0, 0)));
+    EXPECT_TRUE(near(draw("Blender", {{"src1", a}, {"src2", b}}, [](auto& p) { p.setUniformValue("weight", 0.5f); }),
+                     cv::Vec4f(0.2f, 0.5f, 0.8f, 1.1f)));
+    EXPECT_TRUE(near(draw("MergeChannels", {{"src1", a}, {"src2", b}}, [](auto&) {}), cv::Vec4f(0.2f, 0.3f, 0.5f, 1)));
+    EXPECT_TRUE(near(draw("SelectFirstChannel", {{"src1", b}}, [](auto&) {}), cv::Vec4f(0.1f, 0.1f, 0.1f, 1)));
+
+    // Interpolation: sel (1, 1, 1) keeps the coefficient; index 1 of
+    // K = 33 (intensity 0.05, t = 0.65) takes mix(a.x, a.y, 0.65); index 0 keeps it.
+    const auto interp = [&](float intensity, QVector3D sel) {
+        return draw("LaplacianInterp",
+                    {{"mimLTexture", pixel(0.9f, 0, 0, 1)}, {"imTexture", pixel(intensity, 0, 0, 1)},
+                     {"pyramidTexture1", a}},
+                    [&](auto& p) {
+                        p.setUniformValue("m_K", 33);
+                        p.setUniformValue("k1", 0);
+                        p.setUniformValue("sel", sel);
+                    })[0];
+    };
+    EXPECT_NEAR(interp(0.05f, QVector3D(1, 1, 1)), 0.9f, 1e-5);
+    EXPECT_NEAR(interp(0.05f, QVector3D(0, 0, 0)), 0.2f + 0.65f * (0.4f - 0.2f), 1e-4);
+    EXPECT_NEAR(interp(0.02f, QVector3D(0, 0, 0)), 0.9f, 1e-5);
+
+    // Remap with K = 33, group 10: channel 3 stands for the level 34/33 > 1 and is 0.
+    float zero[4] = {0, 0, 0, 0};
+    remap().setup(zero);
+    GLFilterPass* pass = filter->pass("Remap");
+    TSFbo target(QSize(1, 1), GL_RGBA32F);
+    const TSFbo grey = pixel(0.5f, 0, 0, 1);
+    target.bind();
+    pass->setVBO(target.size());
+    remap().setLutTexture();
+    pass->setResource("inputImage", "2D", int(grey.texture()), 1, GL_NEAREST, GL_CLAMP_TO_EDGE);
+    pass->program.bind();
+    pass->program.setUniformValue("k1", 10.f);
+    pass->program.setUniformValue("m_K", 33.f);
+    pass->program.release();
+    pass->render(target.size());
+    target.release();
+    const cv::Vec4f r = gputest::download(target, 4).at<cv::Vec4f>(0, 0);
+    for (int c = 0; c < 3; ++c)
+        EXPECT_NEAR(r[c], 0.5f + 1.f / 2047.f, 1e-6) << c;
+    EXPECT_EQ(r[3], 0.f);
 }
