@@ -63,11 +63,7 @@ QString NTXLayerEdgeBlurWorker::doProc(TSFbo& io)
     blur.setUniformValue(QStringLiteral("d_offset"), dOffset);
     blur.setUniformValue(QStringLiteral("blurAmount"), sigmaMax);
     blur.setUniformValue(QStringLiteral("elipseabVec2"), QVector2D(outerA, outerB));
-    blur.setUniformValue(QStringLiteral("offsetOnePixel"), QVector2D(1.f / w, 0.f));
-    blur.setInput(QStringLiteral("inputTexture0"), io);
-    const TSFbo across = blur.renderLike(io);
-    blur.setUniformValue(QStringLiteral("offsetOnePixel"), QVector2D(0.f, 1.f / h));
-    blur.setInput(QStringLiteral("inputTexture0"), across);
-    io = blur.renderLike(io);
+    // The same sigma field serves both passes, taken at each output pixel.
+    io = blur.renderAlongBothAxes(io);
     return QString();
 }

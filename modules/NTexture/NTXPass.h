@@ -13,4 +13,8 @@ public:
 
     void setInput(const QString& sampler, const TSFbo& image);
     TSFbo renderLike(const TSFbo& like);
+    // A one-axis shader run along x, then along y on the first result: the
+    // uniform "offsetOnePixel" is one pixel of image along the axis and the
+    // input is "inputTexture0".
+    TSFbo renderAlongBothAxes(const TSFbo& image);
 };

@@ -342,6 +342,9 @@ TEST_F(Layers, FilmGrainOverlaysAReproducibleGreyPattern)
         EXPECT_LT(gputest::maxDiff(ntxtest::render("NTXLayerFilmGrain", c.input, c.params), c.input), kSampling);
     }
 
+    // An odd size puts a pixel centre on the middle row and column (t = 0 there).
+    EXPECT_TRUE(cv::checkRange(ntxtest::render("NTXLayerFilmGrain", grey(0.5f, 63, 47), grain)));
+
     // The panel's Size reaches 0: it renders as cells of one pixel.
     const cv::Mat zero = ntxtest::render("NTXLayerFilmGrain", mid, {{"filmgrain_size", 0.f}, {"filmgrain_strength", 0.8f}});
     const cv::Mat one = ntxtest::render("NTXLayerFilmGrain", mid, {{"filmgrain_size", 1.f}, {"filmgrain_strength", 0.8f}});
