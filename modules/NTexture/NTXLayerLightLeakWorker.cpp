@@ -4,9 +4,5 @@
 
 QString NTXLayerLightLeakWorker::doProc(TSFbo& io)
 {
-    const NTXTextureLayerRender layer(*this, io);
-    if (!layer.textureLoaded())
-        return layer.missingTexture();
-    io = layer.invertThenColour();
-    return QString();
+    return NTXTextureLayerRender::render(*this, io, &NTXTextureLayerRender::invertThenColour);
 }

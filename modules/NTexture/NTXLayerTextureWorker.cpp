@@ -4,9 +4,5 @@
 
 QString NTXLayerTextureWorker::doProc(TSFbo& io)
 {
-    const NTXTextureLayerRender layer(*this, io);
-    if (!layer.textureLoaded())
-        return layer.missingTexture();
-    io = layer.colourThenInvert();
-    return QString();
+    return NTXTextureLayerRender::render(*this, io, &NTXTextureLayerRender::colourThenInvert);
 }

@@ -76,6 +76,15 @@ TSFbo NTXTextureLayerRender::place() const
     return placed;
 }
 
+QString NTXTextureLayerRender::render(const TTreeNodeLayerWorker& worker, TSFbo& io, Stages stages)
+{
+    const NTXTextureLayerRender layer(worker, io);
+    if (!layer.textureLoaded())
+        return layer.missingTexture();
+    io = (layer.*stages)();
+    return QString();
+}
+
 TSFbo NTXTextureLayerRender::colourThenInvert() const
 {
     TSFbo image = place();

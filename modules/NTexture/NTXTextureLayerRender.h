@@ -33,6 +33,11 @@ public:
     // stage runs only when its values ask for it.
     TSFbo colourThenInvert() const;
     TSFbo invertThenColour() const;
+    // Wires a worker: io becomes the layer's picture by one of the orders
+    // above, or stays when the texture cannot be loaded (then the warning
+    // text is returned).
+    using Stages = TSFbo (NTXTextureLayerRender::*)() const;
+    static QString render(const TTreeNodeLayerWorker& worker, TSFbo& io, Stages stages);
     // Hue (always 0 here), saturation and colour cast.
     static TSFbo colour(const TSFbo& src, float sat, float castHue, float castStrength);
     static TSFbo invert(const TSFbo& src);
