@@ -51,9 +51,8 @@ void throughFloat(T* data, std::int64_t length, float sigma, int numsteps)
 
 void gaussianiir1d(float* data, std::int64_t length, float sigma, int numsteps)
 {
-    if (!data || length < 1 || sigma <= 0.f || numsteps < 0)
-        return;
-    if (numsteps == 0)
+    // No pass: the post-scale is 1 and the data stays as it is.
+    if (!data || length < 1 || sigma <= 0.f || numsteps <= 0)
         return;
     const Coefficients c = coefficients(sigma, numsteps, 1);
     for (int step = 0; step < numsteps; ++step)
@@ -101,9 +100,7 @@ void gaussianiir2d(cv::Mat& inOut, float sigma, int numsteps)
 void gaussianiir3d(float* volume, std::int64_t width, std::int64_t height, std::int64_t depth, float sigma,
                    int numsteps)
 {
-    if (sigma <= 0.f || numsteps < 0)
-        return;
-    if (!volume || width < 1 || height < 1 || depth < 1 || numsteps == 0)
+    if (!volume || width < 1 || height < 1 || depth < 1 || sigma <= 0.f || numsteps <= 0)
         return;
     const Coefficients c = coefficients(sigma, numsteps, 3);
     const std::int64_t slice = width * height;
