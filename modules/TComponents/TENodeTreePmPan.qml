@@ -37,6 +37,7 @@ ColumnLayout {
 
     TENodeActions {
         id: nodeActions
+        objectName: "nodeActions"
         teffect: top.teffect
         nodeListView: clist
         nodeGuidLoader: nodGUILoader
