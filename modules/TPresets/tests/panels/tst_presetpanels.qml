@@ -169,6 +169,34 @@ Item {
             p.destroy()
         }
 
+        function test_cellMadeAgainRequestsItsThumbnailAgain() {
+            var first = save("a first")
+            for (var i = 0; i < 23; ++i)
+                save("preset " + (10 + i))
+            var p = makePanel()
+            var requests = {}
+            p.reqPresetThumbnail.connect(function (name, guid) { requests[guid] = (requests[guid] || 0) + 1 })
+            var grid = findChild(p, "presetView")
+            grid.updatePreset()
+            tryVerify(function () { return requests[first] === 1 })
+            grid.currentIndex = -1 // the view keeps its current cell
+            grid.positionViewAtEnd()
+            tryVerify(function () { return grid.itemAtIndex(0) === null }, 2000, "the first cell left the view")
+            grid.positionViewAtBeginning()
+            tryVerify(function () { return requests[first] === 2 }, 2000, "one more request: " + requests[first])
+            p.destroy()
+        }
+
+        function test_editButtonOnlyTriggersTheAction() {
+            var p = makePanel()
+            mouseClick(findChild(p, "gotoPanButton"))
+            verify(gotoPan.checked)
+            verify(!p.visible)
+            gotoPan.checked = false
+            verify(p.visible)
+            p.destroy()
+        }
+
         function test_heartWritesOnlyOnTheUsersClick() {
             var guid = save("one")
             var p = makePanel()
