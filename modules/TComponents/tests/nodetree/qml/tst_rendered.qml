@@ -111,6 +111,8 @@ Item {
 
             mouseClick(findChild(panel, "showLayerOp"))
             mouseClick(findChild(panel, "moveButton"))
+            waitForRendering(pan)
+            grabImage(pan).save(NodeTreeTest.artefactDir + "/nodetree-panel.png")
             compare(overlayLoader.uid, "tNodeGUIStd.qml-moveButton")
             done.clear()
             mousePress(overlayLoader.item, 100, 100)
