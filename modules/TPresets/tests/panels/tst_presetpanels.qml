@@ -187,6 +187,19 @@ Item {
             p.destroy()
         }
 
+        function test_heartShowsTheUsersMarkWhileLoggedIn() {
+            var guid = save("one")
+            store.login()
+            store.controller.favorite(guid, true)
+            store.rows("UPDATE preset SET favorite = 0 WHERE guid = ?;", [guid])
+            var p = makePanel()
+            compare(p.presetModel.get(0).favorite, true, "the user's mark")
+            store.logout()
+            findChild(p, "presetView").updatePreset()
+            compare(p.presetModel.get(0).favorite, false, "the preset's own flag")
+            p.destroy()
+        }
+
         function test_editButtonOnlyTriggersTheAction() {
             var p = makePanel()
             mouseClick(findChild(p, "gotoPanButton"))
