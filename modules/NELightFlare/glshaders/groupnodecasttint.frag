@@ -27,7 +27,7 @@ void main()
 {
     vec4 c = texture(inputTexture0, vUV);
     vec3 hsl = rgb2hsl(c.rgb);
-    vec3 cast = vec3(hue, saturation, hsl.z);
-    vec3 t = clamp(mix(hsl, cast, tintstrength), 0.0, 1.0);
+    vec3 castColour = vec3(hue, saturation, hsl.z);
+    vec3 t = clamp(mix(hsl, castColour, tintstrength), 0.0, 1.0);
     vColor = vec4(hslToRgb(t.x, t.y, t.z), c.a);
 }
