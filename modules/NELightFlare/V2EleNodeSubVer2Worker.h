@@ -24,6 +24,18 @@ public:
     virtual void modify_in_params_partialForElement_BFCalFull(QMap<QString, QVariant>& elementMap);
 
 protected:
+    // The drawing of a concrete worker: a Renderer draws through the area
+    // limit; its quad is kept. "no drawing" is no error and gives "".
+    template <class Renderer>
+    QString renderWith(TSFbo& image, const QMap<QString, QVariant>& elementMap,
+                       const QMap<QString, QVariant>& groupMap, float limit)
+    {
+        Renderer renderer;
+        const QString text = renderer.renderElementFast(image, elementMap, groupMap, limit);
+        m_points4 = renderer.points4_mp11_QVector_afterTransform;
+        return text == QLatin1String("no drawing") ? QString() : text;
+    }
+
     // The element quad of the last drawing.
     QVector<QVector2D> m_points4;
 };

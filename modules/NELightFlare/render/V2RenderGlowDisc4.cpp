@@ -5,7 +5,6 @@
 #include "LightFlare.h"
 #include "TSFbo.h"
 
-#include <QOpenGLFunctions_3_3_Core>
 #include <QOpenGLShaderProgram>
 
 #include <algorithm>
@@ -41,21 +40,18 @@ Profile readProfile(const LightFlare::Map& map)
     return profile;
 }
 
-void setBlending(int option)
-{
-    QOpenGLFunctions_3_3_Core* f = GLProg::funcs();
-    if (option == 0) {
-        GLProg::disableGlBlending();
-        return;
-    }
-    if (option != 1 && option != 2)
-        return;
-    f->glEnable(GL_BLEND);
-    f->glBlendEquationSeparate(option == 1 ? GL_FUNC_ADD : GL_MAX, GL_MAX);
-    f->glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ONE, GL_ZERO);
-}
-
 } // namespace
+
+QString V2RenderGlowDisc4::drawProfile(TSFbo& image, Map fullElementMap, int mode, const Map& profile,
+                                       QVector<QVector2D>& quadRecord)
+{
+    for (auto it = profile.cbegin(); it != profile.cend(); ++it)
+        fullElementMap.insert(it.key(), it.value());
+    V2RenderGlowDisc4 disc;
+    disc.V2RenderGlowDisc4::renderElementW4PtsRenderingArea(image, fullElementMap, mode);
+    quadRecord = disc.points4_mp11_QVector_afterTransform;
+    return QString();
+}
 
 QString V2RenderGlowDisc4::renderElementW4PtsRenderingArea(TSFbo& image, Map fullElementMap, int mode)
 {
@@ -63,8 +59,6 @@ QString V2RenderGlowDisc4::renderElementW4PtsRenderingArea(TSFbo& image, Map ful
     GLProg prog(LightFlare::shaderPath(mode == 2 ? "lightflareglowdisc4linear.frag" : "lightflareglowdisc4.frag"),
                 LightFlare::shaderPath("lightflareelementdraw.vert"));
     const QVector<QVector2D> quad = LightFlare::mapQuad(fullElementMap, QStringLiteral("points4_QList_afterTransform"));
-    const QVector<QVector2D> quad2
-        = LightFlare::mapQuad(fullElementMap, QStringLiteral("points4_QList_2TimeArea_afterTransform"));
     points4_mp11_QVector_afterTransform = quad;
 
     const Profile profile = readProfile(fullElementMap);
@@ -109,17 +103,13 @@ QString V2RenderGlowDisc4::renderElementW4PtsRenderingArea(TSFbo& image, Map ful
     p->setUniformValue("fading_r", 0.9f * (rMax + std::fabs(fadingCenter)) * fw);
     p->setUniformValue("fading_YN", fw != 0.f);
     p->setUniformValueArray("xyInBaseImage_vec2list", quad.constData(), quad.size());
-    setBlending(blendOption);
+    setBlendOptionWithinOut(blendOption);
     GLVertices::stdRect().draw();
     p->release();
     image.release();
 
-    if (mode == 1) {
-        const float g = mapFloat(fullElementMap, QStringLiteral("gaussianSigmaRelative"));
-        const float sigma = 0.1f * g * g * mapFloat(fullElementMap, QStringLiteral("scale"))
-                            * LightFlare::determineImageReferenceLength(float(image.width()), float(image.height()));
-        LightFlare::localGaussianBlurAnds2linear(image, quad, quad2, sigma);
-    }
+    if (mode == 1)
+        blurAndLinearize(image, fullElementMap);
     GLProg::disableGlBlending();
     return QString();
 }

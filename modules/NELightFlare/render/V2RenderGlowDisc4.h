@@ -13,4 +13,10 @@ public:
     // Mode 1: display values, then blur and linearise the quad; mode 2:
     // linear values, no blur. "no drawing" when every radius is 0.
     QString renderElementW4PtsRenderingArea(TSFbo& image, Map fullElementMap, int mode) override;
+
+    // The drawing step of renderers that are glow discs of a fixed profile:
+    // profile replaces the map's entries; the disc's quad goes to quadRecord.
+    // Always "".
+    static QString drawProfile(TSFbo& image, Map fullElementMap, int mode, const Map& profile,
+                               QVector<QVector2D>& quadRecord);
 };

@@ -81,6 +81,31 @@ void V2RenderToThePxlEleNode::addInsideQuad(const TSFbo& image, TSFbo& target, c
     GLProg::disableGlBlending();
 }
 
+void V2RenderToThePxlEleNode::setBlendOptionWithinOut(int option)
+{
+    if (option == 0) {
+        GLProg::disableGlBlending();
+        return;
+    }
+    if (option != 1 && option != 2)
+        return;
+    QOpenGLFunctions_3_3_Core* f = GLProg::funcs();
+    f->glEnable(GL_BLEND);
+    f->glBlendEquationSeparate(option == 1 ? GL_FUNC_ADD : GL_MAX, GL_MAX);
+    f->glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ONE, GL_ZERO);
+}
+
+void V2RenderToThePxlEleNode::blurAndLinearize(TSFbo& image, const Map& fullElementMap)
+{
+    const float g = mapFloat(fullElementMap, QStringLiteral("gaussianSigmaRelative"));
+    const float sigma = 0.1f * g * g * mapFloat(fullElementMap, QStringLiteral("scale"))
+                        * LightFlare::determineImageReferenceLength(float(image.width()), float(image.height()));
+    LightFlare::localGaussianBlurAnds2linear(image, LightFlare::mapQuad(fullElementMap, kQuadKey),
+                                             LightFlare::mapQuad(fullElementMap,
+                                                                 QStringLiteral("points4_QList_2TimeArea_afterTransform")),
+                                             sigma);
+}
+
 QString V2RenderToThePxlEleNode::renderElementW4PtsRenderingArea(TSFbo& image, Map elementMap, Map groupMap, int mode)
 {
     modify_in_params_partialForElement_BFCalFull(elementMap);

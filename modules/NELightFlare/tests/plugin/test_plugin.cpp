@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QUrl>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -65,6 +66,28 @@ std::vector<ClassRow> classTable()
                   {"hue", 0.f, true},
                   {"saturation", 0.f, true},
                   {"tintstrength", 0.f, true}}});
+    // A class's own rows replace the common ones of the same name.
+    const auto element = [](const char* name, const char* text, const char* desc, std::vector<Row> own) {
+        ClassRow row{name, text, desc, commonElementRows()};
+        for (const Row& r : own) {
+            auto same = std::find_if(row.rows.begin(), row.rows.end(),
+                                     [&](const Row& c) { return QByteArray(c.name) == r.name; });
+            if (same != row.rows.end())
+                *same = r;
+            else
+                row.rows.push_back(r);
+        }
+        return row;
+    };
+    t.push_back(element("V2SpotLight", "Spot Light", "Spot Light blah",
+                        {{"text", QStringLiteral("Spot Light"), false},
+                         {"scaleToSprite", 2.f, true},
+                         {"innerHalfAngle", 0.f, true},
+                         {"outerHalfAngle", 30.f, true},
+                         {"angleFallOffPowerVal", 1.f, true},
+                         {"kl", 4.5f, true},
+                         {"kq", 75.f, true},
+                         {"srandSeedForRainbowStart", 1.f, true}}));
     ClassRow disc{"V2GlowDisc4", "Glow Disc Developer", "Glow Disc blah", commonElementRows()};
     disc.rows.push_back({"text", QStringLiteral("Glow Disc DeveloperUse"), false});
     static const char* profile[] = {"r1", "r2", "r3", "r4", "r5", "r6", "v0", "v1", "v2", "v3",
@@ -75,6 +98,16 @@ std::vector<ClassRow> classTable()
     disc.rows.push_back({"kl_lastSegment", 4.5f, true});
     disc.rows.push_back({"kq_lastSegment", 75.f, true});
     t.push_back(disc);
+    t.push_back(element("V2GlowDiscFading", "Glow Disc", "Glow Disc blah",
+                        {{"scaleToSprite", 0.5, true},
+                         {"text", QStringLiteral("Glow Disc"), false},
+                         {"rCenter", 0.05f, true},
+                         {"kl_lastSegment", 4.5f, true},
+                         {"kq_lastSegment", 75.f, true}}));
+    t.push_back(element("V2GlowRing", "Glow Ring", "Glow Ring blah",
+                        {{"text", QStringLiteral("Glow Ring"), false},
+                         {"kl_lastSegment", 3.6f, true},
+                         {"kq_lastSegment", 50.18f, true}}));
     return t;
 }
 
@@ -168,7 +201,10 @@ TEST_F(FlarePlugin, DefaultsStoredTypesAndProperties)
             const QMetaProperty p = node->metaObject()->property(index);
             EXPECT_TRUE(p.isWritable() && p.hasNotifySignal());
             EXPECT_EQ(QByteArray(p.notifySignal().name()), QByteArray(row.name) + "Changed");
-            EXPECT_EQ(node->property(row.name), row.initial);
+            // The property reads the stored double as its float.
+            EXPECT_EQ(node->property(row.name), row.initial.userType() == QMetaType::Double
+                                                    ? QVariant(row.initial.toFloat())
+                                                    : row.initial);
         }
     }
 }
