@@ -2,6 +2,7 @@
 // of the elements' light onto the image below.
 #include "FlareTestSupport.h"
 #include "GLBlendMode.h"
+#include "LightFlare.h"
 #include "V2GroupRelativeToOnePxlWorker.h"
 
 #include <algorithm>
@@ -169,6 +170,33 @@ TEST_F(FlareGroup, LinearDodgeTintsAndAddsInLinearLight)
             cv::cvtColor(photo, photoRgb, cv::COLOR_RGBA2RGB);
             EXPECT_LT(gputest::maxDiff(rgb, photoRgb), 1.0 / 255.0) << "the photo comes back";
         }
+    }
+}
+
+TEST_F(FlareGroup, SmallImagesBlurTheScaledLightFromScaleThree)
+{
+    // 529 x 529 works at scale 3.0008521 and blurs with sigma 0.68201184
+    // after scaling down; 530 x 530 (scale 2.9951901) does not blur.
+    const struct
+    {
+        int side;
+        float sigma;
+    } cases[] = {{529, 0.68201184f}, {530, 0.f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.side);
+        const cv::Mat photo = gputest::pattern(c.side, c.side) * 0.5;
+        auto group = worker();
+        TSFbo io(photo, GL_RGBA32F);
+        group->doProc(io);
+        const cv::Mat drawn = gputest::pattern(io.width(), io.height());
+        TSFbo below(photo, GL_RGBA32F);
+        group->postProc(TSFbo(drawn, GL_RGBA32F), below);
+
+        TSFbo light(photo.size().width, photo.size().height, GL_RGBA32F);
+        TSFbo(drawn, GL_RGBA32F).scaleTo(light);
+        LightFlare::globalGaussianBlur(light, c.sigma);
+        const cv::Mat expected = referenceComposite(light.dataToMat(CV_32FC4), photo, 0, 0, 0, 1);
+        EXPECT_LT(gputest::maxDiff(below.dataToMat(CV_32FC4), expected), 1.0 / 255.0);
     }
 }
 
