@@ -6,6 +6,7 @@
 #include "TEFactory.h"
 #include "TTreeNode.h"
 
+#include <QFile>
 #include <QMetaProperty>
 #include <QPointF>
 #include <QQmlComponent>
@@ -155,6 +156,7 @@ TEST_F(FlarePlugin, ImportRegistersTheRowsInOrderWithTheirInfo)
         EXPECT_EQ(info.value("desc").toString(), row.desc);
         EXPECT_EQ(info.value("qml").toString(), QString("qrc:/NELightFlare/%1GUI.qml").arg(row.className));
         EXPECT_EQ(info.value("icon").toString(), "");
+        EXPECT_TRUE(QFile::exists(info.value("qml").toString().mid(3))) << "the panel is a resource";
         order.append(row.className);
     }
     QStringList registered = TEFactory::classNames(true);
@@ -162,6 +164,11 @@ TEST_F(FlarePlugin, ImportRegistersTheRowsInOrderWithTheirInfo)
                                     [&](const QString& name) { return !order.contains(name); }),
                      registered.end());
     EXPECT_EQ(registered, order);
+    EXPECT_TRUE(QFile::exists(":/NELightFlare/LightFlareToThePxlEleNodeCommonGUI.qml"));
+    for (const char* shader : {"gaussian1d.frag", "lightflareelemen4ptsarea.vert", "lightflareelementdraw.vert",
+                               "groupnodecasttint.frag", "linear_srgb_to_srgb.frag", "lightflareglowdisc4.frag",
+                               "lightflareglowdisc4linear.frag", "spotlightrainbow.frag", "spotlightrainbowlinear.frag"})
+        EXPECT_TRUE(QFile::exists(QString(":/NELightFlare/glshaders/") + shader)) << shader;
 }
 
 TEST_F(FlarePlugin, FactoriesTakeOnlyTreeParentsAndPassWorkerArguments)
