@@ -10,11 +10,16 @@ PmSlider {
     property var teffect: null
     property string key: ""
 
+    // The inner slider reports its first range fitting, while the widget is
+    // still being made, as an update: only a completed slider is the user's.
+    property bool completed: false
+
     objectName: key
     value: tnode ? tnode[key] : defaultValue
+    Component.onCompleted: completed = true
 
     onUpdateValue: {
-        if (!tnode)
+        if (!tnode || !completed)
             return
         tnode[key] = value
         if (teffect)
