@@ -1,6 +1,6 @@
 // Set-up of the flare panels' Qt Quick test: the recording effect as
 // "FlareTest" 1.0 RecordingEffect, and the singleton FlareTest counting the
-// warnings of QML files, so a test can see that a panel loads without one.
+// warnings about QML files, so a test can see that a panel loads without one.
 #include "Imagecore.h"
 #include "RecordingEffect.h"
 
@@ -19,17 +19,20 @@ void countQmlWarnings(QtMsgType type, const QMessageLogContext& context, const Q
     s_previous(type, context, message);
 }
 
+// The test runner installs its own handler at start; the counter goes in
+// front of it when the test first asks.
 class FlareTest : public QObject
 {
     Q_OBJECT
 
 public:
+    FlareTest() { s_previous = qInstallMessageHandler(countQmlWarnings); }
+
     Q_INVOKABLE int qmlWarnings() const { return s_qmlWarnings; }
 };
 
 void setUpFlareTests()
 {
-    s_previous = qInstallMessageHandler(countQmlWarnings);
     const QString data = QDir::temp().filePath(QStringLiteral("flarefx-qml-test"));
     Imagecore::init(data + QStringLiteral("/shared/"), QUrl(), data + QStringLiteral("/zmrc"));
     qmlRegisterType<RecordingEffect>("FlareTest", 1, 0, "RecordingEffect");

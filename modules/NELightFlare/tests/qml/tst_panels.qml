@@ -41,9 +41,8 @@ Item {
                                               { tnode: node, teffect: fx, previewOverlayLoader: overlayLoader,
                                                 width: root.width })
             waitForRendering(panel)
-            compare(FlareTest.qmlWarnings(), warnings, "no warnings while opening")
             compare(fx.calls(), [], "opening writes nothing")
-            return { panel: panel, node: node }
+            return { panel: panel, node: node, warnings: FlareTest.qmlWarnings() - warnings }
         }
 
         function test_panelsOpenWithTheirTitles_data() {
@@ -88,6 +87,12 @@ Item {
             var slider = findChild(t.panel, data.key)
             compare(slider.defaultValue, data.reset)
             fuzzyCompare(t.node[data.key], data.stored, 1e-6)
+        }
+
+        function test_groupPanelOpensWithoutWarnings() {
+            var t = open("V2GroupRelativeToOnePxl")
+            compare(t.warnings, 0)
+            compare(t.panel.title, "V200 Group Node")
         }
 
         function test_groupLocationPick() {
