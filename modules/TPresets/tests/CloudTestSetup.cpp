@@ -1,65 +1,51 @@
 // Set-up of the community tests: the stand-in service as the QML type
 // CloudStandin, and CloudEnv, which points the Community settings at a port
-// and opens a second profile (an engine of its own with its own storage).
+// and opens a second profile (a process of its own with its own storage).
 #include "CloudStandin.h"
 
-#include <QDir>
-#include <QJsonDocument>
-#include <QQmlComponent>
-#include <QQmlContext>
-#include <QQmlEngine>
-#include <QQmlExpression>
+#include <QCoreApplication>
+#include <QProcess>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QtQml>
-
-#include <memory>
 
 namespace {
 
-// A second installation of the program in this process: an engine with its
-// own offline storage and its own entry document.
+// A second installation of the program, run by CloudProfileRunner with this
+// process's settings; run() evaluates an expression there and returns its
+// result as JSON text.
 class CloudProfile : public QObject
 {
     Q_OBJECT
 
 public:
-    CloudProfile(const QStringList& importPaths, QObject* parent)
+    explicit CloudProfile(QObject* parent)
         : QObject(parent)
     {
-        m_engine.setOfflineStoragePath(m_storage.path());
-        m_engine.setImportPathList(importPaths);
-        QQmlComponent component(&m_engine);
-        component.setData("import QtQuick 2.5\nimport TPresets 1.0\n"
-                          "Item { property real fontSizeStd: 11\n"
-                          "  property alias tDatabase: _facade\n"
-                          "  TDatabaseInterface { id: _facade }\n"
-                          "  QtObject { id: tLogin; function open(show) {} }\n"
-                          "  QtObject { id: tImportBrush; function open(show) {} }\n}\n",
-                          QUrl(QStringLiteral("qrc:/CloudProfile.qml")));
-        m_root.reset(component.create());
-        if (!m_root)
-            qWarning().noquote() << "CloudProfile:" << component.errorString();
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(QStringLiteral(PROFILE_RUNNER),
+                        {QCoreApplication::organizationName(), QCoreApplication::applicationName()});
+        m_process.waitForStarted();
     }
 
-    // Evaluates the expression in the profile's entry document (tDatabase is
-    // its facade) and returns the result as JSON text.
+    ~CloudProfile() override
+    {
+        m_process.closeWriteChannel();
+        if (!m_process.waitForFinished(5000))
+            m_process.kill();
+    }
+
     Q_INVOKABLE QString run(const QString& expression)
     {
-        QQmlExpression evaluation(m_engine.contextForObject(m_root.get()), m_root.get(),
-                                  QStringLiteral("JSON.stringify((function () { return ") + expression
-                                      + QStringLiteral("; })())"));
-        bool undefinedResult = false;
-        const QVariant result = evaluation.evaluate(&undefinedResult);
-        if (evaluation.hasError())
-            qWarning().noquote() << "CloudProfile::run:" << evaluation.error().toString();
-        return result.toString();
+        m_process.write(expression.simplified().toUtf8() + '\n');
+        while (!m_process.canReadLine()) {
+            if (!m_process.waitForReadyRead(10000))
+                return QString();
+        }
+        return QString::fromUtf8(m_process.readLine()).trimmed();
     }
 
 private:
-    QTemporaryDir m_storage;
-    QQmlEngine m_engine;
-    std::unique_ptr<QObject> m_root;
+    QProcess m_process;
 };
 
 class CloudEnv : public QObject
@@ -67,10 +53,7 @@ class CloudEnv : public QObject
     Q_OBJECT
 
 public:
-    explicit CloudEnv(QQmlEngine* engine)
-        : m_engine(engine)
-    {
-    }
+    CloudEnv() = default;
 
     // The Community settings of the next facades: the stand-in on the port,
     // over http, with the given limits (seconds, bytes).
@@ -94,18 +77,15 @@ public:
 
     Q_INVOKABLE QObject* openProfile()
     {
-        return new CloudProfile(m_engine->importPathList(), this);
+        return new CloudProfile(this);
     }
-
-private:
-    QQmlEngine* m_engine;
 };
 
 void registerCloudTypes()
 {
     qmlRegisterType<CloudStandin>("TPresetsCloudTest", 1, 0, "CloudStandin");
     qmlRegisterSingletonType<CloudEnv>("TPresetsCloudTest", 1, 0, "CloudEnv",
-                                       [](QQmlEngine* engine, QJSEngine*) -> QObject* { return new CloudEnv(engine); });
+                                       [](QQmlEngine*, QJSEngine*) -> QObject* { return new CloudEnv(); });
 }
 
 } // namespace

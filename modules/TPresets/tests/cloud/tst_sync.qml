@@ -1,74 +1,11 @@
 import QtQuick 2.5
 import QtTest 1.1
 import TPresetsTest 1.0
-import TPresetsCloudTest 1.0
 
 // The synchronisation against the stand-in service: what it sends, when it
 // pulls, and what a reply does.
-TestCase {
-    id: testCase
+CloudTestCase {
     name: "Sync"
-
-    property var entry: null
-    property var ann: null
-
-    CloudStandin {
-        id: standin
-    }
-
-    function initTestCase() {
-        standin.addAccount("ann", "pw-ann", "ann@example.org", "Ann Example", "Ann")
-        ann = { "guid": standin.userGuid("ann"), "username": "ann" }
-    }
-
-    Component {
-        id: entryComponent
-        CloudEntry {}
-    }
-
-    SignalSpy {
-        id: endSpy
-        signalName: "endSync"
-    }
-
-    SignalSpy {
-        id: progressSpy
-        signalName: "syncProgress"
-    }
-
-    function sync() {
-        return entry.tDatabase.dbSync
-    }
-
-    // One synchronisation to its end, its closing "setSync/" received.
-    function syncAndWait() {
-        var before = endSpy.count
-        var requests = standin.requestCount
-        sync().syncNow()
-        tryCompare(endSpy, "count", before + 1)
-        tryVerify(function () {
-            return standin.requestLines().slice(requests).indexOf("GET /v3/setSync/" + entry.machineGuid()) >= 0
-        })
-    }
-
-    // A fresh entry on the stand-in, its start-up pull answered, and with
-    // ann logged in nothing left to push.
-    function init() {
-        standin.clearSwitches()
-        standin.clearRequests()
-        endSpy.clear()
-        CloudEnv.useService(standin.port)
-        entry = createTemporaryObject(entryComponent, testCase)
-        endSpy.target = sync()
-        tryVerify(function () { return standin.requestLines().indexOf("GET /v3/setSync/" + entry.machineGuid()) >= 0 })
-        progressSpy.target = sync()
-        entry.tDatabase.user.authed = ann
-        syncAndWait()
-        entry.tDatabase.user.authed = null
-        standin.clearRequests()
-        endSpy.clear()
-        progressSpy.clear()
-    }
 
     function test_push_sends_the_changed_rows() {
         entry.tDatabase.user.authed = ann
@@ -168,7 +105,7 @@ TestCase {
     // Before a store's first push, journal rows up to the newest migration
     // count as covered when lastSync is not set.
     function test_first_change_set_starts_at_the_newest_migration(data) {
-        entry.sql("UPDATE audit SET operation = 'insert';")
+        entry.sql("UPDATE audit SET operation = 'insert', created_at = (SELECT MAX(created_at) FROM migration);")
         entry.sql("UPDATE machine SET lastSync = " + data.lastSync + ";")
         entry.sql("INSERT INTO audit (tableName, operation, created_at) VALUES ('pack', 'update', '2990-01-01 00:00:00');")
         entry.tDatabase.user.authed = ann
