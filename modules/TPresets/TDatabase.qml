@@ -29,6 +29,10 @@ Item {
         key: "2016_06_03_155546_create_download_preset_tables"
         local: _db
     }
+    property TMigrationTextureUserColumns migrationTextureUserColumns: TMigrationTextureUserColumns {
+        key: "2016_06_20_120000_add_texture_user_columns"
+        local: _db
+    }
 
     property TSeedInit seedInit: TSeedInit {
         key: "2016_04_13_161758_seed_initial_tables"
@@ -331,6 +335,7 @@ Item {
             storeFile.secure(storeName)
             migrationInit.up()
             migrationDownloadPreset.up()
+            migrationTextureUserColumns.up()
             seedInit.run()
             seedVelarteBrushes.run()
             seedVelarteCanvases.run()

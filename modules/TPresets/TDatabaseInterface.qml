@@ -45,8 +45,7 @@ Item {
             rows = list
         }
     }
-    // STAND-IN until the texture controller lands.
-    property QtObject resource: null
+    property TControllerTexture resource: TControllerTexture {}
     property TControllerUser user: TControllerUser {}
     property TDatabase local: TDatabase {}
     property TSync dbSync: TSync {}

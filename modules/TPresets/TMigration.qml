@@ -34,7 +34,7 @@ QtObject {
         function derivedQueries() {
             var derived = []
             upQueries.forEach(function (text) {
-                if (text.indexOf("TABLE") < 0)
+                if (text.indexOf("CREATE TABLE IF NOT EXISTS ") < 0)
                     return
                 var table = tableName(text)
                 if (unjournaledTables.indexOf(table) >= 0)

@@ -1,12 +1,13 @@
 // Set-up of the store's QML tests: the engines' offline storage and the core's
 // folders lie in a fresh temporary folder for the whole run (the local storage
 // keeps one connection per database name for the process), and the tests get
-// the log and a few file helpers as the module "TPresetsTest" 1.0.
+// the log and a few file and image helpers as the module "TPresetsTest" 1.0.
 #include "Imagecore.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QQmlEngine>
 #include <QTemporaryDir>
 #include <QtQml>
@@ -63,6 +64,25 @@ public:
                | (p & QFile::ReadOther ? 04 : 0) | (p & QFile::WriteOther ? 02 : 0) | (p & QFile::ExeOther ? 01 : 0);
     }
     Q_INVOKABLE bool exists(const QString& path) const { return QFileInfo::exists(path); }
+    // The image of source saved at target, stretched to width x height (its
+    // own size when either is 0), in the format the target's suffix names.
+    Q_INVOKABLE bool writeImageCopy(const QString& source, const QString& target, int width, int height) const
+    {
+        QImage image(source);
+        if (image.isNull() || !QDir().mkpath(QFileInfo(target).path()))
+            return false;
+        if (width > 0 && height > 0)
+            image = image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return image.save(target);
+    }
+    // The first byteCount bytes of source at target.
+    Q_INVOKABLE bool writeTruncatedCopy(const QString& source, const QString& target, int byteCount) const
+    {
+        QFile in(source);
+        QFile out(target);
+        return in.open(QIODevice::ReadOnly) && QDir().mkpath(QFileInfo(target).path()) && out.open(QIODevice::WriteOnly)
+               && out.write(in.read(byteCount)) == byteCount;
+    }
 };
 
 void setUpStoreTests()

@@ -54,7 +54,8 @@ TestCase {
     function test_schema_migrations_recorded() {
         var rows = store.query("SELECT name, batch FROM migration WHERE batch = 0 ORDER BY name")
         compare(rows, [{ name: "2016_04_13_155546_create_initial_tables", batch: 0 },
-                       { name: "2016_06_03_155546_create_download_preset_tables", batch: 0 }])
+                       { name: "2016_06_03_155546_create_download_preset_tables", batch: 0 },
+                       { name: "2016_06_20_120000_add_texture_user_columns", batch: 0 }])
     }
 
     function test_journal() {
@@ -102,6 +103,7 @@ TestCase {
         var audits = auditCount()
         store.migrationInit.up()
         store.migrationDownloadPreset.up()
+        store.migrationTextureUserColumns.up()
         compare(store.query("SELECT COUNT(*) AS n FROM migration")[0].n, before)
         compare(auditCount(), audits)
     }

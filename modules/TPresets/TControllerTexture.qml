@@ -1,0 +1,342 @@
+import QtQuick 2.5
+import TBase 1.0
+import "qrc:/TBase/Jsutils.js" as JS
+
+// The texture side of the store: imports image files as textures (files in
+// the shared resource folder, rows in the local store), creates the records
+// of new brushes, deletes textures, and lists texture categories, groups and
+// their textures. Keeps no state between calls.
+Item {
+    id: _controller
+
+    property ListModel textureModel: ListModel { id: _textureModel }
+    property ListModel categoryModel: ListModel { id: _categoryModel }
+
+    property TModelResource image: TModelResource {}
+    property TModelTexture texture: TModelTexture {}
+    property TModelTextureCategory category: TModelTextureCategory {}
+    property TModelTextureCategoryGroup categoryGroup: TModelTextureCategoryGroup {}
+    property TModelResourceType imageType: TModelResourceType {}
+
+    property bool debug: false
+
+    TModelInternationalString {
+        id: text
+    }
+
+    TModelResourceExtension {
+        id: extension
+    }
+
+    TModelUser {
+        id: user
+    }
+
+    QtObject {
+        id: p
+
+        readonly property string errorPrefix: "ERROR: tpresets::TControllerTexture::"
+        readonly property string importPrefix: errorPrefix + "importTexture(): "
+        readonly property string seedSeparator: "',\n\n'"
+        readonly property string makerGuid: "c2edfc8a-db0f-47ec-afae-e3b43cf332ad"
+        readonly property string canvasCategoryGuid: "a70ee486-852b-4bca-a3f8-82ad3f3e3c5f"
+        readonly property string brushCategoryGuid: "b93dd769-750d-43c8-afa5-cdaaa5b74214"
+        readonly property var pseudoCategories: ["All", "My Textures", "Favorite"]
+
+        // Runs a step of the import; a failure writes the line (the import's
+        // prefix, the step's text and the error's message) and is passed on.
+        function guarded(stepText, work) {
+            try {
+                return work()
+            } catch (error) {
+                console.log(importPrefix + stepText + error.message)
+                throw error
+            }
+        }
+
+        // The local path of the part of a file URL after "file:///"; an
+        // absolute path stays as it is.
+        function localPath(originalFileUrl) {
+            return originalFileUrl.charAt(0) === "/" ? originalFileUrl : JS.convertFileUrlForCurrentOS(originalFileUrl)
+        }
+
+        function maker() {
+            return user.whereOne("username", "=", "Zanther")
+        }
+
+        function getFileOutputUrl(textureFilePrefix, textureGuid, textureFileSuffix, fileExtension) {
+            return TUtils.zmrcFolder() + "/" + textureFilePrefix + textureGuid + textureFileSuffix
+                + normalizeFileExtension(fileExtension)
+        }
+
+        // The files an import writes, in the order it writes them.
+        function generatedFiles(textureFilePrefix, textureGuid, textureFileSuffix, generateTXFile) {
+            var files = generateTXFile ? [getFileOutputUrl(textureFilePrefix, textureGuid, textureFileSuffix, ".tx")] : []
+            return files.concat([getFileOutputUrl(textureFilePrefix, textureGuid, "_thumb", ".png"),
+                                 getFileOutputUrl(textureFilePrefix, textureGuid, textureFileSuffix, ".png")])
+        }
+
+        function exportGeneratedImagesToLocalAppData(originalFileUrl, textureFilePrefix, textureGuid, textureFileSuffix,
+                                                     generateTXFile) {
+            var files = generatedFiles(textureFilePrefix, textureGuid, textureFileSuffix, generateTXFile)
+            if (generateTXFile)
+                exportTxFileToLocalAppData(originalFileUrl, files[0])
+            exportImageToLocalAppData(originalFileUrl, files[files.length - 2], { "height": 500, "width": 500 })
+            exportImageToLocalAppData(originalFileUrl, files[files.length - 1])
+        }
+
+        function exportTxFileToLocalAppData(originalFileUrl, txFileOutputUrl) {
+            TUtils.generateMipImageTIFFFile(originalFileUrl, txFileOutputUrl)
+            checkWritten("exportTxFileToLocalAppData", txFileOutputUrl)
+        }
+
+        function exportImageToLocalAppData(originalFileUrl, outputUrl, size) {
+            var target = size ? Qt.size(size.width, size.height) : TUtils.getImageSize(originalFileUrl)
+            TUtils.resizeImageFile(originalFileUrl, outputUrl, target)
+            checkWritten("exportImageToLocalAppData", outputUrl)
+        }
+
+        // The writers report only by their result, which is also false for a
+        // file that was there before; what counts is that the file is there.
+        function checkWritten(functionName, outputUrl) {
+            if (!TUtils.fileExists(outputUrl))
+                throw new Error("TControllerTexture::" + functionName + "(): " + outputUrl + " was not written")
+        }
+
+        function checkDatabaseForImageExtension(imageExtensionToCheck) {
+            var uid = normalizeFileExtension(imageExtensionToCheck)
+            if (!extension.find(uid)) {
+                throw new Error(errorPrefix + "checkDatabaseForImageExtension(): " + uid
+                                + " is not currently in Zanther texture database. Details: no resourceExtension row "
+                                + uid)
+            }
+        }
+
+        function normalizeFileExtension(fileExtensionString) {
+            var lower = String(fileExtensionString).toLowerCase()
+            return lower.charAt(0) === "." ? lower : "." + lower
+        }
+
+        // The record's guid, or its uid where it has none.
+        function seedKey(record) {
+            return record.guid !== undefined ? record.guid : record.uid
+        }
+
+        function seedStatement(table, columns, values) {
+            return "INSERT OR REPLACE INTO " + table + " (" + columns.join(", ") + ") VALUES (" + values.map(function (v) {
+                return "\"" + v + "\""
+            }).join(", ") + ");" + seedSeparator
+        }
+
+        // Seven statements for a seed script that would make the texture a
+        // canvas; a developer aid that nothing executes.
+        function seedText(textureGuid, path) {
+            var a = TUtils.jsonGuid()
+            var b = TUtils.jsonGuid()
+            var thumbExtension = extension.find("_thumb.png")
+            var pngExtension = extension.find(".png")
+            var thumbType = imageType.find("thumbnail")
+            var originalType = imageType.find("original")
+            var c = TUtils.jsonGuid()
+            var d = TUtils.jsonGuid()
+            var linkColumns = ["image_guid", "imageExtension_guid", "imageType_guid"]
+            return seedStatement("image_type", ["guid"], [a])
+                + seedStatement("image", ["guid", "image_type_guid", "storageUrl"], [b, a, "canvas/"])
+                + seedStatement("image_extension_type", linkColumns, [b, seedKey(thumbExtension), seedKey(thumbType)])
+                + seedStatement("image_extension_type", linkColumns, [b, seedKey(pngExtension), seedKey(originalType)])
+                + seedStatement("string_type", ["guid"], [c])
+                + seedStatement("internationalString", ["guid", "string_type_guid", "en_US"], [d, c, "canvas"])
+                + seedStatement("texture", ["guid", "image_guid", "author_guid", "textureCategory_guid", "name_guid",
+                                            "originalFileName"],
+                                [textureGuid, a, makerGuid, canvasCategoryGuid, c, path])
+        }
+
+        // The resource row (named resourceGuid when given) and its file links.
+        function storeImage(resourceGuid, storageUrl, imageMeta) {
+            var resource = { "storageUrl": storageUrl }
+            if (resourceGuid)
+                resource.guid = resourceGuid
+            var stored = image.create(resource)
+            imageMeta.forEach(function (entry) {
+                entry.extension = extension.find(entry.extension)
+                entry.type = imageType.find(entry.type)
+                entry.image = stored.guid
+                image.addImageMeta({ "extension": entry.extension, "type": entry.type, "image": entry.image })
+            })
+            return stored
+        }
+
+        // A development self-test over the "LayerTexture" group.
+        function selfTest() {
+            console.log("run tests")
+            console.log("=======================1")
+            var categories = getCategories("LayerTexture")
+            console.log(JSON.stringify(categories))
+            console.log("=======================2")
+            var group = categoryGroup.find("LayerTexture")
+            console.log("=======================3")
+            console.log(JSON.stringify(getTexturesForCategories(categories)))
+            console.log("=======================4")
+            console.log(JSON.stringify(getTexturesForCategory(categories[0])))
+            console.log("=======================5")
+            console.log(JSON.stringify(getTexturesForCategoryGroup(group.uid)))
+            console.log("=======================6")
+        }
+
+        // Removes the files of a failed import that were not there before it.
+        function removeFiles(files) {
+            files.forEach(function (file) {
+                TUtils.fileDelete(file)
+            })
+        }
+    }
+
+    function importTexture(originalFileUrl, categoryObject, generateTXFile, textureFilePrefix, textureFileSuffix) {
+        generateTXFile = generateTXFile === undefined ? false : generateTXFile
+        textureFilePrefix = textureFilePrefix === undefined ? "" : textureFilePrefix
+        textureFileSuffix = textureFileSuffix === undefined ? "" : textureFileSuffix
+
+        var fileType
+        try {
+            fileType = JS.getFileExt(originalFileUrl)
+            p.checkDatabaseForImageExtension(fileType)
+        } catch (error) {
+            error.message = p.importPrefix + "cannot import texture image of file type: " + fileType
+            console.log(error.message)
+            throw error
+        }
+
+        var path = p.localPath(originalFileUrl)
+        // The image resource takes the texture's guid, so the texture's files
+        // are named after its image resource as the browsers look for them.
+        var guid = TUtils.jsonGuid()
+        var newFiles = p.generatedFiles(textureFilePrefix, guid, textureFileSuffix, generateTXFile).filter(function (file) {
+            return !TUtils.fileExists(file)
+        })
+        try {
+            p.guarded("There was a problem importing texture " + path
+                      + " while exporting texture images to local app data. Details: ", function () {
+                p.exportGeneratedImagesToLocalAppData(path, textureFilePrefix, guid, textureFileSuffix, generateTXFile)
+            })
+            var record = p.guarded("Error creating texture. Details: ", function () {
+                return { "textureCategory_guid": categoryObject.guid, "guid": guid, "name": text.createEnglish("texture"),
+                         "author": p.maker() }
+            })
+            p.guarded("Invalid image file extension. Details: ", function () {
+                p.checkDatabaseForImageExtension(".png")
+            })
+            record.image = p.guarded("There was a problem adding image object in database " + path, function () {
+                return p.storeImage(guid, "texture/", [{ "extension": "_thumb.png", "type": "thumbnail" },
+                                                       { "extension": ".png", "type": "original" }])
+            })
+            record.originalFileName = JS.getFileName(path)
+            record.userCreated = 1
+            // The row is read back: the store logs a refused insert and goes on.
+            p.guarded("Error creating texture. Details: ", function () {
+                if (!texture.create(record))
+                    throw new Error("the texture row " + guid + " is not in the store")
+            })
+        } catch (error) {
+            p.removeFiles(newFiles)
+            throw error
+        }
+        return p.seedText(guid, path)
+    }
+
+    function generateBrush(name) {
+        var record = { "textureCategory_guid": p.brushCategoryGuid, "guid": TUtils.jsonGuid(), "name": text.createEnglish(name),
+                       "author": p.maker() }
+        record.image = saveImage("brush/", [{ "extension": ".json", "type": "json" },
+                                            { "extension": "normal.png", "type": "normal" },
+                                            { "extension": "_thumb.png", "type": "thumbnail" }])
+        texture.create(record)
+        return record.image.guid
+    }
+
+    function deleteTexture(guid) {
+        return texture.deleteItem(guid)
+    }
+
+    function saveImage(storageUrl, imageMeta) {
+        return p.storeImage(undefined, storageUrl, imageMeta)
+    }
+
+    function checkFilesExist(guidOrObj, extensions) {
+    }
+
+    function getCategoryNamesAsArray(_uid, includePseudo) {
+        var names = includePseudo ? p.pseudoCategories.map(function (name) { return { "text": name } }) : []
+        return names.concat(getCategories(_uid).map(function (c) {
+            return { "guid": c.guid, "text": c.name }
+        }))
+    }
+
+    function createCategory(uid, name) {
+        return category.create({ "author": p.maker(), "name": text.createEnglish(name), "textureCategoryGroup_uid": uid,
+                                 "userCreated": 1 })
+    }
+
+    function getCategories(uid) {
+        return category.whereAll("textureCategoryGroup_uid", "=", uid)
+    }
+
+    function getTexturesForCategories(_categories) {
+        var textures = []
+        category.castToObject(_categories).forEach(function (c) {
+            textures = textures.concat(texture.load(c.textures()))
+        })
+        return texture.castToObject(textures)
+    }
+
+    function getAllUserCreatedTextures() {
+        return texture.whereAll("userCreated", "=", "1")
+    }
+
+    function getTexturesForCategory(_category) {
+        return texture.load(category.castToObject(_category).textures())
+    }
+
+    function getTexturesForCategoryGroup(uid) {
+        if (!categoryGroupIsDefined(uid))
+            throw new Error("TControllerTexture::getTexturesForCategoryGroup(uid): " + uid + " not defined in db")
+        return texture.getTexturesForCategoryGroup(uid)
+    }
+
+    function getTexturesSortedByCategoryForCategoryGroup(_uid) {
+        var sorted = { "categories": getCategories(_uid), "textures": [] }
+        sorted.categories.forEach(function (c) {
+            sorted.textures.push({ "categoryName": c.name, "textures": getTexturesForCategory(c) })
+        })
+        return sorted
+    }
+
+    function isPseudoCategory(categoryName) {
+        return p.pseudoCategories.indexOf(categoryName) >= 0
+    }
+
+    function getCateogoryObjectByName(categoryGroupUid, categoryName) {
+        var found = getCategories(categoryGroupUid).filter(function (c) { return c.name === categoryName })
+        if (found.length === 0) {
+            throw new Error("TControllerTexture::getCategoryObjectByName(categoryGroupUid, categoryName): no category "
+                            + categoryName + " in group " + categoryGroupUid + " found.")
+        }
+        return found[0]
+    }
+
+    function deleteCategory(guid) {
+        category.deleteItem(guid)
+    }
+
+    function getTextureCategoryGroups() {
+        return categoryGroup.all()
+    }
+
+    function categoryGroupIsDefined(uid) {
+        return !!categoryGroup.whereOne("uid", "=", uid)
+    }
+
+    Component.onCompleted: {
+        if (debug)
+            p.selfTest()
+    }
+}
