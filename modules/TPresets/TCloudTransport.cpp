@@ -5,6 +5,7 @@
 #include <QHostAddress>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QQmlEngine>
 #include <QUrl>
 
 TCloudTransport::TCloudTransport(QObject* parent)
@@ -35,6 +36,8 @@ TCloudReply* TCloudTransport::send(const QString& verb, const QString& url, cons
 {
     const QUrl parsed(url);
     auto* reply = new TCloudReply(parsed.host() + parsed.path(), this);
+    // The transport owns its replies; each deletes itself once it has ended.
+    QQmlEngine::setObjectOwnership(reply, QQmlEngine::CppOwnership);
     if (!allowedUrl(url)) {
         reply->failLater(QStringLiteral("refused scheme or address"));
         return reply;

@@ -50,6 +50,15 @@ CloudStandin::CloudStandin(QObject* parent)
     listen(0);
 }
 
+// The open connections go first: their handlers use the members.
+CloudStandin::~CloudStandin()
+{
+    for (QTcpSocket* socket : m_server.findChildren<QTcpSocket*>()) {
+        socket->disconnect(this);
+        delete socket;
+    }
+}
+
 bool CloudStandin::listen(quint16 port)
 {
     m_server.close();

@@ -39,6 +39,7 @@ public:
     };
 
     explicit CloudStandin(QObject* parent = nullptr);
+    ~CloudStandin() override;
 
     // Listens on the port (0: any free one); false when it is taken.
     bool listen(quint16 port);

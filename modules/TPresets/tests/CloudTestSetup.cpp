@@ -4,6 +4,7 @@
 #include "CloudStandin.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QProcess>
 #include <QSettings>
 #include <QtQml>
@@ -75,10 +76,25 @@ public:
         return QSettings().value(QStringLiteral("Community/") + key).toString();
     }
 
+    // Links the program opens are recorded instead of reaching a browser.
+    Q_INVOKABLE void catchUrls()
+    {
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "openUrl");
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "openUrl");
+    }
+    Q_INVOKABLE QStringList openedUrls() const { return m_openedUrls; }
+    Q_INVOKABLE void clearOpenedUrls() { m_openedUrls.clear(); }
+
     Q_INVOKABLE QObject* openProfile()
     {
         return new CloudProfile(this);
     }
+
+public slots:
+    void openUrl(const QUrl& url) { m_openedUrls << url.toString(); }
+
+private:
+    QStringList m_openedUrls;
 };
 
 void registerCloudTypes()

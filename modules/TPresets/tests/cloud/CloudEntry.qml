@@ -1,5 +1,7 @@
 import QtQuick 2.5
 import TBase 1.0
+import TComponents 1.0
+import TControls 1.0
 import TPresets 1.0
 
 // The program's database entry as the tests use it: the facade, the three

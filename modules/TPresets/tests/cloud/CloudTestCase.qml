@@ -7,6 +7,7 @@ import TPresetsCloudTest 1.0
 // pushed everything pending, and ann is logged out again.
 TestCase {
     id: _case
+    when: windowShown
 
     property var entry: null
     property var ann: null
@@ -60,17 +61,23 @@ TestCase {
 
     // A new entry on the stand-in, its start-up synchronisation ended.
     function openEntry() {
-        standin.clearRequests()
         CloudEnv.useService(standin.port, requestTimeout, maxReplySize)
-        entry = createTemporaryObject(_entryComponent, _case)
+        endSpy.clear()
+        entry = createTemporaryObject(_entryComponent, _case.parent)
         endSpy.target = sync()
         progressSpy.target = sync()
+        standin.clearRequests()
+        tryVerify(function () { return endSpy.count >= 1 })
         tryVerify(function () { return standin.requestLines().indexOf(setSyncLine()) >= 0 })
         endSpy.clear()
         return entry
     }
 
     function init() {
+        initEntry()
+    }
+
+    function initEntry() {
         standin.clearSwitches()
         standin.down = false
         openEntry()

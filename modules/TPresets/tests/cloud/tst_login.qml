@@ -167,7 +167,7 @@ CloudTestCase {
         standin.down = !!data.down
         CloudEnv.useService(standin.port)
         standin.clearRequests()
-        entry = createTemporaryObject(Qt.createComponent("CloudEntry.qml"), this)
+        entry = createTemporaryObject(Qt.createComponent("CloudEntry.qml"), parent)
         if (data.kept) {
             wait(500)
             compare(session(), row)

@@ -61,7 +61,7 @@ CloudTestCase {
         entry.destroy()
         standin.down = true
         CloudEnv.useService(standin.port)
-        var failed = createTemporaryObject(Qt.createComponent("CloudEntry.qml"), this)
+        var failed = createTemporaryObject(Qt.createComponent("CloudEntry.qml"), parent)
         wait(300)
         standin.down = false
         endSpy.target = failed.tDatabase.dbSync

@@ -26,7 +26,7 @@ CloudTestCase {
         compare(request.json.presetMeta_te, [], "a journalled table without later rows goes as an empty list")
         compare(request.json.nodeType.filter(function (row) { return row.guid === guid }).length, 1)
         compare(request.json.tableOrder, entry.tDatabase.local.getTableHeiararchy())
-        compare(standin.requestLines()[1], "GET /v3/setSync/" + entry.machineGuid())
+        tryVerify(function () { return standin.requestLines()[1] === setSyncLine() })
     }
 
     function test_only_a_pull_data() {
@@ -41,7 +41,7 @@ CloudTestCase {
         if (data.change)
             entry.changeNodeType("unpushed")
         syncAndWait()
-        compare(standin.requestLines(), ["GET /v3/pull/" + entry.machineGuid(), "GET /v3/setSync/" + entry.machineGuid()])
+        compare(standin.requestLines(), ["GET /v3/pull/" + entry.machineGuid(), setSyncLine()])
     }
 
     function test_reply_outcome_data() {
@@ -69,7 +69,7 @@ CloudTestCase {
             tryCompare(endSpy, "count", 1)
             compare(endSpy.signalArguments[0][0], data.result)
             verify(entry.lastSync() > "2001-01-01 00:00:00")
-            compare(standin.requestLines()[1], "GET /v3/setSync/" + entry.machineGuid())
+            tryVerify(function () { return standin.requestLines()[1] === setSyncLine() })
         }
         var percents = progressSpy.signalArguments.map(function (args) { return args[1] })
         compare(percents, data.percents)
