@@ -15,10 +15,20 @@ struct CoreProfileSetup
     CoreProfileSetup() { zvtest::useCoreProfileByDefault(); }
 } s_coreProfileSetup;
 
+// Settings and data (the offline storage among them) in a private folder;
+// a test set-up may still point the data elsewhere.
+struct PrivateHome
+{
+    PrivateHome()
+    {
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + QStringLiteral("/config")));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + QStringLiteral("/data")));
+    }
+    QTemporaryDir home;
+} s_privateHome;
+
 void useLoopbackCommunity()
 {
-    static QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
     QCoreApplication::setOrganizationName(QStringLiteral("ZvTests"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("tests.invalid"));
     QSettings settings;
