@@ -4,8 +4,9 @@ import TPresets 1.0
 
 // The logged-in community user: logs in with the site's password check and
 // the backend's "login", remembers the login in the session row when asked,
-// re-authenticates it once at start-up and logs out. No log line holds a
-// password, token or mac.
+// re-authenticates it once at start-up and logs out. Where the desktop's
+// secret store runs, the token lives there and the row holds only a mark.
+// No log line holds a password, token or mac.
 Item {
     id: _user
 
@@ -19,6 +20,7 @@ Item {
 
     property TModelUser user: TModelUser {}
     property TModelSession session: TModelSession {}
+    property TSecretStore secrets: TSecretStore {}
 
     TCloudTransport {
         id: _siteTransport
@@ -30,6 +32,8 @@ Item {
         id: p
 
         readonly property string secret_key: settings().backendId + TUtils.zmrcFolder()
+        // The session row's token while the secret store holds the real one.
+        readonly property string rememberedMark: "remembered"
 
         function settings() {
             return tDatabase.dbSync.settings
@@ -107,6 +111,19 @@ Item {
             })
         }
 
+        // The row as the protocol sends it: with the clear token.
+        function withToken(row) {
+            var body = JSON.parse(JSON.stringify(row))
+            if (row.token === rememberedMark)
+                body.token = secrets.read(row.created_by)
+            return body
+        }
+
+        function forgetSecret(row) {
+            if (row.token === rememberedMark)
+                secrets.remove(row.created_by)
+        }
+
         function withoutSecrets(row) {
             return row ? { "created_by": row.created_by, "email": row.email, "created_at": row.created_at } : row
         }
@@ -138,7 +155,8 @@ Item {
         if (!row)
             return
         if (row.token !== "")
-            tDatabase.dbSync.tCloudRequest("POST", "unAuthUser", row)
+            tDatabase.dbSync.tCloudRequest("POST", "unAuthUser", p.withToken(row))
+        p.forgetSecret(row)
         session.update(row.created_by, { "token": "" })
     }
 
@@ -163,8 +181,12 @@ Item {
 
     function rememberUser(guid, token, email) {
         var hash = p.computeSaltedHash(guid, token)
+        var old = session.getCookie()
+        if (old)
+            p.forgetSecret(old)
         session.removeCookie()
-        session.create({ "created_by": guid, "email": email, "mac": hash.mac, "token": token })
+        var stored = secrets.available && secrets.write(guid, token) ? p.rememberedMark : token
+        session.create({ "created_by": guid, "email": email, "mac": hash.mac, "token": stored })
     }
 
     // A refused "authUser" forgets the login; an unreachable service, a
@@ -176,12 +198,13 @@ Item {
             return
         if (row.token === "" || row.token === null)
             return false
-        if (!p.verifySaltedHash(row.created_by, row.token, row.mac)) {
+        var body = p.withToken(row)
+        if (!p.verifySaltedHash(row.created_by, body.token, row.mac)) {
             p.log("tokens don't match")
             invalidateToken()
             return false
         }
-        var request = tDatabase.dbSync.tCloudRequest("POST", "authUser", row)
+        var request = tDatabase.dbSync.tCloudRequest("POST", "authUser", body)
         request.finished.connect(function () {
             p.log("finished: authUser " + (request.ok ? "answered" : request.reason))
             if (p.refused(request)) {
@@ -203,7 +226,8 @@ Item {
         var row = session.getCookie()
         if (!row)
             return
-        tDatabase.dbSync.tCloudRequest("POST", "unAuthUser", row)
+        tDatabase.dbSync.tCloudRequest("POST", "unAuthUser", p.withToken(row))
+        p.forgetSecret(row)
         session.removeCookie()
     }
 }

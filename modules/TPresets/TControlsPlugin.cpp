@@ -3,6 +3,7 @@
 #include "TCloudReply.h"
 #include "TCloudTransport.h"
 #include "TNetworkUtils.h"
+#include "TSecretStore.h"
 #include "TSqlModel.h"
 #include "TStoreFile.h"
 
@@ -27,5 +28,6 @@ void TControlsPlugin::registerTypes(const char* uri)
     qmlRegisterType<TNetworkUtils>(uri, 1, 0, "TDownloadManager");
     qmlRegisterType<TStoreFile>(uri, 1, 0, "TStoreFile");
     qmlRegisterType<TCloudTransport>(uri, 1, 0, "TCloudTransport");
+    qmlRegisterType<TSecretStore>(uri, 1, 0, "TSecretStore");
     qmlRegisterUncreatableType<TCloudReply>(uri, 1, 0, "TCloudReply", QStringLiteral("made by TCloudTransport"));
 }

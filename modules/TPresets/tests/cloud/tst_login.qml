@@ -99,7 +99,8 @@ CloudTestCase {
         var row = session()
         compare(row.created_by, ann.guid)
         compare(row.email, "ann@example.org")
-        verify(row.token !== "")
+        compare(user().secrets.available, false, "no secret store runs here")
+        compare(row.token, requestsTo("/v3/login")[0].json.authToken, "the owner-only store keeps the token")
         var check = requestsTo("/pw_check")[0]
         compare(check.query, "user=ann&pass=pw-ann&auth=Qw7rTmZp3LcXeN")
         tryVerify(function () { return standin.requestLines().some(function (l) { return l.indexOf("POST /v3/push/" + ann.guid) === 0 }) })
