@@ -13,38 +13,9 @@ Item {
 
     property alias actOpenLoginModal: aOpenLoginModal
 
-    // STAND-IN until the preset controller lands: the last applied preset is
-    // kept in the store, the presets saved in this run in memory.
-    property QtObject preset: QtObject {
-        // Saved rows in the order of saving: name, description, params (JSON
-        // text), nodeName, imageGuid, categories, packs, favorite, guid.
-        property var rows: []
-        property TModelPreset presetModel: TModelPreset {}
+    // Saves, lists, shares and deletes the presets of the module on screen.
+    property TControllerPreset preset: TControllerPreset {}
 
-        // The hidden row of the last applied parameters, though it is
-        // soft-deleted; without the row, empty parameters, which no effect takes.
-        function getLastAppliedPreset() {
-            return presetModel.find(presetModel.lastAppliedGuid, { "showDeleted": true })
-                || { "guid": presetModel.lastAppliedGuid, "params": "" }
-        }
-
-        function storeLastAppliedPreset(params) {
-            presetModel.storeLastAppliedPreset(params)
-        }
-
-        function getLastAppliedPresetGuid() {
-            return presetModel.lastAppliedGuid
-        }
-
-        function savePreset(name, description, params, nodeName, imageGuid, categories, packs, favorite, guid) {
-            var list = rows.slice()
-            list.push({
-                "name": name, "description": description, "params": params, "nodeName": nodeName,
-                "imageGuid": imageGuid, "categories": categories, "packs": packs, "favorite": favorite, "guid": guid
-            })
-            rows = list
-        }
-    }
     property TControllerTexture resource: TControllerTexture {}
     property TControllerUser user: TControllerUser {}
     property TDatabase local: TDatabase {}
