@@ -1,6 +1,4 @@
 import QtQuick 2.5
-import QtQuick.Controls 1.4
-import QtQuick.Controls.Styles 1.4
 import "qrc:/TBase/QvConfigure.js" as TC
 
 // The look the community modals share: a dimming cover that takes every
@@ -61,7 +59,7 @@ Item {
                 font.pointSize: fontSizeStd
             }
 
-            Button {
+            TIconButton {
                 id: _xOut
                 objectName: "closeButton"
                 width: closeSize
@@ -70,14 +68,7 @@ Item {
                 anchors.right: parent.right
                 anchors.margins: 6
                 tooltip: qsTr("Close")
-                opacity: hovered ? 1.0 : 0.7
-                style: ButtonStyle {
-                    background: Image {
-                        source: _modal.closeIcon
-                        sourceSize.width: control.width
-                        sourceSize.height: control.height
-                    }
-                }
+                icon: _modal.closeIcon
                 onClicked: _modal.closeClicked()
             }
         }

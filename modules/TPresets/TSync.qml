@@ -156,8 +156,7 @@ Item {
 
         function applyReply(request, step) {
             if (!request.ok) {
-                console.log("ERROR::tpresets::TSync::" + step + ") " + request.reason)
-                finishRun()
+                finishRun() // the transport has logged why
                 return
             }
             var reply = JSON.parse(request.text)

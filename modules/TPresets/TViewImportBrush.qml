@@ -1,6 +1,5 @@
 import QtQuick 2.5
 import QtQuick.Controls 1.4
-import QtQuick.Controls.Styles 1.4
 import QtQuick.Layouts 1.2
 
 // The administrators' tool that registers brushes and names their files
@@ -58,20 +57,12 @@ TModalWindow {
         refreshTextures()
     }
 
-    component IconButton: Button {
-        property url icon
-        opacity: hovered ? 1.0 : 0.7
-        style: ButtonStyle {
-            background: Image {
-                source: control.icon
-            }
-        }
-    }
-
     bottomContent: [
-        IconButton {
+        TIconButton {
             id: _refesh
             objectName: "refreshButton"
+            width: 20
+            height: 20
             icon: "qrc:/TControls/icons/center-white.png"
             anchors.left: parent.left
             anchors.leftMargin: 16
@@ -228,8 +219,10 @@ TModalWindow {
                         color: "white"
                     }
 
-                    IconButton {
+                    TIconButton {
                         objectName: "trashButton"
+                        width: 16
+                        height: 16
                         icon: "qrc:///TControls/icons/trash.png"
                         anchors.right: parent.right
                         anchors.rightMargin: 5

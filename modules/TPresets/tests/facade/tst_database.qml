@@ -30,7 +30,7 @@ TestCase {
         var entry = createTemporaryObject(entryComponent, null)
         verify(entry.tDatabase.local.alreadyRanMigration("2016_06_06_135710_seed_user_admin"))
         tryVerify(function () {
-            return TestEnv.messages().filter(function (m) { return m.indexOf("TSync::getDataFromServer) connection refused") >= 0 }).length === 1
+            return TestEnv.messages().filter(function (m) { return m.indexOf("/v3/pull/") >= 0 && m.indexOf("failed: connection refused") >= 0 }).length === 1
         })
     }
 
