@@ -360,6 +360,30 @@ void tourPicture(QPainter& p, const QSizeF& s)
     p.drawEllipse(QPointF(s.width() - 18, 50), 10, 10);
 }
 
+// A toothed wheel of the given radius around c.
+void cog(QPainter& p, const QPointF& c, qreal r, int teeth)
+{
+    QPainterPath path;
+    for (int i = 0; i < teeth * 2; ++i) {
+        const qreal a = M_PI * i / teeth;
+        const qreal rr = i % 2 ? r * 0.72 : r;
+        const QPointF q(c.x() + rr * qCos(a), c.y() + rr * qSin(a));
+        i == 0 ? path.moveTo(q) : path.lineTo(q);
+    }
+    path.closeSubpath();
+    path.addEllipse(c, r * 0.3, r * 0.3);
+    p.setPen(Qt::NoPen);
+    p.setBrush(white);
+    p.drawPath(path);
+}
+
+// Two cogs, a large and a small one.
+void doubleCog(QPainter& p, const QSizeF& s)
+{
+    cog(p, QPointF(s.width() * 0.38, s.height() * 0.6), s.width() * 0.3, 8);
+    cog(p, QPointF(s.width() * 0.74, s.height() * 0.28), s.width() * 0.2, 6);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -413,6 +437,7 @@ int main(int argc, char* argv[])
         {icons + "person-1.png", 44, 44, person},
         {icons + "favorite_heart_medium.png", 24, 24, heart},
         {icons + "share-black.png", 24, 24, share},
+        {icons + "cog-double-2.png", 44, 44, doubleCog},
         {dir + "/communityLoginScreenCap.png", 260, 160, [](QPainter& p, const QSizeF& s) { mockCapture(p, s, "Community Login", 4); }},
         {dir + "/browseButton.PNG", 90, 30, [](QPainter& p, const QSizeF& s) { mockCapture(p, s, "Browse", 0); }},
         {dir + "/sortPresetButton.png", 90, 30, [](QPainter& p, const QSizeF& s) { mockCapture(p, s, "Sort", 0); }},
