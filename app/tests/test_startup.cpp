@@ -7,8 +7,11 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHostAddress>
+#include <QTcpServer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -105,6 +108,30 @@ TEST(ProgramStartup, RootThatIsNotAWindowEndsTheRun)
     EXPECT_EQ(result.exitCode, 255);
     EXPECT_TRUE(contains(result.err, "Warning: Error: Your root item has to be a Window.")) << result.err;
     EXPECT_FALSE(contains(result.err, "app.exec()"));
+}
+
+// A fresh profile brings up the real preset store, which synchronises once
+// with the community stand-in.
+TEST(ProgramStartup, FreshProfileSyncsOnceWithTheCommunity)
+{
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+    const int port = probe.serverPort();
+    probe.close();
+    ZvProcess standin(ZV_CLOUD_STANDIN, {ZV_CLOUD_STANDIN, "--port", std::to_string(port)});
+    ASSERT_TRUE(standin.start());
+
+    ProgramEnvironment env(QStringLiteral("Zanther Velarte 2"), port);
+    const ProcessResult result = runProgram(env, {ZV_PROGRAM}, "CommunityRoot.qml");
+    const ProcessResult service = standin.wait(200);
+    ASSERT_FALSE(result.timedOut);
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_TRUE(contains(result.err, "root: endSync data")) << result.err;
+    EXPECT_FALSE(contains(result.err, "TCloudTransport::send(): request to")) << result.err;
+    const std::string& lines = service.out;
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 2) << lines;
+    EXPECT_TRUE(contains(lines, "GET /v3/pull/")) << lines;
+    EXPECT_TRUE(contains(lines, "GET /v3/setSync/")) << lines;
 }
 
 // The overlay textures the build generates reach the user's resource folder

@@ -267,6 +267,34 @@ void timesCircle(QPainter& p, const QSizeF& s)
     cross(p, s, QColor(40, 40, 40), 0.33);
 }
 
+// A cloud outline (synchronise with the community).
+void cloud(QPainter& p, const QSizeF& s)
+{
+    const qreal w = s.width();
+    QPainterPath path;
+    path.addEllipse(QRectF(w * 0.12, w * 0.42, w * 0.34, w * 0.3));
+    path.addEllipse(QRectF(w * 0.3, w * 0.24, w * 0.4, w * 0.42));
+    path.addEllipse(QRectF(w * 0.54, w * 0.4, w * 0.34, w * 0.32));
+    path.addRect(QRectF(w * 0.29, w * 0.5, w * 0.42, w * 0.22));
+    p.setPen(strokePen(white, w * 0.05));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path.simplified());
+}
+
+// Head and shoulders (the community account).
+void person(QPainter& p, const QSizeF& s)
+{
+    const qreal w = s.width();
+    p.setPen(strokePen(white, w * 0.05));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRectF(w * 0.35, w * 0.14, w * 0.3, w * 0.3));
+    QPainterPath shoulders;
+    shoulders.moveTo(w * 0.18, w * 0.86);
+    shoulders.cubicTo(w * 0.18, w * 0.56, w * 0.82, w * 0.56, w * 0.82, w * 0.86);
+    shoulders.closeSubpath();
+    p.drawPath(shoulders);
+}
+
 void downloadArrow(QPainter& p, const QSizeF& s)
 {
     const qreal w = s.width();
@@ -405,6 +433,8 @@ int main(int argc, char* argv[])
         {icons + "tutorial-grid.png", 260, 120, [](QPainter& p, const QSizeF& s) { mockCapture(p, s, "Effects", 4); }},
         {icons + "tutorial-params.png", 260, 120, [](QPainter& p, const QSizeF& s) { mockCapture(p, s, "Parameters", 4); }},
         {icons + "download-black.png", 24, 24, downloadArrow},
+        {icons + "cloud.png", 44, 44, cloud},
+        {icons + "person-1.png", 44, 44, person},
         {icons + "favorite_heart_medium.png", 24, 24, heart},
         {icons + "share-black.png", 24, 24, share},
         {icons + "cog-double-2.png", 44, 44, doubleCog},
