@@ -168,8 +168,11 @@ Item {
                 finishRun()
                 return
             }
-            updateLocalStorage(reply)
-            finishRun()
+            try {
+                updateLocalStorage(reply)
+            } finally {
+                finishRun() // a later synchronisation must not wait for this one forever
+            }
         }
 
         function updateLocalStorage(serverAnswer) {
