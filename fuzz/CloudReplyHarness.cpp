@@ -117,7 +117,7 @@ void CloudReplyHarness::handleMessage(QtMsgType, const QMessageLogContext&, cons
     if (text.contains(QLatin1String("TCloudTransport::send(): request to")))
         h.m_outcome.failures << text;
     else if (text.contains(QLatin1String("TSync::")) && text.contains(QLatin1String("answered with an error")))
-        h.m_outcome.failures << QStringLiteral("/v3/ backend error");
+        h.m_outcome.failures << QStringLiteral("backend error");
 }
 
 void CloudReplyHarness::start()
@@ -259,7 +259,8 @@ bool CloudReplyHarness::syncEnded(const Outcome& before, const char* endpoint) c
     if (m_outcome.syncs > before.syncs)
         return true;
     for (int i = before.failures.size(); i < m_outcome.failures.size(); ++i) {
-        if (m_outcome.failures[i].contains(QLatin1String(endpoint)))
+        const QString& failure = m_outcome.failures[i];
+        if (failure.contains(QLatin1String(endpoint)) || failure == QLatin1String("backend error"))
             return true;
     }
     return false;

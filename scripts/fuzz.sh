@@ -10,7 +10,8 @@ seconds=${ZV_FUZZ_SECONDS:-60}
 "$top/scripts/install-deps.sh"
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 -DZV_FUZZ=ON -DZV_BUILD_BENCH=OFF
-cmake --build "$build" --target zv_fuzz --parallel "$(nproc)"
+# The build runs its own generators, instrumented too; their leaks at exit are not findings.
+ASAN_OPTIONS=detect_leaks=0 cmake --build "$build" --target zv_fuzz --parallel "$(nproc)"
 
 # Input size limits of the real formats: a preset text, a record with its
 # segment figures and a few planes, small image and texture files.

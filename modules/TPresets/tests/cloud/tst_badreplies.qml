@@ -81,6 +81,14 @@ CloudTestCase {
     }
 
     // A newer service's extra column does not stop the table's rows.
+    // JSON.parse refuses what the transport's reader lets pass; the row arrives.
+    function test_raw_control_character_in_a_text() {
+        standin.setReply("/v3/pull/", 200, "{\"userData\": {\"nodeType\": [{\"guid\": \"" + goodGuid
+                         + "\", \"type\": \"a\u0001b\"}]}}")
+        syncAndWait()
+        compare(entry.one("SELECT type FROM nodeType WHERE guid = ?;", [goodGuid]).type, "a\u0001b")
+    }
+
     function test_unknown_columns_are_dropped_once_per_table() {
         var guids = ["0a1b2c3d-4e5f-4a6b-8c7d-9e0f1a2b3c4d", "1b2c3d4e-5f6a-4b7c-8d9e-0f1a2b3c4d5e"]
         standin.setReply("/v3/pull/", 200, reply({ "userData": { "nodeType": guids.map(function (guid) {
