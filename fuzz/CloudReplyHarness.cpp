@@ -194,6 +194,7 @@ void CloudReplyHarness::run(const uint8_t* data, size_t size)
 
     restoreStore();
     m_standin.clearSwitches();
+    m_standin.clearRequests();
     m_scriptErrors.clear();
     const Outcome before = m_outcome;
     switch (exchange) {

@@ -41,6 +41,8 @@ CloudTestCase {
               text: reply({ "userData": { "migration": [{ "name": "2099_fake", "batch": 0 }] } }) },
             { tag: "unknown table", applied: true, log: "insert(nosuch) not stored",
               text: reply({ "userData": { "nosuch": [{ "guid": "x" }] } }) },
+            { tag: "table name with a NUL", applied: true, log: "not stored: not a table of the store",
+              text: reply({ "userData": { "preset\u0000": [{ "guid": "x" }] } }) },
             { tag: "resource outside its folder", applied: true, log: "insert(resource) a row naming a file badly",
               text: reply({ "userData": { "resource": [{ "guid": "9b8a7c6d-5e4f-4a3b-8c2d-1e0f9a8b7c6d",
                   "resource_type_guid": "9b8a7c6d-5e4f-4a3b-8c2d-1e0f9a8b7c6d", "storageUrl": "../../" }] } }) }
