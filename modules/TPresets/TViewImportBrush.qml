@@ -4,4 +4,6 @@ import QtQuick 2.5
 // nothing. Replaced by the real view.
 Item {
     visible: false
+
+    signal texturesChanged()
 }
