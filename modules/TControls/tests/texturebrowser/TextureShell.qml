@@ -13,6 +13,7 @@ Item {
     property real fontSizeStd: 11
     property alias tDatabase: _tDatabase
     property alias tImportBrush: _tImportBrush
+    property alias dynamicObjectCreator: _dynamicObjectCreator
     property var errorBoxes: []
 
     TDatabaseInterface {
@@ -24,7 +25,7 @@ Item {
     }
 
     QtObject {
-        id: dynamicObjectCreator
+        id: _dynamicObjectCreator
         function create(url, props) {
             var made = Qt.createComponent(url).createObject(znMain, props || {})
             znMain.errorBoxes = znMain.errorBoxes.concat([made])
