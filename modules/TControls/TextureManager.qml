@@ -1,6 +1,5 @@
 import QtQuick 2.5
 import QtQuick.Dialogs 1.2
-import QtQuick.Layouts 1.2
 
 // The texture manager of one texture category group: its categories on the
 // left (add, delete the user's own), the selected category's textures on the
@@ -36,56 +35,53 @@ Item {
 
         Rectangle {
             id: background
+            anchors.fill: parent
             implicitWidth: 700
             implicitHeight: 460
             color: "#3F4141"
 
-            ColumnLayout {
-                anchors.fill: parent
-                spacing: 0
+            Item {
+                id: panes
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: background.width * 0.8
+                height: background.height * 0.9
 
-                RowLayout {
-                    id: panes
-                    spacing: 0
-                    Layout.preferredWidth: background.width * 0.8
-                    Layout.preferredHeight: background.height * 0.9
-                    Layout.alignment: Qt.AlignHCenter
-
-                    TextureManagerCategoryManager {
-                        id: categoryManager
-                        objectName: "categoryManager"
-                        Layout.preferredWidth: panes.width * 0.4
-                        Layout.fillHeight: true
-                        categoriesGroup: _manager.categoriesGroup
-                        currentTextures: textureGallery.currentTextures
-                        importRunning: textureGallery.importRunning
-                    }
-                    TextureManagerTextureGallery {
-                        id: textureGallery
-                        objectName: "textureGallery"
-                        Layout.preferredWidth: panes.width * 0.6
-                        Layout.fillHeight: true
-                        currentCategory: categoryManager.currentCategory
-                    }
+                TextureManagerCategoryManager {
+                    id: categoryManager
+                    objectName: "categoryManager"
+                    width: panes.width * 0.4
+                    height: panes.height
+                    categoriesGroup: _manager.categoriesGroup
+                    currentTextures: textureGallery.currentTextures
+                    importRunning: textureGallery.importRunning
                 }
+                TextureManagerTextureGallery {
+                    id: textureGallery
+                    objectName: "textureGallery"
+                    x: categoryManager.width
+                    width: panes.width * 0.6
+                    height: panes.height
+                    currentCategory: categoryManager.currentCategory
+                }
+            }
 
-                Item {
-                    Layout.preferredWidth: panes.width
-                    Layout.preferredHeight: background.height * 0.1
-                    Layout.alignment: Qt.AlignHCenter
+            Item {
+                anchors.top: panes.bottom
+                anchors.left: panes.left
+                width: panes.width
+                height: background.height * 0.1
 
-                    TToolButton {
-                        id: closeButton
-                        objectName: "closeButton"
-                        anchors.right: parent.right
-                        anchors.rightMargin: 10
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: qsTr("Close")
-                        enabled: !textureGallery.importRunning
-                        onClicked: {
-                            textureManagerWindow.close()
-                            _manager.textureManagerClosed()
-                        }
+                TToolButton {
+                    id: closeButton
+                    objectName: "closeButton"
+                    anchors.right: parent.right
+                    anchors.rightMargin: 10
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr("Close")
+                    enabled: !textureGallery.importRunning
+                    onClicked: {
+                        textureManagerWindow.close()
+                        _manager.textureManagerClosed()
                     }
                 }
             }
