@@ -112,6 +112,16 @@ TextureShell {
             verify(!findChild(textureCell(0), "deleteCorner").visible, "a built-in texture has no delete corner")
         }
 
+        function test_close_hides_the_dialog_and_then_reports_it() {
+            openWith(["One"])
+            var visibleWhenReported = []
+            var report = function () { visibleWhenReported.push(manager.dialog.visible) }
+            manager.textureManagerClosed.connect(report)
+            mouseClick(part("closeButton"))
+            manager.textureManagerClosed.disconnect(report)
+            compare(visibleWhenReported, [false])
+        }
+
         function test_open_reloads_what_an_earlier_opening_changed() {
             openWith(["One"])
             categoryPane().addCategory("Two")
