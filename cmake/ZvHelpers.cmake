@@ -99,17 +99,19 @@ function(zv_generate_qrc out)
   endif()
 endfunction()
 
-# zv_generate_param_header(<out.h> PREFIX <P> DEF <table.def> TEMPLATE <header.h.in>)
+# zv_generate_param_header(<out.h> PREFIX <P> DEF <table.def> TEMPLATE <header.h.in> [VARS <name=value>...])
 # Writes an effect's header with the property, getter, signal and setter lines
 # of every <P>_PARAM row of its parameter table (see GenerateParamHeader.cmake).
+# VARS are further @name@ values of the template (one template for many classes).
 function(zv_generate_param_header out)
-  cmake_parse_arguments(ARG "" "PREFIX;DEF;TEMPLATE" "" ${ARGN})
+  cmake_parse_arguments(ARG "" "PREFIX;DEF;TEMPLATE" "VARS" ${ARGN})
   set(script ${CMAKE_SOURCE_DIR}/cmake/GenerateParamHeader.cmake)
   get_filename_component(name ${out} NAME)
+  list(TRANSFORM ARG_VARS PREPEND -D)
   add_custom_command(
     OUTPUT ${out}
     COMMAND ${CMAKE_COMMAND} -DPREFIX=${ARG_PREFIX} -DDEF=${ARG_DEF} -DTEMPLATE=${ARG_TEMPLATE} -DOUT=${out}
-            -P ${script}
+            ${ARG_VARS} -P ${script}
     DEPENDS ${ARG_DEF} ${ARG_TEMPLATE} ${script}
     COMMENT "Generating ${name} from its parameter table")
 endfunction()

@@ -16,6 +16,8 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QNetworkInterface>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QSysInfo>
 #include <QTextCodec>
 #include <QTextStream>
@@ -363,4 +365,13 @@ QString TUtils::localPathOf(const QUrl& url)
     if (url.scheme().isEmpty())
         return QUrl::fromPercentEncoding(url.toString(QUrl::FullyEncoded).toUtf8());
     return url.toString();
+}
+
+QVariant TUtils::scopeValue(QObject* item, const QString& name) const
+{
+    QQmlContext* context = item ? QQmlEngine::contextForObject(item) : nullptr;
+    // Past item's own documents: their context object is item itself.
+    while (context && context->contextObject() == item)
+        context = context->parentContext();
+    return context ? context->contextProperty(name) : QVariant();
 }

@@ -74,6 +74,9 @@ public:
     Q_INVOKABLE QVariantMap teInfo(const QString& classname);
     // A resource value for a texture layer's parameter (type "TextureEffectV1").
     Q_INVOKABLE TResource tresource(const QString& guid, const QString& type);
+    // The value name has in the scope item was created in (ids and
+    // properties of the documents around item's own); undefined when none.
+    Q_INVOKABLE QVariant scopeValue(QObject* item, const QString& name) const;
 
     // The identifier made from one hardware address; null below 256 (no address).
     static QString macToSysId(const QString& hardwareAddress);

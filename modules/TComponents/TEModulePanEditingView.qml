@@ -98,9 +98,13 @@ Rectangle {
                 onClicked: _panel.openSaveWindow()
 
                 function onSavePreset(presetName, presetDesc, presetParams, presetCategories, presetPacks, presetFavorite) {
-                    var guid = TUtils.jsonGuid()
-                    tDatabase.preset.savePreset(presetName, presetDesc, presetParams, "", "", presetCategories,
-                                                presetPacks, presetFavorite, guid)
+                    var guid = tDatabase.preset.savePreset(presetName, presetDesc, presetParams, "", "", presetCategories,
+                                                           presetPacks, presetFavorite, TUtils.jsonGuid())
+                    if (guid === "") {
+                        dynamicObjectCreator.create("qrc:///TControls/TErrorDialog.qml")
+                            .open(qsTr("The preset could not be saved."))
+                        return
+                    }
                     _panel.teffect.addToParamsInfo({ "guid": guid, "name": presetName, "pparams": presetParams })
                     _panel.title = presetName
                     _panel.teffect.setUndoPoint()

@@ -8,6 +8,9 @@ var names = ["Normal", "Dissolve", "Darken", "Multiply", "Color Burn", "Linear B
              "Hard Light", "Vivid Light", "Linear Light", "Pin Light", "Hard Mix", "Difference", "Exclusion",
              "Hue", "Saturation", "Color", "Luminosity", "Subtract", "Division", "Inv Screen"]
 
+// The same modes as the node panels name them (a node's blendMode).
+var nodeNames = names.slice(0, 27).concat(["Inverse Screen"])
+
 // Text to value, the inverse of names.
 var indexOf = (function() {
     var map = {}

@@ -2,10 +2,9 @@ import QtQuick 2.5
 import "qrc:/TBase/Jsutils.js" as JS
 
 // STAND-IN for the preset store facade published as tDatabase: it owns the
-// local store (local) and a synchronisation without a cloud (dbSync); the last
-// applied preset is kept in the store, the presets saved in this run in
-// memory. No community user is ever logged in. Replaced as a whole by the
-// real facade.
+// local store (local), the preset and texture controllers (preset, resource)
+// and a synchronisation without a cloud (dbSync). No community user is ever
+// logged in. Replaced as a whole by the real facade.
 QtObject {
     id: _db
 
@@ -30,36 +29,8 @@ QtObject {
         module_uid = name === "TEVelarte" ? "TVelarte" : name
     }
 
-    property QtObject preset: QtObject {
-        // Saved rows in the order of saving: name, description, params (JSON
-        // text), nodeName, imageGuid, categories, packs, favorite, guid.
-        property var rows: []
-        property TModelPreset presetModel: TModelPreset {}
-
-        // The hidden row of the last applied parameters, though it is
-        // soft-deleted; without the row, empty parameters, which no effect takes.
-        function getLastAppliedPreset() {
-            return presetModel.find(presetModel.lastAppliedGuid, { "showDeleted": true })
-                || { "guid": presetModel.lastAppliedGuid, "params": "" }
-        }
-
-        function storeLastAppliedPreset(params) {
-            presetModel.storeLastAppliedPreset(params)
-        }
-
-        function getLastAppliedPresetGuid() {
-            return presetModel.lastAppliedGuid
-        }
-
-        function savePreset(name, description, params, nodeName, imageGuid, categories, packs, favorite, guid) {
-            var list = rows.slice()
-            list.push({
-                "name": name, "description": description, "params": params, "nodeName": nodeName,
-                "imageGuid": imageGuid, "categories": categories, "packs": packs, "favorite": favorite, "guid": guid
-            })
-            rows = list
-        }
-    }
+    // Saves, lists, shares and deletes the presets of the module on screen.
+    property TControllerPreset preset: TControllerPreset {}
 
     property TControllerTexture resource: TControllerTexture {}
 

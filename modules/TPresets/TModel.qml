@@ -308,10 +308,11 @@ QtObject {
                 if (r.type === "belongsToMany") {
                     statements.push(markStatement(r.bridgeTable, "", owner, bridgeColumn, listedRows(_top.primaryKey, pks),
                                                   userGuid))
+                    // Only rows still linked are carried along: a detached link publishes nothing.
                     if (r.foreignTable !== "user") {
                         var linked = Sql.statement("(SELECT b." + r.foreignTable + "_" + r.theirKey + " FROM " + r.bridgeTable
                                                    + " as b WHERE b." + bridgeColumn + " IN ")
-                            .add(listedRows(_top.primaryKey, pks)).add(")")
+                            .add(listedRows(_top.primaryKey, pks)).add(" AND b.deleted_at IS NULL)")
                         statements.push(markStatement(r.foreignTable, "", marker, r.theirKey, linked, userGuid))
                     }
                 } else if (r.type === "morphTo") {

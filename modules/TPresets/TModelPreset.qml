@@ -108,6 +108,21 @@ TModel {
         p.local().queryVoid(s.text, s.values)
     }
 
+    // The textures a preset links by a live preset_texture row.
+    function liveTextureGuids(guid) {
+        var s = Sql.statement("SELECT texture_guid FROM preset_texture WHERE preset_guid = ").bind(guid)
+            .add(" AND deleted_at IS NULL;")
+        return p.local().query(s.text, s.values).map(function (row) { return row.texture_guid })
+    }
+
+    // The textures linked live by the live presets the user shares, but for one.
+    function texturesSharedBy(userGuid, exceptGuid) {
+        var s = Sql.statement("SELECT DISTINCT b.texture_guid FROM preset_texture as b INNER JOIN preset as t"
+                              + " ON t.guid = b.preset_guid WHERE t.shared_by = ").bind(userGuid)
+            .add(" AND t.guid != ").bind(exceptGuid).add(" AND t.deleted_at IS NULL AND b.deleted_at IS NULL;")
+        return p.local().query(s.text, s.values).map(function (row) { return row.texture_guid })
+    }
+
     // "(SELECT 1 ...)": the user's live favourite mark of the row's preset.
     function favoriteOf(userGuid) {
         return Sql.statement("(SELECT 1 FROM favorite_preset as uf WHERE uf.preset_guid = t.guid AND uf.user_guid = ")

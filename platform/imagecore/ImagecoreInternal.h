@@ -5,6 +5,9 @@
 
 #include <functional>
 
+class QMetaProperty;
+class QObject;
+
 namespace Imagecore {
 namespace detail {
 
@@ -22,6 +25,10 @@ void registerFrameworkTypes();
 // image-server thread, which drains the queue between requests and at shut-down.
 void runOnGLThread(const std::function<void()>& fn);
 void drainGLQueue();
+
+// Emits a property's notify signal carrying the property's current value
+// (values written into a parameter map behind the setters' back).
+void emitNotify(QObject* object, const QMetaProperty& property);
 
 } // namespace detail
 } // namespace Imagecore

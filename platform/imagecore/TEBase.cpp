@@ -51,27 +51,6 @@ bool findConvertor(const QString& className, int v, Convertor& found)
     return ok;
 }
 
-// Emits a property's notify signal carrying the property's current value.
-void emitNotify(QObject* object, const QMetaProperty& property)
-{
-    const QMetaMethod notify = property.notifySignal();
-    if (notify.parameterCount() == 0) {
-        notify.invoke(object, Qt::DirectConnection);
-        return;
-    }
-    QVariant value = property.read(object);
-    const int argType = notify.parameterType(0);
-    if (argType == QMetaType::QVariant) {
-        notify.invoke(object, Qt::DirectConnection, Q_ARG(QVariant, value));
-        return;
-    }
-    if (value.userType() != argType && !value.convert(argType)) {
-        qWarning() << "TEBase::emitChangedSignals() - cannot pass" << property.name() << "to" << notify.methodSignature();
-        return;
-    }
-    notify.invoke(object, Qt::DirectConnection, QGenericArgument(value.typeName(), value.constData()));
-}
-
 const QString kParams = QStringLiteral("params");
 const QString kClassName = QStringLiteral("className");
 const QString kVersion = QStringLiteral("version");
@@ -99,6 +78,26 @@ bool holdsAny(const QVariantMap& preset, const QStringList& keys)
 }
 
 } // namespace
+
+void Imagecore::detail::emitNotify(QObject* object, const QMetaProperty& property)
+{
+    const QMetaMethod notify = property.notifySignal();
+    if (notify.parameterCount() == 0) {
+        notify.invoke(object, Qt::DirectConnection);
+        return;
+    }
+    QVariant value = property.read(object);
+    const int argType = notify.parameterType(0);
+    if (argType == QMetaType::QVariant) {
+        notify.invoke(object, Qt::DirectConnection, Q_ARG(QVariant, value));
+        return;
+    }
+    if (value.userType() != argType && !value.convert(argType)) {
+        qWarning() << "Imagecore::emitNotify() - cannot pass" << property.name() << "to" << notify.methodSignature();
+        return;
+    }
+    notify.invoke(object, Qt::DirectConnection, QGenericArgument(value.typeName(), value.constData()));
+}
 
 TEBase::TEBase(QObject* parent)
     : QObject(parent)
@@ -230,7 +229,7 @@ void TEBase::emitChangedSignals(const QVariantMap& stateBefore)
             changed = stateBefore.value(name) != m_state.value(name);
         if (!changed)
             continue;
-        emitNotify(this, property);
+        Imagecore::detail::emitNotify(this, property);
     }
     if (paramsBefore != paramsNow)
         emit paramsChanged();

@@ -3,12 +3,14 @@
 #include "ColorManagementSystem.h"
 #include "FileInfo.h"
 #include "ImageIOManager.h"
+#include "ImagecoreInternal.h"
 #include "TImpServerThread.h"
 #include "TNodeFactory.h"
 #include "TNodeRenderState.h"
 #include "TTreeNodeLayer.h"
 
 #include <QDebug>
+#include <QMetaProperty>
 #include <QQmlEngine>
 #include <QTimer>
 #include <memory>
@@ -353,6 +355,7 @@ bool TNode::sameShape(const QVariantList& children) const
 void TNode::writePreset(const QVariantMap& preset)
 {
     const QMap<QString, QVariant> current = params();
+    QStringList written;
     for (auto it = preset.cbegin(); it != preset.cend(); ++it) {
         if (it.key() == kChildren || it.key() == kClassName || !current.contains(it.key()))
             continue;
@@ -363,7 +366,15 @@ void TNode::writePreset(const QVariantMap& preset)
         if (value != current.value(it.key())) {
             defineParam<QVariant>(it.key(), value, true);
             enqueueAParam(it.key(), value);
+            written << it.key();
         }
+    }
+    // The panels bound to the properties follow an undo, a redo or a preset.
+    const QMetaObject* meta = metaObject();
+    for (const QString& key : written) {
+        const int index = meta->indexOfProperty(key.toLatin1().constData());
+        if (index >= 0 && meta->property(index).hasNotifySignal())
+            Imagecore::detail::emitNotify(this, meta->property(index));
     }
 }
 

@@ -6,7 +6,7 @@
 set(TCONTROLS_PICTURES_DIR ${CMAKE_CURRENT_BINARY_DIR}/pictures)
 set(TCONTROLS_PICTURES
   icons/arrow-up-down-s.png icons/arrow-up-l.png icons/arrow-down-l.png icons/center-white.png
-  icons/inverse-white.png icons/hand-white.png icons/black-l.png icons/white-l.png
+  icons/inverse-white.png icons/hand-white.png icons/reset.png icons/black-l.png icons/white-l.png
   icons/Slider-hue.png "icons/Slider-black to white.png" "icons/Slider-white to black.png"
   icons/Slider-saturation.png icons/Slider-shadows.png icons/Slider-highlights.png
   icons/Slider-clarity.png icons/Slider-temp.png icons/Slider-tint.png

@@ -227,6 +227,18 @@ bool paintDisc(const QDir& icons, const QString& name, double fill, double rim)
     });
 }
 
+// 22 x 22: a circular arrow turning anticlockwise, its head at the upper right (Reset).
+bool resetIcon(const QDir& icons)
+{
+    const Point c{11, 11.5};
+    return shapePicture(icons.filePath("reset.png"), 22, 22, QColor("#ffffff"), [=](double x, double y) {
+        const double angle = std::atan2(c.y - y, x - c.x); // counter-clockwise from the right, y up
+        const bool arc = std::abs(std::hypot(x - c.x, y - c.y) - 7) <= 1.1 && !(angle > 0.15 && angle < 1.1);
+        const bool head = inTriangle({x, y}, {14.2, 1.8}, {20.5, 6.2}, {13.6, 9.4});
+        return arc || head;
+    });
+}
+
 // 30 x 30: an open hand, four fingers up and the thumb to the left (panning).
 bool handIcon(const QDir& icons)
 {
@@ -455,7 +467,7 @@ int main(int argc, char** argv)
     const QDir hslchs(out.filePath("hslchs"));
     const bool ok = upDownArrows(icons) && chevron(icons, "arrow-up-l.png", true)
                     && chevron(icons, "arrow-down-l.png", false) && centerTarget(icons) && inverseIcon(icons)
-                    && handIcon(icons) && paintDisc(icons, "black-l.png", 0, 200)
+                    && handIcon(icons) && resetIcon(icons) && paintDisc(icons, "black-l.png", 0, 200)
                     && paintDisc(icons, "white-l.png", 255, 90) && sliderGrooves(icons) && edgeIcons(icons) && rotateCursors(icons)
                     && viewModeIcons(icons) && textureManagerIcons(icons) && channelSwatches(hslchs);
     return ok ? 0 : 1;

@@ -239,9 +239,11 @@ TEST_F(NodeServerTest, PresetsAttachRemoveUndoAndRedo)
     EXPECT_TRUE(m_server->canUndo());
     EXPECT_TRUE(m_server->property("canPrev").toBool());
 
+    QSignalSpy levelSpy(node, &TTestFlatNode::levelChanged);
     m_server->undo();
     ASSERT_EQ(root->childNodes().value(0), node) << "the same node, written in place";
     EXPECT_FLOAT_EQ(float(node->level()), 0.4f);
+    EXPECT_EQ(levelSpy.count(), 1) << "what is bound to the value follows the undo";
     EXPECT_TRUE(m_server->canRedo());
     m_server->next();
     EXPECT_FLOAT_EQ(float(node->level()), 0.9f);
@@ -263,6 +265,21 @@ TEST_F(NodeServerTest, PresetsAttachRemoveUndoAndRedo)
     EXPECT_EQ(root->childCount(), 2) << "undo of a removal rebuilds the tree";
     m_server->redo();
     EXPECT_EQ(root->childCount(), 1);
+
+    root->setBlendMode(TNode::Multiply);
+    m_server->setUndoPoint();
+    root->setBlendMode(TNode::Screen);
+    m_server->setUndoPoint();
+    QSignalSpy blendSpy(root, &TNode::blendModeChanged);
+    m_server->undo();
+    ASSERT_EQ(blendSpy.count(), 1);
+    EXPECT_EQ(blendSpy.first().value(0).toInt(), int(TNode::Multiply)) << "the notification carries the value";
+    QSignalSpy selTypeSpy(root, &TNode::selTypeChanged);
+    QVariantMap spot = root->preset();
+    spot.insert("selType", int(TNode::SPOT));
+    root->setPreset(spot);
+    EXPECT_EQ(selTypeSpy.count(), 1) << "a preset notifies as well";
+    EXPECT_EQ(blendSpy.count(), 1) << "only what changed";
 }
 
 TEST_F(NodeServerTest, ApplySaveThumbnailsAndPublishing)

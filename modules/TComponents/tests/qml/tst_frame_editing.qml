@@ -86,23 +86,54 @@ TestShell {
             compare(effect.undoPoints(), 0)
         }
 
-        function test_saving_a_new_effect() {
-            effect.opacity = 0.4
+        function storedPreset(guid) {
+            return shell.database.local.query("SELECT p.params, p.favorite, p.image_guid, s.en_US AS name FROM preset AS p"
+                                              + " JOIN internationalString AS s ON s.string_type_guid = p.name_guid"
+                                              + " WHERE p.guid = ?;", [guid])[0]
+        }
+
+        function openSaveWindow() {
             findChild(panel, "savePresetBtn").clicked()
             var win = shell.objectCreator.lastCreated
             verify(win, "the save window opens")
+            return win
+        }
+
+        function test_saving_a_new_effect() {
+            effect.opacity = 0.4
+            var win = openSaveWindow()
             compare(TUtils.stringToPreset(win.presetParams).opacity, effect.opacity)
             effect.clearRecord()
-            win.savePreset("Mine", "desc", win.presetParams, ["c1"], [], true)
-            var rows = shell.database.preset.rows
-            var row = rows[rows.length - 1]
-            compare([row.name, row.nodeName, row.imageGuid, row.favorite], ["Mine", "", "", true])
-            verify(row.guid.length > 0)
-            compare(effect.paramsInfo.guid, row.guid)
+            win.savePreset("Mine", "desc", win.presetParams, [], [], true)
+            var row = storedPreset(effect.paramsInfo.guid)
+            verify(row, "the preset is in the store under the recorded guid")
+            compare([row.name, row.favorite, row.image_guid, row.params], ["Mine", 1, null, win.presetParams])
             compare(effect.paramsInfo.name, "Mine")
             compare(panel.title, "Mine")
             compare(effect.undoPoints(), 1)
             win.visible = false
+        }
+
+        function test_a_refused_save_shows_the_error_and_records_nothing() {
+            effect.addToParamsInfo({ "name": "Soft", "pparams": "{}", "guid": "g1" })
+            panel.onPanelVisible()
+            var win = openSaveWindow()
+            effect.clearRecord()
+            var store = shell.database.local
+            store.query("CREATE TRIGGER test_refuse_presets BEFORE INSERT ON preset BEGIN SELECT RAISE(ABORT, 'refused'); END;")
+            try {
+                win.savePreset("Broken", "desc", win.presetParams, [], [], false)
+            } finally {
+                store.query("DROP TRIGGER test_refuse_presets;")
+            }
+            win.visible = false
+            var dialog = shell.objectCreator.lastCreated
+            verify(dialog !== win, "an error box opens")
+            compare(findChild(dialog, "genericTextureBrowserErrorDialogText").text, "The preset could not be saved.")
+            compare([effect.paramsInfo.guid, effect.paramsInfo.name, effect.paramsInfo.pparams], ["g1", "Soft", "{}"])
+            compare(panel.title, "Soft")
+            compare(effect.undoPoints(), 0)
+            dialog.destroy()
         }
 
         function test_right_column_widths() {

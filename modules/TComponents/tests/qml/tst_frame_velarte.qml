@@ -146,6 +146,25 @@ TestShell {
             shell.psImageData.presetId = ""
         }
 
+        // A preset saved from the painterly screen's editing panel is in the
+        // store for the next start.
+        function test_saved_preset_is_found_by_a_new_engine() {
+            load(ZnAppDelegate.Standalone)
+            shell.database.setModuleUid("qrc:/TEVelarte/TModuleEntry.qml")
+            effect.stroke_brush_size = 0.3
+            findChild(entry.paramPan, "savePresetBtn").clicked()
+            var win = shell.objectCreator.lastCreated
+            win.savePreset("Painted", "soft strokes", win.presetParams, [], [], false)
+            win.visible = false
+            var rows = FrameTestTools.storedRows("SELECT p.params, p.module_uid, p.className, s.en_US AS name FROM preset AS p"
+                                                 + " JOIN internationalString AS s ON s.string_type_guid = p.name_guid"
+                                                 + " WHERE p.guid = ?;", [effect.paramsInfo.guid])
+            compare(rows.length, 1)
+            compare([rows[0].name, rows[0].module_uid, rows[0].className], ["Painted", "TVelarte", "TVelarte"])
+            fuzzyCompare(TUtils.stringToPreset(rows[0].params).stroke_brush_size, 0.3, 1e-6)
+            compare(effect.setPreset(rows[0].params), "", "the effect takes it")
+        }
+
         function saveTo(path) {
             shell.appDelegate.nextSaveFileName = path
             actions.actSaveAs.trigger()

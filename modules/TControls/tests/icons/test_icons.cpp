@@ -66,6 +66,7 @@ TEST(TControlsPictures, PicturesHaveTheirSizes)
         {"icons/arrow-up-down-s.png", {6, 12}},        {"icons/arrow-up-l.png", {23, 13}},
         {"icons/arrow-down-l.png", {23, 13}},          {"icons/center-white.png", {30, 30}},
         {"icons/inverse-white.png", {30, 30}},         {"icons/hand-white.png", {30, 30}},
+        {"icons/reset.png", {22, 22}},
         {"icons/Slider-hue.png", {200, 5}},            {"icons/Slider-black to white.png", {200, 5}},
         {"icons/Slider-white to black.png", {200, 5}}, {"icons/Slider-saturation.png", {200, 5}},
         {"icons/Slider-shadows.png", {200, 5}},        {"icons/Slider-highlights.png", {200, 5}},

@@ -258,6 +258,15 @@ TestCase {
         presets.share([], me)
     }
 
+    function test_share_passes_over_detached_links() {
+        shareFixture()
+        facade.local.query("INSERT INTO presetCategory (guid, name_guid, module_uid) VALUES ('test-c4', 'n', 'TTest');")
+        facade.local.query("INSERT INTO preset_category (preset_guid, presetCategory_guid, deleted_at) VALUES "
+                           + "('test-share-1', 'test-c4', CURRENT_TIMESTAMP);")
+        presets.share(["test-share-1"], me)
+        compare(sharedBy("presetCategory", "guid IN ('test-c1', 'test-c4')"), [me, null])
+    }
+
     function test_failing_share_changes_nothing() {
         shareFixture()
         var thrown = false

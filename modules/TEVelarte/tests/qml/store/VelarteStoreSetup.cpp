@@ -11,7 +11,7 @@ void registerTypes()
 {
     qmlRegisterType<TestAppDelegate>("ZnAppDelegate", 1, 0, "ZnAppDelegate");
     qmlRegisterSingletonType<FrameTestTools>("FrameTest", 1, 0, "FrameTestTools",
-                                             [](QQmlEngine*, QJSEngine*) -> QObject* { return new FrameTestTools; });
+                                             [](QQmlEngine* engine, QJSEngine*) -> QObject* { return new FrameTestTools(engine); });
 }
 
 } // namespace

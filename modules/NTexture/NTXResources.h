@@ -1,0 +1,5 @@
+#pragma once
+
+// Registers the library's embedded files (the shaders under
+// ":/NTexture/gl/shaders/"); the plug-in and the tests call it.
+void ntxInitResources();

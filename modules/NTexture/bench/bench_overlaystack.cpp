@@ -1,0 +1,79 @@
+// A stack of five procedural layers (diffusion, edge blur, film grain, split
+// tone, vignette) in a pass-through effect's tree, through the image server
+// in preview and output mode at 1, 4 and 12 megapixels; beside it OpenCV's
+// Gaussian blur at the diffusion's radius on the same photo.
+#include "EffectBench.h"
+#include "NTextureTestSupport.h"
+#include "TTreeNode.h"
+#include "TUid.h"
+
+#include <QPointF>
+
+namespace {
+
+using zvbench::photo;
+
+// The diffusion's softness; its blur radius follows the image size.
+constexpr float kSoftness = 0.25f;
+
+void addStack(TTreeNode* root)
+{
+    const QVariantList layers{
+        QVariantMap{{"className", "NTXLayerDiffusion"}, {"diffusion_strength", 0.5}, {"diffusion_softness", kSoftness},
+                    {"diffusion_blur", 0.3}},
+        QVariantMap{{"className", "NTXLayerEdgeBlur"}, {"blurAmount", 0.3}},
+        QVariantMap{{"className", "NTXLayerFilmGrain"}, {"filmgrain_strength", 0.2}},
+        QVariantMap{{"className", "NTXLayerDualTone"}, {"hlSat", 0.4}, {"sdSat", 0.3}},
+        QVariantMap{{"className", "NTXLayerVignette"}, {"amount", 0.6}, {"vignetteLocation", QPointF(0.5, 0.5)}},
+    };
+    for (const QVariant& layer : layers) {
+        QVariantMap preset = layer.toMap();
+        preset.insert("version", TEBase::ver(2, 0));
+        root->insertPresetChild(root->childCount(), preset);
+    }
+}
+
+// range(0): megapixels, range(1): 1 output, 0 preview.
+void BM_OverlayStack(benchmark::State& state)
+{
+    const cv::Mat image = photo(int(state.range(0)));
+    ntxtest::PassEffect effect;
+    effect.setPreviewerUid(4351);
+    addStack(effect.rootNode());
+    for (auto _ : state) {
+        effect.setInput(TSMat(image, TUid().uid())); // a new input: every layer runs
+        const double seconds = zvbench::runOnce(effect, state.range(1) == 1, 600000);
+        if (seconds < 0) {
+            state.SkipWithError("request timed out");
+            break;
+        }
+        state.SetIterationTime(seconds);
+    }
+    state.counters["megapixels"] = double(image.total()) * 1e-6;
+}
+
+// The diffusion's Gaussian (sigma 20 * softness * k + 2 pixels, k the mean
+// side in thousands of pixels) on the CPU.
+void BM_CvGaussianBlurAtTheDiffusionRadius(benchmark::State& state)
+{
+    const cv::Mat image = photo(int(state.range(0)));
+    const float k = float((image.cols + image.rows) / 2) / 1000.f;
+    const double sigma = 20.f * kSoftness * k + 2.f;
+    cv::Mat out;
+    for (auto _ : state)
+        cv::GaussianBlur(image, out, cv::Size(), sigma);
+    state.counters["sigma"] = sigma;
+}
+
+} // namespace
+
+BENCHMARK(BM_OverlayStack)->Apply(zvbench::sizes);
+BENCHMARK(BM_CvGaussianBlurAtTheDiffusionRadius)->Arg(1)->Arg(4)->Arg(12)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    return zvbench::runWithServer(argc, argv, "bench_overlaystack", QDir::tempPath() + "/bench_overlaystack-zmrc", [] {
+        ntxtest::registerLayers();
+        ntxtest::registerPassEffect();
+    });
+}

@@ -1,0 +1,49 @@
+// Set-up of the overlay layers' Qt Quick test: the singleton "NTextureTest"
+// 1.0 gives a test photo as the effect's input, counts the server's draws
+// into a view, and names the folder for the screenshots.
+#include "Imagecore.h"
+#include "TImpServerThread.h"
+#include "TSMat.h"
+
+#include <QDir>
+#include <QtQml>
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+
+namespace {
+
+class NTextureTest : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString artefactDir READ artefactDir CONSTANT)
+
+public:
+    QString artefactDir() const { return QStringLiteral(NTEXTURE_ARTEFACT_DIR); }
+
+    // The coffee photo at 320 x 240, 16 bits per channel.
+    Q_INVOKABLE TSMat photo() const
+    {
+        cv::Mat bgr = cv::imread(ZV_TESTDATA_DIR "/coffee.png", cv::IMREAD_COLOR);
+        cv::resize(bgr, bgr, cv::Size(320, 240), 0, 0, cv::INTER_AREA);
+        cv::Mat rgb;
+        cv::cvtColor(bgr, rgb, cv::COLOR_BGR2RGB);
+        rgb.convertTo(rgb, CV_16UC3, 257);
+        return TSMat(rgb, 31);
+    }
+
+    Q_INVOKABLE int drawCount(uint viewUid) const { return TImpServerThread::drawRecord(viewUid).count; }
+};
+
+void setUpNTextureTests()
+{
+    const QString data = QDir::temp().filePath(QStringLiteral("ntexture-qml-test"));
+    Imagecore::init(data + QStringLiteral("/shared/"), QUrl(), data + QStringLiteral("/zmrc"));
+    qmlRegisterSingletonType<NTextureTest>("NTextureTest", 1, 0, "NTextureTest",
+                                           [](QQmlEngine*, QJSEngine*) -> QObject* { return new NTextureTest(); });
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(setUpNTextureTests)
+
+#include "NTextureQmlSetup.moc"
