@@ -4,7 +4,7 @@ import TBase 1.0
 import TEVelarte 1.0
 import TextureTest 1.0
 import FrameTest 1.0
-import ".."
+import "../qml"
 
 // The painterly screen's brush and canvas browsers on the store: the seeded
 // textures with their thumbnails, the highlight of the effect's values, a
