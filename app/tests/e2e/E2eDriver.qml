@@ -356,14 +356,15 @@ Window {
             waitSettledThen("painted", painted, function () { return inputWidth() !== exampleWidth })
         },
         function () {
-            // Scrolls the panel until the brush-size slider shows.
+            // Scrolls the panel until the brush-size slider shows. The wheel
+            // turns over the panel's scroll bar: over the brush grid it would
+            // scroll the grid.
             var slider = findChild(findChild(entry, "stroke_brush_size"), "slider")
             var scroll = slider ? scrollViewOf(slider) : null
             if (!scroll)
                 return fail("no brush-size slider in a scroll view")
             if (!inside(slider, scroll.viewport))
-                input("wheel " + screenPoint(scroll.viewport, scroll.viewport.width / 2, scroll.viewport.height / 2)
-                      + " 5")
+                input("wheel " + screenPoint(scroll, scroll.width - 4, scroll.height / 2) + " 5")
             waitFor("slider shown", function () { return inside(slider, scroll.viewport) }, nextStep)
         },
         function () {
