@@ -16,7 +16,7 @@ int ZnBundledResources::install(const QString& from, const QString& to)
     if (!source.exists() || !QDir().mkpath(to))
         return 0;
     int copied = 0;
-    const QStringList files = source.entryList({"*.json", "*.png"}, QDir::Files);
+    const QStringList files = source.entryList({"*.json", "*.png", "*.tx", "*_thumb.jpg"}, QDir::Files);
     for (const QString& name : files) {
         const QString target = QDir(to).filePath(name);
         if (QFile::exists(target))

@@ -11,6 +11,7 @@
 #   <P>_PARAM_NAMED(type, key, default, setter, argument)  own setter and argument names
 #   <P>_PARAM_STORED(propertyType, storedType, key, default)  a property over a parameter of another type
 #   <P>_PARAM_HIDDEN(type, key, default)  a parameter without a property
+#   <P>_PARAM_ALIAS(type, property, key)  a property over a parameter of another name
 #   <P>_METHOD_ORDER(key, key, ...)  signals and setters in this order, not the rows'
 
 file(STRINGS "${DEF}" rows REGEX "^${PREFIX}_PARAM")
@@ -33,6 +34,9 @@ foreach(row IN LISTS rows)
     set(setter "${CMAKE_MATCH_3}")
     set(argument "${CMAKE_MATCH_4}")
   elseif(row MATCHES "^${PREFIX}_PARAM_STORED\\(([A-Za-z]+), [A-Za-z:]+, ([A-Za-z0-9_]+), .+\\)$")
+    set(type "${CMAKE_MATCH_1}")
+    set(key "${CMAKE_MATCH_2}")
+  elseif(row MATCHES "^${PREFIX}_PARAM_ALIAS\\(([A-Za-z]+), ([A-Za-z0-9_]+), [A-Za-z0-9_]+\\)$")
     set(type "${CMAKE_MATCH_1}")
     set(key "${CMAKE_MATCH_2}")
   elseif(row MATCHES "^${PREFIX}_PARAM_HIDDEN\\(")

@@ -81,15 +81,21 @@ function(zv_add_qml_module target)
   file(WRITE ${outDir}/qmldir "module ${ARG_URI}\nplugin ${target}\n")
 endfunction()
 
-# zv_generate_qrc(<out.qrc> PREFIX <prefix> BASE <dir> FILES <relative paths>...)
+# zv_generate_qrc(<out.qrc> PREFIX <prefix> BASE <dir> FILES <relative paths>...
+#                 [ALIASES <resource name> <relative path> ...])
 # Writes a Qt resource file listing the given files under one prefix, so that
-# adding a shader or image to a folder needs no hand-kept list.
+# adding a shader or image to a folder needs no hand-kept list. ALIASES puts
+# a file in under another name (one file may serve several names).
 function(zv_generate_qrc out)
-  cmake_parse_arguments(ARG "" "PREFIX;BASE" "FILES" ${ARGN})
+  cmake_parse_arguments(ARG "" "PREFIX;BASE" "FILES;ALIASES" ${ARGN})
   set(body "<RCC>\n  <qresource prefix=\"${ARG_PREFIX}\">\n")
   foreach(f ${ARG_FILES})
     string(APPEND body "    <file alias=\"${f}\">${ARG_BASE}/${f}</file>\n")
   endforeach()
+  while(ARG_ALIASES)
+    list(POP_FRONT ARG_ALIASES alias f)
+    string(APPEND body "    <file alias=\"${alias}\">${ARG_BASE}/${f}</file>\n")
+  endwhile()
   string(APPEND body "  </qresource>\n</RCC>\n")
   if(EXISTS ${out})
     file(READ ${out} old)

@@ -9,13 +9,16 @@
 
 // A private home for one run of the program: settings, data and the host
 // folders of the installer all live in a temporary tree, and the update check
-// goes to a closed port on 127.0.0.1. The settings file is the one of the
-// program's application name.
+// and the community service go to 127.0.0.1 (a closed port unless a stand-in
+// listens on communityPort). The settings file is the one of the program's
+// application name.
 class ProgramEnvironment
 {
 public:
-    explicit ProgramEnvironment(const QString& applicationName = QStringLiteral("Zanther Velarte 2"))
+    explicit ProgramEnvironment(const QString& applicationName = QStringLiteral("Zanther Velarte 2"),
+                                int communityPort = 1)
     {
+        const QByteArray community = "127.0.0.1:" + QByteArray::number(communityPort);
         QDir(root()).mkpath("config/Zanther");
         QDir(root()).mkpath("presets");
         QFile settings(root() + "/config/Zanther/" + applicationName + ".conf");
@@ -24,7 +27,10 @@ public:
                        "[PluginInstaller]\n"
                        "preferencesFolder=" + (root() + "/prefs").toUtf8() + "\n"
                        "systemPluginsFolder=" + (root() + "/system").toUtf8() + "\n"
-                       "catalogPresetsFolder=" + (root() + "/presets").toUtf8() + "\n");
+                       "catalogPresetsFolder=" + (root() + "/presets").toUtf8() + "\n"
+                       "[Community]\nscheme=http\nbackendBase=" + community + "/v3/\n"
+                       "developmentBase=" + community + "/public/v3/\nsiteUrl=http://" + community + "\n"
+                       "textureStorageUrl=http://" + community + "/textures/\n");
     }
 
     QString root() const { return m_home.path(); }

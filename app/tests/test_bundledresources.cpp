@@ -47,6 +47,30 @@ TEST(BundledResources, CopiesMissingBrushesAndCanvasesOnly)
     EXPECT_EQ(ZnBundledResources::install(bundled.path(), target), 0) << "a second start copies nothing";
 }
 
+TEST(BundledResources, CopiesMissingTexturesAndThumbnailsOnly)
+{
+    QTemporaryDir bundled, user;
+    const QString leak = "9b3ec27e-a049-482e-a97c-64082c5b0c7d";
+    const QString border = "6f225ce3-6e16-43e6-ae18-900ebb21698f";
+    for (const QString& guid : {leak, border}) {
+        writeFile(bundled.filePath(guid + ".tx"), "generated texture");
+        writeFile(bundled.filePath(guid + "_thumb.jpg"), "generated thumbnail");
+    }
+    writeFile(bundled.filePath("ntexture_resources.stamp"), "");
+    writeFile(bundled.filePath("notes.jpg"), "not a thumbnail");
+    const QString target = user.filePath("zmrc");
+    ASSERT_TRUE(QDir().mkpath(target));
+    writeFile(QDir(target).filePath(border + ".tx"), "the user's border");
+
+    EXPECT_EQ(ZnBundledResources::install(bundled.path(), target), 3);
+    EXPECT_EQ(readFile(QDir(target).filePath(leak + ".tx")), "generated texture");
+    EXPECT_EQ(readFile(QDir(target).filePath(leak + "_thumb.jpg")), "generated thumbnail");
+    EXPECT_EQ(readFile(QDir(target).filePath(border + "_thumb.jpg")), "generated thumbnail");
+    EXPECT_EQ(readFile(QDir(target).filePath(border + ".tx")), "the user's border");
+    EXPECT_FALSE(QFile::exists(QDir(target).filePath("notes.jpg")));
+    EXPECT_FALSE(QFile::exists(QDir(target).filePath("ntexture_resources.stamp")));
+}
+
 TEST(BundledResources, MissingBundleOrUnwritableTargetCopiesNothing)
 {
     QTemporaryDir user;

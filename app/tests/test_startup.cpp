@@ -3,9 +3,15 @@
 #include "LogOrder.h"
 #include "ProgramEnvironment.h"
 
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
+#include <QHostAddress>
+#include <QTcpServer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -102,4 +108,53 @@ TEST(ProgramStartup, RootThatIsNotAWindowEndsTheRun)
     EXPECT_EQ(result.exitCode, 255);
     EXPECT_TRUE(contains(result.err, "Warning: Error: Your root item has to be a Window.")) << result.err;
     EXPECT_FALSE(contains(result.err, "app.exec()"));
+}
+
+// A fresh profile brings up the real preset store, which synchronises once
+// with the community stand-in.
+TEST(ProgramStartup, FreshProfileSyncsOnceWithTheCommunity)
+{
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+    const int port = probe.serverPort();
+    probe.close();
+    ZvProcess standin(ZV_CLOUD_STANDIN, {ZV_CLOUD_STANDIN, "--port", std::to_string(port)});
+    ASSERT_TRUE(standin.start());
+
+    ProgramEnvironment env(QStringLiteral("Zanther Velarte 2"), port);
+    const ProcessResult result = runProgram(env, {ZV_PROGRAM}, "CommunityRoot.qml");
+    const ProcessResult service = standin.wait(200);
+    ASSERT_FALSE(result.timedOut);
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_TRUE(contains(result.err, "root: endSync data")) << result.err;
+    EXPECT_FALSE(contains(result.err, "TCloudTransport::send(): request to")) << result.err;
+    const std::string& lines = service.out;
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 2) << lines;
+    EXPECT_TRUE(contains(lines, "GET /v3/pull/")) << lines;
+    EXPECT_TRUE(contains(lines, "GET /v3/setSync/")) << lines;
+}
+
+// The overlay textures the build generates reach the user's resource folder
+// at start, and a second start leaves a file the user changed alone.
+TEST(ProgramStartup, InstallsTheGeneratedTexturesWithoutReplacingTheUsers)
+{
+    ProgramEnvironment env;
+    ASSERT_EQ(runProgram(env, {ZV_PROGRAM}, "StartupRoot.qml").exitCode, 0);
+    const QString leak = "9b3ec27e-a049-482e-a97c-64082c5b0c7d";
+    QDirIterator found(env.root(), {leak + ".tx"}, QDir::Files, QDirIterator::Subdirectories);
+    ASSERT_TRUE(found.hasNext()) << "no light leak texture below " << env.root().toStdString();
+    const QDir zmrc = QFileInfo(found.next()).dir();
+    for (const char* guid : {"a9c29302-4612-443a-b32c-483de076f64d", "1ee61abc-b271-4f22-b556-35d2cd6b1252",
+                             "bb3eba63-d108-48e4-bc56-826907dd1566", "6f225ce3-6e16-43e6-ae18-900ebb21698f",
+                             "4ea66eed-51b6-4961-81c5-c46da14fa649", "9b3ec27e-a049-482e-a97c-64082c5b0c7d"}) {
+        EXPECT_TRUE(zmrc.exists(QString(guid) + ".tx")) << guid;
+        EXPECT_TRUE(zmrc.exists(QString(guid) + "_thumb.jpg")) << guid;
+    }
+    QFile own(zmrc.filePath(leak + ".tx"));
+    ASSERT_TRUE(own.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    own.write("the user's own light leak");
+    own.close();
+    ASSERT_EQ(runProgram(env, {ZV_PROGRAM}, "StartupRoot.qml").exitCode, 0);
+    ASSERT_TRUE(own.open(QIODevice::ReadOnly));
+    EXPECT_EQ(own.readAll(), QByteArray("the user's own light leak"));
 }

@@ -55,7 +55,11 @@ void NTXHelperClass::convertPresetV1toV2_forNodeLoadTexture(const QVariantMap& o
     const QString fileName = ParamRules::fromVariant<QString>(old.value(QStringLiteral("fileName")));
     result.insert(QStringLiteral("textureGuid"),
                   QVariant::fromValue(TResource(baseName(fileName), QStringLiteral("TextureEffectV1"))));
-    for (const char* key : {"scale", "offset", "rotation", "flipmode", "keepAspectRatio"})
+    // A preset without "scale" keeps the common conversion's 1.0 (an empty
+    // scale would read as 0 and divide the placement by it).
+    if (old.contains(QStringLiteral("scale")))
+        result.insert(QStringLiteral("scale"), old.value(QStringLiteral("scale")));
+    for (const char* key : {"offset", "rotation", "flipmode", "keepAspectRatio"})
         result.insert(QLatin1String(key), old.value(QLatin1String(key)));
     result.insert(QStringLiteral("texture_sets"), old.value(QStringLiteral("texture.sets")));
     result.insert(QStringLiteral("texture_inverse"), old.value(QStringLiteral("texture.inverse")));

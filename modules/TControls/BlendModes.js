@@ -11,6 +11,9 @@ var names = ["Normal", "Dissolve", "Darken", "Multiply", "Color Burn", "Linear B
 // The same modes as the node panels name them (a node's blendMode).
 var nodeNames = names.slice(0, 27).concat(["Inverse Screen"])
 
+// A layer node's modes: the node names and None (28), placing without blending.
+var layerNames = nodeNames.concat(["None"])
+
 // Text to value, the inverse of names.
 var indexOf = (function() {
     var map = {}

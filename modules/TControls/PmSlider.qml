@@ -39,6 +39,9 @@ Item {
     QtObject {
         id: _p
         property bool syncing: false
+        // The inner slider settles its range while it is created; nothing
+        // of that is user input.
+        property bool completed: false
 
         // Pushes the owner's range and value into the inner slider without
         // reporting the slider's own snapping or clamping as user input.
@@ -56,7 +59,10 @@ Item {
     onMinimumValueChanged: _p.sync()
     onMaximumValueChanged: _p.sync()
     onStepSizeChanged: _p.sync()
-    Component.onCompleted: _p.sync()
+    Component.onCompleted: {
+        _p.sync()
+        _p.completed = true
+    }
 
     RowLayout {
         id: grid
@@ -97,7 +103,7 @@ Item {
                 property Item owner: top
 
                 onValueChanged: {
-                    if (!_p.syncing)
+                    if (_p.completed && !_p.syncing)
                         top.updateValue(value)
                 }
                 onPressedChanged: {

@@ -3,7 +3,8 @@ import TBase 1.0
 
 // Move Layer's overlay: a drag proposes the node's new translate by setLocation.
 TNodeDragArea {
-    property TNode tnode: null
+    // A node of either framework: an older node or a layer of a tree.
+    property QtObject tnode: null
 
     signal setLocation(point pointClicked)
 

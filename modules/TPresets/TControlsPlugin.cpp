@@ -1,6 +1,9 @@
 #include "TControlsPlugin.h"
 
+#include "TCloudReply.h"
+#include "TCloudTransport.h"
 #include "TNetworkUtils.h"
+#include "TSecretStore.h"
 #include "TSqlModel.h"
 #include "TStoreFile.h"
 
@@ -24,4 +27,7 @@ void TControlsPlugin::registerTypes(const char* uri)
     qmlRegisterType<TSqlModel>(uri, 1, 0, "TSqlModel");
     qmlRegisterType<TNetworkUtils>(uri, 1, 0, "TDownloadManager");
     qmlRegisterType<TStoreFile>(uri, 1, 0, "TStoreFile");
+    qmlRegisterType<TCloudTransport>(uri, 1, 0, "TCloudTransport");
+    qmlRegisterType<TSecretStore>(uri, 1, 0, "TSecretStore");
+    qmlRegisterUncreatableType<TCloudReply>(uri, 1, 0, "TCloudReply", QStringLiteral("made by TCloudTransport"));
 }

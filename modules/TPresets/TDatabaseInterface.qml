@@ -1,44 +1,81 @@
 import QtQuick 2.5
+import QtQuick.Controls 1.4
+import QtQuick.Dialogs 1.2
+import TControls 1.0
+import TPresets 1.0
 import "qrc:/TBase/Jsutils.js" as JS
 
-// STAND-IN for the preset store facade published as tDatabase: it owns the
-// local store (local), the preset and texture controllers (preset, resource)
-// and a synchronisation without a cloud (dbSync). No community user is ever
-// logged in. Replaced as a whole by the real facade.
-QtObject {
+// The one object through which every screen reaches the preset store
+// (published as tDatabase): it owns the store's services, follows the effect
+// module on screen and offers the store's menu actions.
+Item {
     id: _db
 
-    // The store the program's start-up brings up to date.
+    property alias actOpenLoginModal: aOpenLoginModal
+
+    // Saves, lists, shares and deletes the presets of the module on screen.
+    property TControllerPreset preset: TControllerPreset {}
+
+    property TControllerTexture resource: TControllerTexture {}
+    property TControllerUser user: TControllerUser {}
     property TDatabase local: TDatabase {}
+    property TSync dbSync: TSync {}
 
-    property QtObject dbSync: QtObject {
-        function syncNow() {
-            console.log("TDatabaseInterface::dbSync.syncNow() - no cloud is configured")
-        }
+    property string module_uid: "TEApplyHistory"
 
-        function setLastSyncDate() {
-            return local.queryOne("UPDATE machine SET lastSync = CURRENT_TIMESTAMP;")
-        }
+    property Action actResetDatabase: Action {
+        text: "Reset Database"
+        iconSource: "qrc:/TControls/icons/center-white.png"
+        onTriggered: _resetQuestion.open()
+    }
+    property Action actSync: Action {
+        text: "Sync With Cloud"
+        iconSource: "qrc:/TComponents/icons/cloud.png"
+        onTriggered: dbSync.syncNow()
+    }
+    property Action actGen100Presets: Action {
+        text: "Generate 100 Presets"
+        iconSource: "qrc:/TControls/icons/center-white.png"
+        onTriggered: preset.generatePresets(100, "TLightFlare")
+    }
+    property Action openBrushModal: Action {
+        text: "Create Brushes"
+        iconSource: "qrc:/TComponents/icons/paint-brush-1.png"
+        onTriggered: tImportBrush.open(true)
     }
 
-    // The effect module on screen; the painterly module's name maps to its uid.
-    property string module_uid: "TEApplyHistory"
+    // The question before every table is dropped.
+    property alias resetQuestion: _resetQuestion
+
+    visible: false
 
     function setModuleUid(source) {
         var name = JS.getCurrentModuleNameFromModuleUrl(source)
         module_uid = name === "TEVelarte" ? "TVelarte" : name
     }
 
-    // Saves, lists, shares and deletes the presets of the module on screen.
-    property TControllerPreset preset: TControllerPreset {}
-
-    property TControllerTexture resource: TControllerTexture {}
-
-    property QtObject user: QtObject {
-        property bool authed: false
-
-        function logout() {
-            authed = false
+    TToolButton {
+        visible: false
+        action: Action {
+            id: aOpenLoginModal
+            text: user.authed ? qsTr("Logout") : qsTr("Login")
+            tooltip: qsTr("Login to the Zanther Community")
+            iconSource: "qrc:/TComponents/icons/person-1.png"
+            onTriggered: {
+                if (user.authed)
+                    user.logout()
+                else
+                    tLogin.open(true)
+            }
         }
+    }
+
+    MessageDialog {
+        id: _resetQuestion
+        title: "Reset Database"
+        icon: StandardIcon.Question
+        text: "Every preset stored on this computer will be lost. Reset the database?"
+        standardButtons: StandardButton.Yes | StandardButton.No
+        onYes: local.init(true)
     }
 }

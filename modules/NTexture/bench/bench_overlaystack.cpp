@@ -1,12 +1,18 @@
 // A stack of five procedural layers (diffusion, edge blur, film grain, split
-// tone, vignette) in a pass-through effect's tree, through the image server
-// in preview and output mode at 1, 4 and 12 megapixels; beside it OpenCV's
-// Gaussian blur at the diffusion's radius on the same photo.
+// tone, vignette) and a typical stack of texture and adjustment layers
+// (texture, light leak, basic adjustment with clarity 0.5, film grain,
+// vignette; over the generated textures) in a pass-through effect's tree,
+// through the image server in preview and output mode at 1, 4 and 12
+// megapixels; beside them OpenCV's Gaussian blur at the diffusion's radius on
+// the same photo.
 #include "EffectBench.h"
+#include "Imagecore.h"
 #include "NTextureTestSupport.h"
 #include "TTreeNode.h"
 #include "TUid.h"
 
+#include <QDir>
+#include <QFile>
 #include <QPointF>
 
 namespace {
@@ -16,16 +22,8 @@ using zvbench::photo;
 // The diffusion's softness; its blur radius follows the image size.
 constexpr float kSoftness = 0.25f;
 
-void addStack(TTreeNode* root)
+void addLayers(TTreeNode* root, const QVariantList& layers)
 {
-    const QVariantList layers{
-        QVariantMap{{"className", "NTXLayerDiffusion"}, {"diffusion_strength", 0.5}, {"diffusion_softness", kSoftness},
-                    {"diffusion_blur", 0.3}},
-        QVariantMap{{"className", "NTXLayerEdgeBlur"}, {"blurAmount", 0.3}},
-        QVariantMap{{"className", "NTXLayerFilmGrain"}, {"filmgrain_strength", 0.2}},
-        QVariantMap{{"className", "NTXLayerDualTone"}, {"hlSat", 0.4}, {"sdSat", 0.3}},
-        QVariantMap{{"className", "NTXLayerVignette"}, {"amount", 0.6}, {"vignetteLocation", QPointF(0.5, 0.5)}},
-    };
     for (const QVariant& layer : layers) {
         QVariantMap preset = layer.toMap();
         preset.insert("version", TEBase::ver(2, 0));
@@ -33,8 +31,31 @@ void addStack(TTreeNode* root)
     }
 }
 
+void addProceduralStack(TTreeNode* root)
+{
+    addLayers(root, {
+        QVariantMap{{"className", "NTXLayerDiffusion"}, {"diffusion_strength", 0.5}, {"diffusion_softness", kSoftness},
+                    {"diffusion_blur", 0.3}},
+        QVariantMap{{"className", "NTXLayerEdgeBlur"}, {"blurAmount", 0.3}},
+        QVariantMap{{"className", "NTXLayerFilmGrain"}, {"filmgrain_strength", 0.2}},
+        QVariantMap{{"className", "NTXLayerDualTone"}, {"hlSat", 0.4}, {"sdSat", 0.3}},
+        QVariantMap{{"className", "NTXLayerVignette"}, {"amount", 0.6}, {"vignetteLocation", QPointF(0.5, 0.5)}},
+    });
+}
+
+void addTextureStack(TTreeNode* root)
+{
+    addLayers(root, {
+        QVariantMap{{"className", "NTXLayerTexture"}, {"Sat", -0.3}},
+        QVariantMap{{"className", "NTXLayerLightLeak"}, {"CastStrength", 0.2}},
+        QVariantMap{{"className", "NTXLayerBasicAdjust"}, {"details", 0.5}},
+        QVariantMap{{"className", "NTXLayerFilmGrain"}, {"filmgrain_strength", 0.2}},
+        QVariantMap{{"className", "NTXLayerVignette"}, {"amount", 0.6}, {"vignetteLocation", QPointF(0.5, 0.5)}},
+    });
+}
+
 // range(0): megapixels, range(1): 1 output, 0 preview.
-void BM_OverlayStack(benchmark::State& state)
+void runStack(benchmark::State& state, void (*addStack)(TTreeNode*))
 {
     const cv::Mat image = photo(int(state.range(0)));
     ntxtest::PassEffect effect;
@@ -50,6 +71,16 @@ void BM_OverlayStack(benchmark::State& state)
         state.SetIterationTime(seconds);
     }
     state.counters["megapixels"] = double(image.total()) * 1e-6;
+}
+
+void BM_OverlayStack(benchmark::State& state)
+{
+    runStack(state, addProceduralStack);
+}
+
+void BM_TextureStack(benchmark::State& state)
+{
+    runStack(state, addTextureStack);
 }
 
 // The diffusion's Gaussian (sigma 20 * softness * k + 2 pixels, k the mean
@@ -68,6 +99,7 @@ void BM_CvGaussianBlurAtTheDiffusionRadius(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_OverlayStack)->Apply(zvbench::sizes);
+BENCHMARK(BM_TextureStack)->Apply(zvbench::sizes);
 BENCHMARK(BM_CvGaussianBlurAtTheDiffusionRadius)->Arg(1)->Arg(4)->Arg(12)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
@@ -75,5 +107,9 @@ int main(int argc, char** argv)
     return zvbench::runWithServer(argc, argv, "bench_overlaystack", QDir::tempPath() + "/bench_overlaystack-zmrc", [] {
         ntxtest::registerLayers();
         ntxtest::registerPassEffect();
+        // The generated textures, as the program installs them.
+        const QDir generated(QStringLiteral(NTEXTURE_RESOURCE_DIR));
+        for (const QString& name : generated.entryList({"*.tx", "*_thumb.jpg"}, QDir::Files))
+            QFile::copy(generated.filePath(name), Imagecore::zmrcFolder() + QLatin1Char('/') + name);
     });
 }

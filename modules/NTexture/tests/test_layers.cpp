@@ -482,7 +482,10 @@ TEST_F(Layers, EveryShaderOfTheLibraryCompiles)
     const QStringList shaders = QDir(":/NTexture/gl/shaders").entryList();
     EXPECT_GE(shaders.size(), 9);
     for (const QString& name : shaders) {
-        const GLProg program(":/NTexture/gl/shaders/" + name, ":/imagecore/glshaders/default.vert");
+        const QString path = ":/NTexture/gl/shaders/" + name;
+        // Vertex shaders with the core's copy shader, fragment shaders with its quad.
+        const GLProg program = name.endsWith(".vert") ? GLProg(":/imagecore/glshaders/copy.frag", path)
+                                                      : GLProg(path, ":/imagecore/glshaders/default.vert");
         EXPECT_TRUE(program.isValid()) << name.toStdString() << ": " << program.errorLog().toStdString();
     }
 }

@@ -267,6 +267,34 @@ void timesCircle(QPainter& p, const QSizeF& s)
     cross(p, s, QColor(40, 40, 40), 0.33);
 }
 
+// A cloud outline (synchronise with the community).
+void cloud(QPainter& p, const QSizeF& s)
+{
+    const qreal w = s.width();
+    QPainterPath path;
+    path.addEllipse(QRectF(w * 0.12, w * 0.42, w * 0.34, w * 0.3));
+    path.addEllipse(QRectF(w * 0.3, w * 0.24, w * 0.4, w * 0.42));
+    path.addEllipse(QRectF(w * 0.54, w * 0.4, w * 0.34, w * 0.32));
+    path.addRect(QRectF(w * 0.29, w * 0.5, w * 0.42, w * 0.22));
+    p.setPen(strokePen(white, w * 0.05));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path.simplified());
+}
+
+// Head and shoulders (the community account).
+void person(QPainter& p, const QSizeF& s)
+{
+    const qreal w = s.width();
+    p.setPen(strokePen(white, w * 0.05));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRectF(w * 0.35, w * 0.14, w * 0.3, w * 0.3));
+    QPainterPath shoulders;
+    shoulders.moveTo(w * 0.18, w * 0.86);
+    shoulders.cubicTo(w * 0.18, w * 0.56, w * 0.82, w * 0.56, w * 0.82, w * 0.86);
+    shoulders.closeSubpath();
+    p.drawPath(shoulders);
+}
+
 void downloadArrow(QPainter& p, const QSizeF& s)
 {
     const qreal w = s.width();
@@ -332,6 +360,30 @@ void tourPicture(QPainter& p, const QSizeF& s)
     p.drawEllipse(QPointF(s.width() - 18, 50), 10, 10);
 }
 
+// A toothed wheel of the given radius around c.
+void cog(QPainter& p, const QPointF& c, qreal r, int teeth)
+{
+    QPainterPath path;
+    for (int i = 0; i < teeth * 2; ++i) {
+        const qreal a = M_PI * i / teeth;
+        const qreal rr = i % 2 ? r * 0.72 : r;
+        const QPointF q(c.x() + rr * qCos(a), c.y() + rr * qSin(a));
+        i == 0 ? path.moveTo(q) : path.lineTo(q);
+    }
+    path.closeSubpath();
+    path.addEllipse(c, r * 0.3, r * 0.3);
+    p.setPen(Qt::NoPen);
+    p.setBrush(white);
+    p.drawPath(path);
+}
+
+// Two cogs, a large and a small one.
+void doubleCog(QPainter& p, const QSizeF& s)
+{
+    cog(p, QPointF(s.width() * 0.38, s.height() * 0.6), s.width() * 0.3, 8);
+    cog(p, QPointF(s.width() * 0.74, s.height() * 0.28), s.width() * 0.2, 6);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -381,8 +433,11 @@ int main(int argc, char* argv[])
         {icons + "tutorial-grid.png", 260, 120, [](QPainter& p, const QSizeF& s) { mockCapture(p, s, "Effects", 4); }},
         {icons + "tutorial-params.png", 260, 120, [](QPainter& p, const QSizeF& s) { mockCapture(p, s, "Parameters", 4); }},
         {icons + "download-black.png", 24, 24, downloadArrow},
+        {icons + "cloud.png", 44, 44, cloud},
+        {icons + "person-1.png", 44, 44, person},
         {icons + "favorite_heart_medium.png", 24, 24, heart},
         {icons + "share-black.png", 24, 24, share},
+        {icons + "cog-double-2.png", 44, 44, doubleCog},
         {dir + "/communityLoginScreenCap.png", 260, 160, [](QPainter& p, const QSizeF& s) { mockCapture(p, s, "Community Login", 4); }},
         {dir + "/browseButton.PNG", 90, 30, [](QPainter& p, const QSizeF& s) { mockCapture(p, s, "Browse", 0); }},
         {dir + "/sortPresetButton.png", 90, 30, [](QPainter& p, const QSizeF& s) { mockCapture(p, s, "Sort", 0); }},

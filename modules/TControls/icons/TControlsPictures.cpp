@@ -189,6 +189,18 @@ bool upDownArrows(const QDir& icons)
     });
 }
 
+// 16 x 16: a waste bin, lid and handle above a body with three slats.
+bool trashIcon(const QDir& icons)
+{
+    return shapePicture(icons.filePath("trash.png"), 16, 16, QColor("#ffffff"), [](double x, double y) {
+        const bool handle = y >= 1 && y < 2.5 && x >= 6 && x < 10;
+        const bool lid = y >= 2.5 && y < 4 && x >= 2 && x < 14;
+        const bool body = y >= 5 && y < 15 && x >= 3.5 && x < 12.5;
+        const bool slat = y >= 6.5 && y < 13.5 && (std::abs(x - 6) < 0.5 || std::abs(x - 8) < 0.5 || std::abs(x - 10) < 0.5);
+        return handle || lid || (body && !slat);
+    });
+}
+
 // 30 x 30: a ring with a dot and four ticks.
 bool centerTarget(const QDir& icons)
 {
@@ -466,7 +478,7 @@ int main(int argc, char** argv)
     const QDir icons(out.filePath("icons"));
     const QDir hslchs(out.filePath("hslchs"));
     const bool ok = upDownArrows(icons) && chevron(icons, "arrow-up-l.png", true)
-                    && chevron(icons, "arrow-down-l.png", false) && centerTarget(icons) && inverseIcon(icons)
+                    && chevron(icons, "arrow-down-l.png", false) && centerTarget(icons) && trashIcon(icons) && inverseIcon(icons)
                     && handIcon(icons) && resetIcon(icons) && paintDisc(icons, "black-l.png", 0, 200)
                     && paintDisc(icons, "white-l.png", 255, 90) && sliderGrooves(icons) && edgeIcons(icons) && rotateCursors(icons)
                     && viewModeIcons(icons) && textureManagerIcons(icons) && channelSwatches(hslchs);

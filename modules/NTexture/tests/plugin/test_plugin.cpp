@@ -5,6 +5,7 @@
 #include "TEBase.h"
 #include "TEBaseWorker.h"
 #include "TEFactory.h"
+#include "TResource.h"
 #include "TSMat.h"
 #include "TTreeNode.h"
 
@@ -27,6 +28,7 @@ struct Row
     const char* name;
     const char* type;
     QVariant initial;
+    const char* param = nullptr; // the parameter, when it is not named like the property
 };
 
 struct ClassTable
@@ -39,15 +41,40 @@ struct ClassTable
 const QColor kWhite(255, 255, 255, 255);
 const QColor kBlack(0, 0, 0, 255);
 
+// The property rows of a texture layer; the border names its scale scaleTexture.
+std::vector<Row> textureRows(const char* guid, bool grungy, bool sat, bool border = false)
+{
+    std::vector<Row> rows{{"textureGuid", "QVariant", QVariant::fromValue(TResource(guid, "TextureEffectV1"))},
+                          {border ? "scaleTexture" : "scale", "float", 1.f, "scale"},
+                          {"offset", "QPointF", QPointF(0, 0)},
+                          {"rotation", "float", 0.f},
+                          {"flipmode", "float", 0.f},
+                          {"keepAspectRatio", "float", 0.f},
+                          {"texture_sets", "QString", QString()},
+                          {"texture_inverse", "float", 0.f}};
+    if (grungy)
+        rows.push_back({"grungy", "float", 0.f});
+    if (sat)
+        rows.push_back({"Sat", "float", 0.f});
+    rows.push_back({"CastHue", "float", 0.f});
+    rows.push_back({"CastStrength", "float", 0.f});
+    return rows;
+}
+
 std::vector<ClassTable> classTables()
 {
     std::vector<ClassTable> t;
     t.push_back({"NTextureLayer", "Image Layer",
                  {{"file", "QUrl", QUrl()}, {"image", "TSMat", QVariant::fromValue(TSMat())}, {"size", "float", 1.f},
                   {"aspect", "float", 1.f}}});
+    t.push_back({"NTXLayerBasicAdjust", "Basic Adjustment",
+                 {{"midtone", "float", 0.f}, {"shadow", "float", 0.f}, {"highlight", "float", 0.f},
+                  {"details", "float", 0.f}, {"saturation", "float", 0.f}, {"temperature", "float", 0.f},
+                  {"tint", "float", 0.f}}});
     t.push_back({"NTXLayerDiffusion", "Diffusion",
                  {{"diffusion_method", "float", 0.f}, {"diffusion_strength", "float", 0.f},
                   {"diffusion_softness", "float", 0.25f}, {"diffusion_blur", "float", 0.f}}});
+    t.push_back({"NTXLayerBorder", "Borders", textureRows("6f225ce3-6e16-43e6-ae18-900ebb21698f", true, true, true)});
     t.push_back({"NTXLayerEdgeBlur", "Edge Blur",
                  {{"blurAmount", "float", 0.2f}, {"blurRadiusRelative", "float", 0.4f}, {"transition", "float", 0.5f},
                   {"focusCenter", "QPointF", QPointF(0.5, 0.5)}, {"angle", "float", 0.f},
@@ -72,6 +99,12 @@ std::vector<ClassTable> classTables()
                  {{"hlHue", "float", 0.f}, {"hlSat", "float", 0.f}, {"sdHue", "float", 0.5f}, {"sdSat", "float", 0.f},
                   {"hsMidp", "float", 0.f}}});
     t.push_back({"NTXLayerColorOverlay", "Color Overlay", {{"color", "QColor", kWhite}}});
+    t.push_back(
+        {"NTXLayerDoubleExposure", "Double Exposure", textureRows("bb3eba63-d108-48e4-bc56-826907dd1566", false, true)});
+    t.push_back(
+        {"NTXLayerDirtyDust", "Dust/Scratches", textureRows("1ee61abc-b271-4f22-b556-35d2cd6b1252", false, false)});
+    t.push_back({"NTXLayerLightLeak", "Light Leak", textureRows("9b3ec27e-a049-482e-a97c-64082c5b0c7d", false, true)});
+    t.push_back({"NTXLayerTexture", "Texture", textureRows("a9c29302-4612-443a-b32c-483de076f64d", true, true)});
     t.push_back({"NTXLayerVignette", "Vignette",
                  {{"amount", "float", 0.f}, {"midpoint", "float", 0.7f}, {"transition", "float", 0.6f},
                   {"roundness", "float", 0.5f}, {"color", "QColor", kBlack},
@@ -82,7 +115,11 @@ std::vector<ClassTable> classTables()
 // A value the property does not hold, and one within the change tolerance.
 QVariant changed(const QVariant& v)
 {
+    if (v.userType() == qMetaTypeId<TResource>())
+        return QVariant::fromValue(TResource("4ea66eed-51b6-4961-81c5-c46da14fa649", "TextureEffectV1"));
     switch (int(v.userType())) {
+    case QMetaType::QString:
+        return QString("grunge");
     case QMetaType::Float:
         return v.toFloat() + 0.25f;
     case QMetaType::QPointF:
@@ -213,7 +250,7 @@ TEST_F(NTexturePlugin, PropertiesFollowTheirTableAndSignalOnlyRealChanges)
             EXPECT_STREQ(property.typeName(), row.type);
             EXPECT_TRUE(property.isWritable());
             EXPECT_EQ(property.read(node.get()), row.initial);
-            EXPECT_EQ(node->defaultParams().value(row.name), row.initial);
+            EXPECT_EQ(node->defaultParams().value(row.param ? row.param : row.name), row.initial);
 
             effecttest::SignalLog log(node.get());
             ASSERT_TRUE(property.write(node.get(), nearlySame(row.initial)));

@@ -6,6 +6,7 @@
 #include "TSMat.h"
 
 #include <QDir>
+#include <QFile>
 #include <QtQml>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
@@ -38,6 +39,13 @@ void setUpNTextureTests()
 {
     const QString data = QDir::temp().filePath(QStringLiteral("ntexture-qml-test"));
     Imagecore::init(data + QStringLiteral("/shared/"), QUrl(), data + QStringLiteral("/zmrc"));
+    // The generated light leak and border, as the program installs them.
+    const QDir generated(QStringLiteral(NTEXTURE_RESOURCE_DIR));
+    for (const QString& name : generated.entryList({"*.tx", "*_thumb.jpg"}, QDir::Files)) {
+        const QString target = Imagecore::zmrcFolder() + QLatin1Char('/') + name;
+        QFile::remove(target);
+        QFile::copy(generated.filePath(name), target);
+    }
     qmlRegisterSingletonType<NTextureTest>("NTextureTest", 1, 0, "NTextureTest",
                                            [](QQmlEngine*, QJSEngine*) -> QObject* { return new NTextureTest(); });
 }

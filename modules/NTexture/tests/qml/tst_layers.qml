@@ -95,6 +95,45 @@ Item {
             verify(brighter > changed / 5 && brighter < changed * 4 / 5, "both brighter and darker grains: " + brighter)
         }
 
+        // Mean (red, blue) of a 20 x 20 block.
+        function blockRedBlue(img, x0, y0) {
+            var r = 0, b = 0
+            for (var y = y0; y < y0 + 20; y += 2)
+                for (var x = x0; x < x0 + 20; x += 2) {
+                    r += img.red(x, y)
+                    b += img.blue(x, y)
+                }
+            return [r / 100, b / 100]
+        }
+
+        // The generated light leak enters warm from the left edge (Screen at
+        // half opacity); the far right stays as it was.
+        function test_lightLeakWarmsTheLeftEdge() {
+            add({ className: "NTXLayerLightLeak", version: 20000 })
+            var img = show("lightleak")
+            var best = 0, before, after
+            for (var y = 0; y <= 200; y += 40) {
+                var b = blockRedBlue(plain, 2, y), a = blockRedBlue(img, 2, y)
+                if (a[0] - b[0] > best) {
+                    best = a[0] - b[0]
+                    before = b
+                    after = a
+                }
+            }
+            verify(best > 20, "red rises at the edge: " + best)
+            verify(after[0] - before[0] > 2 * (after[1] - before[1]), "warm, not white: " + before + " -> " + after)
+            verify(Math.abs(blockLuma(img, 296, 100) - blockLuma(plain, 296, 100)) < 4, "the right side is untouched")
+        }
+
+        // The generated border darkens the edges by Multiply and leaves the middle.
+        function test_borderFramesThePhoto() {
+            add({ className: "NTXLayerBorder", version: 20000 })
+            var img = show("border")
+            verify(blockLuma(img, 0, 110) < 0.4 * blockLuma(plain, 0, 110), "dark frame at the left edge")
+            verify(blockLuma(img, 150, 0) < 0.7 * blockLuma(plain, 150, 0), "dark frame at the top")
+            verify(Math.abs(blockLuma(img, 150, 110) - blockLuma(plain, 150, 110)) < 6, "the middle keeps its colour")
+        }
+
         function test_reorderingTwoLayersChangesThePicture() {
             add({ className: "NTXLayerColorOverlay", version: 20000, color: "#ff2000", opacity: 0.6 })
             add({ className: "NTXLayerPosterize", version: 20000, posterize_depth: 3, posterize_details: 1.0 })

@@ -5,7 +5,7 @@ import TPresets 1.0
 import TPresetsTest 1.0
 
 // The store facade: the module on screen by its entry URL, the store it
-// brings up, and its synchronisation without a cloud.
+// brings up, and its first synchronisation (the service is a closed port).
 TestCase {
     name: "DatabaseFacade"
 
@@ -29,8 +29,9 @@ TestCase {
         TestEnv.clearMessages()
         var entry = createTemporaryObject(entryComponent, null)
         verify(entry.tDatabase.local.alreadyRanMigration("2016_06_06_135710_seed_user_admin"))
-        var syncs = TestEnv.messages().filter(function (m) { return m.indexOf("no cloud is configured") >= 0 })
-        compare(syncs.length, 1)
+        tryVerify(function () {
+            return TestEnv.messages().filter(function (m) { return m.indexOf("/v3/pull/") >= 0 && m.indexOf("failed: connection refused") >= 0 }).length === 1
+        })
     }
 
     function test_last_applied_preset_is_kept_in_the_store() {
@@ -55,9 +56,10 @@ TestCase {
     }
 
     function test_setLastSyncDate_moves_lastSync() {
-        database.local.query("UPDATE machine SET lastSync = '2000-01-01 00:00:00';")
-        database.dbSync.setLastSyncDate()
-        verify(database.local.queryOne("SELECT lastSync FROM machine").lastSync > "2001")
+        var entry = createTemporaryObject(entryComponent, null)
+        entry.tDatabase.local.query("UPDATE machine SET lastSync = '2000-01-01 00:00:00';")
+        entry.tDatabase.dbSync.setLastSyncDate()
+        verify(entry.tDatabase.local.queryOne("SELECT lastSync FROM machine").lastSync > "2001")
     }
 
     function test_module_uid_follows_the_module_url_data() {

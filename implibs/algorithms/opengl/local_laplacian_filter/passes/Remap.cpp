@@ -114,9 +114,9 @@ int Remap::referenceCount(float micro)
 }
 
 // Linear between the knots, odd about (N, N).
-void Remap::createRemapLUT(const float* p)
+int Remap::fillDetailTable(const float* p, int halfSize, std::uint16_t* table)
 {
-    const int N = m_halfSize;
+    const int N = halfSize;
     const Knots knots = curveKnots(p, N);
     const int* x = knots.x;
     const int* y = knots.y;
@@ -129,16 +129,19 @@ void Remap::createRemapLUT(const float* p)
                 break;
             }
         }
-        m_table[size_t(N + k)] = saturate16(v);
+        table[N + k] = saturate16(v);
     }
-    m_table[size_t(N)] = std::uint16_t(N);
+    table[N] = std::uint16_t(N);
     for (int k = 1; k < N; ++k)
-        m_table[size_t(N - k)] = saturate16(2L * N - m_table[size_t(N + k)]);
-    m_table[0] = m_table[1];
-    m_table[size_t(N - 1)] = m_table[size_t(N - 2)];
+        table[N - k] = saturate16(2L * N - table[N + k]);
+    table[0] = table[1];
+    table[N - 1] = table[N - 2];
+    return referenceCount(p[0]);
+}
 
-    m_K = referenceCount(p[0]);
-
+void Remap::createRemapLUT(const float* p)
+{
+    m_K = fillDetailTable(p, m_halfSize, m_table.data());
     uploadTable();
     program.bind();
     program.setUniformValue("lookupTable", 0);
@@ -148,7 +151,7 @@ void Remap::createRemapLUT(const float* p)
 // r(f): a power law below the threshold (blended with the identity up to the
 // noise level when power < 1), a straight line of the given slope above;
 // the table stores 1024 + 1023 (r(f) - f).
-void Remap::createRemapLUT(int levels, float threshold, float power, float slope, float noise)
+void Remap::fillPowerTable(float threshold, float power, float slope, float noise, std::uint16_t* table)
 {
     threshold = std::max(threshold, 0.0001f);
     for (int i = 0; i <= 1023; ++i) {
@@ -164,13 +167,18 @@ void Remap::createRemapLUT(int levels, float threshold, float power, float slope
         } else {
             g = (f - threshold) * slope + threshold;
         }
-        m_table[size_t(1024 + i)] = saturate16(std::lrintf(g * 1023.f + 1024.f - float(i)));
+        table[1024 + i] = saturate16(std::lrintf(g * 1023.f + 1024.f - float(i)));
     }
-    m_table[1024] = 1024;
+    table[1024] = 1024;
     for (int k = 1; k <= 1022; ++k)
-        m_table[size_t(1024 - k)] = saturate16(2048L - m_table[size_t(1024 + k)]);
-    m_table[1] = m_table[2];
-    m_table[0] = m_table[2];
+        table[1024 - k] = saturate16(2048L - table[1024 + k]);
+    table[1] = table[2];
+    table[0] = table[2];
+}
+
+void Remap::createRemapLUT(int levels, float threshold, float power, float slope, float noise)
+{
+    fillPowerTable(threshold, power, slope, noise, m_table.data());
     m_K = levels;
     uploadTable();
 }

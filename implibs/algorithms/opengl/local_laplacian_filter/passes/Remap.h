@@ -53,6 +53,11 @@ public:
     static Knots curveKnots(const float* p, int halfSize);
     static int referenceCount(float micro);
 
+    // The tables without GL: the four-parameter curve into 2 halfSize
+    // entries, returning K; the power-law curve into 2048 entries.
+    static int fillDetailTable(const float* p, int halfSize, std::uint16_t* table);
+    static void fillPowerTable(float threshold, float power, float slope, float noise, std::uint16_t* table);
+
     void createRemapLUT(const float* p);
     void createRemapLUT(int levels, float threshold, float power, float slope, float noise);
 

@@ -1,0 +1,6 @@
+#include "V2LightFlareBaseNode.h"
+
+V2LightFlareBaseNode::V2LightFlareBaseNode(TTreeNode* parent)
+    : TTreeNodeLayer(parent)
+{
+}

@@ -1,0 +1,89 @@
+// A typical flare of a dozen discs, rings and spot lights through procTree at
+// 1, 4 and 12 megapixels; beside it the group composite alone and OpenCV's
+// Gaussian blur against the flare Gaussian at the same sigma.
+#include "BenchSizes.h"
+#include "FlareTestSupport.h"
+#include "GLProg.h"
+#include "LightFlare.h"
+
+#include <benchmark/benchmark.h>
+#include <opencv2/imgproc.hpp>
+
+namespace {
+
+using flaretest::layerState;
+
+cv::Mat photoOf(int mp)
+{
+    const QSize size = megapixels(mp);
+    cv::Mat resized;
+    cv::resize(gputest::photo("coffee.png", 4), resized, cv::Size(size.width(), size.height()));
+    return resized;
+}
+
+QVariantList typicalElements()
+{
+    QVariantList elements{layerState("V2GlowDiscFading", {{"scaleToSprite", 0.3}}),
+                          layerState("V2SpotLight", {{"scaleToSprite", 1.f}}),
+                          layerState("V2GlowRing", {{"r", -0.4f}, {"scaleToSprite", 0.3f}})};
+    for (int i = 0; i < 6; ++i)
+        elements << layerState("V2GlowDisc4", {{"r", -0.15f * float(i + 1)}, {"scaleToSprite", 0.05f + 0.02f * i},
+                                               {"gaussianSigmaRelative", 0.3f}, {"hue", 0.1f * i},
+                                               {"saturation", 0.6f}});
+    for (int i = 0; i < 3; ++i)
+        elements << layerState("V2GlowDiscFading", {{"r", -0.3f * float(i + 1)}, {"scaleToSprite", 0.1 + 0.05 * i}});
+    return elements;
+}
+
+void runFlare(benchmark::State& state, const QVariantList& elements)
+{
+    const cv::Mat image = photoOf(int(state.range(0)));
+    flaretest::FlareRunner runner(layerState("V2GroupRelativeToOnePxl", {{"center", QPointF(0.7, 0.3)}}, elements));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(runner.run(image).data);
+    }
+}
+
+void BM_TypicalFlare(benchmark::State& state)
+{
+    flaretest::registerLayers();
+    runFlare(state, typicalElements());
+}
+
+void BM_GroupCompositeOnly(benchmark::State& state)
+{
+    flaretest::registerLayers();
+    runFlare(state, {});
+}
+
+constexpr float kSigma = 8.f;
+
+void BM_OpenCvGaussian(benchmark::State& state)
+{
+    const cv::Mat image = photoOf(int(state.range(0)));
+    cv::Mat out;
+    for (auto _ : state)
+        cv::GaussianBlur(image, out, cv::Size(), kSigma);
+}
+
+void BM_FlareGaussian(benchmark::State& state)
+{
+    lfInitResources();
+    TSFbo image(photoOf(int(state.range(0))), GL_RGBA32F);
+    for (auto _ : state) {
+        LightFlare::globalGaussianBlur(image, kSigma);
+        GLProg::funcs()->glFinish();
+    }
+}
+
+void sizes(benchmark::internal::Benchmark* b)
+{
+    b->Arg(1)->Arg(4)->Arg(12)->Unit(benchmark::kMillisecond);
+}
+
+} // namespace
+
+BENCHMARK(BM_TypicalFlare)->Apply(sizes);
+BENCHMARK(BM_GroupCompositeOnly)->Apply(sizes);
+BENCHMARK(BM_OpenCvGaussian)->Apply(sizes);
+BENCHMARK(BM_FlareGaussian)->Apply(sizes);

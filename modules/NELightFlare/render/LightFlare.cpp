@@ -1,0 +1,132 @@
+#include "LightFlare.h"
+
+#include "GLProg.h"
+#include "GLVertices.h"
+#include "TSFbo.h"
+
+#include <polyclipping/clipper.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include <cmath>
+
+namespace LightFlare {
+
+QString shaderPath(const char* file)
+{
+    return QStringLiteral(":/" LF_RESOURCE_PREFIX "/glshaders/") + QLatin1String(file);
+}
+
+void HSLtoRGB(float* r, float* g, float* b, float hue, float saturation, float lightness)
+{
+    cv::Mat hls(1, 1, CV_32FC3, cv::Scalar(hue, lightness, saturation));
+    cv::Mat rgb;
+    cv::cvtColor(hls, rgb, cv::COLOR_HLS2RGB);
+    const cv::Vec3f c = rgb.at<cv::Vec3f>(0, 0);
+    *r = c[0];
+    *g = c[1];
+    *b = c[2];
+}
+
+float calAreaOfOverlapPolygons(int width, int height, const Map& elementMap)
+{
+    const QVector<QVector2D> quad = mapQuad(elementMap, QStringLiteral("points4_QList_afterTransform"));
+    ClipperLib::Path subject;
+    for (int k : {0, 1, 3, 2}) {
+        const float px = (quad[k].x() + 1.f) * 0.5f * float(width);
+        const float py = (quad[k].y() + 1.f) * 0.5f * float(height);
+        subject.push_back(ClipperLib::IntPoint(ClipperLib::cInt(px), ClipperLib::cInt(py)));
+    }
+    const ClipperLib::Path clip{{0, 0}, {width, 0}, {width, height}, {0, height}};
+    ClipperLib::Clipper clipper;
+    clipper.AddPath(subject, ClipperLib::ptSubject, true);
+    clipper.AddPath(clip, ClipperLib::ptClip, true);
+    ClipperLib::Paths solution;
+    clipper.Execute(ClipperLib::ctIntersection, solution, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
+    return solution.empty() ? 0.f : float(ClipperLib::Area(solution.front()));
+}
+
+float determineImageReferenceLength(float w, float h)
+{
+    return std::sqrt(w * w + h * h);
+}
+
+float cal_aspectCorrectMeaning_fromGUIMeaning(float a)
+{
+    const double b = 1.0 + 99.0 * std::pow(std::fabs(double(a)), 5.0);
+    return float(a >= 0.f ? b : 1.0 / b);
+}
+
+float cal_aspectGUIMeaning_fromCorrectMeaning(float t)
+{
+    if (t >= 1.f)
+        return float(std::pow((double(t) - 1.0) / 99.0, 0.2));
+    return float(-std::pow((1.0 / double(t) - 1.0) / 99.0, 0.2));
+}
+
+float combineAspect(const QVector<float>& panelAspects)
+{
+    float aspect = 1.f;
+    for (float a : panelAspects)
+        aspect *= cal_aspectCorrectMeaning_fromGUIMeaning(a);
+    return aspect;
+}
+
+namespace {
+
+void s2linear(TSFbo& image, const QVector<QVector2D>& quad)
+{
+    GLProg::disableGlBlending();
+    TSFbo converted(image.size(), image.internalFormat());
+    GLProg prog(QStringLiteral(":/imagecore/glshaders/rgbs2linear.frag"), shaderPath("lightflareelemen4ptsarea.vert"));
+    converted.bind();
+    converted.bindViewport();
+    prog.program()->bind();
+    prog.program()->setUniformValueArray("xyInBaseImage_vec2list", quad.constData(), quad.size());
+    prog.setTexture2D(QStringLiteral("inputTexture0"), image.texture(), 0, GL_MIRRORED_REPEAT, GL_LINEAR);
+    GLVertices::stdRect().draw();
+    prog.program()->release();
+    converted.release();
+    image = converted;
+    GLProg::disableGlBlending();
+}
+
+} // namespace
+
+void localGaussianBlurAnds2linear(TSFbo& image, const QVector<QVector2D>& quad, float sigma)
+{
+    localGaussianBlur(image, quad, sigma);
+    s2linear(image, quad);
+}
+
+void localGaussianBlurAnds2linear(TSFbo& image, const QVector<QVector2D>& quad, const QVector<QVector2D>& quad2,
+                                  float sigma)
+{
+    localGaussianBlur(image, quad, quad2, sigma);
+    s2linear(image, quad);
+}
+
+float mapFloat(const Map& map, const QString& key)
+{
+    return map.value(key).toFloat();
+}
+
+int mapInt(const Map& map, const QString& key)
+{
+    return map.value(key).toInt();
+}
+
+QPointF mapPoint(const Map& map, const QString& key)
+{
+    return map.value(key).toPointF();
+}
+
+QVector<QVector2D> mapQuad(const Map& map, const QString& key)
+{
+    const QList<QVariant> list = map.value(key).toList();
+    QVector<QVector2D> quad(4);
+    for (int k = 0; k < 4; ++k)
+        quad[k] = QVector2D(list.value(2 * k).toFloat(), list.value(2 * k + 1).toFloat());
+    return quad;
+}
+
+} // namespace LightFlare

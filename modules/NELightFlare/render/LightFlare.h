@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QList>
+#include <QMap>
+#include <QPointF>
+#include <QString>
+#include <QVariant>
+#include <QVector2D>
+#include <QVector>
+
+class TSFbo;
+
+// Free helpers of the flare renderers and layers. The pure ones, the
+// overlap area and localGaussianBlurAnds2linear live in LightFlare.cpp (the
+// shared set); the placement and the blur passes are each library's own
+// (LightFlarePlacement.cpp, LightFlareBlur.cpp) under the same names.
+namespace LightFlare {
+
+using Map = QMap<QString, QVariant>;
+
+// π as the flare code has always used it.
+constexpr float kPi = 3.14159f;
+
+// A shader of the library's glshaders folder.
+QString shaderPath(const char* file);
+
+// Tint colour: hue in degrees, saturation and lightness 0..1.
+void HSLtoRGB(float* r, float* g, float* b, float hue, float saturation, float lightness);
+
+// Area in square pixels of the part of "points4_QList_afterTransform" inside
+// a width x height image.
+float calAreaOfOverlapPolygons(int width, int height, const Map& elementMap);
+
+// The image diagonal.
+float determineImageReferenceLength(float w, float h);
+// Aspect -1..1 (panel) <-> height / width 1/100..100.
+float cal_aspectCorrectMeaning_fromGUIMeaning(float a);
+float cal_aspectGUIMeaning_fromCorrectMeaning(float t);
+float combineAspect(const QVector<float>& panelAspects);
+
+// The placement map of an element for a w x h image.
+Map cal_paramsTextureLocationEtc_fromEleAndGroupV2(Map groupMap, Map elementMap, float w, float h);
+// The quad of an element as eight clip-space floats, triangle-strip order.
+QList<QVariant> cal_pt4_basedOnShapeParameters(QPointF center, float w, float h, float side, float aspect,
+                                               float angle);
+
+// Separable Gaussian passes; sigma in pixels, 0 leaves the image as it is.
+void globalGaussianBlur(TSFbo& image, float sigma);
+// Inside the quad only; outside it the image becomes (0, 0, 0, 1). The second
+// quad takes no part.
+void localGaussianBlur(TSFbo& image, const QVector<QVector2D>& quad, float sigma);
+void localGaussianBlur(TSFbo& image, const QVector<QVector2D>& quad, const QVector<QVector2D>& quad2, float sigma);
+// The local blur, then the quad from sRGB-encoded to linear into a new image
+// that replaces the caller's.
+void localGaussianBlurAnds2linear(TSFbo& image, const QVector<QVector2D>& quad, float sigma);
+void localGaussianBlurAnds2linear(TSFbo& image, const QVector<QVector2D>& quad, const QVector<QVector2D>& quad2,
+                                  float sigma);
+
+// Map readers: a missing or unconvertible entry reads as 0.
+float mapFloat(const Map& map, const QString& key);
+int mapInt(const Map& map, const QString& key);
+QPointF mapPoint(const Map& map, const QString& key);
+// Four points from a list of eight numbers under key.
+QVector<QVector2D> mapQuad(const Map& map, const QString& key);
+
+} // namespace LightFlare

@@ -1,0 +1,179 @@
+#include "V2RenderToThePxlEleNode.h"
+
+#include "GLProg.h"
+#include "GLVertices.h"
+#include "LightFlare.h"
+#include "TSFbo.h"
+
+#include <QOpenGLFunctions_3_3_Core>
+#include <QOpenGLShaderProgram>
+
+#include <cmath>
+
+using LightFlare::mapFloat;
+
+namespace {
+
+const QString kQuadKey = QStringLiteral("points4_QList_afterTransform");
+
+void clearOpaqueBlack(TSFbo& image)
+{
+    image.bind();
+    image.bindViewport();
+    QOpenGLFunctions_3_3_Core* f = GLProg::funcs();
+    f->glClearColor(0.f, 0.f, 0.f, 1.f);
+    f->glClear(GL_COLOR_BUFFER_BIT);
+    image.release();
+}
+
+} // namespace
+
+V2RenderToThePxlEleNode::V2RenderToThePxlEleNode()
+    : m_eleParaMap(initialize_m_eleParaMap())
+{
+}
+
+V2RenderToThePxlEleNode::Map V2RenderToThePxlEleNode::initialize_m_eleParaMap()
+{
+    return {{QStringLiteral("textureSquareSideLength"), 100.f}};
+}
+
+QString V2RenderToThePxlEleNode::renderElementFast(TSFbo& image, Map elementMap, Map groupMap, float limit)
+{
+    return renderElementFastW4ptsArea(image, elementMap, groupMap, limit);
+}
+
+QString V2RenderToThePxlEleNode::renderElementFastW4ptsArea(TSFbo& image, Map elementMap, Map groupMap, float limit)
+{
+    if (image.isEmpty())
+        return QStringLiteral("inOut is empty");
+    const int w = image.width();
+    const int h = image.height();
+    modify_in_params_partialForElement_BFCalFull(elementMap);
+    const Map full = get_params_fullForElement(groupMap, elementMap, float(w), float(h));
+    const QVector<QVector2D> quad = LightFlare::mapQuad(full, kQuadKey);
+    const float area = LightFlare::calAreaOfOverlapPolygons(w, h, full);
+    const float s = area > 1.3f * limit ? std::sqrt(limit / area) : 1.f;
+
+    TSFbo reduced(QSize(int(float(w) * s), int(float(h) * s)), image.internalFormat());
+    clearOpaqueBlack(reduced);
+    renderElementW4PtsRenderingArea(reduced, elementMap, groupMap, 1);
+    addInsideQuad(reduced, image, quad);
+    return QString();
+}
+
+void V2RenderToThePxlEleNode::addInsideQuad(const TSFbo& image, TSFbo& target, const QVector<QVector2D>& quad)
+{
+    GLProg prog(QStringLiteral(":/imagecore/glshaders/copy.frag"),
+                LightFlare::shaderPath("lightflareelemen4ptsarea.vert"));
+    QOpenGLFunctions_3_3_Core* f = GLProg::funcs();
+    f->glEnable(GL_BLEND);
+    f->glBlendEquationSeparate(GL_FUNC_ADD, GL_MAX);
+    f->glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ONE, GL_ONE);
+    target.bind();
+    target.bindViewport();
+    prog.program()->bind();
+    prog.program()->setUniformValueArray("xyInBaseImage_vec2list", quad.constData(), quad.size());
+    prog.setTexture2D(QStringLiteral("inputTexture0"), image.texture(), 0, GL_MIRRORED_REPEAT, GL_LINEAR);
+    GLVertices::stdRect().draw();
+    target.release();
+    prog.program()->release();
+    GLProg::disableGlBlending();
+}
+
+void V2RenderToThePxlEleNode::setBlendOptionWithinOut(int option)
+{
+    if (option == 0) {
+        GLProg::disableGlBlending();
+        return;
+    }
+    if (option != 1 && option != 2)
+        return;
+    QOpenGLFunctions_3_3_Core* f = GLProg::funcs();
+    f->glEnable(GL_BLEND);
+    f->glBlendEquationSeparate(option == 1 ? GL_FUNC_ADD : GL_MAX, GL_MAX);
+    f->glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ONE, GL_ZERO);
+}
+
+void V2RenderToThePxlEleNode::blurAndLinearize(TSFbo& image, const Map& fullElementMap)
+{
+    const float g = mapFloat(fullElementMap, QStringLiteral("gaussianSigmaRelative"));
+    const float sigma = 0.1f * g * g * mapFloat(fullElementMap, QStringLiteral("scale"))
+                        * LightFlare::determineImageReferenceLength(float(image.width()), float(image.height()));
+    LightFlare::localGaussianBlurAnds2linear(image, LightFlare::mapQuad(fullElementMap, kQuadKey),
+                                             LightFlare::mapQuad(fullElementMap,
+                                                                 QStringLiteral("points4_QList_2TimeArea_afterTransform")),
+                                             sigma);
+}
+
+QString V2RenderToThePxlEleNode::renderElementW4PtsRenderingArea(TSFbo& image, Map elementMap, Map groupMap, int mode)
+{
+    modify_in_params_partialForElement_BFCalFull(elementMap);
+    const Map full = get_params_fullForElement(groupMap, elementMap, float(image.width()), float(image.height()));
+    return renderElementW4PtsRenderingArea(image, full, mode);
+}
+
+QString V2RenderToThePxlEleNode::renderElementW4PtsRenderingArea(TSFbo& image, Map fullElementMap, int mode)
+{
+    Q_UNUSED(image);
+    Q_UNUSED(fullElementMap);
+    Q_UNUSED(mode);
+    GLProg::disableGlBlending();
+    return QString();
+}
+
+QString V2RenderToThePxlEleNode::renderElementOnBlendingMode(TSFbo& image, Map elementMap, Map groupMap)
+{
+    renderElementW4PtsRenderingAreaMethod2DrawSquare(image, elementMap, groupMap, 1);
+    return QString();
+}
+
+QString V2RenderToThePxlEleNode::renderElementW4PtsRenderingAreaMethod2DrawSquare(TSFbo& image, Map elementMap,
+                                                                                   Map groupMap, int mode)
+{
+    modify_in_params_partialForElement_BFCalFull(elementMap);
+    const Map full = get_params_fullForElement(groupMap, elementMap, float(image.width()), float(image.height()));
+    return renderElementW4PtsRenderingAreaMethod2DrawSquare(image, full, mode);
+}
+
+QString V2RenderToThePxlEleNode::renderElementW4PtsRenderingAreaMethod2DrawSquare(TSFbo& image, Map fullElementMap,
+                                                                                   int mode)
+{
+    // The element at a fixed square resolution, stretched onto its quad.
+    const int side = int(mapFloat(m_eleParaMap, QStringLiteral("textureSquareSideLength")));
+    TSFbo square(QSize(side, side), image.internalFormat());
+    clearOpaqueBlack(square);
+    Map squareMap = fullElementMap;
+    squareMap.insert(kQuadKey, QList<QVariant>{-1.f, -1.f, 1.f, -1.f, -1.f, 1.f, 1.f, 1.f});
+    renderElementW4PtsRenderingArea(square, squareMap, mode);
+    addInsideQuad(square, image, LightFlare::mapQuad(fullElementMap, kQuadKey));
+    return QString();
+}
+
+void V2RenderToThePxlEleNode::modify_in_params_partialForElement_BFCalFull(Map& elementMap)
+{
+    Q_UNUSED(elementMap);
+}
+
+V2RenderToThePxlEleNode::Map V2RenderToThePxlEleNode::get_params_fullForElement(Map groupMap, Map elementMap,
+                                                                                float width, float height)
+{
+    Map element = elementMap;
+    const auto copyFloat = [&](const char* key, const char* from) {
+        element.insert(QLatin1String(key), mapFloat(elementMap, QLatin1String(from)));
+    };
+    element.insert(QStringLiteral("relationToGroupIndex"), LightFlare::mapInt(elementMap, QStringLiteral("comboboxcurrentindex")));
+    for (const char* key : {"r", "r_horizontal", "x_offset", "y_offset", "hue", "saturation", "rainbowfrequency",
+                            "gaussianSigmaRelative"})
+        copyFloat(key, key);
+    element.insert(QStringLiteral("elementLocation"), LightFlare::mapPoint(elementMap, QStringLiteral("elementLocation")));
+    copyFloat("scale", "scaleToSprite");
+    copyFloat("brightness", "brightnessToSprite");
+    copyFloat("aspect", "aspectRatio");
+    copyFloat("orientation", "orientationToSprite");
+
+    const Map placement = LightFlare::cal_paramsTextureLocationEtc_fromEleAndGroupV2(groupMap, element, width, height);
+    for (auto it = placement.cbegin(); it != placement.cend(); ++it)
+        element.insert(it.key(), it.value());
+    return element;
+}

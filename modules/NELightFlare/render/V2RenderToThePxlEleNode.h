@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QVariant>
+#include <QVector2D>
+#include <QVector>
+
+class TSFbo;
+
+// The base of every element renderer: builds the full element map for the
+// image drawn into and bounds the drawing cost by an area limit (an element
+// covering more than 1.3 times the limit is drawn into a reduced image and
+// added back inside its quad). A concrete renderer overrides the one-map
+// renderElementW4PtsRenderingArea with its drawing.
+class V2RenderToThePxlEleNode
+{
+public:
+    using Map = QMap<QString, QVariant>;
+
+    V2RenderToThePxlEleNode();
+
+    virtual QString renderElementFast(TSFbo& image, Map elementMap, Map groupMap, float limit);
+    virtual QString renderElementFastW4ptsArea(TSFbo& image, Map elementMap, Map groupMap, float limit);
+    virtual QString renderElementW4PtsRenderingArea(TSFbo& image, Map elementMap, Map groupMap, int mode);
+    virtual QString renderElementW4PtsRenderingArea(TSFbo& image, Map fullElementMap, int mode);
+    virtual QString renderElementOnBlendingMode(TSFbo& image, Map elementMap, Map groupMap);
+    virtual QString renderElementW4PtsRenderingAreaMethod2DrawSquare(TSFbo& image, Map elementMap, Map groupMap,
+                                                                     int mode);
+    virtual QString renderElementW4PtsRenderingAreaMethod2DrawSquare(TSFbo& image, Map fullElementMap, int mode);
+    virtual void modify_in_params_partialForElement_BFCalFull(Map& elementMap);
+
+    static Map get_params_fullForElement(Map groupMap, Map elementMap, float width, float height);
+    static Map initialize_m_eleParaMap();
+
+    Map m_eleParaMap;
+    QVector<QVector2D> points4_mp11_QVector_afterTransform;
+
+protected:
+    // Adds image into target inside quad: colour adds, alpha keeps the larger.
+    static void addInsideQuad(const TSFbo& image, TSFbo& target, const QVector<QVector2D>& quad);
+    // Blending while an element quad is drawn, by "blendOptionWithinOut":
+    // 0 off, 1 colour adds and alpha keeps the larger, 2 every channel keeps
+    // the larger; other values leave the state as it is.
+    static void setBlendOptionWithinOut(int option);
+    // Mode 1's last step: blur the quad by the element's softness and decode
+    // it to linear light (image is replaced).
+    static void blurAndLinearize(TSFbo& image, const Map& fullElementMap);
+};

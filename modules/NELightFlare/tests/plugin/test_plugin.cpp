@@ -1,0 +1,246 @@
+// The light-flare plug-in, loaded by an import as the QML engine loads it:
+// the registry rows, the factories and every class's parameters and
+// properties, read through the meta-objects only.
+#include "TEBase.h"
+#include "TEBaseWorker.h"
+#include "TEFactory.h"
+#include "TTreeNode.h"
+
+#include <QFile>
+#include <QMetaProperty>
+#include <QPointF>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QSignalSpy>
+#include <QUrl>
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+struct Row
+{
+    const char* name;
+    QVariant initial; // its type is the stored type
+    bool property;
+};
+
+struct ClassRow
+{
+    const char* className;
+    const char* text;
+    const char* desc;
+    std::vector<Row> rows;
+};
+
+std::vector<Row> commonElementRows()
+{
+    return {{"blendMode", 10, false},
+            {"comboboxcurrentindex", 0, true},
+            {"r", 0.f, true},
+            {"r_horizontal", 0.f, true},
+            {"x_offset", 0.f, true},
+            {"y_offset", 0.f, true},
+            {"elementLocation", QPointF(0.2, 0.3), true},
+            {"scaleToSprite", 0.5f, true},
+            {"brightnessToSprite", 1.f, true},
+            {"aspectRatio", 0.f, true},
+            {"orientationToSprite", 0.f, true},
+            {"hue", 0.f, true},
+            {"saturation", 0.f, true},
+            {"rainbowfrequency", 0.f, true},
+            {"gaussianSigmaRelative", 0.f, true}};
+}
+
+std::vector<ClassRow> classTable()
+{
+    std::vector<ClassRow> t;
+    t.push_back({"V2GroupRelativeToOnePxl", "V200 Group Node", "V200 Group Node blah",
+                 {{"blendMode", 10, false},
+                  {"center", QPointF(0.75, double(0.18f)), true},
+                  {"spriteScale", 1.f, true},
+                  {"brightness", 1.f, true},
+                  {"orientationGrouping", 0.f, true},
+                  {"aspectRatioGrouping", 0.f, true},
+                  {"gaussianSigmaRelativeGrouping", 0.f, true},
+                  {"hue", 0.f, true},
+                  {"saturation", 0.f, true},
+                  {"tintstrength", 0.f, true}}});
+    // A class's own rows replace the common ones of the same name.
+    const auto element = [](const char* name, const char* text, const char* desc, std::vector<Row> own) {
+        ClassRow row{name, text, desc, commonElementRows()};
+        for (const Row& r : own) {
+            auto same = std::find_if(row.rows.begin(), row.rows.end(),
+                                     [&](const Row& c) { return QByteArray(c.name) == r.name; });
+            if (same != row.rows.end())
+                *same = r;
+            else
+                row.rows.push_back(r);
+        }
+        return row;
+    };
+    t.push_back(element("V2SpotLight", "Spot Light", "Spot Light blah",
+                        {{"text", QStringLiteral("Spot Light"), false},
+                         {"scaleToSprite", 2.f, true},
+                         {"innerHalfAngle", 0.f, true},
+                         {"outerHalfAngle", 30.f, true},
+                         {"angleFallOffPowerVal", 1.f, true},
+                         {"kl", 4.5f, true},
+                         {"kq", 75.f, true},
+                         {"srandSeedForRainbowStart", 1.f, true}}));
+    ClassRow disc{"V2GlowDisc4", "Glow Disc Developer", "Glow Disc blah", commonElementRows()};
+    disc.rows.push_back({"text", QStringLiteral("Glow Disc DeveloperUse"), false});
+    static const char* profile[] = {"r1", "r2", "r3", "r4", "r5", "r6", "v0", "v1", "v2", "v3",
+                                    "v4", "v5", "v6", "powerVal01", "powerVal12", "powerVal23",
+                                    "powerVal34", "powerVal45"};
+    for (const char* key : profile)
+        disc.rows.push_back({key, 1.f, true});
+    disc.rows.push_back({"kl_lastSegment", 4.5f, true});
+    disc.rows.push_back({"kq_lastSegment", 75.f, true});
+    t.push_back(disc);
+    t.push_back(element("V2GlowDiscFading", "Glow Disc", "Glow Disc blah",
+                        {{"scaleToSprite", 0.5, true},
+                         {"text", QStringLiteral("Glow Disc"), false},
+                         {"rCenter", 0.05f, true},
+                         {"kl_lastSegment", 4.5f, true},
+                         {"kq_lastSegment", 75.f, true}}));
+    t.push_back(element("V2GlowRing", "Glow Ring", "Glow Ring blah",
+                        {{"text", QStringLiteral("Glow Ring"), false},
+                         {"kl_lastSegment", 3.6f, true},
+                         {"kq_lastSegment", 50.18f, true}}));
+    return t;
+}
+
+class FlarePlugin : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_engine = new QQmlEngine;
+        s_engine->addImportPath(NELIGHTFLARE_QML_DIR);
+        QQmlComponent component(s_engine);
+        component.setData("import NELightFlare 1.0\nV2GlowDisc4 { r2: 0.25 }", QUrl());
+        s_imported.reset(component.create());
+        s_error = component.errorString();
+    }
+    static void TearDownTestSuite()
+    {
+        s_imported.reset();
+        delete s_engine;
+    }
+
+    static QQmlEngine* s_engine;
+    static std::unique_ptr<QObject> s_imported;
+    static QString s_error;
+};
+
+QQmlEngine* FlarePlugin::s_engine = nullptr;
+std::unique_ptr<QObject> FlarePlugin::s_imported;
+QString FlarePlugin::s_error;
+
+} // namespace
+
+TEST_F(FlarePlugin, ImportRegistersTheRowsInOrderWithTheirInfo)
+{
+    ASSERT_NE(s_imported, nullptr) << s_error.toStdString();
+    EXPECT_EQ(s_imported->parent(), nullptr);
+    EXPECT_FLOAT_EQ(s_imported->property("r2").toFloat(), 0.25f);
+
+    QStringList order;
+    for (const ClassRow& row : classTable()) {
+        SCOPED_TRACE(row.className);
+        const QVariantMap info = TEFactory::info(row.className);
+        EXPECT_EQ(info.keys(), (QStringList{"desc", "icon", "qml", "text"}));
+        EXPECT_EQ(info.value("text").toString(), row.text);
+        EXPECT_EQ(info.value("desc").toString(), row.desc);
+        EXPECT_EQ(info.value("qml").toString(), QString("qrc:/NELightFlare/%1GUI.qml").arg(row.className));
+        EXPECT_EQ(info.value("icon").toString(), "");
+        EXPECT_TRUE(QFile::exists(info.value("qml").toString().mid(3))) << "the panel is a resource";
+        order.append(row.className);
+    }
+    QStringList registered = TEFactory::classNames(true);
+    registered.erase(std::remove_if(registered.begin(), registered.end(),
+                                    [&](const QString& name) { return !order.contains(name); }),
+                     registered.end());
+    EXPECT_EQ(registered, order);
+    EXPECT_TRUE(QFile::exists(":/NELightFlare/LightFlareToThePxlEleNodeCommonGUI.qml"));
+    for (const char* shader : {"gaussian1d.frag", "lightflareelemen4ptsarea.vert", "lightflareelementdraw.vert",
+                               "groupnodecasttint.frag", "linear_srgb_to_srgb.frag", "lightflareglowdisc4.frag",
+                               "lightflareglowdisc4linear.frag", "spotlightrainbow.frag", "spotlightrainbowlinear.frag"})
+        EXPECT_TRUE(QFile::exists(QString(":/NELightFlare/glshaders/") + shader)) << shader;
+}
+
+TEST_F(FlarePlugin, FactoriesTakeOnlyTreeParentsAndPassWorkerArguments)
+{
+    TEBase notATree;
+    TTreeNode tree;
+    for (const ClassRow& row : classTable()) {
+        SCOPED_TRACE(row.className);
+        std::unique_ptr<TEBase> loose(TEFactory::create(row.className, &notATree));
+        ASSERT_NE(loose, nullptr);
+        EXPECT_EQ(loose->parent(), nullptr);
+        EXPECT_EQ(loose->className(), row.className);
+        EXPECT_EQ(TEFactory::create(row.className, &tree)->parent(), &tree);
+
+        std::unique_ptr<TEBaseWorker> worker(TEFactory::createWorker(row.className, 7u, 9u));
+        ASSERT_NE(worker, nullptr);
+        EXPECT_EQ(worker->objectUid(), 7u);
+        EXPECT_EQ(worker->flags(), 9u);
+        EXPECT_EQ(QByteArray(worker->metaObject()->className()), QByteArray(row.className) + "Worker");
+    }
+}
+
+TEST_F(FlarePlugin, DefaultsStoredTypesAndProperties)
+{
+    for (const ClassRow& cls : classTable()) {
+        std::unique_ptr<TEBase> node(TEFactory::create(cls.className));
+        const QVariantMap params = node->params();
+        for (const Row& row : cls.rows) {
+            SCOPED_TRACE(std::string(cls.className) + "." + row.name);
+            const QVariant stored = params.value(row.name);
+            EXPECT_EQ(stored.userType(), row.initial.userType());
+            EXPECT_EQ(stored, row.initial);
+            const int index = node->metaObject()->indexOfProperty(row.name);
+            if (!row.property)
+                continue;
+            ASSERT_GE(index, 0);
+            const QMetaProperty p = node->metaObject()->property(index);
+            EXPECT_TRUE(p.isWritable() && p.hasNotifySignal());
+            EXPECT_EQ(QByteArray(p.notifySignal().name()), QByteArray(row.name) + "Changed");
+            // The property reads the stored double as its float.
+            EXPECT_EQ(node->property(row.name), row.initial.userType() == QMetaType::Double
+                                                    ? QVariant(row.initial.toFloat())
+                                                    : row.initial);
+        }
+    }
+}
+
+TEST_F(FlarePlugin, SettersSignalOnlyChangesAboveOneMillionth)
+{
+    std::unique_ptr<TEBase> disc(TEFactory::create("V2GlowDisc4"));
+    const struct
+    {
+        const char* property;
+        QVariant nearlySame;
+        QVariant changed;
+    } cases[] = {{"scaleToSprite", 0.5f + 5e-7f, 0.5f + 2e-6f},
+                 {"elementLocation", QPointF(0.2 + 5e-7, 0.3), QPointF(0.2, 0.3 + 2e-6)},
+                 {"comboboxcurrentindex", 0, 3},
+                 {"scaleToSprite", 0.5f + 2e-6f, 5.f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.property);
+        const QMetaProperty p = disc->metaObject()->property(disc->metaObject()->indexOfProperty(c.property));
+        QSignalSpy spy(disc.get(), QByteArray("2") + p.notifySignal().methodSignature());
+        const QVariant before = disc->property(c.property);
+        p.write(disc.get(), c.nearlySame);
+        EXPECT_EQ(spy.count(), 0);
+        EXPECT_EQ(disc->property(c.property), before);
+        p.write(disc.get(), c.changed);
+        ASSERT_EQ(spy.count(), 1);
+        EXPECT_EQ(spy.at(0).at(0), c.changed);
+        EXPECT_EQ(disc->property(c.property), c.changed);
+        p.write(disc.get(), c.changed);
+        EXPECT_EQ(spy.count(), 1);
+    }
+}

@@ -1,0 +1,135 @@
+import QtQuick 2.6
+import QtQuick.Controls 1.4
+import QtQuick.Layouts 1.2
+import TBase 1.0
+import TControls 1.0
+import "qrc:/TBase/QvConfigure.js" as TC
+
+// One child of the node-tree panel's current root: activity, the node's and
+// its mask's thumbnails (drawn by the image server into the two views by
+// uid), the class name, serial input ("P"), remove ("X") and descend.
+// Uses the panel's clist, nodGUILoader and teffect.
+Rectangle {
+    id: itemDelegate
+
+    property TTreeNode tenode: clist.currentRoot ? clist.currentRoot.child(index) : null
+
+    width: TC.widthRightPan - 30
+    height: TC.heightLayer
+    color: "gray"
+    border.width: 2
+    border.color: clist.currentIndex === index ? "blue" : "black"
+
+    function commit() {
+        teffect.procPreview()
+        teffect.setUndoPoint()
+    }
+
+    Component.onCompleted: {
+        console.log("--------->>>>>", thumbNailViewer.uid)
+        tenode.thumbnailLength = TC.heightLayer - 12
+        tenode.thumbnailViewerUid = thumbNailViewer.uid
+        tenode.maskThumbnailViewerUid = maskTNViewer.uid
+    }
+
+    MouseArea {
+        objectName: "selectArea"
+        anchors.fill: parent
+        onClicked: clist.currentIndex = index
+    }
+
+    CheckBox {
+        id: cbActive
+        objectName: "cbActive"
+        anchors.left: parent.left
+        anchors.leftMargin: 4
+        anchors.verticalCenter: parent.verticalCenter
+        checked: itemDelegate.tenode ? itemDelegate.tenode.enabled : false
+        onClicked: {
+            itemDelegate.tenode.enabled = checked
+            checked = Qt.binding(function () { return itemDelegate.tenode ? itemDelegate.tenode.enabled : false })
+            itemDelegate.commit()
+        }
+    }
+
+    Rectangle {
+        id: imageThumbnail
+        objectName: "imageThumbnail"
+        anchors.left: cbActive.right
+        anchors.leftMargin: 4
+        anchors.verticalCenter: parent.verticalCenter
+        width: itemDelegate.height - 8
+        height: width
+        color: "black"
+        clip: true
+        TGLImageView {
+            id: thumbNailViewer
+            objectName: "thumbNailViewer"
+            anchors.centerIn: parent
+        }
+    }
+
+    Rectangle {
+        id: maskThumbnail
+        objectName: "maskThumbnail"
+        anchors.left: imageThumbnail.right
+        anchors.leftMargin: 4
+        anchors.verticalCenter: parent.verticalCenter
+        width: itemDelegate.height - 8
+        height: width
+        color: "black"
+        clip: true
+        TGLImageView {
+            id: maskTNViewer
+            objectName: "maskTNViewer"
+            anchors.centerIn: parent
+        }
+    }
+
+    ColumnLayout {
+        anchors.left: maskThumbnail.right
+        anchors.leftMargin: 10
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        height: itemDelegate.height - 8
+        spacing: 6
+
+        Text {
+            objectName: "name"
+            text: itemDelegate.tenode ? itemDelegate.tenode.className : ""
+        }
+        Item { Layout.fillHeight: true }
+        RowLayout {
+            Layout.preferredHeight: 28
+            CheckBox {
+                objectName: "serialInputBox"
+                text: "P"
+                Layout.preferredWidth: 22
+                checked: itemDelegate.tenode ? !itemDelegate.tenode.serialInput : false
+                onClicked: {
+                    itemDelegate.tenode.serialInput = !checked
+                    checked = Qt.binding(function () {
+                        return itemDelegate.tenode ? !itemDelegate.tenode.serialInput : false
+                    })
+                    itemDelegate.commit()
+                }
+            }
+            Button {
+                objectName: "removeButton"
+                text: "X"
+                Layout.preferredWidth: 22
+                Layout.preferredHeight: 22
+                onClicked: nodGUILoader.loadReq(null, null, {"removeIndex": index, "req": "removeANode"})
+            }
+            Button {
+                objectName: "descendButton"
+                readonly property int childCount: itemDelegate.tenode ? itemDelegate.tenode.children.length : 0
+                text: childCount + " >"
+                opacity: childCount > 0 ? 1 : 0.5
+                Layout.preferredWidth: 22
+                Layout.preferredHeight: 22
+                onClicked: clist.currentRoot = itemDelegate.tenode
+            }
+        }
+    }
+}

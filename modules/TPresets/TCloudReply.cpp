@@ -1,0 +1,105 @@
+#include "TCloudReply.h"
+
+#include <QJsonDocument>
+#include <QNetworkReply>
+
+namespace {
+
+QString networkReason(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError: return QStringLiteral("connection refused");
+    case QNetworkReply::RemoteHostClosedError: return QStringLiteral("connection closed");
+    case QNetworkReply::HostNotFoundError: return QStringLiteral("host not found");
+    case QNetworkReply::SslHandshakeFailedError: return QStringLiteral("secure connection failed");
+    default: return QStringLiteral("network error %1").arg(int(error));
+    }
+}
+
+} // namespace
+
+TCloudReply::TCloudReply(const QString& endpoint, QObject* parent)
+    : QObject(parent)
+    , m_endpoint(endpoint)
+{
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, [this] { abortWith(QStringLiteral("time-out")); });
+}
+
+TCloudReply::~TCloudReply()
+{
+    if (m_reply) {
+        m_reply->disconnect(this);
+        m_reply->abort();
+        m_reply->deleteLater();
+    }
+}
+
+void TCloudReply::watch(QNetworkReply* reply, int timeoutMs, qint64 maxSize, bool expectJsonObject)
+{
+    m_reply = reply;
+    m_maxSize = maxSize;
+    m_expectJsonObject = expectJsonObject;
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this] {
+        checkSize(m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
+    });
+    connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64) { checkSize(received); });
+    connect(reply, &QNetworkReply::finished, this, &TCloudReply::onFinished);
+    m_timer.start(timeoutMs);
+}
+
+void TCloudReply::failLater(const QString& reason)
+{
+    QTimer::singleShot(0, this, [this, reason] { finish(false, reason); });
+}
+
+void TCloudReply::checkSize(qint64 size)
+{
+    if (m_maxSize > 0 && size > m_maxSize)
+        abortWith(QStringLiteral("too large"));
+}
+
+void TCloudReply::abortWith(const QString& reason)
+{
+    if (m_done || !m_reply || !m_abortReason.isEmpty())
+        return;
+    m_abortReason = reason;
+    m_reply->abort();
+}
+
+void TCloudReply::onFinished()
+{
+    m_timer.stop();
+    QNetworkReply* reply = m_reply;
+    m_reply = nullptr;
+    reply->deleteLater();
+    m_status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (!m_abortReason.isEmpty())
+        return finish(false, m_abortReason);
+    if (m_status != 0 && (m_status < 200 || m_status > 299))
+        return finish(false, QStringLiteral("status %1").arg(m_status));
+    if (reply->error() != QNetworkReply::NoError)
+        return finish(false, networkReason(reply->error()));
+    const QByteArray body = reply->readAll();
+    if (m_maxSize > 0 && body.size() > m_maxSize)
+        return finish(false, QStringLiteral("too large"));
+    m_text = QString::fromUtf8(body);
+    if (m_expectJsonObject && !QJsonDocument::fromJson(body).isObject())
+        return finish(false, QStringLiteral("not a JSON object"));
+    finish(true, QString());
+}
+
+void TCloudReply::finish(bool ok, const QString& reason)
+{
+    if (m_done)
+        return;
+    m_done = true;
+    m_ok = ok;
+    m_reason = reason;
+    if (!ok) {
+        m_text.clear();
+        qWarning().noquote() << "ERROR: tpresets::TCloudTransport::send(): request to" << m_endpoint << "failed:" << reason;
+    }
+    emit finished();
+    deleteLater();
+}
