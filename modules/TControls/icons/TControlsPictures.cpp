@@ -1,6 +1,6 @@
 // Draws the widget pictures of TControls into the build tree:
 //   <out>/icons/   slider grooves, arrows, the target, invert, hand, paint discs, edge and view-mode
-//                  icons, rotate cursors, the texture manager's import, trash, corner and plus
+//                  icons, rotate cursors, the texture manager's import, corner and plus
 //   <out>/hslchs/  the colour-channel swatches (plain and "@2x")
 // Usage: tcontrols_pictures <out folder>
 //
@@ -346,18 +346,6 @@ bool importIcon(const QDir& icons)
     });
 }
 
-// 24 x 32: a waste bin with a lid and two grooves, light grey.
-bool trashIcon(const QDir& icons)
-{
-    return shapePicture(icons.filePath("trash.png"), 24, 32, QColor("#e0e0e0"), [](double x, double y) {
-        const bool handle = 9 <= x && x <= 15 && 2 <= y && y <= 5 && !(10.5 <= x && x <= 13.5 && y >= 3.5);
-        const bool lid = 2 <= x && x <= 22 && 5 <= y && y <= 8;
-        const bool bin = inTriangle({x, y}, {4, 10}, {20, 10}, {18, 30}) || inTriangle({x, y}, {4, 10}, {18, 30}, {6, 30});
-        const bool groove = (std::abs(x - 9.5) <= 0.75 || std::abs(x - 14.5) <= 0.75) && 13 <= y && y <= 27;
-        return handle || lid || (bin && !groove);
-    });
-}
-
 // 60 x 60: the lower right half of the square, dark, under a cell's delete mark.
 bool cornerTriangle(const QDir& icons)
 {
@@ -378,7 +366,7 @@ bool addPlusIcon(const QDir& icons)
 
 bool textureManagerIcons(const QDir& icons)
 {
-    return importIcon(icons) && trashIcon(icons) && cornerTriangle(icons) && addPlusIcon(icons);
+    return importIcon(icons) && cornerTriangle(icons) && addPlusIcon(icons);
 }
 
 // Light grey pixel drawing of a view mode: outlined frames (the before image), filled
