@@ -102,14 +102,5 @@ QString V2RenderGlowDisc4::renderElementW4PtsRenderingArea(TSFbo& image, Map ful
     p->setUniformValue("fading_center_onx", fadingCenter);
     p->setUniformValue("fading_r", 0.9f * (rMax + std::fabs(fadingCenter)) * fw);
     p->setUniformValue("fading_YN", fw != 0.f);
-    p->setUniformValueArray("xyInBaseImage_vec2list", quad.constData(), quad.size());
-    setBlendOptionWithinOut(blendOption);
-    GLVertices::stdRect().draw();
-    p->release();
-    image.release();
-
-    if (mode == 1)
-        blurAndLinearize(image, fullElementMap);
-    GLProg::disableGlBlending();
-    return QString();
+    return drawElementQuad(p, image, quad, blendOption, mode, fullElementMap);
 }

@@ -39,14 +39,5 @@ QString V2RenderSpotLight::renderElementW4PtsRenderingArea(TSFbo& image, Map ful
     p->setUniformValue("angleFallOffPowerVal", mapFloat(fullElementMap, QStringLiteral("angleFallOffPowerVal")));
     p->setUniformValue("kl", mapFloat(fullElementMap, QStringLiteral("kl")));
     p->setUniformValue("kq", mapFloat(fullElementMap, QStringLiteral("kq")));
-    p->setUniformValueArray("xyInBaseImage_vec2list", quad.constData(), quad.size());
-    setBlendOptionWithinOut(blendOption);
-    GLVertices::stdRect().draw();
-    p->release();
-    image.release();
-
-    if (mode == 1)
-        blurAndLinearize(image, fullElementMap);
-    GLProg::disableGlBlending();
-    return QString();
+    return drawElementQuad(p, image, quad, blendOption, mode, fullElementMap);
 }

@@ -81,6 +81,22 @@ void V2RenderToThePxlEleNode::addInsideQuad(const TSFbo& image, TSFbo& target, c
     GLProg::disableGlBlending();
 }
 
+QString V2RenderToThePxlEleNode::drawElementQuad(QOpenGLShaderProgram* p, TSFbo& image,
+                                                 const QVector<QVector2D>& quad, int blendOption, int mode,
+                                                 const Map& fullElementMap)
+{
+    p->setUniformValueArray("xyInBaseImage_vec2list", quad.constData(), quad.size());
+    setBlendOptionWithinOut(blendOption);
+    GLVertices::stdRect().draw();
+    p->release();
+    image.release();
+
+    if (mode == 1)
+        blurAndLinearize(image, fullElementMap);
+    GLProg::disableGlBlending();
+    return QString();
+}
+
 void V2RenderToThePxlEleNode::setBlendOptionWithinOut(int option)
 {
     if (option == 0) {

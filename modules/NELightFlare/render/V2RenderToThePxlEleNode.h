@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMap>
+#include <QOpenGLShaderProgram>
 #include <QString>
 #include <QVariant>
 #include <QVector2D>
@@ -46,4 +47,8 @@ protected:
     // Mode 1's last step: blur the quad by the element's softness and decode
     // it to linear light (image is replaced).
     static void blurAndLinearize(TSFbo& image, const Map& fullElementMap);
+    // An element's last steps once its program is bound to image with its
+    // uniforms: the quad, the blending, the draw, and mode 1's blur.
+    static QString drawElementQuad(QOpenGLShaderProgram* p, TSFbo& image, const QVector<QVector2D>& quad,
+                                   int blendOption, int mode, const Map& fullElementMap);
 };

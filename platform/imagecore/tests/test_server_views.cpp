@@ -229,6 +229,9 @@ TEST_F(ViewHandOver, ADestroyedViewReleasesWhatIsPendingAndQueuedDeliveriesAreDr
     auto view = std::make_unique<RecordingAdapter>();
     for (int i = 0; i < 3; ++i)
         ASSERT_TRUE(onServer([&] { TImpServerThread::drawToView(view->uid(), solid(32, 32, i)); }));
+    // The first delivery is queued to this thread and may not have been served yet.
+    ASSERT_TRUE(waitFor([&] { return !view->deliveries.empty(); }));
+    QCoreApplication::processEvents();
     ASSERT_EQ(view->deliveries.size(), 1u);
     EXPECT_EQ(heldImages(), 2);
     view.reset();
