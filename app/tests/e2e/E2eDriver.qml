@@ -365,7 +365,15 @@ Window {
                 return fail("no brush-size slider in a scroll view")
             if (!inside(slider, scroll.viewport))
                 input("wheel " + screenPoint(scroll, scroll.width - 4, scroll.height / 2) + " 5")
-            waitFor("slider shown", function () { return inside(slider, scroll.viewport) }, nextStep)
+            // The turns arrive one by one and each moves the panel: the
+            // slider's place counts once the panel has stood still.
+            var lastContentY = NaN
+            waitSettledThen("slider shown", nextStep, function () {
+                var contentY = scroll.flickableItem.contentY
+                var still = contentY === lastContentY
+                lastContentY = contentY
+                return still && inside(slider, scroll.viewport)
+            })
         },
         function () {
             var slider = findChild(findChild(entry, "stroke_brush_size"), "slider")
