@@ -1,6 +1,8 @@
 // A typical flare of a dozen discs, rings and spot lights through procTree at
-// 1, 4 and 12 megapixels; beside it the group composite alone and OpenCV's
-// Gaussian blur against the flare Gaussian at the same sigma.
+// 1, 4 and 12 megapixels, and the same flare with a streak combo, a chroma
+// hoop, a north star and a full-size straight-line burst added; beside them
+// the group composite alone and OpenCV's Gaussian blur against the flare
+// Gaussian at the same sigma.
 #include "BenchSizes.h"
 #include "FlareTestSupport.h"
 #include "GLProg.h"
@@ -50,6 +52,17 @@ void BM_TypicalFlare(benchmark::State& state)
     runFlare(state, typicalElements());
 }
 
+void BM_StreakedFlare(benchmark::State& state)
+{
+    flaretest::registerLayers();
+    QVariantList elements = typicalElements();
+    elements << layerState("V2StreakCombo", {{"scaleToSprite", 0.8f}})
+             << layerState("V2ChromaHoop", {{"r", -0.7f}, {"scaleToSprite", 0.5}})
+             << layerState("V2NorthStar", {{"gaussianSigmaRelative", 0.1f}})
+             << layerState("V2StrainghtLineBursts");
+    runFlare(state, elements);
+}
+
 void BM_GroupCompositeOnly(benchmark::State& state)
 {
     flaretest::registerLayers();
@@ -84,6 +97,7 @@ void sizes(benchmark::internal::Benchmark* b)
 } // namespace
 
 BENCHMARK(BM_TypicalFlare)->Apply(sizes);
+BENCHMARK(BM_StreakedFlare)->Apply(sizes);
 BENCHMARK(BM_GroupCompositeOnly)->Apply(sizes);
 BENCHMARK(BM_OpenCvGaussian)->Apply(sizes);
 BENCHMARK(BM_FlareGaussian)->Apply(sizes);
