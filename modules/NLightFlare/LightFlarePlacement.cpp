@@ -1,0 +1,117 @@
+// The node library's second-generation element placement: the element's
+// centre, scale, aspect, rotation, colour, blur and its two drawing quads
+// from the group and element maps.
+#include "LightFlare.h"
+
+#include <opencv2/core.hpp>
+
+#include <cmath>
+
+namespace LightFlare {
+
+namespace {
+
+// Mode 0 only: the element turns with the line from the light source to the
+// centre, in degrees.
+float rayBaseAngle(QPointF light, QPointF center)
+{
+    const float dx = float(center.x() - light.x());
+    const float dy = float(center.y() - light.y());
+    const float d = std::sqrt(dx * dx + dy * dy);
+    if (d == 0.f)
+        return 0.f;
+    float a = std::acos(-dx / d);
+    if (dy > 0.f)
+        a = -a;
+    return -(a + kPi) / kPi * 180.f;
+}
+
+QPointF elementCenter(int mode, const Map& element, QPointF light, QPointF center, float w, float h, float D)
+{
+    switch (mode) {
+    case 0: {
+        const QPointF v = light - center;
+        const float len = float(std::sqrt(v.x() * v.x() + v.y() * v.y()));
+        const QPointF u = len == 0.f ? QPointF() : v / double(len);
+        const float r = mapFloat(element, QStringLiteral("r"));
+        const float distance = r * len / (0.5f * D) * D;
+        return light + u * double(distance);
+    }
+    case 1: {
+        const float lx = float(light.x());
+        const float cx = float(center.x());
+        const float x = lx + mapFloat(element, QStringLiteral("r_horizontal")) * ((lx - cx) / cx * w);
+        return QPointF(x, light.y());
+    }
+    case 2:
+        return light + QPointF(mapFloat(element, QStringLiteral("x_offset")) * w,
+                               mapFloat(element, QStringLiteral("y_offset")) * h);
+    case 3: {
+        const QPointF p = mapPoint(element, QStringLiteral("elementLocation"));
+        return QPointF(p.x() * w, p.y() * h);
+    }
+    default:
+        return QPointF();
+    }
+}
+
+} // namespace
+
+Map cal_paramsTextureLocationEtc_fromEleAndGroupV2(Map groupMap, Map elementMap, float w, float h)
+{
+    const QPointF light(mapFloat(groupMap, QStringLiteral("x_01_lightSource")) * w,
+                        mapFloat(groupMap, QStringLiteral("y_01_lightSource")) * h);
+    const QPointF center(0.5f * w, 0.5f * h);
+    const float D = determineImageReferenceLength(w, h);
+    const int mode = mapInt(elementMap, QStringLiteral("relationToGroupIndex"));
+    const float scale = mapFloat(groupMap, QStringLiteral("scale")) * mapFloat(elementMap, QStringLiteral("scale"));
+    const float aspect = combineAspect({mapFloat(groupMap, QStringLiteral("aspect")),
+                                        mapFloat(elementMap, QStringLiteral("aspect"))});
+    const float base = mode == 0 ? rayBaseAngle(light, center) : 0.f;
+    const float orientation = (base + mapFloat(groupMap, QStringLiteral("orientation"))
+                               + mapFloat(elementMap, QStringLiteral("orientation")))
+                              / 180.f * kPi;
+    const bool groupColour = mapFloat(elementMap, QStringLiteral("saturation")) == 0.f;
+    const Map& colour = groupColour ? groupMap : elementMap;
+    const QPointF P = elementCenter(mode, elementMap, light, center, w, h, D);
+    const float size = D * scale;
+
+    Map out;
+    out.insert(QStringLiteral("brightnessIn01"), 2.f * mapFloat(elementMap, QStringLiteral("brightness")));
+    out.insert(QStringLiteral("scale"), scale);
+    out.insert(QStringLiteral("aspectRatio"), aspect);
+    out.insert(QStringLiteral("orientation"), orientation);
+    out.insert(QStringLiteral("hue"), mapFloat(colour, QStringLiteral("hue")));
+    out.insert(QStringLiteral("saturation"), mapFloat(colour, QStringLiteral("saturation")));
+    out.insert(QStringLiteral("gaussianSigmaRelative"),
+               mapFloat(groupMap, QStringLiteral("gaussianSigmaRelative"))
+                   + mapFloat(elementMap, QStringLiteral("gaussianSigmaRelative")));
+    out.insert(QStringLiteral("ptTextureCenter"), P);
+    out.insert(QStringLiteral("points4_QList_afterTransform"),
+               cal_pt4_basedOnShapeParameters(P, w, h, size, aspect, orientation));
+    out.insert(QStringLiteral("points4_QList_2TimeArea_afterTransform"),
+               cal_pt4_basedOnShapeParameters(P, w, h, 2.f * size, aspect, orientation));
+    return out;
+}
+
+QList<QVariant> cal_pt4_basedOnShapeParameters(QPointF center, float w, float h, float side, float aspect,
+                                               float angle)
+{
+    cv::Mat A = cv::Mat::eye(3, 3, CV_64F);
+    A.at<double>(1, 1) = aspect;
+    const double c = std::cos(angle);
+    const double s = std::sin(angle);
+    const cv::Mat R = (cv::Mat_<double>(3, 3) << c, s, 0, -s, c, 0, 0, 0, 1);
+    const cv::Mat S = (cv::Mat_<double>(3, 3) << side / w, 0, 0, 0, side / h, 0, 0, 0, 1);
+    const cv::Mat T = (cv::Mat_<double>(3, 3) << 1, 0, 2.0 * center.x() / w - 1.0, 0, 1, 2.0 * center.y() / h - 1.0,
+                       0, 0, 1);
+    const cv::Mat M = T * S * R * A;
+    QList<QVariant> out;
+    for (const auto& corner : {cv::Vec3d(-1, -1, 1), cv::Vec3d(1, -1, 1), cv::Vec3d(-1, 1, 1), cv::Vec3d(1, 1, 1)}) {
+        const cv::Mat q = M * cv::Mat(corner);
+        out << float(q.at<double>(0)) << float(q.at<double>(1));
+    }
+    return out;
+}
+
+} // namespace LightFlare
