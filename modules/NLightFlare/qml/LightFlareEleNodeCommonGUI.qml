@@ -18,8 +18,16 @@ ColumnLayout {
     property alias softnessidalias: softnessid
     property alias rainbowfrequencyidalias: rainbowfrequencyid
 
-    // Read when the panel gets its node: parentTypeInt has no notification.
-    readonly property int parentType: tnode && tnode.parentTypeInt !== undefined ? tnode.parentTypeInt : 0
+    // Taken when the panel gets its node: parentTypeInt has no notification,
+    // and a node without it (0) shows no placement control.
+    property int parentType: 0
+
+    function takeParentType() {
+        parentType = tnode && tnode.parentTypeInt !== undefined ? tnode.parentTypeInt : 0
+    }
+
+    onTnodeChanged: takeParentType()
+    Component.onCompleted: takeParentType()
 
     spacing: 4
     Layout.preferredWidth: parent ? parent.width : 0
