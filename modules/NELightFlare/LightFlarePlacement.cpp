@@ -9,44 +9,14 @@ namespace LightFlare {
 
 namespace {
 
-// Light angle in degrees of the line from the light source to the centre.
-float lightAngle(QPointF light, QPointF center)
-{
-    const float dx = float(center.x() - light.x());
-    const float dy = float(center.y() - light.y());
-    const float len = std::sqrt(dx * dx + dy * dy);
-    if (len == 0.f)
-        return 0.f;
-    float alpha = std::acos(-dx / len);
-    if (dy > 0.f)
-        alpha = -alpha;
-    return -(alpha + kPi) / kPi * 180.f;
-}
-
 QPointF elementCenter(int rel, const Map& element, QPointF light, QPointF center, float w, float h)
 {
-    switch (rel) {
-    case 0: {
-        const QPointF v = light - center;
-        const double len = std::sqrt(v.x() * v.x() + v.y() * v.y());
-        const QPointF u = len == 0.0 ? QPointF() : v / len;
-        const double f = 2.0 * len;
-        return light + double(mapFloat(element, QStringLiteral("r"))) * f * u;
-    }
-    case 1:
-        return QPointF(light.x() + mapFloat(element, QStringLiteral("r_horizontal"))
-                                       * ((light.x() - center.x()) / center.x() * w),
-                       light.y());
-    case 2:
-        return QPointF(light.x() + mapFloat(element, QStringLiteral("x_offset")) * w,
-                       light.y() + mapFloat(element, QStringLiteral("y_offset")) * h);
-    case 3: {
-        const QPointF p = mapPoint(element, QStringLiteral("elementLocation"));
-        return QPointF(p.x() * w, p.y() * h);
-    }
-    default:
-        return QPointF();
-    }
+    if (rel != 0)
+        return elementCenterOffRay(rel, element, light, center, w, h);
+    const QPointF v = light - center;
+    const double len = std::sqrt(v.x() * v.x() + v.y() * v.y());
+    const QPointF u = len == 0.0 ? QPointF() : v / len;
+    return light + double(mapFloat(element, QStringLiteral("r"))) * 2.0 * len * u;
 }
 
 } // namespace
@@ -62,7 +32,7 @@ Map cal_paramsTextureLocationEtc_fromEleAndGroupV2(Map groupMap, Map elementMap,
     const float brightness = 2.f * mapFloat(elementMap, QStringLiteral("brightness"));
     const float A = combineAspect({mapFloat(groupMap, QStringLiteral("aspect")),
                                    mapFloat(elementMap, QStringLiteral("aspect"))});
-    const float phi = rel == 0 ? lightAngle(light, center) : 0.f;
+    const float phi = rel == 0 ? rayAngleDegrees(light, center) : 0.f;
     const float theta = (phi + mapFloat(groupMap, QStringLiteral("orientation"))
                          + mapFloat(elementMap, QStringLiteral("orientation")))
                         / 180.f * kPi;

@@ -93,6 +93,19 @@ GLProg quadGaussian(float sigma)
 
 } // namespace
 
+// Blending off; sigma 0 leaves the image, the whole-image quad takes the
+// whole-image blur. True when nothing is left for the quad passes.
+static bool doneWithoutQuad(TSFbo& image, const QVector<QVector2D>& quad, float sigma)
+{
+    DefaultBlendScope::restore();
+    if (sigma == 0.f)
+        return true;
+    if (quad != kWholeImage)
+        return false;
+    globalGaussianBlur(image, sigma);
+    return true;
+}
+
 void globalGaussianBlur(TSFbo& image, float sigma)
 {
     DefaultBlendScope blend;
@@ -116,13 +129,8 @@ void globalGaussianBlur(TSFbo& image, float sigma)
 void localGaussianBlur(TSFbo& image, const QVector<QVector2D>& quad, float sigma)
 {
     DefaultBlendScope blend;
-    DefaultBlendScope::restore();
-    if (sigma == 0.f)
+    if (doneWithoutQuad(image, quad, sigma))
         return;
-    if (quad == kWholeImage) {
-        globalGaussianBlur(image, sigma);
-        return;
-    }
     TSFbo horizontal = opaqueBlackLike(image);
     TSFbo copied = opaqueBlackLike(image);
     copyInQuad(image, quad, copied);
@@ -137,13 +145,8 @@ void localGaussianBlur(TSFbo& image, const QVector<QVector2D>& quad, float sigma
 void localGaussianBlur(TSFbo& image, const QVector<QVector2D>& quad, const QVector<QVector2D>& quad2, float sigma)
 {
     DefaultBlendScope blend;
-    DefaultBlendScope::restore();
-    if (sigma == 0.f)
+    if (doneWithoutQuad(image, quad, sigma))
         return;
-    if (quad == kWholeImage) {
-        globalGaussianBlur(image, sigma);
-        return;
-    }
     TSFbo horizontal(image.size(), image.internalFormat());
     TSFbo blurred(image.size(), image.internalFormat());
     GLProg fill(shaderPath("glinitializetexture4chshader.frag"), shaderPath("lightflareelemen4ptsarea.vert"));

@@ -11,48 +11,17 @@ namespace LightFlare {
 
 namespace {
 
-// Mode 0 only: the element turns with the line from the light source to the
-// centre, in degrees.
-float rayBaseAngle(QPointF light, QPointF center)
-{
-    const float dx = float(center.x() - light.x());
-    const float dy = float(center.y() - light.y());
-    const float d = std::sqrt(dx * dx + dy * dy);
-    if (d == 0.f)
-        return 0.f;
-    float a = std::acos(-dx / d);
-    if (dy > 0.f)
-        a = -a;
-    return -(a + kPi) / kPi * 180.f;
-}
-
+// Mode 0 puts the element 2 r times the light's distance from the centre
+// away from the light, along the line through both.
 QPointF elementCenter(int mode, const Map& element, QPointF light, QPointF center, float w, float h, float D)
 {
-    switch (mode) {
-    case 0: {
-        const QPointF v = light - center;
-        const float len = float(std::sqrt(v.x() * v.x() + v.y() * v.y()));
-        const QPointF u = len == 0.f ? QPointF() : v / double(len);
-        const float r = mapFloat(element, QStringLiteral("r"));
-        const float distance = r * len / (0.5f * D) * D;
-        return light + u * double(distance);
-    }
-    case 1: {
-        const float lx = float(light.x());
-        const float cx = float(center.x());
-        const float x = lx + mapFloat(element, QStringLiteral("r_horizontal")) * ((lx - cx) / cx * w);
-        return QPointF(x, light.y());
-    }
-    case 2:
-        return light + QPointF(mapFloat(element, QStringLiteral("x_offset")) * w,
-                               mapFloat(element, QStringLiteral("y_offset")) * h);
-    case 3: {
-        const QPointF p = mapPoint(element, QStringLiteral("elementLocation"));
-        return QPointF(p.x() * w, p.y() * h);
-    }
-    default:
-        return QPointF();
-    }
+    if (mode != 0)
+        return elementCenterOffRay(mode, element, light, center, w, h);
+    const QPointF v = light - center;
+    const float len = float(std::sqrt(v.x() * v.x() + v.y() * v.y()));
+    const QPointF u = len == 0.f ? QPointF() : v / double(len);
+    const float distance = mapFloat(element, QStringLiteral("r")) * len / (0.5f * D) * D;
+    return light + u * double(distance);
 }
 
 } // namespace
@@ -67,7 +36,7 @@ Map cal_paramsTextureLocationEtc_fromEleAndGroupV2(Map groupMap, Map elementMap,
     const float scale = mapFloat(groupMap, QStringLiteral("scale")) * mapFloat(elementMap, QStringLiteral("scale"));
     const float aspect = combineAspect({mapFloat(groupMap, QStringLiteral("aspect")),
                                         mapFloat(elementMap, QStringLiteral("aspect"))});
-    const float base = mode == 0 ? rayBaseAngle(light, center) : 0.f;
+    const float base = mode == 0 ? rayAngleDegrees(light, center) : 0.f;
     const float orientation = (base + mapFloat(groupMap, QStringLiteral("orientation"))
                                + mapFloat(elementMap, QStringLiteral("orientation")))
                               / 180.f * kPi;

@@ -71,6 +71,39 @@ float combineAspect(const QVector<float>& panelAspects)
     return aspect;
 }
 
+float rayAngleDegrees(QPointF light, QPointF center)
+{
+    const float dx = float(center.x() - light.x());
+    const float dy = float(center.y() - light.y());
+    const float len = std::sqrt(dx * dx + dy * dy);
+    if (len == 0.f)
+        return 0.f;
+    float alpha = std::acos(-dx / len);
+    if (dy > 0.f)
+        alpha = -alpha;
+    return -(alpha + kPi) / kPi * 180.f;
+}
+
+QPointF elementCenterOffRay(int mode, const Map& elementMap, QPointF light, QPointF center, float w, float h)
+{
+    switch (mode) {
+    case 1: {
+        const float lx = float(light.x());
+        const float cx = float(center.x());
+        return QPointF(lx + mapFloat(elementMap, QStringLiteral("r_horizontal")) * ((lx - cx) / cx * w), light.y());
+    }
+    case 2:
+        return light + QPointF(mapFloat(elementMap, QStringLiteral("x_offset")) * w,
+                               mapFloat(elementMap, QStringLiteral("y_offset")) * h);
+    case 3: {
+        const QPointF p = mapPoint(elementMap, QStringLiteral("elementLocation"));
+        return QPointF(p.x() * w, p.y() * h);
+    }
+    default:
+        return QPointF();
+    }
+}
+
 namespace {
 
 void s2linear(TSFbo& image, const QVector<QVector2D>& quad)

@@ -38,6 +38,14 @@ float cal_aspectCorrectMeaning_fromGUIMeaning(float a);
 float cal_aspectGUIMeaning_fromCorrectMeaning(float t);
 float combineAspect(const QVector<float>& panelAspects);
 
+// Degrees an element attached to the ray turns with the line from the light
+// source to the image centre; 0 when the two meet.
+float rayAngleDegrees(QPointF light, QPointF center);
+// The element centre in a w x h image for the placement modes off the ray:
+// 1 along the light's row, 2 offset from the light, 3 on the image; (0, 0)
+// for any other mode.
+QPointF elementCenterOffRay(int mode, const Map& elementMap, QPointF light, QPointF center, float w, float h);
+
 // The placement map of an element for a w x h image.
 Map cal_paramsTextureLocationEtc_fromEleAndGroupV2(Map groupMap, Map elementMap, float w, float h);
 // The quad of an element as eight clip-space floats, triangle-strip order.
