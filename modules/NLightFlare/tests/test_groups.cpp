@@ -444,6 +444,9 @@ TEST_F(FlareGroups, MaxKeepsTheBrightestChild)
     const QList<Case> cases{
         {"luma decides", {{1, 0, 0, 1}, {0, 0.5f, 0, 1}}, 1.f, {0, 0.5f, 0}},
         {"earlier strictly brighter stays", {{0, 0.5f, 0, 1}, {1, 0, 0, 1}}, 1.f, {0, 0.5f, 0}},
+        // The same two floats multiplied either way round: an exact tie.
+        {"tie: the later child", {{0, 0, 0.7152f, 1}, {0, 0.0722f, 0, 1}}, 1.f, {0, 0.0722f, 0}},
+        {"tie: the later child, reversed", {{0, 0.0722f, 0, 1}, {0, 0, 0.7152f, 1}}, 1.f, {0, 0, 0.7152f}},
         {"above 1 counts in full, then clamped", {{3, 0, 0, 1}, {0, 0.8f, 0, 1}}, 1.f, {1, 0, 0}},
         {"clamp then brightness", {{2, 0.4f, 0, 1}}, 0.5f, {0.5f, 0.2f, 0}},
         {"no children", {}, 1.f, {0, 0, 0}},

@@ -214,6 +214,12 @@ TEST_F(FlareNodesPlugin, BoundRowsAreRegisteredAsTheTableSays)
                      registered.end());
     EXPECT_EQ(registered, order);
     EXPECT_EQ(order.size(), bound().size()) << "every bound class has its row";
+
+    EXPECT_TRUE(QFile::exists(":/NLightFlare/LightFlareEleNodeCommonGUI.qml"));
+    for (const char* shader : {"gaussian1d.frag", "maxlightnessgl.frag", "brightnessscalewtrunc.frag",
+                               "glinitializetexture4chshader.frag", "lightflareelemen4ptsarea.vert",
+                               "lightflareelementdraw.vert", "linear_srgb_to_srgb.frag"})
+        EXPECT_TRUE(QFile::exists(QString(":/NLightFlare/glshaders/") + shader)) << shader;
 }
 
 TEST_F(FlareNodesPlugin, TwoDebugLinesOnceBeforeTheFirstRow)
