@@ -12,6 +12,7 @@ PmLocationPicker {
     objectName: key
     locationPickerUID: "NLightFlare." + key
     Layout.leftMargin: 20
+    Layout.alignment: Qt.AlignLeft
     value: tnode ? tnode[key] : fallback
 
     onLocationPicked: if (tnode) tnode[key] = locationPoint
