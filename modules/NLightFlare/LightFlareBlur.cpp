@@ -91,11 +91,18 @@ GLProg quadGaussian(float sigma)
     return gauss;
 }
 
-} // namespace
+// Opaque black inside quad only.
+void opaqueBlackInQuad(const QVector<QVector2D>& quad, TSFbo& target)
+{
+    GLProg fill(shaderPath("glinitializetexture4chshader.frag"), shaderPath("lightflareelemen4ptsarea.vert"));
+    fill.program()->bind();
+    fill.program()->setUniformValue("initializationValueVec4", kOpaqueBlack);
+    drawInQuad(fill, quad, nullptr, GL_CLAMP_TO_BORDER, target);
+}
 
 // Blending off; sigma 0 leaves the image, the whole-image quad takes the
 // whole-image blur. True when nothing is left for the quad passes.
-static bool doneWithoutQuad(TSFbo& image, const QVector<QVector2D>& quad, float sigma)
+bool doneWithoutQuad(TSFbo& image, const QVector<QVector2D>& quad, float sigma)
 {
     DefaultBlendScope::restore();
     if (sigma == 0.f)
@@ -105,6 +112,8 @@ static bool doneWithoutQuad(TSFbo& image, const QVector<QVector2D>& quad, float 
     globalGaussianBlur(image, sigma);
     return true;
 }
+
+} // namespace
 
 void globalGaussianBlur(TSFbo& image, float sigma)
 {
@@ -149,12 +158,8 @@ void localGaussianBlur(TSFbo& image, const QVector<QVector2D>& quad, const QVect
         return;
     TSFbo horizontal(image.size(), image.internalFormat());
     TSFbo blurred(image.size(), image.internalFormat());
-    GLProg fill(shaderPath("glinitializetexture4chshader.frag"), shaderPath("lightflareelemen4ptsarea.vert"));
-    fill.program()->bind();
-    fill.program()->setUniformValue("initializationValueVec4", kOpaqueBlack);
-    drawInQuad(fill, quad2, nullptr, GL_CLAMP_TO_BORDER, horizontal);
-    fill.program()->bind();
-    drawInQuad(fill, quad2, nullptr, GL_CLAMP_TO_BORDER, blurred);
+    opaqueBlackInQuad(quad2, horizontal);
+    opaqueBlackInQuad(quad2, blurred);
 
     copyInQuad(image, quad, blurred);
     image = blurred;
