@@ -76,10 +76,12 @@ class TestColourNode : public TNode
     Q_OBJECT
 
 public:
-    TestColourNode(const QVector4D& colour, const QString& error = QString())
+    // column >= 0: only that column is coloured, the rest opaque black.
+    TestColourNode(const QVector4D& colour, const QString& error = QString(), int column = -1)
     {
         defineParam<QVector4D>("colour", colour, true);
         defineParam<QString>("error", error, true);
+        defineParam<int>("column", column, true);
         finalizeTNodeClass("TestColourNode");
     }
     TImprocWorker* createImproc() override;
@@ -97,7 +99,12 @@ public:
         if (!paramValue<QString>("error").isEmpty())
             return paramValue<QString>("error");
         const QVector4D c = paramValue<QVector4D>("colour");
-        out = TSFbo(flat(out.width(), out.height(), cv::Scalar(c.x(), c.y(), c.z(), c.w())), GL_RGBA32F);
+        const cv::Scalar colour(c.x(), c.y(), c.z(), c.w());
+        const int column = paramValue<int>("column");
+        cv::Mat image = flat(out.width(), out.height(), column < 0 ? colour : cv::Scalar(0, 0, 0, 1));
+        if (column >= 0)
+            image.col(column).setTo(colour);
+        out = TSFbo(image, GL_RGBA32F);
         return QString();
     }
 };
@@ -468,6 +475,25 @@ TEST_F(FlareGroups, MaxKeepsTheBrightestChild)
         EXPECT_NEAR(v[1], 0.2f + c.added[1], 1e-4);
         EXPECT_NEAR(v[2], 0.3f + c.added[2], 1e-4);
         EXPECT_NEAR(v[3], 1.f, 1e-6) << "alpha is the larger one";
+    }
+}
+
+TEST_F(FlareGroups, MaxBlursBySquaredRelativeSigmaOfTheLongerSide)
+{
+    // 100 x 50 with "gaussianSigmaRelative" 1: sigma 1 * 100 * 0.02 = 2, so
+    // 4 taps a side with the weights exp(-i^2 / 8).
+    GFlareEleNodeMaxBtwChldrn node;
+    node.setgaussianSigmaRelative(1.f);
+    node.adoptChild(new TestColourNode({1, 1, 1, 1}, QString(), 50));
+    const MaxRun run = runMax(node, flat(100, 50, cv::Scalar(0, 0, 0, 1)));
+    double norm = 1;
+    for (int i = 1; i <= 4; ++i)
+        norm += 2 * std::exp(-i * i / 8.0);
+    for (int k = 0; k <= 5; ++k) {
+        SCOPED_TRACE(k);
+        const double expected = k <= 4 ? std::exp(-k * k / 8.0) / norm : 0.0;
+        EXPECT_NEAR(pixel(run.out, 50 + k, 25)[0], expected, 1e-4);
+        EXPECT_NEAR(pixel(run.out, 50 - k, 25)[0], expected, 1e-4);
     }
 }
 

@@ -134,6 +134,8 @@ Item {
         }
 
         function test_groupPickerSetsTheCentreWithOneUndoPoint() {
+            compare(openGroupPanel(ray, "").title, "", "the ray group's title is the one handed over")
+            panelLoader.unload()
             var panel = openGroupPanel(ray, "Ray title")
             compare(panel.title, "Ray title")
             mouseClick(control(panel, "center"))
