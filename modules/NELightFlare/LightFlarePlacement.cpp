@@ -1,7 +1,6 @@
 // The layer library's element placement.
 #include "LightFlare.h"
 
-#include <opencv2/core.hpp>
 
 #include <cmath>
 
@@ -67,24 +66,10 @@ Map cal_paramsTextureLocationEtc_fromEleAndGroupV2(Map groupMap, Map elementMap,
 QList<QVariant> cal_pt4_basedOnShapeParameters(QPointF center, float w, float h, float side, float aspect,
                                                float angle)
 {
-    cv::Mat Ma = cv::Mat::eye(3, 3, CV_64F);
+    // The longer side of the stretched square keeps the element's size.
     if (aspect >= 1.f)
-        Ma.at<double>(0, 0) = 1.0 / aspect;
-    else
-        Ma.at<double>(1, 1) = aspect;
-    const double c = std::cos(angle);
-    const double s = std::sin(angle);
-    const cv::Mat R = (cv::Mat_<double>(3, 3) << c, s, 0, -s, c, 0, 0, 0, 1);
-    const cv::Mat Ms = (cv::Mat_<double>(3, 3) << side / w, 0, 0, 0, side / h, 0, 0, 0, 1);
-    const cv::Mat Mt = (cv::Mat_<double>(3, 3) << 1, 0, 2.0 * center.x() / w - 1.0, 0, 1, 2.0 * center.y() / h - 1.0,
-                        0, 0, 1);
-    const cv::Mat T = Mt * Ms * R * Ma;
-    QList<QVariant> out;
-    for (const auto& corner : {cv::Vec3d(-1, -1, 1), cv::Vec3d(1, -1, 1), cv::Vec3d(-1, 1, 1), cv::Vec3d(1, 1, 1)}) {
-        const cv::Mat q = T * cv::Mat(corner);
-        out << float(q.at<double>(0)) << float(q.at<double>(1));
-    }
-    return out;
+        return quadCorners(center, w, h, side, angle, 1.0 / aspect, 1.0);
+    return quadCorners(center, w, h, side, angle, 1.0, aspect);
 }
 
 } // namespace LightFlare

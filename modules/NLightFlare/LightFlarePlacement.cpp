@@ -3,7 +3,6 @@
 // from the group and element maps.
 #include "LightFlare.h"
 
-#include <opencv2/core.hpp>
 
 #include <cmath>
 
@@ -66,21 +65,7 @@ Map cal_paramsTextureLocationEtc_fromEleAndGroupV2(Map groupMap, Map elementMap,
 QList<QVariant> cal_pt4_basedOnShapeParameters(QPointF center, float w, float h, float side, float aspect,
                                                float angle)
 {
-    cv::Mat A = cv::Mat::eye(3, 3, CV_64F);
-    A.at<double>(1, 1) = aspect;
-    const double c = std::cos(angle);
-    const double s = std::sin(angle);
-    const cv::Mat R = (cv::Mat_<double>(3, 3) << c, s, 0, -s, c, 0, 0, 0, 1);
-    const cv::Mat S = (cv::Mat_<double>(3, 3) << side / w, 0, 0, 0, side / h, 0, 0, 0, 1);
-    const cv::Mat T = (cv::Mat_<double>(3, 3) << 1, 0, 2.0 * center.x() / w - 1.0, 0, 1, 2.0 * center.y() / h - 1.0,
-                       0, 0, 1);
-    const cv::Mat M = T * S * R * A;
-    QList<QVariant> out;
-    for (const auto& corner : {cv::Vec3d(-1, -1, 1), cv::Vec3d(1, -1, 1), cv::Vec3d(-1, 1, 1), cv::Vec3d(1, 1, 1)}) {
-        const cv::Mat q = M * cv::Mat(corner);
-        out << float(q.at<double>(0)) << float(q.at<double>(1));
-    }
-    return out;
+    return quadCorners(center, w, h, side, angle, 1.0, aspect);
 }
 
 } // namespace LightFlare

@@ -51,6 +51,11 @@ Map cal_paramsTextureLocationEtc_fromEleAndGroupV2(Map groupMap, Map elementMap,
 // The quad of an element as eight clip-space floats, triangle-strip order.
 QList<QVariant> cal_pt4_basedOnShapeParameters(QPointF center, float w, float h, float side, float aspect,
                                                float angle);
+// The unit square stretched by (stretchX, stretchY), turned by angle, side
+// pixels large and centred at center of a w x h image; both editions'
+// quads, which differ in their stretch.
+QList<QVariant> quadCorners(QPointF center, float w, float h, float side, float angle, double stretchX,
+                            double stretchY);
 
 // Separable Gaussian passes; sigma in pixels, 0 leaves the image as it is.
 void globalGaussianBlur(TSFbo& image, float sigma);
