@@ -1,11 +1,10 @@
 #include "StarBurstLayout.h"
 
+#include "LFSeededRandom.h"
 #include "LightFlare.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <cstring>
 
 using LightFlare::mapFloat;
 
@@ -28,32 +27,6 @@ bool subraySpread(int p)
     return p >= 11 && p <= 13;
 }
 
-// The C library's srand/rand sequence with the state held here; the first
-// draw after seeding is dropped.
-class SeededDraws
-{
-public:
-    explicit SeededDraws(unsigned seed)
-    {
-        std::memset(&m_data, 0, sizeof m_data);
-        initstate_r(seed, m_state, sizeof m_state, &m_data);
-        next();
-    }
-
-    int next()
-    {
-        int32_t r = 0;
-        random_r(&m_data, &r);
-        return r;
-    }
-
-    float u() { return float(next()) * 4.656613e-10f; }
-
-private:
-    random_data m_data;
-    char m_state[128];
-};
-
 void contourLengths(StarBurstLayout& l, float levelAt0, float kl)
 {
     const float a = l.aPrime;
@@ -70,7 +43,7 @@ void contourLengths(StarBurstLayout& l, float levelAt0, float kl)
 
 void anglesAndWidths(StarBurstLayout& l, const QMap<QString, QVariant>& map)
 {
-    SeededDraws draws(1);
+    LFSeededRandom draws(1.f, true);
     if (l.spikes < 1)
         return;
     const float bEff = std::max(1e-7f, std::min(l.b0, l.aPrime - 1e-7f));
@@ -102,15 +75,15 @@ void lengthRatios(StarBurstLayout& l, const QMap<QString, QVariant>& map)
 {
     const float ratio = mapFloat(map, QStringLiteral("patternLengthRelativeRatio"));
     const int p = std::max(l.pattern, 1);
-    const unsigned seed = unsigned(int(mapFloat(map, QStringLiteral("srandSeedForPRayL"))));
+    const float seed = mapFloat(map, QStringLiteral("srandSeedForPRayL"));
     if (p == 2 || p == 12) {
-        SeededDraws draws(seed);
+        LFSeededRandom draws(seed, true);
         for (int n = 0; n < l.axes; ++n)
             l.lengthRatio.append(((draws.u() * 2.f - 1.f) * 0.2f + 1.f) * ratio);
     } else if (p == 3 || p == 13) {
-        SeededDraws draws(seed);
+        LFSeededRandom draws(seed, true);
         for (int i = 0; i < l.spikes; ++i) {
-            const int c = draws.next() % 6;
+            const int c = draws.draw() % 6;
             for (int s = 0; s < l.subrays; ++s)
                 l.lengthRatio.append((kClassMean[c] + kClassSpread[c] * (draws.u() * 2.f - 1.f)) * ratio);
         }
@@ -177,7 +150,7 @@ StarBurstLayout StarBurstLayout::fromMap(const QMap<QString, QVariant>& map)
     contourLengths(l, mapFloat(map, QStringLiteral("levelAt0_a_k")), mapFloat(map, QStringLiteral("kl")));
     anglesAndWidths(l, map);
     lengthRatios(l, map);
-    SeededDraws draws(1);
+    LFSeededRandom draws(1.f, true);
     const float hue = mapFloat(map, QStringLiteral("hue"));
     for (int s = 0; s < l.subrays; ++s)
         l.rainbowStart.append(draws.u() / 3.f + hue);

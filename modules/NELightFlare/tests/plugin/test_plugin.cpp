@@ -109,6 +109,72 @@ std::vector<ClassRow> classTable()
                         {{"text", QStringLiteral("Glow Ring"), false},
                          {"kl_lastSegment", 3.6f, true},
                          {"kq_lastSegment", 50.18f, true}}));
+    t.push_back(element("V2TriangleTwoSpike", "V2TriangleTwoSpike Developer", "Glow Ring blah",
+                        {{"text", QStringLiteral("Streak Sharp"), false},
+                         {"scaleToSprite", 1.f, true},
+                         {"aTriangleAt1", 0.06f, true},
+                         {"aTriangleAt0", 0.95f, true},
+                         {"bTriangleAt1", 0.01f, true},
+                         {"kl", 4.5f, true},
+                         {"kq", 2.f, true}}));
+    t.push_back(element("V2NorthStar", "North Star", "North Star blah",
+                        {{"text", QStringLiteral("North Star"), false},
+                         {"scaleToSprite", 0.3f, true},
+                         {"spikeNum", 4.f, true},
+                         {"spikeLengthPatternIndex", 0.f, true},
+                         {"kl", 4.5f, true},
+                         {"kq", 75.f, true},
+                         {"angleFallOffPowerVal", 1.f, true},
+                         {"srandSeedForRainbowStart", 1.f, true}}));
+    t.push_back(element("V2ChromaHoop", "Chroma Hoop", "Chroma Hoop blah",
+                        {{"text", QStringLiteral("Chroma Hoop"), false},
+                         {"brightnessToSprite", 0.65, true},
+                         {"scaleToSprite", 1.0, true},
+                         {"r", 0.0, true},
+                         {"gaussianSigmaRelative", 0.14, true},
+                         {"hue", 0.0, true},
+                         {"saturation", 0.25, true},
+                         {"rainbowfrequency", 1.f, true},
+                         {"circle_d1", 0.8f, true},
+                         {"circle_d2", 0.8f, true},
+                         {"fanHalfAngle", 135.f, true},
+                         {"singleSpikeAngle", 0.95f, true}}));
+    t.push_back(element("V2StreakCombo", "Streak Combo", "Streak Combo blah",
+                        {{"text", QStringLiteral("Streak Combo"), false},
+                         {"streaktypecomboboxcurrentindex", 0, true},
+                         {"rCenter", 0.01f, true},
+                         {"kl", 4.5f, true},
+                         {"kq", 2.f, true}}));
+    t.push_back(element("V2SnowGlowVer2", "V2SnowGlowVer2 Developer", "V2SnowGlowVer2 blah",
+                        {{"text", QStringLiteral("Snow Glow"), false},
+                         {"scaleToSprite", 0.3f, true},
+                         {"spikeNum", 14.f, true},
+                         {"subrayNumPerPrimaryAxis", 1.f, true},
+                         {"spikeLengthPatternIndex", 1.f, true},
+                         {"kl", 4.5f, true},
+                         {"kq", 75.f, true},
+                         {"srandSeedForOrientation", 1.f, true},
+                         {"srandSeedForScale", 1.f, true},
+                         {"backgroundScale", 0.9f, true},
+                         {"backgroundBrightness", 0.3f, true}}));
+    t.push_back(element("V2StrainghtLineBursts", "Straight Line Bursts", "Straight Line Bursts blah",
+                        {{"text", QStringLiteral("Strainght Line Bursts"), false},
+                         {"scaleToSprite", 1.5f, true},
+                         {"brightnessToSprite", 0.3f, true},
+                         {"spikeNum", 14.f, true},
+                         {"subrayNumPerPrimaryAxis", 10.f, true},
+                         {"spikeLengthPatternIndex", 2.f, true},
+                         {"kl", 4.5f, true},
+                         {"kq", 75.f, true},
+                         {"srandSeedForOrientation", 1.f, true},
+                         {"srandSeedForScale", 1.f, true},
+                         {"backgroundScale", 0.9f, true},
+                         {"backgroundBrightness", 0.3f, true},
+                         {"rayWidth", 3.f, true},
+                         {"rCenter", 0.05f, true},
+                         {"kl_lastSegment", 0.01f, true},
+                         {"kq_lastSegment", 0.f, true},
+                         {"fading_r_relative01", 0.06f, true}}));
     return t;
 }
 
@@ -167,7 +233,11 @@ TEST_F(FlarePlugin, ImportRegistersTheRowsInOrderWithTheirInfo)
     EXPECT_TRUE(QFile::exists(":/NELightFlare/LightFlareToThePxlEleNodeCommonGUI.qml"));
     for (const char* shader : {"gaussian1d.frag", "lightflareelemen4ptsarea.vert", "lightflareelementdraw.vert",
                                "groupnodecasttint.frag", "linear_srgb_to_srgb.frag", "lightflareglowdisc4.frag",
-                               "lightflareglowdisc4linear.frag", "spotlightrainbow.frag", "spotlightrainbowlinear.frag"})
+                               "lightflareglowdisc4linear.frag", "spotlightrainbow.frag", "spotlightrainbowlinear.frag",
+                               "triangletwospike.frag", "triangletwospikelinear.frag", "lensflarechromahoop.frag",
+                               "lensflarechromahooplinear.frag", "glinitializetexture4chshader.frag",
+                               "drawtexture.frag", "lightflaretexturedraw.vert", "straightline_forstarburst.frag",
+                               "straightline_forstarburstlinear.frag"})
         EXPECT_TRUE(QFile::exists(QString(":/NELightFlare/glshaders/") + shader)) << shader;
 }
 
