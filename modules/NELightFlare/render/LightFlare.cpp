@@ -71,6 +71,11 @@ float combineAspect(const QVector<float>& panelAspects)
     return aspect;
 }
 
+float squeezeAspect(float aspect, float squeeze)
+{
+    return cal_aspectGUIMeaning_fromCorrectMeaning(combineAspect({aspect, squeeze}));
+}
+
 namespace {
 
 void s2linear(TSFbo& image, const QVector<QVector2D>& quad)

@@ -37,6 +37,8 @@ float determineImageReferenceLength(float w, float h);
 float cal_aspectCorrectMeaning_fromGUIMeaning(float a);
 float cal_aspectGUIMeaning_fromCorrectMeaning(float t);
 float combineAspect(const QVector<float>& panelAspects);
+// A panel aspect squeezed by another: G(C(aspect) x C(squeeze)).
+float squeezeAspect(float aspect, float squeeze);
 
 // The placement map of an element for a w x h image.
 Map cal_paramsTextureLocationEtc_fromEleAndGroupV2(Map groupMap, Map elementMap, float w, float h);

@@ -57,7 +57,9 @@ Item {
                 { tag: "fading disc", className: "V2GlowDiscFading", title: "Glow Disc",
                   keys: ["rCenter", "kl_lastSegment", "kq_lastSegment", "comboboxcurrentindex"] },
                 { tag: "ring", className: "V2GlowRing", title: "Glow Ring",
-                  keys: ["kl_lastSegment", "kq_lastSegment", "elementLocation"] }
+                  keys: ["kl_lastSegment", "kq_lastSegment", "elementLocation"] },
+                { tag: "bump streak", className: "V2StreakBumpCombo", title: "Streak Bump Combo",
+                  keys: ["streakbumpcomboboxcurrentindex", "comboboxcurrentindex", "scaleToSpriteBump"] }
             ]
         }
         function test_panelsOpenWithTheirTitles(data) {
@@ -87,6 +89,17 @@ Item {
             var slider = findChild(t.panel, data.key)
             compare(slider.defaultValue, data.reset)
             fuzzyCompare(t.node[data.key], data.stored, 1e-6)
+        }
+
+        function test_bumpStreakFormPickWritesOneUndoStep() {
+            var t = open("V2StreakBumpCombo")
+            var combo = findChild(t.panel, "streakbumpcomboboxcurrentindex")
+            compare(combo.model, ["Streak Sharp with Bump", "Streak Smooth with Bump"])
+            compare(findChild(t.panel, "scaleToSpriteBump").text, "Bump Scale")
+            combo.activated(1)
+            compare(t.node.streakbumpcomboboxcurrentindex, 1)
+            compare(fx.previews(), 1)
+            compare(fx.undoPoints(), 1)
         }
 
         function test_groupPanelOpensWithoutWarnings() {
