@@ -375,10 +375,24 @@ TEST_F(StarBurstRender, LengthSeedMovesOnlyTheRandomPatterns)
     }
 }
 
-TEST_F(StarBurstRender, QuadraticFalloffActsAsAtLeastOneHundredth)
+TEST_F(StarBurstRender, EquivalentParametersGiveTheSamePicture)
 {
-    for (auto draw : {&StarBurstRender::render<V2RenderStarBurst>, &StarBurstRender::render<V2RenderStarBurstVer2BSame>})
-        EXPECT_EQ(cv::norm(draw({{"kq", 0.f}}, 2, cv::Mat()), draw({{"kq", 0.01f}}, 2, cv::Mat()), cv::NORM_INF), 0.0);
+    // kq acts as at least 0.01, the widening factors as at least 1; the two
+    // stored background values take no part in the drawing.
+    const struct
+    {
+        const char* key;
+        float a, b;
+    } cases[] = {{"kq", 0.f, 0.01f},
+                 {"levelB_b_k", 0.5f, 1.f},
+                 {"levelC_b_k", 0.f, 1.f},
+                 {"aLevelAt0_base_Background_intensityRatio", 6.f, 0.5f},
+                 {"sigmaRelativePolygonBackground", 0.f, 0.7f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        for (auto draw : {&StarBurstRender::render<V2RenderStarBurst>, &StarBurstRender::render<V2RenderStarBurstVer2BSame>})
+            EXPECT_EQ(cv::norm(draw({{c.key, c.a}}, 1, cv::Mat()), draw({{c.key, c.b}}, 1, cv::Mat()), cv::NORM_INF), 0.0);
+    }
 }
 
 TEST_F(StarBurstRender, BlendOptionsComposeInsideTheQuadOnly)
