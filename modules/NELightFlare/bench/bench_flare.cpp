@@ -1,8 +1,9 @@
 // A typical flare of a dozen discs, rings and spot lights through procTree at
-// 1, 4 and 12 megapixels, alone and with a Normal Sun Rays burst; beside it
-// the group composite alone, OpenCV's Gaussian blur against the flare
-// Gaussian at the same sigma, and one star burst of each star-burst renderer
-// through its area limit.
+// 1, 4 and 12 megapixels, the same flare with a streak combo, a chroma hoop,
+// a north star and a full-size straight-line burst added, and with a Normal
+// Sun Rays burst added; beside them the group composite alone, OpenCV's
+// Gaussian blur against the flare Gaussian at the same sigma, and one burst
+// of each star-burst renderer through its area limit.
 #include "BenchSizes.h"
 #include "FlareTestSupport.h"
 #include "GLProg.h"
@@ -54,6 +55,17 @@ void BM_TypicalFlare(benchmark::State& state)
 {
     flaretest::registerLayers();
     runFlare(state, typicalElements());
+}
+
+void BM_StreakedFlare(benchmark::State& state)
+{
+    flaretest::registerLayers();
+    QVariantList elements = typicalElements();
+    elements << layerState("V2StreakCombo", {{"scaleToSprite", 0.8f}})
+             << layerState("V2ChromaHoop", {{"r", -0.7f}, {"scaleToSprite", 0.5}})
+             << layerState("V2NorthStar", {{"gaussianSigmaRelative", 0.1f}})
+             << layerState("V2StrainghtLineBursts");
+    runFlare(state, elements);
 }
 
 void BM_TypicalFlareWithSunRays(benchmark::State& state)
@@ -134,6 +146,7 @@ void sizes(benchmark::internal::Benchmark* b)
 } // namespace
 
 BENCHMARK(BM_TypicalFlare)->Apply(sizes);
+BENCHMARK(BM_StreakedFlare)->Apply(sizes);
 BENCHMARK(BM_TypicalFlareWithSunRays)->Apply(sizes);
 BENCHMARK(BM_StarBurstContours)->Apply(sizes);
 BENCHMARK(BM_StarBurstFixedWidth)->Apply(sizes);

@@ -28,8 +28,8 @@ int segmentAt(float angle)
     for (int i = i0 - 1; i <= i0 + 1; ++i) {
         if (i < 0 || i >= axisNum)
             continue;
-        float half = axisAngleArray[i] / 2.0;
-        if (axisArray[i] - half <= angle && angle <= axisArray[i] + half)
+        float halfWidth = axisAngleArray[i] / 2.0;
+        if (axisArray[i] - halfWidth <= angle && angle <= axisArray[i] + halfWidth)
             return i;
     }
     return -1;
