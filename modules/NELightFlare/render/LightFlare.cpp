@@ -124,6 +124,11 @@ QList<QVariant> quadCorners(QPointF center, float w, float h, float side, float 
     return out;
 }
 
+float squeezeAspect(float aspect, float squeeze)
+{
+    return cal_aspectGUIMeaning_fromCorrectMeaning(combineAspect({aspect, squeeze}));
+}
+
 namespace {
 
 void s2linear(TSFbo& image, const QVector<QVector2D>& quad)

@@ -37,6 +37,8 @@ float determineImageReferenceLength(float w, float h);
 float cal_aspectCorrectMeaning_fromGUIMeaning(float a);
 float cal_aspectGUIMeaning_fromCorrectMeaning(float t);
 float combineAspect(const QVector<float>& panelAspects);
+// A panel aspect squeezed by another: G(C(aspect) x C(squeeze)).
+float squeezeAspect(float aspect, float squeeze);
 
 // Degrees an element attached to the ray turns with the line from the light
 // source to the image centre; 0 when the two meet.
