@@ -48,6 +48,10 @@ protected:
     // Mode 1's last step: blur the quad by the element's softness and decode
     // it to linear light (image is replaced).
     static void blurAndLinearize(TSFbo& image, const Map& fullElementMap);
+    // The uniforms of the radial element shaders besides their profile:
+    // brightness, tint or rainbow, and the clip and fading circles for the
+    // outer radius rMax.
+    static void setColourAndCircles(QOpenGLShaderProgram* p, const Map& fullElementMap, float rMax);
     // An element's last steps once its program is bound to image with its
     // uniforms: the quad, the blending, the draw, and mode 1's blur.
     static QString drawElementQuad(QOpenGLShaderProgram* p, TSFbo& image, const QVector<QVector2D>& quad,
