@@ -17,7 +17,9 @@ namespace {
 
 const QString kQuadKey = QStringLiteral("points4_QList_afterTransform");
 
-void clearOpaqueBlack(TSFbo& image)
+} // namespace
+
+void V2RenderToThePxlEleNode::clearOpaqueBlack(TSFbo& image)
 {
     image.bind();
     image.bindViewport();
@@ -26,8 +28,6 @@ void clearOpaqueBlack(TSFbo& image)
     f->glClear(GL_COLOR_BUFFER_BIT);
     image.release();
 }
-
-} // namespace
 
 V2RenderToThePxlEleNode::V2RenderToThePxlEleNode()
     : m_eleParaMap(initialize_m_eleParaMap())

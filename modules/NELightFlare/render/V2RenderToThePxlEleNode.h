@@ -43,6 +43,7 @@ public:
     static void setBlendOptionWithinOut(int option);
 
 protected:
+    static void clearOpaqueBlack(TSFbo& image);
     // Adds image into target inside quad: colour adds, alpha keeps the larger.
     static void addInsideQuad(const TSFbo& image, TSFbo& target, const QVector<QVector2D>& quad);
     // Mode 1's last step: blur the quad by the element's softness and decode
