@@ -1,12 +1,17 @@
 // A typical flare of a dozen discs, rings and spot lights through procTree at
-// 1, 4 and 12 megapixels, and the same flare with a streak combo, a chroma
-// hoop, a north star and a full-size straight-line burst added; beside them
-// the group composite alone and OpenCV's Gaussian blur against the flare
-// Gaussian at the same sigma.
+// 1, 4 and 12 megapixels, the same flare with a streak combo, a chroma hoop,
+// a north star and a full-size straight-line burst added, and with a Normal
+// Sun Rays burst added; beside them the group composite alone, OpenCV's
+// Gaussian blur against the flare Gaussian at the same sigma, and one burst
+// of each star-burst renderer through its area limit.
 #include "BenchSizes.h"
 #include "FlareTestSupport.h"
 #include "GLProg.h"
 #include "LightFlare.h"
+#include "V2GroupRelativeToOnePxlWorker.h"
+#include "V2RenderStarBurst.h"
+#include "V2RenderStarBurstVer2BSame.h"
+#include "V2RenderStreakBumpCombo.h"
 
 #include <benchmark/benchmark.h>
 #include <opencv2/imgproc.hpp>
@@ -63,6 +68,50 @@ void BM_StreakedFlare(benchmark::State& state)
     runFlare(state, elements);
 }
 
+void BM_TypicalFlareWithSunRays(benchmark::State& state)
+{
+    flaretest::registerLayers();
+    QVariantList elements = typicalElements();
+    elements << layerState("V2StarBurstNormalSunRays");
+    runFlare(state, elements);
+}
+
+// One burst of a class's defaults, centred, as big as the image is high.
+template <class Renderer>
+void runBurst(benchmark::State& state, const char* className, float limit)
+{
+    flaretest::registerLayers();
+    const QSize size = megapixels(int(state.range(0)));
+    std::unique_ptr<TEBase> node(TEFactory::create(className));
+    QVariantMap params = node->params();
+    params.insert("comboboxcurrentindex", 3);
+    params.insert("elementLocation", QPointF(0.5, 0.5));
+    const float diagonal = LightFlare::determineImageReferenceLength(size.width(), size.height());
+    params.insert("scaleToSprite", float(size.height()) / diagonal);
+    const QVariantMap group = V2GroupRelativeToOnePxlWorker::initialize_m_param_group();
+    TSFbo image(size.width(), size.height(), GL_RGBA32F);
+    for (auto _ : state) {
+        Renderer renderer;
+        renderer.renderElementFast(image, params, group, limit);
+        GLProg::funcs()->glFinish();
+    }
+}
+
+void BM_StarBurstContours(benchmark::State& state)
+{
+    runBurst<V2RenderStarBurst>(state, "V2StarBurstNormalSunRays", 250000.f);
+}
+
+void BM_StarBurstFixedWidth(benchmark::State& state)
+{
+    runBurst<V2RenderStarBurstVer2BSame>(state, "V2StarBurst", 1000000.f);
+}
+
+void BM_StreakBump(benchmark::State& state)
+{
+    runBurst<V2RenderStreakBumpCombo>(state, "V2StreakBumpCombo", 9000000.f);
+}
+
 void BM_GroupCompositeOnly(benchmark::State& state)
 {
     flaretest::registerLayers();
@@ -98,6 +147,10 @@ void sizes(benchmark::internal::Benchmark* b)
 
 BENCHMARK(BM_TypicalFlare)->Apply(sizes);
 BENCHMARK(BM_StreakedFlare)->Apply(sizes);
+BENCHMARK(BM_TypicalFlareWithSunRays)->Apply(sizes);
+BENCHMARK(BM_StarBurstContours)->Apply(sizes);
+BENCHMARK(BM_StarBurstFixedWidth)->Apply(sizes);
+BENCHMARK(BM_StreakBump)->Apply(sizes);
 BENCHMARK(BM_GroupCompositeOnly)->Apply(sizes);
 BENCHMARK(BM_OpenCvGaussian)->Apply(sizes);
 BENCHMARK(BM_FlareGaussian)->Apply(sizes);

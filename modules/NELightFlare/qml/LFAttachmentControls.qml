@@ -20,29 +20,10 @@ ColumnLayout {
     spacing: 4
     Layout.preferredWidth: parent ? parent.width : 0
 
-    ComboBox {
+    LFParamComboBox {
         id: comboboxid
-
-        property alias value: comboboxid.currentIndex
-        signal undoPoint()
-
-        objectName: "comboboxcurrentindex"
-        implicitWidth: 125
-        Layout.leftMargin: 20
+        tnode: _top.tnode; teffect: _top.teffect; key: "comboboxcurrentindex"
         model: ["Attach to Ray", "Attach to Horizontal", "Relative to Source", "Attatch to Image"]
-        currentIndex: _top.tnode ? _top.tnode.comboboxcurrentindex : 0
-        style: PmComboBoxStyle {}
-
-        // Only a user's pick writes; each pick is one undo step.
-        onActivated: {
-            if (!_top.tnode)
-                return
-            _top.tnode.comboboxcurrentindex = index
-            if (_top.teffect)
-                _top.teffect.procPreview()
-            undoPoint()
-        }
-        onUndoPoint: if (_top.teffect) _top.teffect.setUndoPoint()
     }
 
     LFParamSlider {

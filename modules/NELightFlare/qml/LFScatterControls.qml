@@ -18,29 +18,10 @@ ColumnLayout {
     spacing: 10
     Layout.preferredWidth: parent ? parent.width : 0
 
-    ComboBox {
+    LFParamComboBox {
         id: kindcomboboxid
-
-        property alias value: kindcomboboxid.currentIndex
-        signal undoPoint()
-
-        objectName: _top.kindKey
-        implicitWidth: 125
-        Layout.leftMargin: 20
+        tnode: _top.tnode; teffect: _top.teffect; key: _top.kindKey
         model: ["Disc", "Polygon", "Ring", "Edge Rings", "Glow", "North Star"]
-        currentIndex: _top.tnode ? _top.tnode[_top.kindKey] : 0
-        style: PmComboBoxStyle {}
-
-        // Only a user's pick writes; each pick is one undo step.
-        onActivated: {
-            if (!_top.tnode)
-                return
-            _top.tnode[_top.kindKey] = index
-            if (_top.teffect)
-                _top.teffect.procPreview()
-            undoPoint()
-        }
-        onUndoPoint: if (_top.teffect) _top.teffect.setUndoPoint()
     }
     LFParamSlider {
         tnode: _top.tnode; teffect: _top.teffect; key: "averageScale"

@@ -23,29 +23,11 @@ TENodeGUIStd {
         objectName: "attachment"
         tnode: _top.tnode; teffect: _top.teffect; previewOverlayLoader: _top.previewOverlayLoader
     }
-    ComboBox {
+    LFParamComboBox {
         id: methodcomboboxid
-
-        property alias value: methodcomboboxid.currentIndex
-        signal undoPoint()
-
-        objectName: "methodIndex"
-        implicitWidth: 200
-        Layout.leftMargin: 20
+        tnode: _top.tnode; teffect: _top.teffect; key: "methodIndex"
         model: ["Regular Effect", "More Continuous Effect"]
-        currentIndex: _top.tnode ? _top.tnode.methodIndex : 0
-        style: PmComboBoxStyle {}
-
-        // Only a user's pick writes; each pick is one undo step.
-        onActivated: {
-            if (!_top.tnode)
-                return
-            _top.tnode.methodIndex = index
-            if (_top.teffect)
-                _top.teffect.procPreview()
-            undoPoint()
-        }
-        onUndoPoint: if (_top.teffect) _top.teffect.setUndoPoint()
+        implicitWidth: 200
     }
     LFParamSlider {
         tnode: _top.tnode; teffect: _top.teffect; key: "decay"

@@ -12,28 +12,10 @@ TENodeGUIStd {
 
     title: "Streak Combo"
 
-    ComboBox {
+    LFParamComboBox {
         id: streaktypecomboboxid
-
-        signal undoPoint()
-
-        objectName: "streaktypecomboboxcurrentindex"
-        implicitWidth: 125
-        Layout.leftMargin: 20
+        tnode: _top.tnode; teffect: _top.teffect; key: "streaktypecomboboxcurrentindex"
         model: ["Streak Smooth", "Streak Sharp"]
-        currentIndex: _top.tnode ? _top.tnode.streaktypecomboboxcurrentindex : 0
-        style: PmComboBoxStyle {}
-
-        // Only a user's pick writes; each pick is one undo step.
-        onActivated: {
-            if (!_top.tnode)
-                return
-            _top.tnode.streaktypecomboboxcurrentindex = index
-            if (_top.teffect)
-                _top.teffect.procPreview()
-            undoPoint()
-        }
-        onUndoPoint: if (_top.teffect) _top.teffect.setUndoPoint()
     }
     LightFlareToThePxlEleNodeCommonGUI {
         id: common

@@ -14,14 +14,6 @@ namespace {
 
 constexpr float kSubLimit = 1000000.f;
 
-// The stored aspect combined with a fixed squeeze, back in panel meaning.
-float squeezed(const LightFlare::Map& map, float squeeze)
-{
-    const float a = mapFloat(map, QStringLiteral("aspectRatio"));
-    return LightFlare::cal_aspectGUIMeaning_fromCorrectMeaning(LightFlare::cal_aspectCorrectMeaning_fromGUIMeaning(a)
-                                                               * LightFlare::cal_aspectCorrectMeaning_fromGUIMeaning(squeeze));
-}
-
 template <class Renderer>
 QVector<QVector2D> drawWith(TSFbo& image, const LightFlare::Map& elementMap, const LightFlare::Map& groupMap)
 {
@@ -35,13 +27,14 @@ QVector<QVector2D> drawWith(TSFbo& image, const LightFlare::Map& elementMap, con
 V2RenderStreakCombo::Map V2RenderStreakCombo::subRendererMap(Map elementMap, int index)
 {
     const float rCenter = mapFloat(elementMap, QStringLiteral("rCenter"));
+    const float aspect = mapFloat(elementMap, QStringLiteral("aspectRatio"));
     if (index == 0) {
-        elementMap.insert(QStringLiteral("aspectRatio"), squeezed(elementMap, -0.7f));
+        elementMap.insert(QStringLiteral("aspectRatio"), LightFlare::squeezeAspect(aspect, -0.7f));
         elementMap.insert(QStringLiteral("kl_lastSegment"), mapFloat(elementMap, QStringLiteral("kl")));
         elementMap.insert(QStringLiteral("kq_lastSegment"), mapFloat(elementMap, QStringLiteral("kq")));
         elementMap.insert(QStringLiteral("rCenter"), rCenter);
     } else if (index == 1) {
-        elementMap.insert(QStringLiteral("aspectRatio"), squeezed(elementMap, -0.6f));
+        elementMap.insert(QStringLiteral("aspectRatio"), LightFlare::squeezeAspect(aspect, -0.6f));
         elementMap.insert(QStringLiteral("aTriangleAt1"), rCenter);
         elementMap.insert(QStringLiteral("aTriangleAt0"), 0.95f);
         elementMap.insert(QStringLiteral("bTriangleAt1"), rCenter);

@@ -141,7 +141,7 @@ void V2RenderToThePxlEleNode::setBlendOptionWithinOut(int option)
     f->glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ONE, GL_ZERO);
 }
 
-void V2RenderToThePxlEleNode::blurAndLinearize(TSFbo& image, const Map& fullElementMap)
+float V2RenderToThePxlEleNode::blurAndLinearize(TSFbo& image, const Map& fullElementMap)
 {
     const float g = mapFloat(fullElementMap, QStringLiteral("gaussianSigmaRelative"));
     const float sigma = 0.1f * g * g * mapFloat(fullElementMap, QStringLiteral("scale"))
@@ -150,6 +150,7 @@ void V2RenderToThePxlEleNode::blurAndLinearize(TSFbo& image, const Map& fullElem
                                              LightFlare::mapQuad(fullElementMap,
                                                                  QStringLiteral("points4_QList_2TimeArea_afterTransform")),
                                              sigma);
+    return sigma;
 }
 
 QString V2RenderToThePxlEleNode::renderElementW4PtsRenderingArea(TSFbo& image, Map elementMap, Map groupMap, int mode)

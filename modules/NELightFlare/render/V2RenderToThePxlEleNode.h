@@ -41,14 +41,14 @@ public:
     // 0 off, 1 colour adds and alpha keeps the larger, 2 every channel keeps
     // the larger; other values leave the state as it is.
     static void setBlendOptionWithinOut(int option);
+    // Mode 1's last step: blur the quad by the element's softness and decode
+    // it to linear light (image is replaced). Returns the sigma in pixels.
+    static float blurAndLinearize(TSFbo& image, const Map& fullElementMap);
 
 protected:
     static void clearOpaqueBlack(TSFbo& image);
     // Adds image into target inside quad: colour adds, alpha keeps the larger.
     static void addInsideQuad(const TSFbo& image, TSFbo& target, const QVector<QVector2D>& quad);
-    // Mode 1's last step: blur the quad by the element's softness and decode
-    // it to linear light (image is replaced).
-    static void blurAndLinearize(TSFbo& image, const Map& fullElementMap);
     // The uniforms of the radial element shaders besides their profile:
     // brightness, tint or rainbow, and the clip and fading circles for the
     // outer radius rMax.

@@ -325,6 +325,28 @@ TEST_F(FlarePlugin, DefaultsStoredTypesAndProperties)
     }
 }
 
+TEST_F(FlarePlugin, TheLibraryHasItsTwentyThreeClassesInOrder)
+{
+    ASSERT_NE(s_imported, nullptr) << s_error.toStdString();
+    const QStringList all{"V2GroupRelativeToOnePxl", "V2SpotLight", "V2GlowDisc4", "V2GlowDiscFading", "V2GlowRing",
+                          "V2TriangleTwoSpike", "V2NorthStar", "V2ChromaHoop", "V2StarBurst", "V2StreakCombo",
+                          "V2StreakBumpCombo", "V2SpreadCombo", "V2LensTextureCombo", "V2LightMask",
+                          "V2LoadImageDrawIt", "V2SnowGlowVer2", "V2StarBurstSunRaysSymmetric", "V2StarBurstFanRays",
+                          "V2StarBurstSnowGlow", "V2StarBurstNormalSunRays", "V2StarBurstSunRaysDense",
+                          "V2StarBurstSunRaysLong", "V2StrainghtLineBursts"};
+    QStringList registered = TEFactory::classNames(true);
+    registered.erase(std::remove_if(registered.begin(), registered.end(),
+                                    [](const QString& name) { return !name.startsWith("V2"); }),
+                     registered.end());
+    EXPECT_EQ(registered, all);
+    QStringList panels{":/NELightFlare/LightFlareToThePxlEleNodeCommonGUI.qml"};
+    for (const QString& name : all)
+        panels << TEFactory::info(name).value("qml").toString().mid(3);
+    EXPECT_EQ(panels.size(), 24);
+    for (const QString& panel : panels)
+        EXPECT_TRUE(QFile::exists(panel)) << panel.toStdString();
+}
+
 TEST_F(FlarePlugin, LensTextureClosestElementIsAPropertyWithoutParameter)
 {
     std::unique_ptr<TEBase> lens(TEFactory::create("V2LensTextureCombo"));

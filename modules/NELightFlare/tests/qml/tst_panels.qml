@@ -71,7 +71,9 @@ Item {
                 { tag: "straight-line bursts", className: "V2StrainghtLineBursts", title: "Striaght Line Bursts",
                   keys: ["spikeNum", "subrayNumPerPrimaryAxis", "spikeLengthPatternIndex",
                          "srandSeedForOrientation", "srandSeedForScale", "rayWidth", "kl_lastSegment",
-                         "kq_lastSegment", "fading_r_relative01"] }
+                         "kq_lastSegment", "fading_r_relative01"] },
+                { tag: "bump streak", className: "V2StreakBumpCombo", title: "Streak Bump Combo",
+                  keys: ["streakbumpcomboboxcurrentindex", "comboboxcurrentindex", "scaleToSpriteBump"] }
             ]
         }
         function test_panelsOpenWithTheirTitles(data) {
@@ -101,6 +103,17 @@ Item {
             var slider = findChild(t.panel, data.key)
             compare(slider.defaultValue, data.reset)
             fuzzyCompare(t.node[data.key], data.stored, 1e-6)
+        }
+
+        function test_bumpStreakFormPickWritesOneUndoStep() {
+            var t = open("V2StreakBumpCombo")
+            var combo = findChild(t.panel, "streakbumpcomboboxcurrentindex")
+            compare(combo.model, ["Streak Sharp with Bump", "Streak Smooth with Bump"])
+            compare(findChild(t.panel, "scaleToSpriteBump").text, "Bump Scale")
+            combo.activated(1)
+            compare(t.node.streakbumpcomboboxcurrentindex, 1)
+            compare(fx.previews(), 1)
+            compare(fx.undoPoints(), 1)
         }
 
         // Each slider of the streak, hoop, star and burst panels: label,
