@@ -248,6 +248,52 @@ TEST_F(FlareSpreads, BlendOptionsAndEmptyLists)
     EXPECT_EQ(spread.renderElementFast(empty, layout({}), group, 9000000.f), "inOut is empty");
 }
 
+TEST_F(FlareSpreads, EdgeRingsAreBlurredWithoutSoftness)
+{
+    // One edge-ring sub-element through the spread, against the same element
+    // drawn alone: the light is kept, the band edges are softened.
+    const Map params = layout({{"count", 1.f}, {"averageScale", 0.4f}, {"spreadcomboboxcurrentindex", 3},
+                               {"gaussianSigmaRelative", 0.f}});
+    Map group = V2GroupRelativeToOnePxlWorker::initialize_m_param_group();
+    group.insert("x_01_lightSource", 0.6f);
+    group.insert("y_01_lightSource", 0.4f);
+    const float w = float(m_dark.cols), h = float(m_dark.rows);
+
+    TSFbo spread(m_dark, GL_RGBA32F);
+    V2RenderSpreadOnRayCombo combo;
+    combo.renderElementFast(spread, params, group, 9000000.f);
+
+    const auto e = LFSubElementScatter::subElements(params, Layout::OnRay)[0];
+    Map element = params;
+    element.insert("comboboxcurrentindex", 0);
+    element.insert("scaleToSprite", e.scale);
+    element.insert("brightnessToSprite", e.brightness);
+    element.insert("r", e.r);
+    element.insert("hue", e.hue);
+    element.insert("blendOptionWithinOut", 1);
+    LFSubElementScatter::writeKindKeys(3, element);
+    TSFbo alone(m_dark, GL_RGBA32F);
+    LFSubElementScatter::kindRenderer(3)->renderElementW4PtsRenderingArea(
+        alone, V2RenderToThePxlEleNode::get_params_fullForElement(group, element, w, h), 2);
+
+    const auto red = [](const TSFbo& image) {
+        cv::Mat r;
+        cv::extractChannel(image.dataToMat(CV_32FC4), r, 0);
+        return r;
+    };
+    const auto steepest = [](const cv::Mat& m) {
+        cv::Mat dx;
+        cv::absdiff(m.colRange(1, m.cols), m.colRange(0, m.cols - 1), dx);
+        double worst = 0.0;
+        cv::minMaxLoc(dx, nullptr, &worst);
+        return worst;
+    };
+    const cv::Mat blurred = red(spread), sharp = red(alone);
+    ASSERT_GT(cv::sum(sharp)[0], 100.0);
+    EXPECT_NEAR(cv::sum(blurred)[0] / cv::sum(sharp)[0], 1.0, 0.03);
+    EXPECT_LT(steepest(blurred), 0.6 * steepest(sharp));
+}
+
 TEST_F(FlareSpreads, EveryKindDrawsFiniteLight)
 {
     for (const char* cls : {"V2SpreadCombo", "V2LensTextureCombo"})
