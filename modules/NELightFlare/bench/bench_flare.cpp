@@ -3,7 +3,9 @@
 // a north star and a full-size straight-line burst added, and with a Normal
 // Sun Rays burst added; beside them the group composite alone, OpenCV's
 // Gaussian blur against the flare Gaussian at the same sigma, and one burst
-// of each star-burst renderer through its area limit.
+// of each star-burst renderer through its area limit; a light through a
+// window mask (300 samples per pixel over at most 1.3 megapixels), a spread
+// of 50 sub-elements, and the complete flare with a layer of every class.
 #include "BenchSizes.h"
 #include "FlareTestSupport.h"
 #include "GLProg.h"
@@ -12,6 +14,8 @@
 #include "V2RenderStarBurst.h"
 #include "V2RenderStarBurstVer2BSame.h"
 #include "V2RenderStreakBumpCombo.h"
+
+#include <QUrl>
 
 #include <benchmark/benchmark.h>
 #include <opencv2/imgproc.hpp>
@@ -73,6 +77,40 @@ void BM_TypicalFlareWithSunRays(benchmark::State& state)
     flaretest::registerLayers();
     QVariantList elements = typicalElements();
     elements << layerState("V2StarBurstNormalSunRays");
+    runFlare(state, elements);
+}
+
+QUrl testImage(const char* name)
+{
+    return QUrl::fromLocalFile(QStringLiteral(LF_TESTIMAGE_DIR "/") + QLatin1String(name));
+}
+
+void BM_LightMask(benchmark::State& state)
+{
+    flaretest::registerLayers();
+    runFlare(state, {layerState("V2LightMask", {{"maskimagefilepath", testImage("window.png")}})});
+}
+
+void BM_Spread50(benchmark::State& state)
+{
+    flaretest::registerLayers();
+    runFlare(state, {layerState("V2SpreadCombo", {{"count", 50.f}, {"gaussianSigmaRelative", 0.2f}})});
+}
+
+void BM_CompleteFlare(benchmark::State& state)
+{
+    flaretest::registerLayers();
+    QVariantList elements = typicalElements();
+    elements << layerState("V2TriangleTwoSpike") << layerState("V2NorthStar") << layerState("V2ChromaHoop")
+             << layerState("V2StarBurst") << layerState("V2StreakCombo") << layerState("V2StreakBumpCombo")
+             << layerState("V2SpreadCombo", {{"spreadcomboboxcurrentindex", 1}})
+             << layerState("V2LensTextureCombo", {{"lenstexturecomboboxcurrentindex", 3}})
+             << layerState("V2LightMask", {{"maskimagefilepath", testImage("glass.png")}})
+             << layerState("V2LoadImageDrawIt", {{"maskimagefilepath", testImage("dust.jpg")}})
+             << layerState("V2SnowGlowVer2") << layerState("V2StarBurstSunRaysSymmetric")
+             << layerState("V2StarBurstFanRays") << layerState("V2StarBurstSnowGlow")
+             << layerState("V2StarBurstNormalSunRays") << layerState("V2StarBurstSunRaysDense")
+             << layerState("V2StarBurstSunRaysLong") << layerState("V2StrainghtLineBursts");
     runFlare(state, elements);
 }
 
@@ -146,6 +184,9 @@ void sizes(benchmark::internal::Benchmark* b)
 } // namespace
 
 BENCHMARK(BM_TypicalFlare)->Apply(sizes);
+BENCHMARK(BM_LightMask)->Apply(sizes);
+BENCHMARK(BM_Spread50)->Apply(sizes);
+BENCHMARK(BM_CompleteFlare)->Arg(12)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StreakedFlare)->Apply(sizes);
 BENCHMARK(BM_TypicalFlareWithSunRays)->Apply(sizes);
 BENCHMARK(BM_StarBurstContours)->Apply(sizes);

@@ -46,8 +46,13 @@ public:
     static float blurAndLinearize(TSFbo& image, const Map& fullElementMap);
 
 protected:
+    static void clearOpaqueBlack(TSFbo& image);
     // Adds image into target inside quad: colour adds, alpha keeps the larger.
     static void addInsideQuad(const TSFbo& image, TSFbo& target, const QVector<QVector2D>& quad);
+    // The uniforms of the radial element shaders besides their profile:
+    // brightness, tint or rainbow, and the clip and fading circles for the
+    // outer radius rMax.
+    static void setColourAndCircles(QOpenGLShaderProgram* p, const Map& fullElementMap, float rMax);
     // An element's last steps once its program is bound to image with its
     // uniforms: the quad, the blending, the draw, and mode 1's blur.
     static QString drawElementQuad(QOpenGLShaderProgram* p, TSFbo& image, const QVector<QVector2D>& quad,
