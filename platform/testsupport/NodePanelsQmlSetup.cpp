@@ -1,5 +1,5 @@
-// Set-up of the basic and adjustment layer panels' Qt Quick test: the
-// recording effect as "NodePanelsTest" 1.0 RecordingEffect.
+// Set-up of the layer panels' Qt Quick tests (a program links it as a
+// source): the recording effect as "NodePanelsTest" 1.0 RecordingEffect.
 #include "Imagecore.h"
 #include "RecordingEffect.h"
 
