@@ -20,10 +20,14 @@ Item {
 
     RecordingEffect { id: fx }
 
+    // The preview's overlay loader, as the preview host offers it.
     Loader {
         id: overlayLoader
         property string uid: ""
         property string overlayUid: ""
+        property size imageSize: Qt.size(600, 400)
+        property int imageDec: 2
+        property real imScale: 0.5
     }
 
     TestCase {
@@ -91,6 +95,12 @@ Item {
                 { tag: "diffusion", className: "NTXLayerDiffusion",
                   rows: [["diffusion_strength", 0, 1, 0], ["diffusion_softness", 0, 1, 0.25],
                          ["diffusion_blur", 0, 1, 0]] },
+                { tag: "edge blur", className: "NTXLayerEdgeBlur",
+                  rows: [["blurAmount", 0, 1, 0], ["transition", 0, 1, 0]] },
+                { tag: "edge exposure", className: "NTXLayerEdgeExposure",
+                  rows: [["edgeexposure_exposure_left", -1, 1, "node"], ["edgeexposure_size_left", 0, 1, "node"],
+                         ["edgeexposure_transition_left", 0, 1, "node"], ["castStrength", 0, 1, "node"],
+                         ["castHue", 0, 1, "node"]] },
                 { tag: "film grain", className: "NTXLayerFilmGrain",
                   rows: [["filmgrain_size", 0, 8, 0], ["filmgrain_strength", 0, 1, 0],
                          ["filmgrain_randomizer", 0, 1, 0]] }
@@ -100,9 +110,10 @@ Item {
             var t = open(data.className)
             var keys = data.rows.map(function (r) { return r[0] })
             compare(sliders(t.panel).map(function (s) { return s.key }), keys, "the panel's own rows, in order")
+            var shown = sliders(t.panel)
             for (var i = 0; i < data.rows.length; ++i) {
                 var row = data.rows[i]
-                var slider = findChild(t.panel, row[0])
+                var slider = shown[i]
                 compare(slider.minimumValue, row[1], row[0] + " minimum")
                 compare(slider.maximumValue, row[2], row[0] + " maximum")
                 var expectedDefault = row[3] === "node" ? t.node.defaultValue(row[0]) : row[3]
@@ -221,6 +232,94 @@ Item {
             compare(fx.calls(), ["preview"])
             colour.undoPoint()
             compare(fx.undoPoints(), 1)
+        }
+
+        function test_edgeSwitchWritesNothingAndAsksThreePreviews() {
+            var t = open("NTXLayerEdgeExposure")
+            t.node.edgeexposure_exposure_top = 0.4
+            t.node.edgeexposure_size_left = 0.2
+            fx.clearRecord()
+            var exposure = findChild(t.panel, "exposureSlider")
+            compare(exposure.key, "edgeexposure_exposure_left", "the panel starts on the checked left edge")
+            verify(findChild(t.panel, "edge_left").checked)
+            fuzzyCompare(findChild(t.panel, "sizeSlider").value, 0.2, 1e-6)
+            mouseClick(findChild(t.panel, "edge_top"))
+            compare(exposure.key, "edgeexposure_exposure_top")
+            fuzzyCompare(exposure.value, 0.4, 1e-6)
+            fuzzyCompare(findChild(t.panel, "sizeSlider").value, 0.5, 1e-6)
+            compare(fx.calls(), ["preview", "preview", "preview"])
+            fuzzyCompare(t.node.edgeexposure_exposure_top, 0.4, 1e-6)
+            fuzzyCompare(t.node.edgeexposure_size_left, 0.2, 1e-6)
+            verify(findChild(t.panel, "edge_top").checked)
+            verify(!findChild(t.panel, "edge_left").checked)
+        }
+
+        function test_accentBarFollowsTheDefaultsExactly() {
+            var t = open("NTXLayerEdgeExposure")
+            var edges = ["left", "top", "bottom", "right"]
+            for (var i = 0; i < edges.length; ++i)
+                verify(findChild(t.panel, "edge_" + edges[i]).hasDefaultSettings, edges[i])
+            var bottom = findChild(t.panel, "edge_bottom")
+            t.node.edgeexposure_transition_bottom = 0.3
+            verify(!bottom.hasDefaultSettings)
+            t.node.edgeexposure_transition_bottom = 0.0001
+            verify(!bottom.hasDefaultSettings, "close to the default is not the default")
+            t.node.edgeexposure_transition_bottom = 0
+            verify(bottom.hasDefaultSettings)
+            t.node.edgeexposure_size_right = 0.6
+            verify(!findChild(t.panel, "edge_right").hasDefaultSettings)
+            verify(findChild(t.panel, "edge_left").hasDefaultSettings)
+        }
+
+        function test_editTwiceLeavesTheOverlayLoaderEmpty() {
+            var t = open("NTXLayerEdgeBlur")
+            var edit = findChild(t.panel, "launchEllipseToolButton")
+            mouseClick(edit)
+            compare(String(overlayLoader.source), "qrc:/TControls/PmEllipseOverlay.qml")
+            compare(overlayLoader.overlayUid, "__EdgeBlurSpotSelection__")
+            var editor = overlayLoader.item
+            verify(editor)
+            compare(editor.pCenter, Qt.point(0.5, 0.5))
+            fuzzyCompare(editor.pSize, 0.4, 1e-6)
+            compare(editor.imDec, 2)
+            compare(editor.imScale, 0.5)
+            compare(editor.imSize, Qt.size(600, 400))
+            mouseClick(edit)
+            compare(String(overlayLoader.source), "")
+            compare(overlayLoader.overlayUid, "")
+            compare(fx.calls(), [])
+        }
+
+        function test_eachEllipseReportWritesOneProperty() {
+            var t = open("NTXLayerEdgeBlur")
+            mouseClick(findChild(t.panel, "launchEllipseToolButton"))
+            var editor = overlayLoader.item
+            var reports = [
+                function () { editor.pressed(Qt.point(0.3, 0.4)) }, "focusCenter", Qt.point(0.3, 0.4),
+                function () { editor.positionChanged(Qt.point(0.35, 0.45)) }, "focusCenter", Qt.point(0.35, 0.45),
+                function () { editor.xScaleChanged(1.5) }, "a_outerScale", 1.5,
+                function () { editor.yScaleChanged(0.5) }, "b_outerScale", 0.5,
+                function () { editor.sizeChanged(0.25) }, "blurRadiusRelative", 0.25,
+                function () { editor.rotateChanged(0.125) }, "angle", 0.125
+            ]
+            for (var i = 0; i < reports.length; i += 3) {
+                fx.clearRecord()
+                reports[i]()
+                compare(t.node[reports[i + 1]], reports[i + 2], reports[i + 1])
+                compare(fx.calls(), ["preview"], reports[i + 1])
+            }
+            fuzzyCompare(editor.pSize, 0.25, 1e-6, "the ellipse follows the layer")
+            fx.clearRecord()
+            editor.released(Qt.point(0.35, 0.45))
+            compare(fx.calls(), ["undo"])
+            t.node.transition = 0.8
+            fuzzyCompare(editor.pTransition, 0.8, 1e-6, "the transition shows at once")
+
+            // Another overlay in the loader unchecks Edit and stays.
+            overlayLoader.source = "qrc:/TControls/PmLocationPickerOverlay.qml"
+            verify(!findChild(t.panel, "launchEllipseToolButton").checked)
+            compare(String(overlayLoader.source), "qrc:/TControls/PmLocationPickerOverlay.qml")
+            overlayLoader.source = ""
         }
     }
 }
