@@ -3,6 +3,9 @@ import QtQuick.Layouts 1.2
 import TControls 1.0
 import TComponents 1.0
 import TEAdjust 1.0
+// The node libraries whose layers the node tree's "Add.." menu offers.
+import NTexture 1.0
+import Adjust 1.0
 
 // The adjust module's screen: the frame around one TAdjust. Every slider shows
 // one parameter of the effect, writes the user's changes into it and asks for

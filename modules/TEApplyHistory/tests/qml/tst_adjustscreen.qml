@@ -55,6 +55,10 @@ Item {
                 compare(slider.defaultValue, 0)
             }
             compare(findChild(module, "essentialPanel").state, "collapsed")
+            // The screen brings the layers its node tree offers.
+            compare(TUtils.teInfo("NTextureLayer")["text"], "Image Layer")
+            compare(TUtils.teInfo("Adjust")["text"], "Basic Adjustment")
+            compare(TUtils.teInfo("NBrightnessContrast")["text"], "Brigtness Contrast")
             compare(findChild(module, "additionalPanel").state, "expanded")
         }
 
