@@ -7,6 +7,7 @@
 #include "E2eChecks.h"
 #include "FileDialogTyper.h"
 #include "PointerPlayer.h"
+#include "NodeEditorPath.h"
 #include "ProgramEnvironment.h"
 
 #include <QDir>
@@ -56,25 +57,7 @@ cv::Mat corners(const cv::Mat& image, double share)
     return out;
 }
 
-class LayersPath : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(QDir(env.root()).mkpath("Pictures"));
-        QFile settings(env.root() + "/config/Zanther/Filter Mosarco.conf");
-        ASSERT_TRUE(settings.open(QIODevice::Append));
-        settings.write("[appMain]\nznMain_width=1400\nznMain_height=1100\n");
-    }
-
-    QString pictures() const { return env.root() + "/Pictures"; }
-    cv::Mat shown(const QString& step, const QRect& part) const
-    {
-        return partOf(pictures() + "/" + step + ".png", part);
-    }
-
-    ProgramEnvironment env{QStringLiteral("Filter Mosarco")};
-};
+using LayersPath = NodeEditorPath;
 
 } // namespace
 
