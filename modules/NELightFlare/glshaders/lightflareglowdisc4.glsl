@@ -8,6 +8,9 @@ uniform float vArray[10];
 uniform float powerValArray[10];
 uniform float kl_lastSegment;
 uniform float kq_lastSegment;
+// The last segment ends at lastSegmentReach x R[6]: 1.5, or 1 in the node
+// library's linear drawing.
+uniform float lastSegmentReach;
 
 @LF_FALLOFF@
 @LF_HSL@
@@ -24,8 +27,10 @@ float profileLightness(float rho)
                 float t = (rho - rArray[i - 1]) / (rArray[i] - rArray[i - 1]);
                 return vArray[i - 1] + (vArray[i] - vArray[i - 1]) * pow(t, powerValArray[i - 1]);
             }
-            float d = (rho - rArray[i - 1]) / (1.5 * rArray[i] - rArray[i - 1]);
-            return vArray[i] + falloffTerm(d, kl_lastSegment, kq_lastSegment) * (vArray[i - 1] - vArray[i]);
+            float d = (rho - rArray[i - 1]) / (lastSegmentReach * rArray[i] - rArray[i - 1]);
+            return vArray[i]
+                   + falloffTermReaching(d, kl_lastSegment, kq_lastSegment, lastSegmentReach)
+                         * (vArray[i - 1] - vArray[i]);
         }
     }
     return 0.0;

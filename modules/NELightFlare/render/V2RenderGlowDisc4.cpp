@@ -2,6 +2,7 @@
 
 #include "GLProg.h"
 #include "GLVertices.h"
+#include "LFEdition.h"
 #include "LightFlare.h"
 #include "TSFbo.h"
 
@@ -72,6 +73,7 @@ QString V2RenderGlowDisc4::renderElementW4PtsRenderingArea(TSFbo& image, Map ful
     QOpenGLShaderProgram* p = prog.program();
     p->bind();
     setProfile(p, profile, fullElementMap);
+    p->setUniformValue("lastSegmentReach", LFEdition::kNodes && mode == 2 ? 1.f : 1.5f);
     setColourAndCircles(p, fullElementMap, rMax);
     return drawElementQuad(p, image, quad, blendOption, mode, fullElementMap);
 }

@@ -1,6 +1,7 @@
 #include "V2RenderStreakCombo.h"
 
 #include "GLProg.h"
+#include "LFEdition.h"
 #include "LightFlare.h"
 #include "TSFbo.h"
 #include "V2RenderGlowDiscFading.h"
@@ -32,7 +33,13 @@ V2RenderStreakCombo::Map V2RenderStreakCombo::subRendererMap(Map elementMap, int
         elementMap.insert(QStringLiteral("aspectRatio"), LightFlare::squeezeAspect(aspect, -0.7f));
         elementMap.insert(QStringLiteral("kl_lastSegment"), mapFloat(elementMap, QStringLiteral("kl")));
         elementMap.insert(QStringLiteral("kq_lastSegment"), mapFloat(elementMap, QStringLiteral("kq")));
-        elementMap.insert(QStringLiteral("rCenter"), rCenter);
+        elementMap.insert(QStringLiteral("rCenter"), LFEdition::kNodes ? 0.01f : rCenter);
+    } else if (index == 1 && LFEdition::kNodes) {
+        // The node streak's sharp kind has fixed sizes.
+        elementMap.insert(QStringLiteral("aspectRatio"), LightFlare::squeezeAspect(aspect, -0.4f));
+        elementMap.insert(QStringLiteral("aTriangleAt1"), 0.06f);
+        elementMap.insert(QStringLiteral("aTriangleAt0"), 0.95f);
+        elementMap.insert(QStringLiteral("bTriangleAt1"), 0.01f);
     } else if (index == 1) {
         elementMap.insert(QStringLiteral("aspectRatio"), LightFlare::squeezeAspect(aspect, -0.6f));
         elementMap.insert(QStringLiteral("aTriangleAt1"), rCenter);

@@ -2,6 +2,7 @@
 
 #include "GLProg.h"
 #include "GLVertices.h"
+#include "LFEdition.h"
 #include "LightFlare.h"
 #include "TSFbo.h"
 
@@ -9,6 +10,7 @@
 #include <QOpenGLShaderProgram>
 #include <QVector3D>
 
+#include <algorithm>
 #include <cmath>
 
 using LightFlare::mapFloat;
@@ -54,13 +56,37 @@ QString V2RenderToThePxlEleNode::renderElementFastW4ptsArea(TSFbo& image, Map el
     const Map full = get_params_fullForElement(groupMap, elementMap, float(w), float(h));
     const QVector<QVector2D> quad = LightFlare::mapQuad(full, kQuadKey);
     const float area = LightFlare::calAreaOfOverlapPolygons(w, h, full);
-    const float s = area > 1.3f * limit ? std::sqrt(limit / area) : 1.f;
-
-    TSFbo reduced(QSize(int(float(w) * s), int(float(h) * s)), image.internalFormat());
-    clearOpaqueBlack(reduced);
-    renderElementW4PtsRenderingArea(reduced, elementMap, groupMap, 1);
-    addInsideQuad(reduced, image, quad);
+    if (!LFEdition::kNodes) {
+        const float s = area > 1.3f * limit ? std::sqrt(limit / area) : 1.f;
+        TSFbo reduced(QSize(int(float(w) * s), int(float(h) * s)), image.internalFormat());
+        clearOpaqueBlack(reduced);
+        renderElementW4PtsRenderingArea(reduced, elementMap, groupMap, 1);
+        addInsideQuad(reduced, image, quad);
+        return QString();
+    }
+    // Nothing of the element lies in the image.
+    if (!(area > 0.f) || !std::isfinite(area))
+        return QString();
+    GLint maxSide = 0;
+    GLProg::funcs()->glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
+    const float s = drawingScale(area, limit, w, h, maxSide);
+    // New images start cleared to zero.
+    TSFbo scaled(QSize(int(float(w) * s), int(float(h) * s)), image.internalFormat());
+    renderElementW4PtsRenderingArea(scaled, elementMap, groupMap, 1);
+    addInsideQuad(scaled, image, quad);
     return QString();
+}
+
+float V2RenderToThePxlEleNode::drawingScale(float area, float limit, int width, int height, int maxSide)
+{
+    if (area > 1.3f * limit)
+        return std::sqrt(limit / area);
+    if (!(area < 0.4f * limit))
+        return 1.f;
+    const float wanted = std::sqrt(0.6f * limit / area);
+    const float bound = std::min({std::sqrt(kMaxScaledPixels / (float(width) * float(height))),
+                                  float(maxSide) / float(width), float(maxSide) / float(height)});
+    return std::max(1.f, std::min(wanted, bound));
 }
 
 void V2RenderToThePxlEleNode::addInsideQuad(const TSFbo& image, TSFbo& target, const QVector<QVector2D>& quad)

@@ -12,7 +12,7 @@ class TSFbo;
 // The base of every element renderer: builds the full element map for the
 // image drawn into and bounds the drawing cost by an area limit (an element
 // covering more than 1.3 times the limit is drawn into a reduced image and
-// added back inside its quad). A concrete renderer overrides the one-map
+// added back inside its quad; the node edition also enlarges small ones). A concrete renderer overrides the one-map
 // renderElementW4PtsRenderingArea with its drawing.
 class V2RenderToThePxlEleNode
 {
@@ -32,6 +32,12 @@ public:
     virtual void modify_in_params_partialForElement_BFCalFull(Map& elementMap);
 
     static Map get_params_fullForElement(Map groupMap, Map elementMap, float width, float height);
+    // The node edition's drawing scale of an element covering area pixels of
+    // a width x height image: about limit pixels above 1.3 limit, about 0.6
+    // limit below 0.4 limit, else 1. Enlarging stays within maxSide pixels a
+    // side and kMaxScaledPixels in all, never below 1.
+    static float drawingScale(float area, float limit, int width, int height, int maxSide);
+    static constexpr float kMaxScaledPixels = 16000000.f;
     static Map initialize_m_eleParaMap();
 
     Map m_eleParaMap;

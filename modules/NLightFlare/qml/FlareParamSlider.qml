@@ -3,9 +3,10 @@ import TControls 1.0
 
 // A slider over one parameter of a flare node. It shows the node's value
 // (its default without a node) and writes only what the user gives through
-// updateValue: a drag, a typed number, a label click or the frame's Reset.
-// A value that comes in through the binding is never written back; the end
-// of an edit records an undo point.
+// updateValue: a drag, a typed number, a label click or the frame's Reset
+// (a reset value outside the range is written as the nearer end). A value
+// that comes in through the binding is never written back; the end of an
+// edit records an undo point.
 PmSlider {
     property var tnode: null
     property string key: ""
@@ -19,8 +20,9 @@ PmSlider {
     onUpdateValue: {
         if (!tnode)
             return
-        writing(value)
-        tnode[key] = value
+        var inRange = Math.min(Math.max(value, minimumValue), maximumValue)
+        writing(inRange)
+        tnode[key] = inRange
     }
     onUndoPoint: if (tnode) tnode.setUndoPoint()
 }

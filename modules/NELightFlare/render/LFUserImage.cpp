@@ -6,6 +6,7 @@
 #include "TSFbo.h"
 
 #include <QDebug>
+#include <QFileInfo>
 #include <QUrl>
 
 #include <cmath>
@@ -38,13 +39,23 @@ cv::Mat toRgb8(const cv::Mat& image)
 
 } // namespace
 
+bool LFUserImage::isReadablePath(const QUrl& url)
+{
+    if (!url.isLocalFile())
+        return false;
+    const QFileInfo file(url.toLocalFile());
+    const QString suffix = file.suffix().toLower();
+    return file.isFile() && (suffix == QLatin1String("png") || suffix == QLatin1String("jpg")
+                             || suffix == QLatin1String("jpeg"));
+}
+
 bool LFUserImage::load(const QUrl& url, TSFbo& kept)
 {
     qDebug() << "maskimagefilepath: " << url;
     cv::Mat image;
     Zanther::FileInfo info;
     ColorManagementSystem cms;
-    if (!ImageIOManager::loadFile(url.toLocalFile().toUtf8().toStdString(), image, info, cms))
+    if (!isReadablePath(url) || !ImageIOManager::loadFile(url.toLocalFile().toUtf8().toStdString(), image, info, cms))
         image = cv::Mat();
     return toTexture(image, kept);
 }

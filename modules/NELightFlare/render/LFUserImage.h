@@ -10,6 +10,9 @@ class TSFbo;
 // axes), 8 bits, three channels, uploaded as GL_R11F_G11F_B10F.
 namespace LFUserImage {
 
+// Paths come from presets, possibly other users': only a local file URL
+// naming a regular .png, .jpg or .jpeg file (any case) is read.
+bool isReadablePath(const QUrl& url);
 // Replaces kept with the file's picture. A file that cannot be read, or that
 // the reader delivers with fewer than three channels or another depth than
 // 16 bits, is logged as a warning and leaves kept as it was; false then.

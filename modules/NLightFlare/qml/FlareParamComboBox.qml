@@ -1,0 +1,30 @@
+import QtQuick 2.5
+import QtQuick.Controls 1.4
+import QtQuick.Layouts 1.2
+import TControls 1.0
+
+// A combo box over one int parameter of a flare node: it shows the node's
+// value; only a user's pick writes and records one undo step (an index that
+// comes in through the binding, after an undo or a preset, writes nothing).
+ComboBox {
+    id: _combo
+
+    property var tnode: null
+    property string key: ""
+    property alias value: _combo.currentIndex
+    signal undoPoint()
+
+    objectName: key
+    implicitWidth: 125
+    Layout.leftMargin: 20
+    currentIndex: tnode ? tnode[key] : 0
+    style: PmComboBoxStyle {}
+
+    onActivated: {
+        if (!tnode)
+            return
+        tnode[key] = index
+        undoPoint()
+    }
+    onUndoPoint: if (tnode) tnode.setUndoPoint()
+}

@@ -1,0 +1,83 @@
+import QtQuick 2.5
+import QtQuick.Controls 1.4
+import QtQuick.Layouts 1.1
+import QtQuick.Dialogs 1.2
+import TBase 1.0
+import TControls 1.0
+
+// The picture element's panel: the picture file, then its own column of
+// element controls, three of them for the colour cast.
+TNodeGUIStd {
+    id: _top
+
+    title: "Load Texture"
+
+    FlareImageFileControls {
+        objectName: "imageFile"
+        tnode: _top.tnode
+    }
+    ColumnLayout {
+        id: elementControls
+
+        property alias comboboxidalias: attachment.combobox
+        property alias ridalias: attachment.positionOnRay
+        property alias r_horizontalidalias: attachment.positionOnHorizontalLine
+        property alias elementLocationidalias: attachment.location
+        property alias scaleidalias: scaleid
+        property alias brightnessidalias: brightnessid
+        property alias aspectidalias: aspectid
+        property alias orientationidalias: orientationid
+        property alias hueidalias: hueid
+        property alias saturationidalias: saturationid
+        property alias rainbowfrequencyidalias: rainbowfrequencyid
+        property alias softnessidalias: softnessid
+
+        spacing: 4
+        Layout.preferredWidth: parent ? parent.width : 0
+
+        FlareAttachmentControls {
+            id: attachment
+            tnode: _top.tnode; previewOverlayLoader: _top.previewOverlayLoader
+        }
+        FlareParamSlider {
+            id: scaleid
+            tnode: _top.tnode; key: "scaleToSprite"
+            text: "Scale"; minimumValue: 0; maximumValue: 2; defaultValue: 0.5
+        }
+        FlareParamSlider {
+            id: aspectid
+            tnode: _top.tnode; key: "aspectRatio"
+            text: "Aspect"; minimumValue: -1; maximumValue: 1; defaultValue: 0
+        }
+        FlareParamSlider {
+            id: orientationid
+            tnode: _top.tnode; key: "orientationToSprite"
+            text: "Rotation"; minimumValue: -180; maximumValue: 180; defaultValue: 0
+        }
+        FlareParamSlider {
+            id: brightnessid
+            tnode: _top.tnode; key: "brightnessToSprite"
+            text: "Cast Strength"; minimumValue: 0; maximumValue: 1; defaultValue: 0
+        }
+        FlareParamSlider {
+            id: hueid
+            tnode: _top.tnode; key: "hue"
+            text: "Cast Hue"; minimumValue: 0; maximumValue: 1; defaultValue: 0
+        }
+        FlareParamSlider {
+            id: saturationid
+            tnode: _top.tnode; key: "saturation"
+            text: "Cast Saturation"; minimumValue: -1; maximumValue: 1; defaultValue: 0.5
+        }
+        FlareParamSlider {
+            id: rainbowfrequencyid
+            tnode: _top.tnode; key: "rainbowfrequency"
+            text: "Rainbow Frequency"; minimumValue: 0; maximumValue: 10; defaultValue: 0
+        }
+        FlareParamSlider {
+            id: softnessid
+            tnode: _top.tnode; key: "gaussianSigmaRelative"
+            text: "Softness"; minimumValue: 0; maximumValue: 1; defaultValue: 0
+        }
+    }
+}
