@@ -130,8 +130,11 @@ QString LayerCompositor::limit(const TSFbo& base, const TSFbo& composite, const 
     if (!prog)
         return QStringLiteral("mask program failed: maskapply.frag");
     TSFbo limited(base.size(), composite.internalFormat(), QOpenGLFramebufferObject::NoAttachment, composite.scale());
-    prog->setTexture2D(QStringLiteral("baseTexture"), base.texture(), 0, GL_CLAMP_TO_EDGE, GL_LINEAR);
-    prog->setTexture2D(QStringLiteral("compositeTexture"), composite.texture(), 1, GL_CLAMP_TO_EDGE, GL_LINEAR);
+    // Images of the output's size are read texel for texel, so that where the
+    // mask is 0 the base comes out bit for bit.
+    const GLenum compositeFilter = composite.size() == base.size() ? GL_NEAREST : GL_LINEAR;
+    prog->setTexture2D(QStringLiteral("baseTexture"), base.texture(), 0, GL_CLAMP_TO_EDGE, GL_NEAREST);
+    prog->setTexture2D(QStringLiteral("compositeTexture"), composite.texture(), 1, GL_CLAMP_TO_EDGE, compositeFilter);
     prog->setTexture2D(QStringLiteral("maskTexture"), mask.texture(), 2, GL_CLAMP_TO_EDGE, GL_LINEAR);
     prog->drawFullFbo(limited);
     if (QOpenGLFunctions_3_3_Core* f = GLProg::funcs())
