@@ -3,6 +3,7 @@
 // the two debug lines, translated texts, the factories and the plug-in
 // entry points.
 #include "TNode.h"
+#include "TNodeClassInfo.h"
 #include "TNodeFactory.h"
 #include "TNodeInfo.h"
 #include "TNodeWorker.h"
@@ -280,4 +281,17 @@ TEST(FlareNodesPluginEntry, MetadataAndOneInstanceAtATime)
     QPointer<QObject> second = instance();
     ASSERT_FALSE(second.isNull());
     EXPECT_STREQ(second->metaObject()->className(), "TBasicPlugin");
+}
+
+TEST_F(FlareNodesPlugin, GroupOffersItsElementsFirst)
+{
+    ASSERT_NE(s_imported, nullptr) << s_error.toStdString();
+    const TNodeClassInfo info;
+    const QStringList preferred = info.preferredClasses("V2GroupRelativeToOnePxl");
+    EXPECT_EQ(preferred, namedList("v2ElementClasses"));
+    EXPECT_EQ(preferred.size(), 18);
+    EXPECT_EQ(info.guiQML("V2LightMask"), QUrl("qrc:/NLightFlare/V2LightMaskGUI.qml"));
+    EXPECT_EQ(info.text("V2TriangleTwoSpike"), "V2TriangleTwoSpike");
+    EXPECT_TRUE(info.icon("V2GlowRing").isEmpty());
+    EXPECT_TRUE(QFile::exists(":/NLightFlare/LightFlareToThePxlEleNodeCommonGUI.qml"));
 }
