@@ -1,9 +1,6 @@
 #pragma once
 
 // The headers of the classes NLFBoundClasses.def binds.
-#include "GFlareEleNodeMaxBtwChldrn.h"
-#include "GGroupOnRay.h"
-#include "GGroupOnXY.h"
 #include "V2ChromaHoop.h"
 #include "V2GlowDisc4.h"
 #include "V2GlowDiscFading.h"
@@ -15,3 +12,7 @@
 #include "V2StreakBumpCombo.h"
 #include "V2StreakCombo.h"
 #include "V2TriangleTwoSpike.h"
+
+#include "GFlareEleNodeMaxBtwChldrn.h"
+#include "GGroupOnRay.h"
+#include "GGroupOnXY.h"

@@ -90,7 +90,8 @@ void V2LightFlareBaseNodeWorker::reduceAndFillGroupMap(TSFbo& buffer, float& wor
         buffer.scaleTo(reduced);
         buffer = reduced;
     }
-    qDebug() << metaObject()->className() << "::doProc, inOut size: " << buffer.size();
+    qDebug().noquote() << QLatin1String(metaObject()->className()) + QLatin1String("::doProc, inOut size: ")
+                       << buffer.size();
 
     const float w = float(buffer.width());
     const float h = float(buffer.height());
