@@ -66,7 +66,8 @@ QString V2GroupRelativeToOnePxlWorker::postProc(const TSFbo& in, TSFbo& out)
         GLImFilter add(LightFlare::shaderPath("linear_srgb_to_srgb.frag"), kDefaultVert);
         add.setUniformValue(QStringLiteral("brightness0"), LightFlare::mapFloat(params(), QStringLiteral("brightness")));
         add.setUniformValue(QStringLiteral("brightness1"), 1.f);
-        const TSFbo sum = add.filter(placedFlare(flare), out);
+        TSFbo sum = add.filter(placedFlare(flare), out);
+        sum.setScale(out.scale());
         GLBlendMode().proc(sum, QPointF(), 1.f, 0.f, TNode::Normal, 1.f, out);
     } else {
         TSFbo selected = out;

@@ -72,8 +72,12 @@ void V2LightFlareBaseNodeWorker::applySelection(const TSFbo& source, TSFbo& sele
 
 void V2LightFlareBaseNodeWorker::blendPlaced(const TSFbo& source, TSFbo& target, int blendMode, float opacity) const
 {
+    // The flare's images cover the target pixel for pixel, whatever scale the
+    // renderers left on them.
+    TSFbo layer = source;
+    layer.setScale(target.scale());
     GLBlendMode blend;
-    blend.proc(source, paramValue<QPointF>(QStringLiteral("translate")), paramValue<float>(QStringLiteral("scale")),
+    blend.proc(layer, paramValue<QPointF>(QStringLiteral("translate")), paramValue<float>(QStringLiteral("scale")),
                paramValue<float>(QStringLiteral("rotate")) * 360.f, blendMode, opacity, target);
 }
 
@@ -86,7 +90,7 @@ void V2LightFlareBaseNodeWorker::reduceAndFillGroupMap(TSFbo& buffer, float& wor
     workingScale = a > 1.f ? std::sqrt(1.f / a) : 1.f;
     if (workingScale != 1.f) {
         TSFbo reduced(int(float(buffer.width()) * workingScale), int(float(buffer.height()) * workingScale),
-                      buffer.internalFormat());
+                      buffer.internalFormat(), QOpenGLFramebufferObject::NoAttachment, buffer.scale() * workingScale);
         buffer.scaleTo(reduced);
         buffer = reduced;
     }
@@ -116,7 +120,7 @@ TSFbo V2LightFlareBaseNodeWorker::atTargetSize(const TSFbo& in, const TSFbo& out
 {
     if (workingScale == 1.f || in.isEmpty() || out.isEmpty())
         return in;
-    TSFbo flare(out.size(), out.internalFormat());
+    TSFbo flare(out.size(), out.internalFormat(), QOpenGLFramebufferObject::NoAttachment, out.scale());
     in.scaleTo(flare);
     return flare;
 }

@@ -267,3 +267,26 @@ TEST_F(V2Group, SubGroup)
     blender.postProc(processed, untouched);
     EXPECT_EQ(gputest::maxDiff(untouched.dataToMat(CV_32FC4), below), 0.0);
 }
+
+TEST_F(V2Group, PreviewScaleKeepsTheLightInPlace)
+{
+    // A low-resolution preview hands over images of scale 0.5.
+    for (int blendMode : {int(TNode::LinearDodge), int(TNode::Normal)}) {
+        SCOPED_TRACE(blendMode);
+        V2GroupRelativeToOnePxl group;
+        group.setBlendMode(blendMode);
+        group.adoptChild(new TestLightElement(0.3f));
+        std::unique_ptr<TNodeWorker> worker = workersFor(group);
+        TSFbo in(m_photo, GL_RGBA32F);
+        in.setScale(0.5f);
+        TSFbo out = in.clone();
+        QList<const TNodeWorker*> workers;
+        worker->proc(in, out, workers);
+        const cv::Mat result = out.dataToMat(CV_32FC4);
+        const cv::Mat lit = linearSum(m_photo, 0.3f, 1.f);
+        for (cv::Point p : {cv::Point(5, 5), cv::Point(m_photo.cols - 5, m_photo.rows - 5)}) {
+            const float expected = blendMode == TNode::Normal ? 0.3f : pixel(lit, p.x, p.y)[0];
+            EXPECT_NEAR(pixel(result, p.x, p.y)[0], expected, 2.0 / 255.0) << "the light covers the image at " << p;
+        }
+    }
+}
