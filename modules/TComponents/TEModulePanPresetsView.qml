@@ -200,6 +200,8 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 property var categories: tDatabase.preset.getCategories(true)
                 property var currentCategory
+                // The box starts at the saved index only once it is complete.
+                property bool completed: false
                 anchors.right: searchTextField.visible ? searchTextField.left : cbSelector.left
                 anchors.rightMargin: searchTextField.visible ? 15 : 0
                 width: 190
@@ -210,7 +212,7 @@ Rectangle {
                 style: PmComboBoxStyle {}
                 onCurrentIndexChanged: {
                     dlog("cbCategory::onCurrentIndexChanged()")
-                    if (!categories)
+                    if (!categories || !completed)
                         return
                     currentCategory = categories[currentIndex]
                     mainSettings.savedCategory = currentIndex
@@ -220,6 +222,7 @@ Rectangle {
                     refreshPresets(_top.recordedGuid() ? -1 : 0)
                 }
                 Component.onCompleted: {
+                    completed = true
                     currentIndex = mainSettings.savedCategory
                     currentCategory = categories ? categories[currentIndex] : undefined
                     refreshPresets()
@@ -356,6 +359,7 @@ Rectangle {
 
             delegate: TEModulePresetDelegate {
                 id: presetThumbnailDelegate
+                objectName: "presetCell" + index
                 teffect: _top.teffect
                 preset: _top.currentPresets.get(index)
                 isSelectedPreset: index === presetThumbnailGalleryGridView.currentIndex
@@ -508,11 +512,11 @@ Rectangle {
             refreshPresets()
     }
 
-    // The category names of a preset: the row's own, else the store's.
+    // The category names of a preset: those its row lists, else the store's.
     function categoryNamesOf(presetObject) {
-        var names = []
         var rows = presetObject.categories
-        if (rows !== undefined && rows !== null) {
+        if (rows && rows.count > 0) {
+            var names = []
             for (var i = 0; i < rows.count; ++i)
                 names.push(rows.get(i).name !== undefined ? rows.get(i).name : rows.get(i).text)
             return names
@@ -576,7 +580,9 @@ Rectangle {
     function updateImagePreview(params) {
         if (!teffect)
             return false
-        var error = teffect.setPreset(TUtils.stringToPreset(params))
+        // The record text: the effect parses it as stringToPreset does and
+        // refuses text that is no preset.
+        var error = teffect.setPreset(String(params))
         if (error !== "") {
             var dialog = dynamicObjectCreator.create("qrc:///TControls/TErrorDialog.qml")
             if (dialog)
