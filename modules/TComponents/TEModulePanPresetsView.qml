@@ -131,7 +131,8 @@ Rectangle {
                 id: cbSort
                 objectName: "cbSort"
                 anchors.verticalCenter: parent.verticalCenter
-                property string sortValue: egSortDownMenu.current ? egSortDownMenu.current.text : "(A-Z)"
+                // The checked label; a new list of labels starts at its first.
+                property string sortValue: "(A-Z)"
                 anchors.right: cbCommunity.visible ? cbCommunity.left
                              : cbCategory.visible ? cbCategory.left : searchTextField.left
                 anchors.rightMargin: 5
@@ -156,6 +157,7 @@ Rectangle {
                             onTriggered: {
                                 dlog("sortDownMenu::" + text + "::onTriggered()")
                                 checked = true
+                                cbSort.sortValue = text
                                 if (tBar.sortVisible)
                                     refreshPresets()
                             }
@@ -405,6 +407,8 @@ Rectangle {
               + "\" effect?"
         onAccepted: _top.deletePreset(index, guid)
     }
+
+    onSortModelChanged: cbSort.sortValue = sortModel[0] || ""
 
     onEnabledChanged: {
         if (!enabled) {
