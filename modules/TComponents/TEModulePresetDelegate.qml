@@ -20,8 +20,10 @@ Item {
     property bool bSelected: !!galleryView && index === galleryView.currentIndex
     property var debug: ({ "drawThumbnails": false, "tnDelegateOnCompleted": false })
 
-    // The cell's reply handler while it is connected to the effect.
+    // The signal the cell's reply handler is connected to, if any.
     property var connectedEngine: null
+    // The uid the cell was made for: its row is gone by the time it is destroyed.
+    property string createdUid: ""
 
     signal presetClicked(int index, string params)
     signal presetDoubleClicked(int index)
@@ -103,6 +105,7 @@ Item {
 
         Rectangle {
             id: bottomBlackRectangle
+            objectName: "bottomBlackRectangle"
             anchors.bottom: parent.bottom
             anchors.left: parent.left
             anchors.right: parent.right
@@ -219,6 +222,7 @@ Item {
     }
 
     Component.onCompleted: {
+        createdUid = tnDelegate.puid
         if (!galleryView || !galleryView.visible)
             return
         drawThumbnail()
@@ -228,7 +232,7 @@ Item {
         if (connectedEngine)
             connectedEngine.disconnect(drawThumbnailIfPresetMatchesDelegate)
         if (teffect)
-            teffect.cancelPreset(tnDelegate.puid)
+            teffect.cancelPreset(createdUid)
     }
 
     function drawThumbnail() {

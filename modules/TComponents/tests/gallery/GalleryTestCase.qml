@@ -78,8 +78,9 @@ TestCase {
         return guids
     }
 
-    // The frame's entry with the gallery shown, starting at the category index.
-    function load(categoryIndex) {
+    // The frame's entry with the gallery shown, starting at the category
+    // index; effectSettings are set on the effect before the cells are made.
+    function load(categoryIndex, effectSettings) {
         shell.settings.savedCategory = categoryIndex === undefined ? 0 : categoryIndex
         shell.appDelegate.editorMode = 0
         shell.settings.showStartupWindow = false
@@ -89,6 +90,10 @@ TestCase {
         gallery = entry.presetPan
         grid = findChild(gallery, "presetThumbnailGalleryGridView")
         effect = entry.teffect
+        Object.keys(effectSettings || {}).forEach(function (key) { effect[key] = effectSettings[key] })
+        // The first cells were made before the screen showed the grid and
+        // stay empty; these are made on screen.
+        gallery.refreshPresets()
         effect.recordsParamsInfo = true
         effect.clearRecord()
         waitForRendering(gallery)
@@ -118,14 +123,23 @@ TestCase {
         return names
     }
 
-    // The living cell of a row (the grid creates the visible ones).
+    // The living cell of a row (the grid creates the visible ones; cells
+    // of a replaced list may linger until they are deleted).
     function cellAt(row) {
+        var columns = Math.max(1, Math.floor(grid.width / grid.cellWidth))
+        var x = (row % columns + 0.5) * grid.cellWidth
+        var y = (Math.floor(row / columns) + 0.5) * grid.cellHeight
         var cell = null
         tryVerify(function () {
-            cell = findChild(grid, "presetCell" + row)
+            cell = grid.itemAt(x, y)
             return !!cell
         }, 2000, "a cell for row " + row)
         return cell
+    }
+
+    function widen(width) {
+        entry.rightPanel.width = width
+        tryCompare(part("tBar"), "width", width)
     }
 
     function clickCell(row) {

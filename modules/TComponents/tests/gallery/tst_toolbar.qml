@@ -27,11 +27,6 @@ TestShell {
             unload()
         }
 
-        function widen(width) {
-            entry.rightPanel.width = width
-            tryCompare(part("tBar"), "width", width)
-        }
-
         function sortLabels() {
             var menu = part("sortDownMenu")
             var labels = []
