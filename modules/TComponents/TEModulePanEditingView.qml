@@ -40,6 +40,7 @@ Rectangle {
 
             TToolButtonIcon {
                 id: backBtn
+                objectName: "backBtn"
                 iconSource: "qrc:/TComponents/icons/back2.png"
                 iconWidth: 16
                 iconHeight: 22
