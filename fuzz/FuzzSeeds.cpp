@@ -121,6 +121,32 @@ bool writeTextures(const QString& imageDir, const QString& dir)
         && ImageIOManager::generateMipImageTIFFFile(imageDir + "/rgb.jpg", dir + "/rgb.tx");
 }
 
+// Replies of the community service: the exchange byte (0 pull, 1 push,
+// 2 login) and the body the service sends.
+bool writeCloudReplies(const QString& dir)
+{
+    const char* const user = R"({"guid":"0f0e0d0c-0b0a-4908-8706-050403020100","username":"ann")";
+    const char* const resource = R"({"guid":"4ea66eed-51b6-4961-81c5-c46da14fa650",)"
+                                 R"("resource_type_guid":"4ea66eed-51b6-4961-81c5-c46da14fa651","storageUrl":"textures/"})";
+    const QList<QPair<QString, QByteArray>> replies = {
+        {"pull-empty", QByteArray("\x00{}", 3)},
+        {"pull-rows", QByteArray(1, '\0') + R"({"sharedData":{"nodeType":[{"guid":"1b2c3d4e-5f60-4718-8293-a4b5c6d7e8f9",)"
+                          R"("type":"shared"}]},"userData":{"user":[)" + user + R"(,"password":"x"}],"resource":[)"
+                          + resource + R"(],"preset":[{"guid":"2b2c3d4e-5f60-4718-8293-a4b5c6d7e8f9","favorite":1}]}})"},
+        {"pull-migration", QByteArray(1, '\0') + R"({"migrationData":[{"name":"2099_01_01_000000_notes",)"
+                               R"("queries":"CREATE TABLE notes (a text); ALTER TABLE notes ADD COLUMN b int;"}]})"},
+        {"pull-error", QByteArray(1, '\0') + R"({"error":true,"userData":{}})"},
+        {"push-machine", QByteArray(1, '\1') + R"({"machineData":{"machine":[{"guid":"x"}],"nodeType":[]}})"},
+        {"login-user", QByteArray(1, '\2') + R"({"results":[)" + user + "}]}"},
+        {"login-refused", QByteArray(1, '\2') + R"({"error":"wrong password","results":[]})"},
+    };
+    for (const auto& reply : replies) {
+        if (!writeFile(dir + "/" + reply.first + ".bin", reply.second))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -130,10 +156,11 @@ int main(int argc, char** argv)
         return 2;
     }
     const QString out = QString::fromLocal8Bit(argv[1]);
-    for (const char* target : {"preset", "hostrecord", "imagefile", "texturefile"})
+    for (const char* target : {"preset", "hostrecord", "imagefile", "texturefile", "cloudreply"})
         QDir().mkpath(out + "/" + target);
     const bool ok = writePresets(out + "/preset") && writeHostRecords(out + "/hostrecord")
-        && writeImages(out + "/imagefile") && writeTextures(out + "/imagefile", out + "/texturefile");
+        && writeImages(out + "/imagefile") && writeTextures(out + "/imagefile", out + "/texturefile")
+        && writeCloudReplies(out + "/cloudreply");
     if (!ok)
         std::fprintf(stderr, "cannot write the seed corpora into %s\n", argv[1]);
     return ok ? 0 : 1;

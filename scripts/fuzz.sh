@@ -10,11 +10,12 @@ seconds=${ZV_FUZZ_SECONDS:-60}
 "$top/scripts/install-deps.sh"
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 -DZV_FUZZ=ON -DZV_BUILD_BENCH=OFF
-cmake --build "$build" --target zv_fuzz --parallel "$(nproc)"
+# The build runs its own generators, instrumented too; their leaks at exit are not findings.
+ASAN_OPTIONS=detect_leaks=0 cmake --build "$build" --target zv_fuzz --parallel "$(nproc)"
 
 # Input size limits of the real formats: a preset text, a record with its
 # segment figures and a few planes, small image and texture files.
-declare -A maxLen=([preset]=16384 [hostrecord]=4096 [imagefile]=65536 [texturefile]=65536)
+declare -A maxLen=([preset]=16384 [hostrecord]=4096 [imagefile]=65536 [texturefile]=65536 [cloudreply]=65536)
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # Leaks are looked for once the time is up, over every input kept: full
 # allocation stacks (so the suppressions can name frames of the system's
@@ -24,7 +25,7 @@ replaying=detect_leaks=1:fast_unwind_on_malloc=0:malloc_context_size=20
 # Quoted: the checkout's path may hold blanks.
 export LSAN_OPTIONS="suppressions='$top/fuzz/lsan.supp'"
 status=0
-for t in preset hostrecord imagefile texturefile; do
+for t in preset hostrecord imagefile texturefile cloudreply; do
   corpus="$build/fuzz/corpus/$t"
   findings="$build/fuzz/findings/$t"
   mkdir -p "$corpus" "$findings"

@@ -84,8 +84,14 @@ void TCloudReply::onFinished()
     if (m_maxSize > 0 && body.size() > m_maxSize)
         return finish(false, QStringLiteral("too large"));
     m_text = QString::fromUtf8(body);
-    if (m_expectJsonObject && !QJsonDocument::fromJson(body).isObject())
-        return finish(false, QStringLiteral("not a JSON object"));
+    if (m_expectJsonObject) {
+        const QJsonDocument json = QJsonDocument::fromJson(body);
+        if (!json.isObject())
+            return finish(false, QStringLiteral("not a JSON object"));
+        // The reader here lets some faults pass (a raw control character in a
+        // text) that the scripts' JSON.parse refuses: they get its own writing.
+        m_text = QString::fromUtf8(json.toJson(QJsonDocument::Compact));
+    }
     finish(true, QString());
 }
 

@@ -310,6 +310,11 @@ Item {
     // (new tables, indexes and columns only) and is recorded with batch 4.
     function migrateAll(migrationData) {
         migrationData.forEach(function (entry) {
+            if (entry === null || typeof entry !== "object" || typeof entry.name !== "string"
+                    || typeof entry.queries !== "string") {
+                console.log("ERROR: tpreset::TDatabase::migrateAll() an entry without a name and queries is skipped")
+                return
+            }
             if (alreadyRanMigration(entry.name))
                 return
             var failure = storeFile.runCloudMigration(storeName, entry.name, entry.queries)

@@ -168,8 +168,11 @@ Item {
                 finishRun()
                 return
             }
-            updateLocalStorage(reply)
-            finishRun()
+            try {
+                updateLocalStorage(reply)
+            } finally {
+                finishRun() // a later synchronisation must not wait for this one forever
+            }
         }
 
         function updateLocalStorage(serverAnswer) {
@@ -210,6 +213,7 @@ Item {
                 console.log("ERROR::tpresets::TSync::insert) the data is not an object of tables")
                 return true
             }
+            var tables = db().getTableHeiararchy().map(function (row) { return row.name })
             Object.keys(data).forEach(function (tableName) {
                 log("tablename =>" + tableName)
                 var rows = data[tableName]
@@ -217,6 +221,12 @@ Item {
                     return
                 if (tableName === "machine") {
                     console.log("ERROR::tpresets::TSync::insert) rows for machine are not taken")
+                    return
+                }
+                // Only names of the store's tables go into a statement's text.
+                if (tables.indexOf(tableName) < 0) {
+                    console.log("ERROR::tpresets::TSync::insert(" + JSON.stringify(tableName).slice(1, -1)
+                                + ") not stored: not a table of the store")
                     return
                 }
                 rows = receivedRows(tableName, rows, guard[tableName])
@@ -237,8 +247,6 @@ Item {
         // resource that names a file badly, none replacing a pending local row.
         function receivedRows(tableName, rows, pendingSinceTime) {
             var columns = db().query("PRAGMA table_info(" + StoreSql.quoteIdentifier(tableName) + ");")
-            if (columns.length === 0)
-                return rows // massInsert refuses the table and says so
             var names = columns.map(function (column) { return column.name })
             var dropped = {}
             var kept = rows.filter(function (row) {

@@ -94,9 +94,14 @@ void CloudStandin::addAccount(const QString& username, const QString& password, 
 
 void CloudStandin::setReply(const QString& pathPrefix, int status, const QString& text)
 {
+    setReplyBytes(pathPrefix, status, text.toUtf8());
+}
+
+void CloudStandin::setReplyBytes(const QString& pathPrefix, int status, const QByteArray& body)
+{
     Answer fixed;
     fixed.status = status;
-    fixed.body = text.toUtf8();
+    fixed.body = body;
     m_fixed.insert(pathPrefix, fixed);
 }
 

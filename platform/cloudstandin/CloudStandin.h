@@ -59,6 +59,8 @@ public:
     Q_INVOKABLE QString userGuid(const QString& username) const { return m_data.userGuid(username); }
     // A fixed reply for every request whose path starts with pathPrefix.
     Q_INVOKABLE void setReply(const QString& pathPrefix, int status, const QString& text);
+    // The same with the reply's bytes as they are (not necessarily UTF-8).
+    void setReplyBytes(const QString& pathPrefix, int status, const QByteArray& body);
     // Replies to such requests after the given milliseconds.
     Q_INVOKABLE void setDelay(const QString& pathPrefix, int milliseconds);
     // Pads replies to such requests with blanks to at least the given size.

@@ -356,15 +356,24 @@ Window {
             waitSettledThen("painted", painted, function () { return inputWidth() !== exampleWidth })
         },
         function () {
-            // Scrolls the panel until the brush-size slider shows.
+            // Scrolls the panel until the brush-size slider shows. The wheel
+            // turns over the panel's scroll bar: over the brush grid it would
+            // scroll the grid.
             var slider = findChild(findChild(entry, "stroke_brush_size"), "slider")
             var scroll = slider ? scrollViewOf(slider) : null
             if (!scroll)
                 return fail("no brush-size slider in a scroll view")
             if (!inside(slider, scroll.viewport))
-                input("wheel " + screenPoint(scroll.viewport, scroll.viewport.width / 2, scroll.viewport.height / 2)
-                      + " 5")
-            waitFor("slider shown", function () { return inside(slider, scroll.viewport) }, nextStep)
+                input("wheel " + screenPoint(scroll, scroll.width - 4, scroll.height / 2) + " 5")
+            // The turns arrive one by one and each moves the panel: the
+            // slider's place counts once the panel has stood still.
+            var lastContentY = NaN
+            waitSettledThen("slider shown", nextStep, function () {
+                var contentY = scroll.flickableItem.contentY
+                var still = contentY === lastContentY
+                lastContentY = contentY
+                return still && inside(slider, scroll.viewport)
+            })
         },
         function () {
             var slider = findChild(findChild(entry, "stroke_brush_size"), "slider")

@@ -13,7 +13,8 @@ set(TCONTROLS_PICTURES
   icons/edge-left.png icons/edge-top.png icons/edge-bottom.png icons/edge-right.png
   icons/rotate_left.png icons/rotate_right.png icons/rotate_top.png icons/rotate_bottom.png
   icons/single.png icons/single-split-horizontal.png icons/single-split-vertical.png
-  icons/split-horizontal.png icons/split-vertical.png)
+  icons/split-horizontal.png icons/split-vertical.png
+  icons/import-white.png icons/corner-triangle.png icons/add-module-plus.png)
 foreach(channel red orange yellow green aqua blue purple magenta overall)
   list(APPEND TCONTROLS_PICTURES hslchs/${channel}.png hslchs/${channel}@2x.png)
 endforeach()

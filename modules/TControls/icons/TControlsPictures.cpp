@@ -1,6 +1,6 @@
 // Draws the widget pictures of TControls into the build tree:
 //   <out>/icons/   slider grooves, arrows, the target, invert, hand, paint discs, edge and view-mode
-//                  icons, rotate cursors
+//                  icons, rotate cursors, the texture manager's import, corner and plus
 //   <out>/hslchs/  the colour-channel swatches (plain and "@2x")
 // Usage: tcontrols_pictures <out folder>
 //
@@ -345,6 +345,42 @@ bool rotateCursors(const QDir& icons)
            && rotateCursor(icons, "rotate_top.png", 90) && rotateCursor(icons, "rotate_bottom.png", 270);
 }
 
+// 30 x 30: an arrow pointing down into an open tray (import textures).
+bool importIcon(const QDir& icons)
+{
+    return shapePicture(icons.filePath("import-white.png"), 30, 30, QColor("#ffffff"), [](double x, double y) {
+        const bool shaft = std::abs(x - 15) <= 1.5 && 3 <= y && y <= 15;
+        const bool head = inTriangle({x, y}, {8, 13}, {22, 13}, {15, 20});
+        const bool tray = segmentDistance({x, y}, {4, 18}, {4, 26}) <= 1.25
+                          || segmentDistance({x, y}, {4, 26}, {26, 26}) <= 1.25
+                          || segmentDistance({x, y}, {26, 26}, {26, 18}) <= 1.25;
+        return shaft || head || tray;
+    });
+}
+
+// 60 x 60: the lower right half of the square, dark, under a cell's delete mark.
+bool cornerTriangle(const QDir& icons)
+{
+    return shapePicture(icons.filePath("corner-triangle.png"), 60, 60, QColor("#202020"),
+                        [](double x, double y) { return x + y >= 60; });
+}
+
+// 30 x 30: a plus in a ring (add a category).
+bool addPlusIcon(const QDir& icons)
+{
+    return shapePicture(icons.filePath("add-module-plus.png"), 30, 30, QColor("#ffffff"), [](double x, double y) {
+        const bool ring = std::abs(std::hypot(x - 15, y - 15) - 12.5) <= 1.25;
+        const bool bar = (std::abs(x - 15) <= 1.25 && std::abs(y - 15) <= 7)
+                         || (std::abs(y - 15) <= 1.25 && std::abs(x - 15) <= 7);
+        return ring || bar;
+    });
+}
+
+bool textureManagerIcons(const QDir& icons)
+{
+    return importIcon(icons) && cornerTriangle(icons) && addPlusIcon(icons);
+}
+
 // Light grey pixel drawing of a view mode: outlined frames (the before image), filled
 // frames (the after image) and divider lines.
 bool viewModeIcon(const QDir& icons, const QString& name, int width, int height, const std::vector<Rect>& outlined,
@@ -445,6 +481,6 @@ int main(int argc, char** argv)
                     && chevron(icons, "arrow-down-l.png", false) && centerTarget(icons) && listIcon(icons) && trashIcon(icons) && inverseIcon(icons)
                     && handIcon(icons) && resetIcon(icons) && paintDisc(icons, "black-l.png", 0, 200)
                     && paintDisc(icons, "white-l.png", 255, 90) && sliderGrooves(icons) && edgeIcons(icons) && rotateCursors(icons)
-                    && viewModeIcons(icons) && channelSwatches(hslchs);
+                    && viewModeIcons(icons) && textureManagerIcons(icons) && channelSwatches(hslchs);
     return ok ? 0 : 1;
 }

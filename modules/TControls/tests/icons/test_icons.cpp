@@ -78,6 +78,8 @@ TEST(TControlsPictures, PicturesHaveTheirSizes)
         {"icons/rotate_bottom.png", {32, 32}},         {"icons/single.png", {16, 11}},
         {"icons/single-split-horizontal.png", {17, 18}}, {"icons/single-split-vertical.png", {18, 17}},
         {"icons/split-horizontal.png", {19, 18}},      {"icons/split-vertical.png", {18, 19}},
+        {"icons/import-white.png", {30, 30}},          {"icons/trash.png", {16, 16}},
+        {"icons/corner-triangle.png", {60, 60}},       {"icons/add-module-plus.png", {30, 30}},
         {"hslchs/overall.png", {28, 28}},              {"hslchs/overall@2x.png", {60, 60}},
     };
     for (const auto& c : cases)

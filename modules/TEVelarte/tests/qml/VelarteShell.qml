@@ -19,6 +19,8 @@ Item {
     property alias settings: mainSettings
     property alias login: tLogin
     property alias objectCreator: dynamicObjectCreator
+    property alias database: tDatabase
+    property alias importBrush: tImportBrush
 
     function prepareToQuitApp() {}
 
@@ -60,6 +62,10 @@ Item {
 
     TDatabaseInterface {
         id: tDatabase
+    }
+
+    TViewImportBrush {
+        id: tImportBrush
     }
 
     QtObject {

@@ -60,6 +60,18 @@ VelarteShell {
             return null
         }
 
+        // A click on the texture's thumbnail, as the browser's grid reports it.
+        function pick(browser, guid) {
+            findChild(browser, "thumbnailGallery").textureSelected(guid)
+        }
+        function offered(browser) {
+            var model = findChild(browser, "thumbnailGallery").textures
+            var guids = []
+            for (var i = 0; i < model.count; ++i)
+                guids.push(model.get(i).image.guid)
+            return guids
+        }
+
         function test_control_writes_only_its_key_data() {
             var rows = []
             var sliders = ["stroke_brush_size", "stroke_paint_volume", "stroke_balance", "stroke_paint_opacity",
@@ -106,7 +118,7 @@ VelarteShell {
                 widget.locationPicked(row.value)
                 widget.undoPoint()
             } else {
-                widget.pick(row.value)
+                pick(widget, row.value)
             }
             var after = params()
             var expected = row.kind === "value" ? row.expected : row.value
@@ -232,19 +244,19 @@ VelarteShell {
 
         function test_picking_the_selected_texture_only_marks_an_undo_step() {
             var browser = control("brushBrowser")
-            verify(browser.textures.length >= 17, "the generated brush sets are offered")
-            verify(control("canvasBrowser").textures.indexOf(effect.canvas_type) >= 0, "the default canvas is offered")
+            verify(offered(browser).length >= 17, "the generated brush sets are offered")
+            verify(offered(control("canvasBrowser")).indexOf(effect.canvas_type) >= 0, "the default canvas is offered")
             compare(browser.value, effect.stroke_type)
             var before = params()
             var undos = effect.getNumUndos()
-            browser.pick(effect.stroke_type)
+            pick(browser, effect.stroke_type)
             compare(params(), before)
             compare(effect.getNumUndos(), undos + 1)
         }
 
         function test_browser_follows_the_effect_after_a_pick() {
             var browser = control("brushBrowser")
-            browser.pick("83fc382d-ef61-47a5-9ebc-da13fe1d00fe")
+            pick(browser, "83fc382d-ef61-47a5-9ebc-da13fe1d00fe")
             effect.stroke_type = "b7826764-6a69-494c-9105-dc71092333cd"
             compare(browser.value, "b7826764-6a69-494c-9105-dc71092333cd", "a preset or undo moves the browser")
             effect.canvas_type = "0c79552e-4051-402d-a775-44175af41e10"

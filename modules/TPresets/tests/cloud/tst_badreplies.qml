@@ -30,6 +30,9 @@ CloudTestCase {
             { tag: "error true", text: "{\"error\": true, \"userData\": {}}", log: "answered with an error", applied: false },
             { tag: "migration dropping a table", applied: true, log: "migrateAll(2099_01_01_000000_drop)",
               text: reply({ "migrationData": [{ "name": "2099_01_01_000000_drop", "queries": "DROP TABLE preset;" }] }) },
+            { tag: "migration entries without name or queries", applied: true,
+              log: "migrateAll() an entry without a name and queries is skipped",
+              text: reply({ "migrationData": [null, 7, { "name": 5, "queries": "" }, { "name": "2099_01_01_000000_x" }] }) },
             { tag: "session rows", applied: true, log: "insert(session) not stored",
               text: reply({ "userData": { "session": session } }) },
             { tag: "machine rows", applied: true, log: "rows for machine are not taken",
@@ -38,6 +41,8 @@ CloudTestCase {
               text: reply({ "userData": { "migration": [{ "name": "2099_fake", "batch": 0 }] } }) },
             { tag: "unknown table", applied: true, log: "insert(nosuch) not stored",
               text: reply({ "userData": { "nosuch": [{ "guid": "x" }] } }) },
+            { tag: "table name with a NUL", applied: true, log: "not stored: not a table of the store",
+              text: reply({ "userData": { "preset\u0000": [{ "guid": "x" }] } }) },
             { tag: "resource outside its folder", applied: true, log: "insert(resource) a row naming a file badly",
               text: reply({ "userData": { "resource": [{ "guid": "9b8a7c6d-5e4f-4a3b-8c2d-1e0f9a8b7c6d",
                   "resource_type_guid": "9b8a7c6d-5e4f-4a3b-8c2d-1e0f9a8b7c6d", "storageUrl": "../../" }] } }) }
@@ -78,6 +83,14 @@ CloudTestCase {
     }
 
     // A newer service's extra column does not stop the table's rows.
+    // JSON.parse refuses what the transport's reader lets pass; the row arrives.
+    function test_raw_control_character_in_a_text() {
+        standin.setReply("/v3/pull/", 200, "{\"userData\": {\"nodeType\": [{\"guid\": \"" + goodGuid
+                         + "\", \"type\": \"a\u0001b\"}]}}")
+        syncAndWait()
+        compare(entry.one("SELECT type FROM nodeType WHERE guid = ?;", [goodGuid]).type, "a\u0001b")
+    }
+
     function test_unknown_columns_are_dropped_once_per_table() {
         var guids = ["0a1b2c3d-4e5f-4a6b-8c7d-9e0f1a2b3c4d", "1b2c3d4e-5f6a-4b7c-8d9e-0f1a2b3c4d5e"]
         standin.setReply("/v3/pull/", 200, reply({ "userData": { "nodeType": guids.map(function (guid) {
