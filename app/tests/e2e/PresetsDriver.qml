@@ -29,14 +29,10 @@ E2eDriver {
 
     function gallery() { return entry.presetPan }
 
-    // The save dialog's window: a child of the main window with a name field.
+    // The save dialog's window while it is shown.
     function saveDialog() {
-        for (var i = 0; i < main.data.length; ++i) {
-            var obj = main.data[i]
-            if (obj && obj.presetNameField !== undefined && obj.visible)
-                return obj
-        }
-        return null
+        var win = findChild(entry, "tPanEditing").saveWindow
+        return win && win.visible ? win : null
     }
 
     function messageBox() {
@@ -47,10 +43,18 @@ E2eDriver {
         return null
     }
 
-    function selectedCell() {
-        var grid = findChild(gallery(), "presetThumbnailGalleryGridView")
-        return findChild(grid, "presetCell" + grid.currentIndex)
+    function grid() { return findChild(gallery(), "presetThumbnailGalleryGridView") }
+
+    // The living cell of a row, scrolled into view (cells of a replaced
+    // list linger until they are deleted).
+    function cellAt(row) {
+        var g = grid()
+        g.positionViewAtIndex(row, GridView.Contain)
+        var columns = Math.max(1, Math.floor(g.width / g.cellWidth))
+        return g.itemAt((row % columns + 0.5) * g.cellWidth, (Math.floor(row / columns) + 0.5) * g.cellHeight)
     }
+
+    function selectedCell() { return cellAt(grid().currentIndex) }
 
     function logCell() {
         var area = findChild(selectedCell(), "imageRect")
@@ -118,12 +122,10 @@ E2eDriver {
             })
         },
         function () {
-            var grid = findChild(gallery(), "presetThumbnailGalleryGridView")
             var row = shownNames().indexOf(presetName)
-            var cell = findChild(grid, "presetCell" + row)
-            clickOn(findChild(cell, "cellArea"))
+            clickOn(findChild(cellAt(row), "cellArea"))
             waitSettledThen("applied", function () { grab("applied", nextStep) }, function () {
-                return grid.currentIndex === row && Math.abs(entry.teffect.stroke_brush_size - savedBrushSize) < 1e-4
+                return grid().currentIndex === row && Math.abs(entry.teffect.stroke_brush_size - savedBrushSize) < 1e-4
             })
         },
         function () {
