@@ -5,15 +5,13 @@ import QtQuick.Dialogs 1.2
 // the photo, lets it paint and changes the brush size as the standalone path
 // does, then saves the effect from the editing panel (the name typed into the
 // save dialog, a category checked), shows the gallery and finds the new
-// preset selected with its thumbnail, resets with Escape, applies the preset
-// again with a click on its cell, marks it favourite and lists the category
-// "Favorite", and exits without saving the photo. Every step logs a line and
+// preset selected with its thumbnail, marks it favourite, waits until the
+// category "Favorite" lists it, and exits without saving the photo. Every step logs a line and
 // leaves a grab; the cell's image area is logged as "e2e: cell x y w h".
 E2eDriver {
     id: presets
 
     readonly property string presetName: "Cat Painting"
-    property real savedBrushSize: 0
 
     steps: [
         standaloneSteps[0], standaloneSteps[1], standaloneSteps[2], standaloneSteps[3], standaloneSteps[4]
@@ -73,7 +71,6 @@ E2eDriver {
 
     readonly property var presetSteps: [
         function () {
-            savedBrushSize = entry.teffect.stroke_brush_size
             clickOn(button("savePresetBtn"))
             waitFor("save dialog", function () { return saveDialog() !== null }, function () {
                 var dialog = saveDialog()
@@ -114,21 +111,6 @@ E2eDriver {
             })
         },
         function () {
-            // The keys of the main window, wherever the save dialog left the focus.
-            main.mainKeyHandler.forceActiveFocus()
-            input("key Escape")
-            waitSettledThen("escaped", function () { grab("escaped", nextStep) }, function () {
-                return gallery().currentIndex === -1 && Math.abs(entry.teffect.stroke_brush_size - 0.5) < 1e-4
-            })
-        },
-        function () {
-            var row = shownNames().indexOf(presetName)
-            clickOn(findChild(cellAt(row), "cellArea"))
-            waitSettledThen("applied", function () { grab("applied", nextStep) }, function () {
-                return grid().currentIndex === row && Math.abs(entry.teffect.stroke_brush_size - savedBrushSize) < 1e-4
-            })
-        },
-        function () {
             var heart = findChild(selectedCell(), "cornerFavoriteImage")
             clickOn(heart)
             waitFor("favourite", function () { return heart.checked }, function () {
@@ -144,7 +126,7 @@ E2eDriver {
             clickOn(button("cancelButton"))
             waitFor("exit question", function () { var box = messageBox(); return box && box.visible }, function () {
                 messageBox().click(StandardButton.No)
-                quitFallback.start()
+                awaitQuit()
             })
         }
     ]

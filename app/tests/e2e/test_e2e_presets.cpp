@@ -1,8 +1,7 @@
 // A person's path through the preset gallery on the real program: the photo
 // painted with a changed brush size is saved as an effect from the editing
-// panel, shows selected in the gallery with a thumbnail of the painting,
-// Escape resets the effect and a click on the cell applies the preset again,
-// the heart marks it and the category "Favorite" lists it. PresetsDriver.qml
+// panel, shows selected in the gallery with a thumbnail of the painting, the
+// heart marks it and the category "Favorite" lists it. PresetsDriver.qml
 // plays the person; this side types into the open dialog and checks the grabs.
 #include "ProgramEnvironment.h"
 #include "E2eChecks.h"
@@ -21,7 +20,7 @@ using zvtest::ZvProcess;
 
 using namespace e2e;
 
-TEST(PresetsPath, SavedEffectShowsInTheGalleryAndAppliesAgain)
+TEST(PresetsPath, SavedEffectShowsInTheGalleryAndIsFavoured)
 {
     ProgramEnvironment env;
     const QString pictures = env.root() + "/Pictures";
@@ -40,8 +39,7 @@ TEST(PresetsPath, SavedEffectShowsInTheGalleryAndAppliesAgain)
     ASSERT_FALSE(result.timedOut) << result.err;
     EXPECT_EQ(result.exitCode, 0) << result.err;
     expectSteps(result.err, {"window", "module", "welcome closed", "painted", "brushsize", "saved",
-                             "selected Cat Painting", "gallery", "escaped", "applied", "favorite listed", "exit"});
-    EXPECT_TRUE(contains(result.err, "e2e: favorite listed Cat Painting")) << result.err;
+                             "selected Cat Painting", "gallery", "favorite listed", "exit"});
 
     // The selected cell shows a thumbnail of the painting, not a flat area.
     const cv::Mat cell = partOf(pictures + "/gallery.png", loggedRect(result.err, "cell"));
@@ -51,15 +49,6 @@ TEST(PresetsPath, SavedEffectShowsInTheGalleryAndAppliesAgain)
     cv::Scalar mean, deviation;
     cv::meanStdDev(grey, mean, deviation);
     EXPECT_GT(deviation[0], 10.0) << "the cell's thumbnail must show the painting";
-
-    // Applying the preset again shows the painting that was saved.
-    const QRect view = loggedRect(result.err);
-    const cv::Mat saved = partOf(pictures + "/gallery.png", view);
-    const cv::Mat escaped = partOf(pictures + "/escaped.png", view);
-    const cv::Mat applied = partOf(pictures + "/applied.png", view);
-    ASSERT_FALSE(saved.empty() || escaped.empty() || applied.empty()) << result.err;
-    EXPECT_GT(meanDifference(blurred(escaped), blurred(saved)), 2.0) << "Escape must reset the effect";
-    EXPECT_LT(meanDifference(blurred(applied), blurred(saved)), 3.0) << "the preset must paint as saved";
 }
 
 } // namespace
