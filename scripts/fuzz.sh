@@ -22,6 +22,10 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # libraries) slow each run too much to have them while fuzzing.
 fuzzing=detect_leaks=0
 replaying=detect_leaks=1:fast_unwind_on_malloc=0:malloc_context_size=20
+# The cloud-reply target's data lives on the QML engine's heap, which is mapped
+# memory the leak checker does not scan: everything it holds would show as
+# lost. Its replay looks for memory errors only.
+declare -A replayingOf=([cloudreply]=detect_leaks=0)
 # Quoted: the checkout's path may hold blanks.
 export LSAN_OPTIONS="suppressions='$top/fuzz/lsan.supp'"
 status=0
@@ -35,7 +39,7 @@ for t in preset hostrecord imagefile texturefile cloudreply; do
            -artifact_prefix="$findings/" -print_final_stats=1)
   echo "== fuzz_$t for ${seconds}s"
   if ! ASAN_OPTIONS=$fuzzing "$build/bin/fuzz_$t" -max_total_time="$seconds" "${options[@]}" "${inputs[@]}" \
-      || ! ASAN_OPTIONS=$replaying "$build/bin/fuzz_$t" -runs=0 "${options[@]}" "${inputs[@]}"; then
+      || ! ASAN_OPTIONS=${replayingOf[$t]:-$replaying} "$build/bin/fuzz_$t" -runs=0 "${options[@]}" "${inputs[@]}"; then
     echo "fuzz_$t found a fault; its input is in $findings" >&2
     status=1
   fi

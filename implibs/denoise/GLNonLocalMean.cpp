@@ -70,6 +70,7 @@ GLNonLocalMean::GLNonLocalMean()
     , m_accumulateUV(shader("accumulateuvw.frag"), kScaledVert)
     , m_outputUV(shader("computeuvout.frag"), kScaledVert)
     , m_yuvToRGB(shader("yuv2rgb.frag"), kScaledVert)
+    , m_restoreDetail(shader("restoredetail.frag"), kDefaultVert)
 {
     m_gl = GLProg::funcs();
     m_gl->initializeOpenGLFunctions();
@@ -103,8 +104,8 @@ TSFbo GLNonLocalMean::denoise(const TSFbo& source, float s1, float s2, float s3,
     return full;
 }
 
-void GLNonLocalMean::denoiseYRGB2(const TSFbo& source, float s1, float s2, float s3, float s4, TSFbo& fullY,
-                                  TSFbo& halfRGB)
+void GLNonLocalMean::denoiseYRGB2(const TSFbo& source, float s1, float s2, float s3, float s4, float deblur,
+                                  TSFbo& fullY, TSFbo& halfRGB)
 {
     if (source.isEmpty()) {
         fullY = TSFbo();
@@ -142,7 +143,24 @@ void GLNonLocalMean::denoiseYRGB2(const TSFbo& source, float s1, float s2, float
         m_pyramid->reconstructYOnly(detail, halfRGB, full);
         const auto fineBlocks = BLOCKSIZE(nlm::choice(s2, 0.04f, 0.06f));
         fullY = procYorUV(full, s1, fineBlocks, nlm::searchRadius(s1, 5.f), 1.f, s4, true);
+        if (deblur > 0.f)
+            restoreDetail(detail, deblur, fullY);
     }
+}
+
+void GLNonLocalMean::restoreDetail(const TSFbo& sourceDetail, float amount, TSFbo& fullY)
+{
+    TSFbo half;
+    TSFbo denoisedDetail;
+    m_pyramid->reduce(fullY, half);
+    m_pyramid->laplacian(fullY, half, denoisedDetail);
+    TSFbo restored(fullY.size(), GL_R16F);
+    bindInput(m_restoreDetail, "fullY", fullY, 0);
+    bindInput(m_restoreDetail, "sourceDetail", sourceDetail, 1);
+    bindInput(m_restoreDetail, "denoisedDetail", denoisedDetail, 2);
+    m_restoreDetail.program()->setUniformValue("amount", amount);
+    m_restoreDetail.drawFullFbo(restored);
+    fullY = restored;
 }
 
 TSFbo GLNonLocalMean::procYorUV(const TSFbo& rgb, float strength, BLOCKSIZE blockSize, int radius,

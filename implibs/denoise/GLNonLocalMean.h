@@ -36,7 +36,10 @@ public:
 
     // Denoised full-resolution luminance into fullY (GL_R16F) and denoised
     // half-resolution RGB into halfRGB (GL_RGB16F); both are replaced.
-    void denoiseYRGB2(const TSFbo& source, float s1, float s2, float s3, float s4, TSFbo& fullY,
+    // deblur (Reduce Blur, 0 ... 1) gives back that share of the finest
+    // luminance detail the fine pass took: fullY's finest pyramid level moves
+    // towards the source's (0 leaves the denoised result as it is).
+    void denoiseYRGB2(const TSFbo& source, float s1, float s2, float s3, float s4, float deblur, TSFbo& fullY,
                       TSFbo& halfRGB);
 
     // One non-local-means pass over rgb: a GL_R16F luminance (luminance true)
@@ -48,6 +51,7 @@ private:
     struct Images;
     void compareShift(Images& images, const QSize& size, int x0, int dy, bool luminance);
     void yuvToRGB(const TSFbo& y, const TSFbo& uv, TSFbo& target);
+    void restoreDetail(const TSFbo& sourceDetail, float amount, TSFbo& fullY);
 
     QOpenGLFunctions_3_3_Core* m_gl = nullptr;
     std::unique_ptr<GLPyramidBase> m_pyramid;
@@ -61,4 +65,5 @@ private:
     GLProg m_accumulateUV;
     GLProg m_outputUV;
     GLProg m_yuvToRGB;
+    GLProg m_restoreDetail;
 };

@@ -1,7 +1,6 @@
 // The layer library's element placement.
 #include "LightFlare.h"
 
-#include <opencv2/core.hpp>
 
 #include <cmath>
 
@@ -9,44 +8,14 @@ namespace LightFlare {
 
 namespace {
 
-// Light angle in degrees of the line from the light source to the centre.
-float lightAngle(QPointF light, QPointF center)
-{
-    const float dx = float(center.x() - light.x());
-    const float dy = float(center.y() - light.y());
-    const float len = std::sqrt(dx * dx + dy * dy);
-    if (len == 0.f)
-        return 0.f;
-    float alpha = std::acos(-dx / len);
-    if (dy > 0.f)
-        alpha = -alpha;
-    return -(alpha + kPi) / kPi * 180.f;
-}
-
 QPointF elementCenter(int rel, const Map& element, QPointF light, QPointF center, float w, float h)
 {
-    switch (rel) {
-    case 0: {
-        const QPointF v = light - center;
-        const double len = std::sqrt(v.x() * v.x() + v.y() * v.y());
-        const QPointF u = len == 0.0 ? QPointF() : v / len;
-        const double f = 2.0 * len;
-        return light + double(mapFloat(element, QStringLiteral("r"))) * f * u;
-    }
-    case 1:
-        return QPointF(light.x() + mapFloat(element, QStringLiteral("r_horizontal"))
-                                       * ((light.x() - center.x()) / center.x() * w),
-                       light.y());
-    case 2:
-        return QPointF(light.x() + mapFloat(element, QStringLiteral("x_offset")) * w,
-                       light.y() + mapFloat(element, QStringLiteral("y_offset")) * h);
-    case 3: {
-        const QPointF p = mapPoint(element, QStringLiteral("elementLocation"));
-        return QPointF(p.x() * w, p.y() * h);
-    }
-    default:
-        return QPointF();
-    }
+    if (rel != 0)
+        return elementCenterOffRay(rel, element, light, center, w, h);
+    const QPointF v = light - center;
+    const double len = std::sqrt(v.x() * v.x() + v.y() * v.y());
+    const QPointF u = len == 0.0 ? QPointF() : v / len;
+    return light + double(mapFloat(element, QStringLiteral("r"))) * 2.0 * len * u;
 }
 
 } // namespace
@@ -62,7 +31,7 @@ Map cal_paramsTextureLocationEtc_fromEleAndGroupV2(Map groupMap, Map elementMap,
     const float brightness = 2.f * mapFloat(elementMap, QStringLiteral("brightness"));
     const float A = combineAspect({mapFloat(groupMap, QStringLiteral("aspect")),
                                    mapFloat(elementMap, QStringLiteral("aspect"))});
-    const float phi = rel == 0 ? lightAngle(light, center) : 0.f;
+    const float phi = rel == 0 ? rayAngleDegrees(light, center) : 0.f;
     const float theta = (phi + mapFloat(groupMap, QStringLiteral("orientation"))
                          + mapFloat(elementMap, QStringLiteral("orientation")))
                         / 180.f * kPi;
@@ -97,24 +66,10 @@ Map cal_paramsTextureLocationEtc_fromEleAndGroupV2(Map groupMap, Map elementMap,
 QList<QVariant> cal_pt4_basedOnShapeParameters(QPointF center, float w, float h, float side, float aspect,
                                                float angle)
 {
-    cv::Mat Ma = cv::Mat::eye(3, 3, CV_64F);
+    // The longer side of the stretched square keeps the element's size.
     if (aspect >= 1.f)
-        Ma.at<double>(0, 0) = 1.0 / aspect;
-    else
-        Ma.at<double>(1, 1) = aspect;
-    const double c = std::cos(angle);
-    const double s = std::sin(angle);
-    const cv::Mat R = (cv::Mat_<double>(3, 3) << c, s, 0, -s, c, 0, 0, 0, 1);
-    const cv::Mat Ms = (cv::Mat_<double>(3, 3) << side / w, 0, 0, 0, side / h, 0, 0, 0, 1);
-    const cv::Mat Mt = (cv::Mat_<double>(3, 3) << 1, 0, 2.0 * center.x() / w - 1.0, 0, 1, 2.0 * center.y() / h - 1.0,
-                        0, 0, 1);
-    const cv::Mat T = Mt * Ms * R * Ma;
-    QList<QVariant> out;
-    for (const auto& corner : {cv::Vec3d(-1, -1, 1), cv::Vec3d(1, -1, 1), cv::Vec3d(-1, 1, 1), cv::Vec3d(1, 1, 1)}) {
-        const cv::Mat q = T * cv::Mat(corner);
-        out << float(q.at<double>(0)) << float(q.at<double>(1));
-    }
-    return out;
+        return quadCorners(center, w, h, side, angle, 1.0 / aspect, 1.0);
+    return quadCorners(center, w, h, side, angle, 1.0, aspect);
 }
 
 } // namespace LightFlare

@@ -1,7 +1,10 @@
 #include "V2EleNodeSubVer2Worker.h"
 
+#include "LFUserImage.h"
 #include "TSFbo.h"
 #include "V2GroupRelativeToOnePxlWorker.h"
+
+#include <QUrl>
 
 V2EleNodeSubVer2Worker::V2EleNodeSubVer2Worker(const QString& name, unsigned a, unsigned b)
     : V2LightFlareBaseNodeWorker(name, a, b)
@@ -40,4 +43,20 @@ QString V2EleNodeSubVer2Worker::renderLinearThisNode(TSFbo& image, QMap<QString,
 void V2EleNodeSubVer2Worker::modify_in_params_partialForElement_BFCalFull(QMap<QString, QVariant>& elementMap)
 {
     Q_UNUSED(elementMap);
+}
+
+QString V2EleNodeSubVer2Worker::renderWith(V2RenderToThePxlEleNode& renderer, TSFbo& image,
+                                           const QMap<QString, QVariant>& elementMap,
+                                           const QMap<QString, QVariant>& groupMap, float limit)
+{
+    const QString text = renderer.renderElementFast(image, elementMap, groupMap, limit);
+    m_points4 = renderer.points4_mp11_QVector_afterTransform;
+    return text == QLatin1String("no drawing") ? QString() : text;
+}
+
+void V2EleNodeSubVer2Worker::reloadUserImage(TSFbo& kept)
+{
+    const QString key = QStringLiteral("maskimagefilepath");
+    if (isPmValueChanged(key))
+        LFUserImage::load(params().value(key).toUrl(), kept);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "V2LightFlareBaseNodeWorker.h"
+#include "V2RenderToThePxlEleNode.h"
 
 #include <QVector2D>
 #include <QVector>
@@ -31,10 +32,14 @@ protected:
                        const QMap<QString, QVariant>& groupMap, float limit)
     {
         Renderer renderer;
-        const QString text = renderer.renderElementFast(image, elementMap, groupMap, limit);
-        m_points4 = renderer.points4_mp11_QVector_afterTransform;
-        return text == QLatin1String("no drawing") ? QString() : text;
+        return renderWith(renderer, image, elementMap, groupMap, limit);
     }
+    QString renderWith(V2RenderToThePxlEleNode& renderer, TSFbo& image, const QMap<QString, QVariant>& elementMap,
+                       const QMap<QString, QVariant>& groupMap, float limit);
+
+    // The mask and image layers' picture: read into kept when the request's
+    // "maskimagefilepath" changed (a failed read keeps kept).
+    void reloadUserImage(TSFbo& kept);
 
     // The element quad of the last drawing.
     QVector<QVector2D> m_points4;

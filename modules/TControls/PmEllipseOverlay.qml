@@ -17,6 +17,8 @@ Item {
 
     property size imSize: Qt.size(0, 0)
     property real imScale: 1
+    // The preview's decimation, as the owner hands it on with the scale.
+    property real imDec: 1
     property point pCenter: Qt.point(0.5, 0.5)
     property real pSize: 0.3333
     property real pXScale: 1

@@ -104,6 +104,9 @@ ViewModeBase {
                 property string overlayUid: ""
                 property alias imageSize: _procView._imSize
                 property alias zoom: root.zoom
+                // The preview's scale against the full-size image and its decimation.
+                property real imScale: root.viewScale(_procView)
+                property int imageDec: Math.max(1, Math.round(1 / imScale))
                 onOverlayUidChanged: if (overlayUid !== "") root.panningEnabled = false
             }
         }

@@ -12,7 +12,17 @@ ColumnLayout {
     property string value
     property bool canSelectCategoryToView: false
     property bool canOpenTextureManager: false
+    // What a layer panel hands the browser along with its group: the preview's
+    // overlay loader, the layer and its effect, whether hovering previews,
+    // and the name of the user's own textures of the kind ("My Borders").
+    property var overlayLoader: null
+    property bool updateOnHover: false
+    property var _tnode: null
+    property var _teffect: null
+    property string myTexturesName: ""
 
+    // A pick: the GUID of the texture the user clicked, then its commit.
+    signal updateValue(string value)
     signal undoPoint()
 
     Layout.preferredWidth: parent ? parent.width - 30 : 0
@@ -36,6 +46,7 @@ ColumnLayout {
         pickedValue.value = guid
         pickedValue.when = true
         pickedValue.when = false
+        updateValue(guid)
         undoPoint()
     }
 

@@ -11,6 +11,7 @@ import ZnAppDelegate 1.0
 // in the resources before a card asks for one.
 import TEVelarte 1.0
 import TELumora 1.0
+import TEAdjust 1.0
 import TEClarity 1.0
 import TEColorReMap 1.0
 import TEFotrix 1.0

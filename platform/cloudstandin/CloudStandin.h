@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CloudStandinData.h"
+#include "HttpRequestReader.h"
 
 #include <QByteArray>
 #include <QList>
@@ -30,13 +31,7 @@ class CloudStandin : public QObject
     Q_PROPERTY(int heldCount READ heldCount NOTIFY requestReceived)
 
 public:
-    struct Received
-    {
-        QByteArray method;
-        QByteArray target; // path and query as sent
-        QList<QPair<QByteArray, QByteArray>> headers; // in the order sent, names as sent
-        QByteArray body;
-    };
+    using Received = HttpRequest;
 
     explicit CloudStandin(QObject* parent = nullptr);
     ~CloudStandin() override;

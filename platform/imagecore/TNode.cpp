@@ -63,10 +63,8 @@ TNode::~TNode()
 
 void TNode::finalizeTNodeClass(const QString& className)
 {
-    // A base class may have finalized first; its name gives way.
-    const QString key = kClassName;
-    if (!params().contains(key) || paramValue<QString>(key) == m_className)
-        defineParam<QString>(key, className, true);
+    // The last call names the node, whatever a base class stored before.
+    defineParam<QString>(kClassName, className, true);
     m_className = className;
 }
 

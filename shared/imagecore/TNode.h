@@ -118,8 +118,8 @@ public:
     explicit TNode(TImproc* parent = nullptr, unsigned id = 0);
     ~TNode() override;
 
-    // Last call of every node constructor: the node's class name; also the
-    // parameter "className" unless the class defined it itself.
+    // Last call of every node constructor: the node's class name, also
+    // written into the parameter "className" (the last call wins).
     void finalizeTNodeClass(const QString& className);
     QString className() const { return m_className; }
 

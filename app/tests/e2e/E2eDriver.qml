@@ -158,6 +158,18 @@ Window {
         waitedTicks = 0
     }
 
+    // Runs the action once item shows in the scroll view and the view has
+    // stood still: wheel turns arrive one by one and each moves the view.
+    function waitShownIn(scroll, item, name, action) {
+        var lastContentY = NaN
+        waitSettledThen(name, action, function () {
+            var contentY = scroll.flickableItem.contentY
+            var still = contentY === lastContentY
+            lastContentY = contentY
+            return still && inside(item, scroll.viewport)
+        })
+    }
+
     // Runs the action as soon as `ready` holds.
     function waitFor(name, ready, action) {
         pending = {"name": name, "action": action, "ready": ready, "idle": false}
@@ -365,15 +377,7 @@ Window {
                 return fail("no brush-size slider in a scroll view")
             if (!inside(slider, scroll.viewport))
                 input("wheel " + screenPoint(scroll, scroll.width - 4, scroll.height / 2) + " 5")
-            // The turns arrive one by one and each moves the panel: the
-            // slider's place counts once the panel has stood still.
-            var lastContentY = NaN
-            waitSettledThen("slider shown", nextStep, function () {
-                var contentY = scroll.flickableItem.contentY
-                var still = contentY === lastContentY
-                lastContentY = contentY
-                return still && inside(slider, scroll.viewport)
-            })
+            waitShownIn(scroll, slider, "slider shown", nextStep)
         },
         function () {
             var slider = findChild(findChild(entry, "stroke_brush_size"), "slider")

@@ -70,7 +70,7 @@ E2eDriver {
             return fail("no scroll view around " + name)
         if (!inside(item, scroll.viewport))
             input("wheel " + screenPoint(scroll.viewport, scroll.viewport.width / 2, scroll.viewport.height / 2) + " 5")
-        waitFor(name + " shown", function () { return inside(item, scroll.viewport) }, then)
+        waitShownIn(scroll, item, name + " shown", then)
     }
 
     // Drags the slider of a key from its value to `to`, then grabs the preview.

@@ -32,6 +32,11 @@ std::vector<std::string> gesture(const std::vector<std::string>& c)
                 "mousemove", "--sync", midX, c[4], "sleep", "0.1", "mousemove", "--sync", c[3], c[4],
                 "sleep", "0.1", "mouseup", "1"};
     }
+    if (c.size() >= 2 && c[0] == "key") {
+        std::vector<std::string> keys{"key", "--delay", "150"};
+        keys.insert(keys.end(), c.begin() + 1, c.end());
+        return keys;
+    }
     if (c.size() == 4 && c[0] == "wheel")
         return {"mousemove", "--sync", c[1], c[2], "sleep", "0.1", "click", "--repeat", c[3], "--delay", "50", "5"};
     if (c.size() >= 2 && c[0] == "type") {
@@ -40,8 +45,6 @@ std::vector<std::string> gesture(const std::vector<std::string>& c)
             text += " " + c[i];
         return {"type", "--delay", "80", text};
     }
-    if (c.size() == 2 && c[0] == "key")
-        return {"key", c[1]};
     return {};
 }
 

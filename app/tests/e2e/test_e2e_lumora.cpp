@@ -8,6 +8,7 @@
 #include "E2eChecks.h"
 #include "FileDialogTyper.h"
 #include "PointerPlayer.h"
+#include "NodeEditorPath.h"
 #include "ProgramEnvironment.h"
 
 #include <QDir>
@@ -65,27 +66,7 @@ std::pair<double, double> changeOnAndOffEdges(const cv::Mat& photo, const cv::Ma
     return {cv::mean(gray, edges)[0], cv::mean(gray, flat)[0]};
 }
 
-class LumoraPath : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(QDir(env.root()).mkpath("Pictures"));
-        // The window as a person left it last time: large enough for the
-        // tour's tallest call-outs.
-        QFile settings(env.root() + "/config/Zanther/Filter Mosarco.conf");
-        ASSERT_TRUE(settings.open(QIODevice::Append));
-        settings.write("[appMain]\nznMain_width=1400\nznMain_height=1100\n");
-    }
-
-    QString pictures() const { return env.root() + "/Pictures"; }
-    cv::Mat shown(const QString& step, const QRect& part) const
-    {
-        return partOf(pictures() + "/" + step + ".png", part);
-    }
-
-    ProgramEnvironment env{QStringLiteral("Filter Mosarco")};
-};
+using LumoraPath = NodeEditorPath;
 
 } // namespace
 

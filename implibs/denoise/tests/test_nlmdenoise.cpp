@@ -70,7 +70,7 @@ TEST_F(NlmDenoiseTest, LuminanceAndHalfResolutionForm)
     GLNonLocalMean nlm;
 
     TSFbo fullY, halfRGB;
-    nlm.denoiseYRGB2(source, 0.04f, 0.03f, 0.04f, 0.f, fullY, halfRGB);
+    nlm.denoiseYRGB2(source, 0.04f, 0.03f, 0.04f, 0.f, 0.f, fullY, halfRGB);
     ASSERT_EQ(fullY.size(), source.size());
     EXPECT_EQ(fullY.internalFormat(), GLenum(GL_R16F));
     EXPECT_EQ(halfRGB.size(), QSize(121, 81));
@@ -82,7 +82,7 @@ TEST_F(NlmDenoiseTest, LuminanceAndHalfResolutionForm)
 
     // All strengths below 0.001: no search, the luminance of the source comes
     // back through the pyramid, and the half image is the plain reduced one.
-    nlm.denoiseYRGB2(source, 0.f, 0.f, 0.f, 0.f, fullY, halfRGB);
+    nlm.denoiseYRGB2(source, 0.f, 0.f, 0.f, 0.f, 0.f, fullY, halfRGB);
     EXPECT_LT(gputest::maxAbsDiff(gputest::download(fullY, 1), luminance(noisy)), 4e-3);
     EXPECT_EQ(halfRGB.size(), QSize(121, 81));
 }
@@ -125,7 +125,7 @@ TEST_F(NlmDenoiseTest, EmptyAndTinyInputs)
         EXPECT_LT(gputest::maxAbsDiff(gputest::download(out), image), 1e-6);
 
         TSFbo fullY, halfRGB;
-        nlm.denoiseYRGB2(source, 0.04f, 0.03f, 0.04f, 0.f, fullY, halfRGB);
+        nlm.denoiseYRGB2(source, 0.04f, 0.03f, 0.04f, 0.f, 0.f, fullY, halfRGB);
         EXPECT_LT(gputest::maxAbsDiff(gputest::download(fullY, 1), luminance(image)), 2e-3);
         EXPECT_LT(gputest::maxAbsDiff(gputest::download(halfRGB), image), 1e-6);
 

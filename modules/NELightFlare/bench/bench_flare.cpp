@@ -1,10 +1,21 @@
 // A typical flare of a dozen discs, rings and spot lights through procTree at
-// 1, 4 and 12 megapixels; beside it the group composite alone and OpenCV's
-// Gaussian blur against the flare Gaussian at the same sigma.
+// 1, 4 and 12 megapixels, the same flare with a streak combo, a chroma hoop,
+// a north star and a full-size straight-line burst added, and with a Normal
+// Sun Rays burst added; beside them the group composite alone, OpenCV's
+// Gaussian blur against the flare Gaussian at the same sigma, and one burst
+// of each star-burst renderer through its area limit; a light through a
+// window mask (300 samples per pixel over at most 1.3 megapixels), a spread
+// of 50 sub-elements, and the complete flare with a layer of every class.
 #include "BenchSizes.h"
 #include "FlareTestSupport.h"
 #include "GLProg.h"
 #include "LightFlare.h"
+#include "V2GroupRelativeToOnePxlWorker.h"
+#include "V2RenderStarBurst.h"
+#include "V2RenderStarBurstVer2BSame.h"
+#include "V2RenderStreakBumpCombo.h"
+
+#include <QUrl>
 
 #include <benchmark/benchmark.h>
 #include <opencv2/imgproc.hpp>
@@ -50,6 +61,95 @@ void BM_TypicalFlare(benchmark::State& state)
     runFlare(state, typicalElements());
 }
 
+void BM_StreakedFlare(benchmark::State& state)
+{
+    flaretest::registerLayers();
+    QVariantList elements = typicalElements();
+    elements << layerState("V2StreakCombo", {{"scaleToSprite", 0.8f}})
+             << layerState("V2ChromaHoop", {{"r", -0.7f}, {"scaleToSprite", 0.5}})
+             << layerState("V2NorthStar", {{"gaussianSigmaRelative", 0.1f}})
+             << layerState("V2StrainghtLineBursts");
+    runFlare(state, elements);
+}
+
+void BM_TypicalFlareWithSunRays(benchmark::State& state)
+{
+    flaretest::registerLayers();
+    QVariantList elements = typicalElements();
+    elements << layerState("V2StarBurstNormalSunRays");
+    runFlare(state, elements);
+}
+
+QUrl testImage(const char* name)
+{
+    return QUrl::fromLocalFile(QStringLiteral(LF_TESTIMAGE_DIR "/") + QLatin1String(name));
+}
+
+void BM_LightMask(benchmark::State& state)
+{
+    flaretest::registerLayers();
+    runFlare(state, {layerState("V2LightMask", {{"maskimagefilepath", testImage("window.png")}})});
+}
+
+void BM_Spread50(benchmark::State& state)
+{
+    flaretest::registerLayers();
+    runFlare(state, {layerState("V2SpreadCombo", {{"count", 50.f}, {"gaussianSigmaRelative", 0.2f}})});
+}
+
+void BM_CompleteFlare(benchmark::State& state)
+{
+    flaretest::registerLayers();
+    QVariantList elements = typicalElements();
+    elements << layerState("V2TriangleTwoSpike") << layerState("V2NorthStar") << layerState("V2ChromaHoop")
+             << layerState("V2StarBurst") << layerState("V2StreakCombo") << layerState("V2StreakBumpCombo")
+             << layerState("V2SpreadCombo", {{"spreadcomboboxcurrentindex", 1}})
+             << layerState("V2LensTextureCombo", {{"lenstexturecomboboxcurrentindex", 3}})
+             << layerState("V2LightMask", {{"maskimagefilepath", testImage("glass.png")}})
+             << layerState("V2LoadImageDrawIt", {{"maskimagefilepath", testImage("dust.jpg")}})
+             << layerState("V2SnowGlowVer2") << layerState("V2StarBurstSunRaysSymmetric")
+             << layerState("V2StarBurstFanRays") << layerState("V2StarBurstSnowGlow")
+             << layerState("V2StarBurstNormalSunRays") << layerState("V2StarBurstSunRaysDense")
+             << layerState("V2StarBurstSunRaysLong") << layerState("V2StrainghtLineBursts");
+    runFlare(state, elements);
+}
+
+// One burst of a class's defaults, centred, as big as the image is high.
+template <class Renderer>
+void runBurst(benchmark::State& state, const char* className, float limit)
+{
+    flaretest::registerLayers();
+    const QSize size = megapixels(int(state.range(0)));
+    std::unique_ptr<TEBase> node(TEFactory::create(className));
+    QVariantMap params = node->params();
+    params.insert("comboboxcurrentindex", 3);
+    params.insert("elementLocation", QPointF(0.5, 0.5));
+    const float diagonal = LightFlare::determineImageReferenceLength(size.width(), size.height());
+    params.insert("scaleToSprite", float(size.height()) / diagonal);
+    const QVariantMap group = V2GroupRelativeToOnePxlWorker::initialize_m_param_group();
+    TSFbo image(size.width(), size.height(), GL_RGBA32F);
+    for (auto _ : state) {
+        Renderer renderer;
+        renderer.renderElementFast(image, params, group, limit);
+        GLProg::funcs()->glFinish();
+    }
+}
+
+void BM_StarBurstContours(benchmark::State& state)
+{
+    runBurst<V2RenderStarBurst>(state, "V2StarBurstNormalSunRays", 250000.f);
+}
+
+void BM_StarBurstFixedWidth(benchmark::State& state)
+{
+    runBurst<V2RenderStarBurstVer2BSame>(state, "V2StarBurst", 1000000.f);
+}
+
+void BM_StreakBump(benchmark::State& state)
+{
+    runBurst<V2RenderStreakBumpCombo>(state, "V2StreakBumpCombo", 9000000.f);
+}
+
 void BM_GroupCompositeOnly(benchmark::State& state)
 {
     flaretest::registerLayers();
@@ -84,6 +184,14 @@ void sizes(benchmark::internal::Benchmark* b)
 } // namespace
 
 BENCHMARK(BM_TypicalFlare)->Apply(sizes);
+BENCHMARK(BM_LightMask)->Apply(sizes);
+BENCHMARK(BM_Spread50)->Apply(sizes);
+BENCHMARK(BM_CompleteFlare)->Arg(12)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StreakedFlare)->Apply(sizes);
+BENCHMARK(BM_TypicalFlareWithSunRays)->Apply(sizes);
+BENCHMARK(BM_StarBurstContours)->Apply(sizes);
+BENCHMARK(BM_StarBurstFixedWidth)->Apply(sizes);
+BENCHMARK(BM_StreakBump)->Apply(sizes);
 BENCHMARK(BM_GroupCompositeOnly)->Apply(sizes);
 BENCHMARK(BM_OpenCvGaussian)->Apply(sizes);
 BENCHMARK(BM_FlareGaussian)->Apply(sizes);

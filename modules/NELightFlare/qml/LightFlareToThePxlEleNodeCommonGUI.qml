@@ -14,10 +14,10 @@ ColumnLayout {
     property var teffect: null
     property Loader previewOverlayLoader: null
 
-    property alias comboboxidalias: comboboxid
-    property alias ridalias: rid
-    property alias r_horizontalidalias: r_horizontalid
-    property alias elementLocationidalias: elementLocationid
+    property alias comboboxidalias: attachment.combobox
+    property alias ridalias: attachment.positionOnRay
+    property alias r_horizontalidalias: attachment.positionOnHorizontalLine
+    property alias elementLocationidalias: attachment.location
     property alias scaleidalias: scaleid
     property alias brightnessidalias: brightnessid
     property alias aspectidalias: aspectid
@@ -30,59 +30,9 @@ ColumnLayout {
     spacing: 4
     Layout.preferredWidth: parent ? parent.width : 0
 
-    ComboBox {
-        id: comboboxid
-
-        property alias value: comboboxid.currentIndex
-        signal undoPoint()
-
-        objectName: "comboboxcurrentindex"
-        implicitWidth: 125
-        Layout.leftMargin: 20
-        model: ["Attach to Ray", "Attach to Horizontal", "Relative to Source", "Attatch to Image"]
-        currentIndex: _top.tnode ? _top.tnode.comboboxcurrentindex : 0
-        style: PmComboBoxStyle {}
-
-        // Only a user's pick writes; each pick is one undo step.
-        onActivated: {
-            if (!_top.tnode)
-                return
-            _top.tnode.comboboxcurrentindex = index
-            if (_top.teffect)
-                _top.teffect.procPreview()
-            undoPoint()
-        }
-        onUndoPoint: if (_top.teffect) _top.teffect.setUndoPoint()
-    }
-
-    LFParamSlider {
-        id: rid
-        tnode: _top.tnode; teffect: _top.teffect; key: "r"
-        text: "Position On Ray"; minimumValue: -1; maximumValue: 1; defaultValue: 0
-        isEnabled: comboboxid.value === 0
-    }
-    LFParamSlider {
-        id: r_horizontalid
-        tnode: _top.tnode; teffect: _top.teffect; key: "r_horizontal"
-        text: "Position On Horizontal Line"; minimumValue: -1; maximumValue: 1; defaultValue: 0
-        isEnabled: comboboxid.value === 1
-    }
-    LFParamSlider {
-        tnode: _top.tnode; teffect: _top.teffect; key: "x_offset"
-        text: "X Offset"; minimumValue: -1; maximumValue: 1; defaultValue: 0
-        isEnabled: comboboxid.value === 2
-    }
-    LFParamSlider {
-        tnode: _top.tnode; teffect: _top.teffect; key: "y_offset"
-        text: "Y Offset"; minimumValue: -1; maximumValue: 1; defaultValue: 0
-        isEnabled: comboboxid.value === 2
-    }
-    LFLocationPicker {
-        id: elementLocationid
-        tnode: _top.tnode; teffect: _top.teffect; key: "elementLocation"
-        text: "Attatch to Image"
-        overlayLoader: _top.previewOverlayLoader
-        visible: comboboxid.value === 3
+    LFAttachmentControls {
+        id: attachment
+        tnode: _top.tnode; teffect: _top.teffect; previewOverlayLoader: _top.previewOverlayLoader
     }
     LFParamSlider {
         id: scaleid

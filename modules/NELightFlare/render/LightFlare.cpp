@@ -5,6 +5,7 @@
 #include "TSFbo.h"
 
 #include <polyclipping/clipper.hpp>
+#include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include <cmath>
@@ -69,6 +70,63 @@ float combineAspect(const QVector<float>& panelAspects)
     for (float a : panelAspects)
         aspect *= cal_aspectCorrectMeaning_fromGUIMeaning(a);
     return aspect;
+}
+
+float rayAngleDegrees(QPointF light, QPointF center)
+{
+    const float dx = float(center.x() - light.x());
+    const float dy = float(center.y() - light.y());
+    const float len = std::sqrt(dx * dx + dy * dy);
+    if (len == 0.f)
+        return 0.f;
+    float alpha = std::acos(-dx / len);
+    if (dy > 0.f)
+        alpha = -alpha;
+    return -(alpha + kPi) / kPi * 180.f;
+}
+
+QPointF elementCenterOffRay(int mode, const Map& elementMap, QPointF light, QPointF center, float w, float h)
+{
+    switch (mode) {
+    case 1: {
+        const float lx = float(light.x());
+        const float cx = float(center.x());
+        return QPointF(lx + mapFloat(elementMap, QStringLiteral("r_horizontal")) * ((lx - cx) / cx * w), light.y());
+    }
+    case 2:
+        return light + QPointF(mapFloat(elementMap, QStringLiteral("x_offset")) * w,
+                               mapFloat(elementMap, QStringLiteral("y_offset")) * h);
+    case 3: {
+        const QPointF p = mapPoint(elementMap, QStringLiteral("elementLocation"));
+        return QPointF(p.x() * w, p.y() * h);
+    }
+    default:
+        return QPointF();
+    }
+}
+
+QList<QVariant> quadCorners(QPointF center, float w, float h, float side, float angle, double stretchX,
+                            double stretchY)
+{
+    const cv::Mat A = (cv::Mat_<double>(3, 3) << stretchX, 0, 0, 0, stretchY, 0, 0, 0, 1);
+    const double c = std::cos(angle);
+    const double s = std::sin(angle);
+    const cv::Mat R = (cv::Mat_<double>(3, 3) << c, s, 0, -s, c, 0, 0, 0, 1);
+    const cv::Mat S = (cv::Mat_<double>(3, 3) << side / w, 0, 0, 0, side / h, 0, 0, 0, 1);
+    const cv::Mat T = (cv::Mat_<double>(3, 3) << 1, 0, 2.0 * center.x() / w - 1.0, 0, 1, 2.0 * center.y() / h - 1.0,
+                       0, 0, 1);
+    const cv::Mat M = T * S * R * A;
+    QList<QVariant> out;
+    for (const auto& corner : {cv::Vec3d(-1, -1, 1), cv::Vec3d(1, -1, 1), cv::Vec3d(-1, 1, 1), cv::Vec3d(1, 1, 1)}) {
+        const cv::Mat q = M * cv::Mat(corner);
+        out << float(q.at<double>(0)) << float(q.at<double>(1));
+    }
+    return out;
+}
+
+float squeezeAspect(float aspect, float squeeze)
+{
+    return cal_aspectGUIMeaning_fromCorrectMeaning(combineAspect({aspect, squeeze}));
 }
 
 namespace {

@@ -37,12 +37,27 @@ float determineImageReferenceLength(float w, float h);
 float cal_aspectCorrectMeaning_fromGUIMeaning(float a);
 float cal_aspectGUIMeaning_fromCorrectMeaning(float t);
 float combineAspect(const QVector<float>& panelAspects);
+// A panel aspect squeezed by another: G(C(aspect) x C(squeeze)).
+float squeezeAspect(float aspect, float squeeze);
+
+// Degrees an element attached to the ray turns with the line from the light
+// source to the image centre; 0 when the two meet.
+float rayAngleDegrees(QPointF light, QPointF center);
+// The element centre in a w x h image for the placement modes off the ray:
+// 1 along the light's row, 2 offset from the light, 3 on the image; (0, 0)
+// for any other mode.
+QPointF elementCenterOffRay(int mode, const Map& elementMap, QPointF light, QPointF center, float w, float h);
 
 // The placement map of an element for a w x h image.
 Map cal_paramsTextureLocationEtc_fromEleAndGroupV2(Map groupMap, Map elementMap, float w, float h);
 // The quad of an element as eight clip-space floats, triangle-strip order.
 QList<QVariant> cal_pt4_basedOnShapeParameters(QPointF center, float w, float h, float side, float aspect,
                                                float angle);
+// The unit square stretched by (stretchX, stretchY), turned by angle, side
+// pixels large and centred at center of a w x h image; both editions'
+// quads, which differ in their stretch.
+QList<QVariant> quadCorners(QPointF center, float w, float h, float side, float angle, double stretchX,
+                            double stretchY);
 
 // Separable Gaussian passes; sigma in pixels, 0 leaves the image as it is.
 void globalGaussianBlur(TSFbo& image, float sigma);

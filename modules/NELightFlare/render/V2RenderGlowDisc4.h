@@ -2,6 +2,8 @@
 
 #include "V2RenderToThePxlEleNode.h"
 
+#include <array>
+
 // The general disc painter: a radial lightness profile of six radii, seven
 // values, five exponents and an attenuating outer segment, tinted or in
 // rainbow rings, optionally clipped and faded by two circles.
@@ -17,6 +19,21 @@ public:
     // The drawing step of renderers that are glow discs of a fixed profile:
     // profile replaces the map's entries; the disc's quad goes to quadRecord.
     // Always "".
+    // The radial profile of the disc and the polygon: radius 0 and "r1" to
+    // "r6" clamped to 0..1 and sorted, "v0" to "v6" in key order, the five
+    // exponents; begin is the index of the last zero radius (6: no drawing).
+    struct RadialProfile
+    {
+        std::array<float, 7> r{};
+        std::array<float, 7> v{};
+        std::array<float, 5> p{};
+        int begin = 0;
+    };
+    static RadialProfile readProfile(const Map& map);
+    // The profile's uniforms and the last segment's "kl_lastSegment" and
+    // "kq_lastSegment".
+    static void setProfile(QOpenGLShaderProgram* p, const RadialProfile& profile, const Map& fullElementMap);
+
     static QString drawProfile(TSFbo& image, Map fullElementMap, int mode, const Map& profile,
                                QVector<QVector2D>& quadRecord);
 };

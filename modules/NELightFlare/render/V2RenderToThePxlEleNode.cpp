@@ -7,6 +7,7 @@
 
 #include <QOpenGLFunctions_3_3_Core>
 #include <QOpenGLShaderProgram>
+#include <QVector3D>
 
 #include <cmath>
 
@@ -16,7 +17,9 @@ namespace {
 
 const QString kQuadKey = QStringLiteral("points4_QList_afterTransform");
 
-void clearOpaqueBlack(TSFbo& image)
+} // namespace
+
+void V2RenderToThePxlEleNode::clearOpaqueBlack(TSFbo& image)
 {
     image.bind();
     image.bindViewport();
@@ -25,8 +28,6 @@ void clearOpaqueBlack(TSFbo& image)
     f->glClear(GL_COLOR_BUFFER_BIT);
     image.release();
 }
-
-} // namespace
 
 V2RenderToThePxlEleNode::V2RenderToThePxlEleNode()
     : m_eleParaMap(initialize_m_eleParaMap())
@@ -97,6 +98,35 @@ QString V2RenderToThePxlEleNode::drawElementQuad(QOpenGLShaderProgram* p, TSFbo&
     return QString();
 }
 
+void V2RenderToThePxlEleNode::setColourAndCircles(QOpenGLShaderProgram* p, const Map& fullElementMap, float rMax)
+{
+    const float hue = mapFloat(fullElementMap, QStringLiteral("hue"));
+    const float saturation = mapFloat(fullElementMap, QStringLiteral("saturation"));
+    float tint[3];
+    LightFlare::HSLtoRGB(&tint[0], &tint[1], &tint[2], 360.f * hue, saturation, 0.5f);
+    p->setUniformValue("HighBrightness", mapFloat(fullElementMap, QStringLiteral("brightnessIn01")));
+    p->setUniformValue("elementTintColorVec3", QVector3D(tint[0], tint[1], tint[2]));
+    p->setUniformValue("rainbowfrequency", mapFloat(fullElementMap, QStringLiteral("rainbowfrequency")));
+    p->setUniformValue("rainbowSaturation", saturation);
+    p->setUniformValue("rainbowstart", hue);
+
+    const float cr = mapFloat(fullElementMap, QStringLiteral("clip_center_relativermax"));
+    const float cw = mapFloat(fullElementMap, QStringLiteral("clip_r_relative01"));
+    const float fr = mapFloat(fullElementMap, QStringLiteral("fading_center_relativermax"));
+    const float fw = mapFloat(fullElementMap, QStringLiteral("fading_r_relative01"));
+    const float clipCenter = float(double(cr) * -1.5 - 0.5) * rMax;
+    const float nearRim = std::fabs(rMax + clipCenter);
+    const float farRim = std::fabs(clipCenter) + rMax;
+    const float e = nearRim + 0.1f * (farRim - nearRim);
+    const float fadingCenter = (2.f - fr) * rMax;
+    p->setUniformValue("clip_center_onx", clipCenter);
+    p->setUniformValue("clip_r", e + (farRim - e) * (1.f - cw));
+    p->setUniformValue("clip_YN", cw != 0.f);
+    p->setUniformValue("fading_center_onx", fadingCenter);
+    p->setUniformValue("fading_r", (rMax + std::fabs(fadingCenter)) * 0.9f * fw);
+    p->setUniformValue("fading_YN", fw != 0.f);
+}
+
 void V2RenderToThePxlEleNode::setBlendOptionWithinOut(int option)
 {
     if (option == 0) {
@@ -111,7 +141,7 @@ void V2RenderToThePxlEleNode::setBlendOptionWithinOut(int option)
     f->glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ONE, GL_ZERO);
 }
 
-void V2RenderToThePxlEleNode::blurAndLinearize(TSFbo& image, const Map& fullElementMap)
+float V2RenderToThePxlEleNode::blurAndLinearize(TSFbo& image, const Map& fullElementMap)
 {
     const float g = mapFloat(fullElementMap, QStringLiteral("gaussianSigmaRelative"));
     const float sigma = 0.1f * g * g * mapFloat(fullElementMap, QStringLiteral("scale"))
@@ -120,6 +150,7 @@ void V2RenderToThePxlEleNode::blurAndLinearize(TSFbo& image, const Map& fullElem
                                              LightFlare::mapQuad(fullElementMap,
                                                                  QStringLiteral("points4_QList_2TimeArea_afterTransform")),
                                              sigma);
+    return sigma;
 }
 
 QString V2RenderToThePxlEleNode::renderElementW4PtsRenderingArea(TSFbo& image, Map elementMap, Map groupMap, int mode)

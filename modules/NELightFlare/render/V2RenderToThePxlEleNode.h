@@ -37,16 +37,22 @@ public:
     Map m_eleParaMap;
     QVector<QVector2D> points4_mp11_QVector_afterTransform;
 
-protected:
-    // Adds image into target inside quad: colour adds, alpha keeps the larger.
-    static void addInsideQuad(const TSFbo& image, TSFbo& target, const QVector<QVector2D>& quad);
     // Blending while an element quad is drawn, by "blendOptionWithinOut":
     // 0 off, 1 colour adds and alpha keeps the larger, 2 every channel keeps
     // the larger; other values leave the state as it is.
     static void setBlendOptionWithinOut(int option);
     // Mode 1's last step: blur the quad by the element's softness and decode
-    // it to linear light (image is replaced).
-    static void blurAndLinearize(TSFbo& image, const Map& fullElementMap);
+    // it to linear light (image is replaced). Returns the sigma in pixels.
+    static float blurAndLinearize(TSFbo& image, const Map& fullElementMap);
+
+protected:
+    static void clearOpaqueBlack(TSFbo& image);
+    // Adds image into target inside quad: colour adds, alpha keeps the larger.
+    static void addInsideQuad(const TSFbo& image, TSFbo& target, const QVector<QVector2D>& quad);
+    // The uniforms of the radial element shaders besides their profile:
+    // brightness, tint or rainbow, and the clip and fading circles for the
+    // outer radius rMax.
+    static void setColourAndCircles(QOpenGLShaderProgram* p, const Map& fullElementMap, float rMax);
     // An element's last steps once its program is bound to image with its
     // uniforms: the quad, the blending, the draw, and mode 1's blur.
     static QString drawElementQuad(QOpenGLShaderProgram* p, TSFbo& image, const QVector<QVector2D>& quad,

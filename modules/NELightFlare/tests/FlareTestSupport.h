@@ -61,6 +61,8 @@ public:
     }
 
     TTreeNodeWorker* worker() const { return m_worker.get(); }
+    // The next runs use state on the same worker.
+    void setState(const QVariantMap& state) { m_state = state; }
 
 private:
     QVariantMap m_state;

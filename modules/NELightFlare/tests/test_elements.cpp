@@ -1,43 +1,18 @@
 // The glow ring, the fading glow disc and the spot light, each drawn alone
 // in linear mode (no blur) over the whole element quad against the
 // formulas; values quoted are the lightness before the linear conversion.
-#include "FlareTestSupport.h"
-#include "LightFlare.h"
-#include "V2GroupRelativeToOnePxlWorker.h"
+#include "FlareReference.h"
 #include "V2RenderGlowDiscFading.h"
 #include "V2RenderGlowRing.h"
 #include "V2RenderSpotLight.h"
 
 #include <cmath>
-#include <functional>
 
 namespace {
 
 using LightFlare::Map;
 
-// 200 x 200, element square of side 160 at the centre: pixel (x, y) lies at
-// element coordinates ((x + 0.5 - 100) / 80, (y + 0.5 - 100) / 80).
-constexpr int kSize = 200;
-constexpr double kHalfSide = 80.0;
-
-Map fullMap(const Map& own)
-{
-    Map element{{"comboboxcurrentindex", 3},
-                {"elementLocation", QPointF(0.5, 0.5)},
-                {"scaleToSprite", float(2.0 * kHalfSide / LightFlare::determineImageReferenceLength(kSize, kSize))},
-                {"brightnessToSprite", 0.5f}};
-    for (auto it = own.begin(); it != own.end(); ++it)
-        element.insert(it.key(), it.value());
-    return V2RenderToThePxlEleNode::get_params_fullForElement(V2GroupRelativeToOnePxlWorker::initialize_m_param_group(),
-                                                              element, kSize, kSize);
-}
-
-double fade(double d, double kl, double kq)
-{
-    const double y = 1.0 / (1.0 + kl * d + kq * d * d);
-    const double ymin = 1.0 / (1.0 + 0.6666667 * kl + 0.4444444 * kq);
-    return 1.0 - ymin > 0.0 ? (y - ymin) / (1.0 - ymin) : 0.0;
-}
+using flaretest::fade;
 
 double ringLightness(double rho, double kl, double kq)
 {
@@ -63,43 +38,7 @@ double spotLightness(double x, double y, double outerArc, double kl, double kq)
     return A * (r >= 0.9 ? 0.0 : fade(r / 1.35, kl, kq));
 }
 
-double srgbToLinear(double v)
-{
-    return v <= 0.04045 ? v * 0.0773993808 : std::pow(v * 0.94786729857 + 0.05213270142, 2.4);
-}
-
-class FlareElements : public gputest::GpuTest
-{
-protected:
-    void SetUp() override
-    {
-        GpuTest::SetUp();
-        lfInitResources();
-    }
-
-    // Draws in mode 2 over opaque black; returns the largest distance to
-    // 0.5 x linear(lightness) over the image (grey tint, brightness 1).
-    double worstOverQuad(V2RenderToThePxlEleNode& renderer, const Map& full,
-                         const std::function<double(double, double)>& lightness)
-    {
-        TSFbo image(flaretest::flat(kSize, kSize, cv::Scalar(0, 0, 0, 1)), GL_RGBA32F);
-        EXPECT_EQ(renderer.renderElementW4PtsRenderingArea(image, full, 2), "");
-        const cv::Mat result = image.dataToMat(CV_32FC4);
-        double worst = 0.0;
-        for (int y = 0; y < kSize; ++y)
-            for (int x = 0; x < kSize; ++x) {
-                const double ex = (x + 0.5 - 100.0) / kHalfSide;
-                const double ey = (y + 0.5 - 100.0) / kHalfSide;
-                const bool inside = std::fabs(ex) < 1.0 && std::fabs(ey) < 1.0;
-                const double expected = inside ? 0.5 * srgbToLinear(lightness(ex, ey)) : 0.0;
-                const float got = result.at<cv::Vec4f>(y, x)[0];
-                if (!std::isfinite(got))
-                    return 1e9;
-                worst = std::max(worst, std::fabs(got - expected));
-            }
-        return worst;
-    }
-};
+using FlareElements = flaretest::ElementSquare;
 
 TEST(FlareElementProfiles, QuotedValues)
 {

@@ -1,6 +1,6 @@
 // The glow disc drawn alone in linear mode (no blur), read back along a
 // radius against the profile formulas, and its blend options.
-#include "FlareTestSupport.h"
+#include "FlareReference.h"
 #include "LightFlare.h"
 #include "V2GroupRelativeToOnePxlWorker.h"
 #include "V2RenderGlowDisc4.h"
@@ -69,10 +69,7 @@ double referenceLightness(const Map& m, double rho)
     return 0.0;
 }
 
-double srgbToLinear(double v)
-{
-    return v <= 0.04045 ? v * 0.0773993808 : std::pow(v * 0.94786729857 + 0.05213270142, 2.4);
-}
+using flaretest::srgbToLinear;
 
 class GlowDisc : public gputest::GpuTest
 {

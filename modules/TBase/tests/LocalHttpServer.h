@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HttpRequestReader.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QMap>
@@ -21,13 +23,7 @@ class LocalHttpServer : public QObject
     Q_PROPERTY(bool holdReplies READ holdReplies WRITE setHoldReplies)
 
 public:
-    struct Received
-    {
-        QByteArray method;
-        QByteArray target; // path and query as sent
-        QMap<QByteArray, QByteArray> headers; // lower-case names
-        QByteArray body;
-    };
+    using Received = HttpRequest;
 
     explicit LocalHttpServer(QObject* parent = nullptr);
 

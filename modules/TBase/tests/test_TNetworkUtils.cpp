@@ -144,8 +144,8 @@ TEST_F(TNetworkUtilsTest, UploadSendsTheMultipartBodyAndEndsOnlyThroughBusy)
     const LocalHttpServer::Received& request = server.received(0);
     EXPECT_EQ(request.method, "POST");
     EXPECT_EQ(request.body, expected);
-    EXPECT_EQ(request.headers.value("content-length"), QByteArray::number(expected.size()));
-    EXPECT_EQ(request.headers.value("content-type"), "multipart/form-data; boundary=margin");
+    EXPECT_EQ(request.header("content-length"), QByteArray::number(expected.size()));
+    EXPECT_EQ(request.header("content-type"), "multipart/form-data; boundary=margin");
     EXPECT_EQ(finished.count(), 0);
     EXPECT_FALSE(busy.at(1).at(0).toBool());
     ASSERT_GE(progress.count(), 1);

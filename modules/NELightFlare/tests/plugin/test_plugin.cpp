@@ -109,6 +109,108 @@ std::vector<ClassRow> classTable()
                         {{"text", QStringLiteral("Glow Ring"), false},
                          {"kl_lastSegment", 3.6f, true},
                          {"kq_lastSegment", 50.18f, true}}));
+    t.push_back(element("V2TriangleTwoSpike", "V2TriangleTwoSpike Developer", "Glow Ring blah",
+                        {{"text", QStringLiteral("Streak Sharp"), false},
+                         {"scaleToSprite", 1.f, true},
+                         {"aTriangleAt1", 0.06f, true},
+                         {"aTriangleAt0", 0.95f, true},
+                         {"bTriangleAt1", 0.01f, true},
+                         {"kl", 4.5f, true},
+                         {"kq", 2.f, true}}));
+    t.push_back(element("V2NorthStar", "North Star", "North Star blah",
+                        {{"text", QStringLiteral("North Star"), false},
+                         {"scaleToSprite", 0.3f, true},
+                         {"spikeNum", 4.f, true},
+                         {"spikeLengthPatternIndex", 0.f, true},
+                         {"kl", 4.5f, true},
+                         {"kq", 75.f, true},
+                         {"angleFallOffPowerVal", 1.f, true},
+                         {"srandSeedForRainbowStart", 1.f, true}}));
+    t.push_back(element("V2ChromaHoop", "Chroma Hoop", "Chroma Hoop blah",
+                        {{"text", QStringLiteral("Chroma Hoop"), false},
+                         {"brightnessToSprite", 0.65, true},
+                         {"scaleToSprite", 1.0, true},
+                         {"r", 0.0, true},
+                         {"gaussianSigmaRelative", 0.14, true},
+                         {"hue", 0.0, true},
+                         {"saturation", 0.25, true},
+                         {"rainbowfrequency", 1.f, true},
+                         {"circle_d1", 0.8f, true},
+                         {"circle_d2", 0.8f, true},
+                         {"fanHalfAngle", 135.f, true},
+                         {"singleSpikeAngle", 0.95f, true}}));
+    t.push_back(element("V2StreakCombo", "Streak Combo", "Streak Combo blah",
+                        {{"text", QStringLiteral("Streak Combo"), false},
+                         {"streaktypecomboboxcurrentindex", 0, true},
+                         {"rCenter", 0.01f, true},
+                         {"kl", 4.5f, true},
+                         {"kq", 2.f, true}}));
+    const auto scatter = [](const char* kindKey, const char* text, bool closest) {
+        std::vector<Row> rows{{"text", QString(text), false},
+                              {kindKey, 0, true},
+                              {"count", 10.f, true},
+                              {"averageScale", 0.15f, true},
+                              {"srandSeedForR", 1.f, true},
+                              {"srandSeedForHue", 1.f, true},
+                              {"spreadDistance", 0.1f, true},
+                              {"brightness", 0.5f, true},
+                              {"saturation", 0.5f, true},
+                              {"sideNum", 6.f, true},
+                              {"clip_center_relativermax", 0.f, true},
+                              {"clip_r_relative01", 0.f, true},
+                              {"fading_center_relativermax", 0.f, true},
+                              {"fading_r_relative01", 0.f, true}};
+        if (closest)
+            rows.push_back({"r_closetElement", 0.1f, true});
+        return rows;
+    };
+    t.push_back(element("V2SpreadCombo", "Spread Combo", "Spread Combo blah",
+                        scatter("spreadcomboboxcurrentindex", "Spread Combo", true)));
+    t.push_back(element("V2LensTextureCombo", "Lens Texture", "Lens Texture blah",
+                        scatter("lenstexturecomboboxcurrentindex", "Lens Texture Combo", false)));
+    t.push_back(element("V2LightMask", "Light Through Mask", "Light Through Mask blah",
+                        {{"text", QStringLiteral("Light Through Mask"), false},
+                         {"scaleToSprite", 2.0, true},
+                         {"kl_lastSegment", 2.f, true},
+                         {"kq_lastSegment", 10.f, true},
+                         {"maskimagefilepath", QUrl(), true},
+                         {"methodIndex", 0, true},
+                         {"decay", 0.95f, true}}));
+    t.push_back(element("V2LoadImageDrawIt", "Load Texture", "Load Texture blah",
+                        {{"text", QStringLiteral("Load Texture"), false},
+                         {"brightnessToSprite", 0.f, true},
+                         {"saturation", 0.5f, true},
+                         {"maskimagefilepath", QUrl(), true}}));
+    t.push_back(element("V2SnowGlowVer2", "V2SnowGlowVer2 Developer", "V2SnowGlowVer2 blah",
+                        {{"text", QStringLiteral("Snow Glow"), false},
+                         {"scaleToSprite", 0.3f, true},
+                         {"spikeNum", 14.f, true},
+                         {"subrayNumPerPrimaryAxis", 1.f, true},
+                         {"spikeLengthPatternIndex", 1.f, true},
+                         {"kl", 4.5f, true},
+                         {"kq", 75.f, true},
+                         {"srandSeedForOrientation", 1.f, true},
+                         {"srandSeedForScale", 1.f, true},
+                         {"backgroundScale", 0.9f, true},
+                         {"backgroundBrightness", 0.3f, true}}));
+    t.push_back(element("V2StrainghtLineBursts", "Straight Line Bursts", "Straight Line Bursts blah",
+                        {{"text", QStringLiteral("Strainght Line Bursts"), false},
+                         {"scaleToSprite", 1.5f, true},
+                         {"brightnessToSprite", 0.3f, true},
+                         {"spikeNum", 14.f, true},
+                         {"subrayNumPerPrimaryAxis", 10.f, true},
+                         {"spikeLengthPatternIndex", 2.f, true},
+                         {"kl", 4.5f, true},
+                         {"kq", 75.f, true},
+                         {"srandSeedForOrientation", 1.f, true},
+                         {"srandSeedForScale", 1.f, true},
+                         {"backgroundScale", 0.9f, true},
+                         {"backgroundBrightness", 0.3f, true},
+                         {"rayWidth", 3.f, true},
+                         {"rCenter", 0.05f, true},
+                         {"kl_lastSegment", 0.01f, true},
+                         {"kq_lastSegment", 0.f, true},
+                         {"fading_r_relative01", 0.06f, true}}));
     return t;
 }
 
@@ -167,7 +269,14 @@ TEST_F(FlarePlugin, ImportRegistersTheRowsInOrderWithTheirInfo)
     EXPECT_TRUE(QFile::exists(":/NELightFlare/LightFlareToThePxlEleNodeCommonGUI.qml"));
     for (const char* shader : {"gaussian1d.frag", "lightflareelemen4ptsarea.vert", "lightflareelementdraw.vert",
                                "groupnodecasttint.frag", "linear_srgb_to_srgb.frag", "lightflareglowdisc4.frag",
-                               "lightflareglowdisc4linear.frag", "spotlightrainbow.frag", "spotlightrainbowlinear.frag"})
+                               "lightflareglowdisc4linear.frag", "spotlightrainbow.frag", "spotlightrainbowlinear.frag",
+                               "triangletwospike.frag", "triangletwospikelinear.frag", "lensflarechromahoop.frag",
+                               "lensflarechromahooplinear.frag", "glinitializetexture4chshader.frag",
+                               "drawtexture.frag", "lightflaretexturedraw.vert", "straightline_forstarburst.frag",
+                               "straightline_forstarburstlinear.frag", "lensflarepolygon2.frag",
+                               "lensflarepolygon2linear.frag", "glowedgering.frag", "glowedgeringlinear.frag",
+                               "lightscatterocclusion.frag", "lightscatterocclusionmethod2.frag",
+                               "lightflaretexturehuesatcast.frag"})
         EXPECT_TRUE(QFile::exists(QString(":/NELightFlare/glshaders/") + shader)) << shader;
 }
 
@@ -214,6 +323,41 @@ TEST_F(FlarePlugin, DefaultsStoredTypesAndProperties)
                                                     : row.initial);
         }
     }
+}
+
+TEST_F(FlarePlugin, TheLibraryHasItsTwentyThreeClassesInOrder)
+{
+    ASSERT_NE(s_imported, nullptr) << s_error.toStdString();
+    const QStringList all{"V2GroupRelativeToOnePxl", "V2SpotLight", "V2GlowDisc4", "V2GlowDiscFading", "V2GlowRing",
+                          "V2TriangleTwoSpike", "V2NorthStar", "V2ChromaHoop", "V2StarBurst", "V2StreakCombo",
+                          "V2StreakBumpCombo", "V2SpreadCombo", "V2LensTextureCombo", "V2LightMask",
+                          "V2LoadImageDrawIt", "V2SnowGlowVer2", "V2StarBurstSunRaysSymmetric", "V2StarBurstFanRays",
+                          "V2StarBurstSnowGlow", "V2StarBurstNormalSunRays", "V2StarBurstSunRaysDense",
+                          "V2StarBurstSunRaysLong", "V2StrainghtLineBursts"};
+    QStringList registered = TEFactory::classNames(true);
+    registered.erase(std::remove_if(registered.begin(), registered.end(),
+                                    [](const QString& name) { return !name.startsWith("V2"); }),
+                     registered.end());
+    EXPECT_EQ(registered, all);
+    QStringList panels{":/NELightFlare/LightFlareToThePxlEleNodeCommonGUI.qml"};
+    for (const QString& name : all)
+        panels << TEFactory::info(name).value("qml").toString().mid(3);
+    EXPECT_EQ(panels.size(), 24);
+    for (const QString& panel : panels)
+        EXPECT_TRUE(QFile::exists(panel)) << panel.toStdString();
+}
+
+TEST_F(FlarePlugin, LensTextureClosestElementIsAPropertyWithoutParameter)
+{
+    std::unique_ptr<TEBase> lens(TEFactory::create("V2LensTextureCombo"));
+    EXPECT_FALSE(lens->params().contains("r_closetElement"));
+    EXPECT_EQ(lens->property("r_closetElement"), QVariant(0.f));
+    QSignalSpy spy(lens.get(), SIGNAL(r_closetElementChanged(float)));
+    lens->setProperty("r_closetElement", 5e-7f);
+    EXPECT_EQ(spy.count(), 0);
+    lens->setProperty("r_closetElement", 0.3f);
+    EXPECT_EQ(spy.count(), 1);
+    EXPECT_EQ(lens->params().value("r_closetElement"), QVariant(0.3f));
 }
 
 TEST_F(FlarePlugin, SettersSignalOnlyChangesAboveOneMillionth)

@@ -72,7 +72,8 @@ Item {
         // The chooser carries the plug-ins of the modules it offers: this file
         // imports none of them, yet each built module's card opens its screen.
         function test_cardsOpenTheirScreens_data() {
-            return [{tag: "Clarity", index: 1, url: "qrc:/TEClarity/TModuleEntry.qml"},
+            return [{tag: "Image/Raw Adjust", index: 0, url: "qrc:/TEAdjust/TModuleEntry.qml"},
+                    {tag: "Clarity", index: 1, url: "qrc:/TEClarity/TModuleEntry.qml"},
                     {tag: "Color Tinctra", index: 2, url: "qrc:/TEColorReMap/TModuleEntry.qml"},
                     {tag: "Lumora", index: 5, url: "qrc:/TELumora/TModuleEntry.qml"}]
         }

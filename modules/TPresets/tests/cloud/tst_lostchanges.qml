@@ -53,7 +53,20 @@ CloudTestCase {
         entry.sql("UPDATE audit SET created_at = ? WHERE tableName = 'nodeType' AND operation IN ('insert', 'update');", [lastSync])
         standin.clearRequests()
         syncAndWait()
-        compare(pushedRows(0, "nodeType").filter(function (row) { return row.guid === guid }).length, 1)
+        compare(pushedRows(firstPush(), "nodeType").filter(function (row) { return row.guid === guid }).length, 1)
+    }
+
+    // The index of the first push recorded since the requests were cleared.
+    function firstPush() {
+        tryVerify(function () {
+            return standin.requestLines().some(function (line) { return line.indexOf("POST /v3/push/") === 0 })
+        })
+        var lines = standin.requestLines()
+        for (var i = 0; i < lines.length; ++i) {
+            if (lines[i].indexOf("POST /v3/push/") === 0)
+                return i
+        }
+        return -1
     }
 
     function test_changes_from_before_a_start_without_the_service_go_with_a_later_push() {

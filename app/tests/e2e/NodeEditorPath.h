@@ -1,0 +1,38 @@
+#pragma once
+
+// The fixture of the runs on the node-editor edition "Filter Mosarco": a
+// profile with a Pictures folder and the window as a person left it last
+// time (large enough for the tour's tallest call-outs), and the grabs of the
+// run's steps.
+
+#include "E2eChecks.h"
+#include "ProgramEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace e2e {
+
+class NodeEditorPath : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QDir(env.root()).mkpath("Pictures"));
+        QFile settings(env.root() + "/config/Zanther/Filter Mosarco.conf");
+        ASSERT_TRUE(settings.open(QIODevice::Append));
+        settings.write("[appMain]\nznMain_width=1400\nznMain_height=1100\n");
+    }
+
+    QString pictures() const { return env.root() + "/Pictures"; }
+    // The part of a step's grab.
+    cv::Mat shown(const QString& step, const QRect& part) const
+    {
+        return partOf(pictures() + "/" + step + ".png", part);
+    }
+
+    ProgramEnvironment env{QStringLiteral("Filter Mosarco")};
+};
+
+} // namespace e2e

@@ -1,0 +1,113 @@
+// A person's path through an effect's node tree on the node-editor edition
+// "Filter Mosarco": a photo opened, the "Image/Raw Adjust" card, an image
+// layer added from "Add..", a second photo opened into it, its Size dragged
+// to half, undo, Apply back to the top-level screen and Save Image as a JPEG.
+// LayersDriver.qml plays the person inside the program; this side types into
+// the file dialogs, plays the pointer and keys and checks what the run left.
+#include "E2eChecks.h"
+#include "FileDialogTyper.h"
+#include "PointerPlayer.h"
+#include "NodeEditorPath.h"
+#include "ProgramEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+#include <opencv2/imgproc.hpp>
+
+namespace {
+
+using namespace e2e;
+using zvtest::ProcessResult;
+using zvtest::ZvProcess;
+
+// Lines of the log that name a QML fault or a missing picture or component.
+// The adjust module has no welcome screen: the frame's look for its
+// "TStartup.qml" is not one.
+std::vector<std::string> qmlFaults(const std::string& log)
+{
+    std::vector<std::string> faults;
+    const QRegularExpression fault("[^\\n]*(TypeError|ReferenceError|No such file or directory|Cannot open|"
+                                   "is not a type|module \"[^\"]*\" is not installed)[^\\n]*");
+    for (auto it = fault.globalMatch(QString::fromStdString(log)); it.hasNext();) {
+        const QString line = it.next().captured(0);
+        if (!line.contains(QLatin1String("/TStartup.qml")))
+            faults.push_back(line.toStdString());
+    }
+    return faults;
+}
+
+// A centred part of an image, `share` of its width and height.
+cv::Mat centre(const cv::Mat& image, double share)
+{
+    const int w = int(image.cols * share), h = int(image.rows * share);
+    return image(cv::Rect((image.cols - w) / 2, (image.rows - h) / 2, w, h));
+}
+
+// The image's four corners, each `share` of its width and height, side by side.
+cv::Mat corners(const cv::Mat& image, double share)
+{
+    const int w = int(image.cols * share), h = int(image.rows * share);
+    cv::Mat out;
+    cv::hconcat(std::vector<cv::Mat>{image(cv::Rect(0, 0, w, h)), image(cv::Rect(image.cols - w, 0, w, h)),
+                                     image(cv::Rect(0, image.rows - h, w, h)),
+                                     image(cv::Rect(image.cols - w, image.rows - h, w, h))},
+                out);
+    return out;
+}
+
+using LayersPath = NodeEditorPath;
+
+} // namespace
+
+TEST_F(LayersPath, ImageLayerAddedSizedUndoneAppliedSaved)
+{
+    for (const char* name : {"coffee.png", "chelsea.png"})
+        ASSERT_TRUE(QFile::copy(QString(ZV_TESTDATA_DIR "/") + name, pictures() + "/" + name));
+    const cv::Mat original = readColour(pictures() + "/coffee.png");
+    ASSERT_FALSE(original.empty());
+
+    // The layer's dialog starts in no particular folder: it gets the full path.
+    const std::string second = (pictures() + "/chelsea.png").toStdString();
+    FileDialogTyper dialogs({{"Open an Image", "coffee.png"}, {"Please choose an image", second},
+                             {"Save Image", "layers.jpg"}},
+                            pictures() + "/filedialog-");
+    ProcessResult result;
+    {
+        ZvProcess process(ZV_PROGRAM, {ZV_PROGRAM});
+        env.apply(process, "LayersDriver.qml");
+        PointerPlayer pointer;
+        ASSERT_TRUE(process.start());
+        result = process.wait(600000);
+    }
+    dialogs.stop();
+    keepArtefacts(pictures(), "node-editor");
+
+    ASSERT_FALSE(result.timedOut) << result.err;
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    expectSteps(result.err, {"adjust screen", "image layer added", "exported layers.jpg", "exit"});
+    const auto faults = qmlFaults(result.err);
+    EXPECT_TRUE(faults.empty()) << faults.front();
+    EXPECT_EQ(dialogs.typed(), 3) << "the open, image and save dialogs are answered";
+
+    const QRect view = loggedRect(result.err);
+    ASSERT_FALSE(view.isEmpty()) << result.err;
+    const cv::Mat atDefault = shown("default", view);
+    const cv::Mat layered = shown("layer", view);
+    const cv::Mat half = shown("half", view);
+    const cv::Mat undone = shown("undone", view);
+    ASSERT_FALSE(atDefault.empty() || layered.empty() || half.empty() || undone.empty());
+
+    EXPECT_LT(meanDifference(atDefault, original), 2.0) << "the adjust effect at its defaults shows the photo";
+    EXPECT_GT(meanDifference(centre(layered, 0.5), centre(atDefault, 0.5)), 10.0) << "the second photo shows";
+    EXPECT_LT(meanDifference(corners(half, 0.1), corners(atDefault, 0.1)), 3.0)
+        << "at half size the first photo shows around the layer";
+    EXPECT_GT(meanDifference(centre(half, 0.3), centre(atDefault, 0.3)), 10.0) << "the layer stays in the middle";
+    EXPECT_EQ(cv::norm(undone, layered, cv::NORM_INF), 0.0) << "undo restores the previous frame exactly";
+
+    const cv::Mat jpeg = readColour(pictures() + "/layers.jpg");
+    ASSERT_FALSE(jpeg.empty());
+    EXPECT_EQ(jpeg.size(), original.size());
+    EXPECT_GT(meanDifference(centre(jpeg, 0.5), centre(original, 0.5)), 10.0) << "the file holds the layer";
+}

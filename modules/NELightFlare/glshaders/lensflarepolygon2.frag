@@ -1,0 +1,4 @@
+#version 330
+// The rounded polygon in display values.
+#define LINEAR_LIGHTNESS 0
+@LF_LENSFLAREPOLYGON2@

@@ -1,0 +1,62 @@
+import QtQuick 2.5
+import QtQuick.Dialogs 1.2
+import QtQuick.Layouts 1.2
+import TControls 1.0
+import "qrc:/TBase/QvConfigure.js" as TC
+import "qrc:/TBase/Jsutils.js" as Jsutils
+
+// The picture of a mask or image layer: the name of the file picked here,
+// the Open button and its dialog. A picked file's URL goes unchanged to
+// "maskimagefilepath", then a preview and one undo step.
+ColumnLayout {
+    id: _top
+
+    property var tnode: null
+    property var teffect: null
+    property alias fileDialog: fdialg
+
+    spacing: 10
+    Layout.preferredWidth: parent ? parent.width : 0
+
+    function fileChosen(url) {
+        console.log("fileUrl: ", url)
+        if (!tnode)
+            return
+        tnode.maskimagefilepath = url
+        filePath.text = "../" + Jsutils.getFileName(url.toString())
+        if (teffect) {
+            teffect.procPreview()
+            teffect.setUndoPoint()
+        }
+    }
+
+    Text {
+        id: filePath
+        objectName: "filePath"
+        Layout.leftMargin: 20
+        color: TC.colorText
+        font.pointSize: fontSizeStd * 1.2
+        text: ""
+        visible: text !== ""
+    }
+    TToolButton {
+        id: maskimagetb
+        objectName: "maskimagetb"
+        Layout.leftMargin: 20
+        text: "Open"
+        buttonWidth: 50
+        onClicked: {
+            fdialg.title = "Open an Image"
+            fdialg.nameFilters = ["Image files (*.jpg *.png)"]
+            fdialg.selectExisting = true
+            fdialg.open()
+        }
+    }
+    FileDialog {
+        id: fdialg
+        title: "Open an Image"
+        nameFilters: ["Image files (*.jpg *.png)"]
+        selectExisting: true
+        onAccepted: _top.fileChosen(fileUrl)
+    }
+}

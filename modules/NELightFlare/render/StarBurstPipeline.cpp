@@ -1,0 +1,224 @@
+#include "StarBurstPipeline.h"
+
+#include "GLProg.h"
+#include "GLVertices.h"
+#include "LFMultisampleImage.h"
+#include "LightFlare.h"
+#include "StarBurstLayout.h"
+#include "TSFbo.h"
+#include "V2RenderToThePxlEleNode.h"
+
+#include <QDebug>
+#include <QOpenGLFunctions_3_3_Core>
+#include <QOpenGLShaderProgram>
+#include <QThread>
+
+#include <algorithm>
+#include <atomic>
+
+using LightFlare::mapFloat;
+
+namespace StarBurstPipeline {
+
+namespace {
+
+using Map = QMap<QString, QVariant>;
+
+constexpr int kSamples = 2;
+
+// The frame buffer bindings and viewport at the start of a drawing, given
+// back at its end with blending and multisampling off.
+class GlStateKeeper
+{
+public:
+    GlStateKeeper()
+    {
+        QOpenGLFunctions_3_3_Core* f = GLProg::funcs();
+        f->glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &m_draw);
+        f->glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &m_read);
+        f->glGetIntegerv(GL_VIEWPORT, m_viewport);
+    }
+
+    ~GlStateKeeper()
+    {
+        QOpenGLFunctions_3_3_Core* f = GLProg::funcs();
+        f->glDisable(GL_MULTISAMPLE);
+        GLProg::disableGlBlending();
+        f->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(m_draw));
+        f->glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(m_read));
+        f->glViewport(m_viewport[0], m_viewport[1], m_viewport[2], m_viewport[3]);
+    }
+
+private:
+    GLint m_draw = 0;
+    GLint m_read = 0;
+    GLint m_viewport[4] = {};
+};
+
+void warnClampedOnce()
+{
+    static std::atomic_bool warned{false};
+    if (!warned.exchange(true))
+        qWarning() << "star burst: more primary rays than" << StarBurstLayout::kMaxPrimaryRays
+                   << "in one set; drawing" << StarBurstLayout::kMaxPrimaryRays;
+}
+
+void setFloats(QOpenGLShaderProgram* p, const char* name, const QVector<float>& values)
+{
+    p->setUniformValueArray(name, values.constData(), values.size(), 1);
+}
+
+void setSharedUniforms(QOpenGLShaderProgram* p, const Map& map, const StarBurstLayout& l, const QVector3D& tint)
+{
+    for (const char* key : {"smoothKRatio_At0", "smoothKRatio_At1", "smoothKRatio_powerVal", "alphanew_k_powerVal"})
+        p->setUniformValue(key, mapFloat(map, QLatin1String(key)));
+    p->setUniformValue("HighBrightness", mapFloat(map, QStringLiteral("brightnessIn01")));
+    p->setUniformValueArray("powerVal_array", l.powerVal, StarBurstLayout::kLevels, 1);
+    p->setUniformValue("rho_k_powerVal", mapFloat(map, QStringLiteral("rho_k_powerVal")));
+    p->setUniformValue("rhoExpand_k", mapFloat(map, QStringLiteral("rhoExpand_k")));
+    p->setUniformValue("elementTintColorVec3", tint);
+}
+
+void setContourSet(QOpenGLShaderProgram* p, const StarBurstLayout& l, int s)
+{
+    setFloats(p, "axisArray", l.setAngles(s));
+    setFloats(p, "fanWidth_array", l.setFanWidths(s));
+    setFloats(p, "aLevels_array", l.setLevels(l.aLevels, s));
+    setFloats(p, "bLevels_array", l.setLevels(l.bLevels, s));
+    setFloats(p, "kMaxArray", l.setSmoothingBounds(s));
+    p->setUniformValueArray("levelVal_array", l.levelVal, StarBurstLayout::kLevels, 1);
+}
+
+void setFixedWidthSet(QOpenGLShaderProgram* p, const Map& map, const StarBurstLayout& l, int s, float sminK)
+{
+    setFloats(p, "axisArray", l.setAngles(s));
+    setFloats(p, "aLevels_array", l.setLevels(l.aLevels, s));
+    setFloats(p, "fanWidth_array", l.setFanWidths(s));
+    qDebug() << "smin_kfixed: " << sminK;
+    p->setUniformValue("bfixed", l.b0);
+    p->setUniformValue("powerValfixed", mapFloat(map, QStringLiteral("powerVal_LevelAt0")));
+    p->setUniformValue("kl", mapFloat(map, QStringLiteral("kl")));
+    p->setUniformValue("kq", l.kqPrime);
+    p->setUniformValue("smin_kfixed", sminK);
+}
+
+void drawRays(LFMultisampleImage& target, const Map& map, int mode, Rays rays, const StarBurstLayout& l,
+              const QVector<QVector2D>& quad, const QVector3D& tint)
+{
+    const char* frag = rays == Rays::Contours
+                           ? (mode == 2 ? "lightflarestarburstlinear.frag" : "lightflarestarburst.frag")
+                           : (mode == 2 ? "lightflarestarburstver2bsamelinear.frag" : "lightflarestarburstver2bsame.frag");
+    GLProg prog(LightFlare::shaderPath(frag), LightFlare::shaderPath("lightflareelementdraw.vert"));
+    QOpenGLShaderProgram* p = prog.program();
+    target.bindViewport();
+    GLProg::funcs()->glEnable(GL_MULTISAMPLE);
+    p->bind();
+    setSharedUniforms(p, map, l, tint);
+    // Every set is combined with the black start by per-channel maximum.
+    V2RenderToThePxlEleNode::setBlendOptionWithinOut(2);
+    QOpenGLFunctions_3_3_Core* f = GLProg::funcs();
+    const float sminK = 0.1f * mapFloat(map, QStringLiteral("smoothKRatio_At0"));
+    for (int s = 0; s < l.subrays; ++s) {
+        p->setUniformValue("axisNum", l.spikes);
+        p->setUniformValue("levelNum", StarBurstLayout::kLevels);
+        if (rays == Rays::Contours)
+            setContourSet(p, l, s);
+        else
+            setFixedWidthSet(p, map, l, s, sminK);
+        p->setUniformValue("rainbowstart", l.rainbowStart[s]);
+        p->setUniformValue("rainbowfrequency", mapFloat(map, QStringLiteral("rainbowfrequency")));
+        p->setUniformValue("rainbowSaturation", mapFloat(map, QStringLiteral("saturation")));
+        p->setUniformValueArray("xyInBaseImage_vec2list", quad.constData(), quad.size());
+        GLVertices::stdRect().draw();
+        f->glFinish();
+        QThread::yieldCurrentThread();
+    }
+    p->release();
+}
+
+void drawPolygonBackground(TSFbo& image, const Map& map, int mode, const StarBurstLayout& l,
+                           const QVector<QVector2D>& quad, const QVector3D& tint)
+{
+    GLProg prog(LightFlare::shaderPath(mode == 2 ? "lightflarestarpolygonbackground5linear.frag"
+                                                 : "lightflarestarpolygonbackground5.frag"),
+                LightFlare::shaderPath("lightflareelementdraw.vert"));
+    QOpenGLShaderProgram* p = prog.program();
+    image.bind();
+    image.bindViewport();
+    p->bind();
+    p->setUniformValue("HighBrightness", mapFloat(map, QStringLiteral("brightnessIn01")));
+    p->setUniformValue("polygonbackgroundRelativeBrightness",
+                       mapFloat(map, QStringLiteral("polygonbackgroundRelativeBrightness")));
+    p->setUniformValue("elementTintColorVec3", tint);
+    p->setUniformValue("primaryAxisNum", l.spikes);
+    setFloats(p, "primaryAxisArray", l.primaryAngles());
+    p->setUniformValue("aLevelAt1_base_Background",
+                       l.aPrime * mapFloat(map, QStringLiteral("aLevelAt1_base_Background_intensityRatio")));
+    p->setUniformValue("aLevelAt0_base_Background", l.outerMax);
+    p->setUniformValue("kl_polygonBackground", mapFloat(map, QStringLiteral("kl_polygonBackground")));
+    p->setUniformValue("kq_polygonBackground", mapFloat(map, QStringLiteral("kq_polygonBackground")));
+    p->setUniformValueArray("xyInBaseImage_vec2list", quad.constData(), quad.size());
+    V2RenderToThePxlEleNode::setBlendOptionWithinOut(1);
+    GLVertices::stdRect().draw();
+    p->release();
+    image.release();
+}
+
+// The burst, drawn into image, added to or maximised with kept inside quad;
+// kept becomes the image.
+void composeOnto(TSFbo& kept, TSFbo& image, int option, const QVector<QVector2D>& quad)
+{
+    V2RenderToThePxlEleNode::setBlendOptionWithinOut(option);
+    GLProg prog(QStringLiteral(":/imagecore/glshaders/copy.frag"), LightFlare::shaderPath("lightflareelemen4ptsarea.vert"));
+    QOpenGLShaderProgram* p = prog.program();
+    kept.bind();
+    kept.bindViewport();
+    p->bind();
+    p->setUniformValueArray("xyInBaseImage_vec2list", quad.constData(), quad.size());
+    prog.setTexture2D(QStringLiteral("inputTexture0"), image.texture(), 0, GL_MIRRORED_REPEAT, GL_LINEAR);
+    GLVertices::stdRect().draw();
+    kept.release();
+    p->release();
+    image = kept;
+}
+
+} // namespace
+
+QString render(TSFbo& image, const Map& map, int mode, Rays rays, QVector<QVector2D>& quadRecord)
+{
+    if (image.isEmpty())
+        return QStringLiteral("inOut is empty");
+    const GlStateKeeper keeper;
+    const int option = map.contains(QStringLiteral("blendOptionWithinOut"))
+                           ? LightFlare::mapInt(map, QStringLiteral("blendOptionWithinOut"))
+                           : 0;
+    TSFbo kept = option == 1 || option == 2 ? image.clone() : TSFbo();
+    const QVector<QVector2D> quad = LightFlare::mapQuad(map, QStringLiteral("points4_QList_afterTransform"));
+    quadRecord = quad;
+
+    qDebug() << "num_samples: " << kSamples;
+    LFMultisampleImage rayImage(image.size(), kSamples, GL_R11F_G11F_B10F);
+    const StarBurstLayout layout = StarBurstLayout::fromMap(map);
+    if (layout.spikesClamped)
+        warnClampedOnce();
+    float tint[3];
+    LightFlare::HSLtoRGB(&tint[0], &tint[1], &tint[2], mapFloat(map, QStringLiteral("hue")) * 360.f,
+                         mapFloat(map, QStringLiteral("saturation")), 0.5f);
+    const QVector3D tintColour(tint[0], tint[1], tint[2]);
+    drawRays(rayImage, map, mode, rays, layout, quad, tintColour);
+
+    GLProg::disableGlBlending();
+    GLProg::funcs()->glDisable(GL_MULTISAMPLE);
+    rayImage.resolveInto(image);
+    qDebug().nospace() << "inOut.scale: " << image.scale() << "; inOut.size: " << image.size();
+
+    if (layout.spikes >= 3)
+        drawPolygonBackground(image, map, mode, layout, quad, tintColour);
+    if (mode == 1)
+        qDebug() << "sigma: " << V2RenderToThePxlEleNode::blurAndLinearize(image, map);
+    if (option == 1 || option == 2)
+        composeOnto(kept, image, option, quad);
+    return QString();
+}
+
+} // namespace StarBurstPipeline

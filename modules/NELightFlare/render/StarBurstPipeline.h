@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QVariant>
+#include <QVector2D>
+#include <QVector>
+
+class TSFbo;
+
+// The drawing of a star burst from its full element map into image: one
+// pass of the ray shader per sub-ray set into a 2-sample multisampled image
+// (passes combined by per-channel maximum), resolved into image; the polygon
+// background added when there are three primary rays or more; in mode 1 the
+// blur with the conversion to linear light; then, by "blendOptionWithinOut",
+// the burst added to (1) or maximised with (2) the picture image held
+// before. The two star-burst renderers differ only in their ray shader and
+// the uniforms of a set. Leaves blending and multisampling off and the frame
+// buffer bindings and viewport as it found them.
+namespace StarBurstPipeline {
+
+enum class Rays
+{
+    Contours,  // five contours of their own per ray
+    FixedWidth // one width and exponent for every ray and level
+};
+
+// "inOut is empty" for an image without buffer, else "". quadRecord gets
+// the element quad.
+QString render(TSFbo& image, const QMap<QString, QVariant>& fullElementMap, int mode, Rays rays,
+               QVector<QVector2D>& quadRecord);
+
+} // namespace StarBurstPipeline

@@ -1,0 +1,6 @@
+#include "GGroupOnRayWorker.h"
+
+GGroupOnRayWorker::GGroupOnRayWorker(unsigned a, unsigned b)
+    : GLightFlareGroupingWorker(a, b)
+{
+}

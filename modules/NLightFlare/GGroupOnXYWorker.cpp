@@ -1,0 +1,6 @@
+#include "GGroupOnXYWorker.h"
+
+GGroupOnXYWorker::GGroupOnXYWorker(unsigned a, unsigned b)
+    : GLightFlareGroupingWorker(a, b)
+{
+}

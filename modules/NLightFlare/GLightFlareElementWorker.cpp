@@ -1,0 +1,6 @@
+#include "GLightFlareElementWorker.h"
+
+GLightFlareElementWorker::GLightFlareElementWorker(unsigned a, unsigned b)
+    : GLightFlareNodeWorker(a, b)
+{
+}

@@ -1,0 +1,6 @@
+#include "GLightFlareNodeWorker.h"
+
+GLightFlareNodeWorker::GLightFlareNodeWorker(unsigned a, unsigned b)
+    : TNodeWorker(a, b)
+{
+}

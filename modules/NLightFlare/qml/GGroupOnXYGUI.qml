@@ -1,0 +1,6 @@
+import QtQuick 2.5
+
+// The position group's panel.
+FlareGroupGUI {
+    title: "Position Group"
+}

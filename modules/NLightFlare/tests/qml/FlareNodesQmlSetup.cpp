@@ -1,0 +1,86 @@
+// Set-up of the flare node panels' Qt Quick test: the library's classes as
+// "NLightFlareTest" 1.0 and in the class registry, and the singleton
+// FlareNodeTest, which makes element nodes under a parent and records the
+// log lines.
+#include "GLightFlareEleNode.h"
+#include "Imagecore.h"
+#include "NLFRegistration.h"
+
+#include <QDir>
+#include <QMutex>
+#include <QStringList>
+#include <QtQml>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace {
+
+QMutex g_logMutex;
+QStringList g_log;
+QtMessageHandler g_previous = nullptr;
+
+void recordMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    {
+        QMutexLocker lock(&g_logMutex);
+        g_log << message;
+    }
+    if (g_previous)
+        g_previous(type, context, message);
+}
+
+class FlareNodeTest : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Records from its making, when the test runner's own handler is in place.
+    FlareNodeTest() { g_previous = qInstallMessageHandler(recordMessage); }
+    ~FlareNodeTest() override { qInstallMessageHandler(g_previous); }
+
+    // A new element node, the last child of parent, or without parent.
+    Q_INVOKABLE QObject* element(QObject* parent)
+    {
+        auto* node = new GLightFlareEleNode;
+        QQmlEngine::setObjectOwnership(node, QQmlEngine::CppOwnership);
+        if (auto* group = qobject_cast<TNode*>(parent))
+            group->adoptChild(node);
+        else
+            m_loose.emplace_back(node);
+        return node;
+    }
+
+    Q_INVOKABLE QStringList lines(const QString& text) const
+    {
+        QMutexLocker lock(&g_logMutex);
+        QStringList out;
+        std::copy_if(g_log.cbegin(), g_log.cend(), std::back_inserter(out),
+                     [&](const QString& line) { return line.contains(text); });
+        return out;
+    }
+    Q_INVOKABLE void clear()
+    {
+        QMutexLocker lock(&g_logMutex);
+        g_log.clear();
+    }
+
+private:
+    std::vector<std::unique_ptr<TNode>> m_loose;
+};
+
+void setUpFlareNodeTests()
+{
+    const QString data = QDir::temp().filePath(QStringLiteral("flarenodes-qml-test"));
+    Imagecore::init(data + QStringLiteral("/shared/"), QUrl(), data + QStringLiteral("/zmrc"));
+    NLF::registerNodeClasses("NLightFlareTest");
+    qmlRegisterSingletonType<FlareNodeTest>("FlareNodeTest", 1, 0, "FlareNodeTest",
+                                            [](QQmlEngine*, QJSEngine*) -> QObject* { return new FlareNodeTest(); });
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(setUpFlareNodeTests)
+
+#include "FlareNodesQmlSetup.moc"
