@@ -5,12 +5,14 @@
 # <class>.cpp from NLFElement.cpp.in, from the table <class>Params.def of this
 # folder or of the generated folder: NLF_SET(key, value) rows set a base
 # parameter in the constructor, NLF_PARAM(type, key, default) rows are the
-# class's own parameters with their properties. The class's worker
+# class's own parameters with their properties (NLF_PARAM_NAMED(type, key,
+# default, setter, argument) names the setter and the signal argument). The class's worker
 # <class>Worker.h is written by hand or generated. The sources go to
 # NLF_GENERATED_SOURCES.
 #
 # nlf_expand_star_burst_family() writes the seven star-burst tables from
-# the columns of GStarBurstFamily.def, expands each class and writes the six
+# the columns of GStarBurstFamily.def (each signal's argument named after its
+# property), expands each class and writes the six
 # preset workers from GStarBurstPresetWorker.h.in / .cpp.in (the developer
 # node's worker GStarBurst12Worker is written by hand).
 set(NLF_GENERATED_DIR ${CMAKE_CURRENT_BINARY_DIR}/generated)
@@ -51,7 +53,7 @@ function(nlf_expand_star_burst_family)
       if(kind STREQUAL "COMMON" AND NOT value STREQUAL "-")
         string(APPEND table_${i} "NLF_SET(${key}, ${value})\n")
       elseif(kind STREQUAL "PARAM")
-        string(APPEND table_${i} "NLF_PARAM(float, ${key}, float(${value}))\n")
+        string(APPEND table_${i} "NLF_PARAM_NAMED(float, ${key}, float(${value}), set${key}, ${key})\n")
       endif()
       math(EXPR i "${i} + 1")
     endforeach()
