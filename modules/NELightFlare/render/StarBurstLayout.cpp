@@ -129,12 +129,14 @@ void contours(StarBurstLayout& l, const QMap<QString, QVariant>& map)
     }
 }
 
-// Counts below 0 become 0; above the shaders' capacity they are held there.
+// A count rounded; below 0 (or not a number) 0, above cap held there.
 int heldCount(float value, int cap, bool& clamped)
 {
-    const int n = std::max(0, int(std::roundf(value)));
-    clamped = n > cap;
-    return std::min(n, cap);
+    const double n = double(std::roundf(value));
+    clamped = n > double(cap);
+    if (clamped)
+        return cap;
+    return n >= 0 ? int(n) : 0;
 }
 
 void contourExponents(StarBurstLayout& l, const QMap<QString, QVariant>& map, bool perLevel)
