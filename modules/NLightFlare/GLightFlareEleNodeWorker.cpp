@@ -1,7 +1,10 @@
 #include "GLightFlareEleNodeWorker.h"
 
 #include "DefaultBlendScope.h"
+#include "GLImFilter.h"
 #include "LightFlare.h"
+
+#include <QVector4D>
 
 #include <cmath>
 
@@ -113,4 +116,23 @@ QVariantMap GLightFlareEleNodeWorker::cal_paramsTextureLocationEtc_fromRelatedTo
                                                                                        QVariantMap element)
 {
     return cal_paramsTextureLocationEtc_fromRelatedToImg(cal_params_fromRelatedToSprite_toRelatedToImg(sprite, element));
+}
+
+TSFbo GLightFlareEleNodeWorker::freshElementBuffer(const TSFbo& like)
+{
+    GLProg::disableGlBlending();
+    GLImFilter fill(LightFlare::shaderPath("glinitializetexture4chshader.frag"),
+                    QStringLiteral(":/imagecore/glshaders/default.vert"));
+    fill.setUniformValue(QStringLiteral("initializationValueVec4"), QVector4D(0.f, 0.f, 0.f, 1.f));
+    return fill.render(like.size(), like.internalFormat(), like.scale());
+}
+
+QVariantMap GLightFlareEleNodeWorker::placedParams(const TSFbo& buffer) const
+{
+    QVariantMap map = params();
+    const QVariantMap placement =
+        cal_paramsTextureLocationEtc_fromRelatedToSprite(get_param_sprite_fromParentNode(buffer), map);
+    for (auto it = placement.cbegin(); it != placement.cend(); ++it)
+        map.insert(it.key(), it.value());
+    return map;
 }

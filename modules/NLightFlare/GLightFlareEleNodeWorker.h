@@ -29,4 +29,13 @@ public:
     static QVariantMap cal_paramsTextureLocationEtc_fromRelatedToImg(QVariantMap placement);
     // The two in sequence.
     static QVariantMap cal_paramsTextureLocationEtc_fromRelatedToSprite(QVariantMap sprite, QVariantMap element);
+
+    // An element's drawing starts on this: a new buffer of like's size,
+    // internal format and scale, opaque black.
+    static TSFbo freshElementBuffer(const TSFbo& like);
+
+protected:
+    // The render map of an element drawn into buffer: the parameter copy
+    // with the element's placement in its group laid over it.
+    QVariantMap placedParams(const TSFbo& buffer) const;
 };

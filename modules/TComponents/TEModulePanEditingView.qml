@@ -17,6 +17,8 @@ Rectangle {
     property bool presetEdited: false
     property alias paramList: params.data
     property string currentPresetParams: ""
+    // The save window this panel opened last (null once it has closed).
+    property var saveWindow: null
 
     anchors.fill: parent
     color: TC.colorToolbarPanel
@@ -40,6 +42,7 @@ Rectangle {
 
             TToolButtonIcon {
                 id: backBtn
+                objectName: "backBtn"
                 iconSource: "qrc:/TComponents/icons/back2.png"
                 iconWidth: 16
                 iconHeight: 22
@@ -167,6 +170,7 @@ Rectangle {
 
     function openSaveWindow() {
         var win = dynamicObjectCreator.create("qrc:///TControls/TEffectSaveDialog.qml")
+        saveWindow = win
         win.savePreset.connect(savePresetBtn.onSavePreset)
         win.presetParams = TUtils.presetToString(teffect.getPreset())
         win.effect = teffect

@@ -26,14 +26,16 @@ Rectangle {
     implicitWidth: Layout.preferredWidth
     implicitHeight: Layout.preferredHeight
 
-    ColumnLayout {
+    // A positioner rather than a layout: its height follows the content
+    // column's at once, where a layout around a layout may keep an old size.
+    Column {
         id: baseColumn
         width: base.width
-        spacing: 0
 
         TParamTitle {
             id: title
             objectName: "panelTitle"
+            anchors.horizontalCenter: parent.horizontalCenter
             text: base.panelTitle
             showEye: base.showEye
             direction: base.state === "collapsed" ? "down" : "up"
@@ -41,19 +43,16 @@ Rectangle {
             onToggleEnable: base.panelToggleEnable()
         }
         Rectangle {
-            Layout.preferredHeight: 2
-            Layout.preferredWidth: TC.widthRightPan
+            width: TC.widthRightPan
+            height: 2
             color: TC.colorPanel
         }
-        Item { Layout.preferredHeight: 10; width: 1 }
+        Item { width: 1; height: 10 }
         ColumnLayout {
             id: rl
             objectName: "contents"
             spacing: 10
-            Layout.preferredWidth: baseColumn.width
-            // Without it a column whose widgets are all hidden still claims a
-            // few pixels, and the panel would not shrink to its empty height.
-            Layout.maximumHeight: implicitHeight
+            width: baseColumn.width
         }
     }
 

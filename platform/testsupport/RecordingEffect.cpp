@@ -1,12 +1,20 @@
 #include "RecordingEffect.h"
 
+#include "TUid.h"
+
 #include <QTimer>
+
+#include <opencv2/core.hpp>
 
 RecordingEffect::RecordingEffect(QObject* parent) : TEffectMask(parent)
 {
     finalizeConstructor(QStringLiteral("RecordingEffect"), ver(1, 0));
     m_lastParams = params();
     connect(this, &TEBase::paramsChanged, this, &RecordingEffect::recordWrites);
+    connect(this, &TEffect::paramsInfoChanged, this, [this] {
+        if (m_recordsParamsInfo)
+            m_calls.append(QStringLiteral("paramsInfo"));
+    });
 }
 
 void RecordingEffect::recordWrites()
@@ -27,6 +35,42 @@ void RecordingEffect::clearRecord()
     m_brushes.clear();
     m_calls.clear();
     m_lastParams = params();
+    m_presetRequests.clear();
+    m_cancelledPresets.clear();
+}
+
+QString RecordingEffect::procPreset(const QString& puid, const QVariantMap& params)
+{
+    const QString error = presetError(params);
+    if (!error.isEmpty())
+        return error;
+    m_presetRequests.append(puid);
+    m_pendingPresets.removeAll(puid);
+    m_pendingPresets.append(puid);
+    if (!m_holdPresets)
+        QTimer::singleShot(m_presetDelay, this, [this, puid] { releasePreset(puid); });
+    return QString();
+}
+
+void RecordingEffect::cancelPreset(const QString& puid)
+{
+    m_cancelledPresets.append(puid);
+    m_pendingPresets.removeAll(puid);
+}
+
+bool RecordingEffect::releasePreset(const QString& puid)
+{
+    if (!m_pendingPresets.removeOne(puid))
+        return false;
+    sendPresetImage(puid, m_presetImageSize.width(), m_presetImageSize.height());
+    return true;
+}
+
+void RecordingEffect::sendPresetImage(const QString& puid, int width, int height)
+{
+    const uint h = qHash(puid);
+    const cv::Scalar colour(h & 0xff, (h >> 8) & 0xff, (h >> 16) & 0xff, 255);
+    emit presetImage(puid, TSMat(cv::Mat(height, width, CV_8UC4, colour), TUid().uid()));
 }
 
 void RecordingEffect::procPreview(bool)

@@ -39,6 +39,12 @@ std::vector<std::string> gesture(const std::vector<std::string>& c)
     }
     if (c.size() == 4 && c[0] == "wheel")
         return {"mousemove", "--sync", c[1], c[2], "sleep", "0.1", "click", "--repeat", c[3], "--delay", "50", "5"};
+    if (c.size() >= 2 && c[0] == "type") {
+        std::string text = c[1];
+        for (size_t i = 2; i < c.size(); ++i)
+            text += " " + c[i];
+        return {"type", "--delay", "80", text};
+    }
     return {};
 }
 

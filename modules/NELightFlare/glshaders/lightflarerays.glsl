@@ -58,12 +58,13 @@ float fanAngle(int n, float alpha, float rho)
     return PI - min(PI / 2.0, (PI - d) / kf);
 }
 
-// Tint, or hue bands along the first ray's outer length.
+// Tint, or hue bands along the first ray's outer length (at least 1e-6, so
+// a ray of no length gives no NaN).
 vec4 rayColour(float v, float rho0)
 {
     if (rainbowfrequency == 0.0)
         return vec4(HighBrightness * v * elementTintColorVec3, 1.0);
-    float h = fract((rho0 / outerLength(0) + rainbowstart) * rainbowfrequency);
+    float h = fract((rho0 / max(outerLength(0), 1e-6) + rainbowstart) * rainbowfrequency);
     float l = HighBrightness * v * 0.5;
     vec3 q = abs(fract(h + vec3(1.0, 2.0 / 3.0, 1.0 / 3.0)) * 6.0 - 3.0);
     vec3 rgb = clamp(q - 1.0, 0.0, 1.0) * (1.0 - abs(2.0 * l - 1.0)) * rainbowSaturation;

@@ -4,6 +4,7 @@
 #include "LightFlare.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 using LightFlare::mapFloat;
@@ -41,9 +42,9 @@ void contourLengths(StarBurstLayout& l, float levelAt0, float kl)
     }
 }
 
-void anglesAndWidths(StarBurstLayout& l, const QMap<QString, QVariant>& map)
+void anglesAndWidths(StarBurstLayout& l, const QMap<QString, QVariant>& map, const StarBurstLayout::Rules& rules)
 {
-    LFSeededRandom draws(1.f, true);
+    LFSeededRandom draws(1.f, rules.discardFirstDraw);
     if (l.spikes < 1)
         return;
     const float bEff = std::max(1e-7f, std::min(l.b0, l.aPrime - 1e-7f));
@@ -57,31 +58,34 @@ void anglesAndWidths(StarBurstLayout& l, const QMap<QString, QVariant>& map)
     const float j = widthJitter(l.pattern) ? 1.f : 0.f;
     const float fan = mapFloat(map, QStringLiteral("fanWidth"));
     for (int i = 0; i < l.spikes; ++i) {
+        const float base = float(i) * g1;
+        float previous = base;
         for (int s = 0; s < l.subrays; ++s) {
-            const float base = float(i) * g1;
+            const float from = rules.chainedFanTurns ? previous : base;
             float angle = 0.f;
             if (bumpCase)
                 angle = turnSecond && i == 1 ? float(double(base) + gap) : base;
             else
-                angle = (base + float(s) * g2 * spread) + draws.u() * float(gap);
-            l.angle.append(std::min(angle, kTwoPi));
+                angle = (from + float(s) * g2 * spread) + draws.u() * float(gap);
+            previous = std::min(angle, kTwoPi);
+            l.angle.append(previous);
             l.halfWidth.append((draws.u() * 2.f - 1.f) * jitter * j + bEff);
             l.fanWidth.append(fan);
         }
     }
 }
 
-void lengthRatios(StarBurstLayout& l, const QMap<QString, QVariant>& map)
+void lengthRatios(StarBurstLayout& l, const QMap<QString, QVariant>& map, bool discardFirst)
 {
     const float ratio = mapFloat(map, QStringLiteral("patternLengthRelativeRatio"));
     const int p = std::max(l.pattern, 1);
     const float seed = mapFloat(map, QStringLiteral("srandSeedForPRayL"));
     if (p == 2 || p == 12) {
-        LFSeededRandom draws(seed, true);
+        LFSeededRandom draws(seed, discardFirst);
         for (int n = 0; n < l.axes; ++n)
             l.lengthRatio.append(((draws.u() * 2.f - 1.f) * 0.2f + 1.f) * ratio);
     } else if (p == 3 || p == 13) {
-        LFSeededRandom draws(seed, true);
+        LFSeededRandom draws(seed, discardFirst);
         for (int i = 0; i < l.spikes; ++i) {
             const int c = draws.draw() % 6;
             for (int s = 0; s < l.subrays; ++s)
@@ -125,9 +129,32 @@ void contours(StarBurstLayout& l, const QMap<QString, QVariant>& map)
     }
 }
 
+// A count rounded; below 0 (or not a number) 0, above cap held there.
+int heldCount(float value, int cap, bool& clamped)
+{
+    const double n = double(std::roundf(value));
+    clamped = n > double(cap);
+    if (clamped)
+        return cap;
+    return n >= 0 ? int(n) : 0;
+}
+
+void contourExponents(StarBurstLayout& l, const QMap<QString, QVariant>& map, bool perLevel)
+{
+    const float at1 = mapFloat(map, QStringLiteral("powerVal_LevelAt1"));
+    const float at0 = perLevel ? mapFloat(map, QStringLiteral("powerVal_LevelAt0")) : at1;
+    for (int k = 0; k < StarBurstLayout::kLevels; ++k)
+        l.powerVal[k] = at1 + float(k) / 5.f * (at0 - at1);
+}
+
 } // namespace
 
 StarBurstLayout StarBurstLayout::fromMap(const QMap<QString, QVariant>& map)
+{
+    return fromMap(map, Rules());
+}
+
+StarBurstLayout StarBurstLayout::fromMap(const QMap<QString, QVariant>& map, const Rules& rules)
 {
     StarBurstLayout l;
     l.kqPrime = std::max(0.01f, mapFloat(map, QStringLiteral("kq")));
@@ -136,21 +163,18 @@ StarBurstLayout StarBurstLayout::fromMap(const QMap<QString, QVariant>& map)
         l.spikes = l.pattern == 4 ? 4 : 2;
         l.subrays = 1;
     } else {
-        l.spikes = std::max(0, int(std::roundf(mapFloat(map, QStringLiteral("spikeNum")))));
-        l.subrays = std::max(0, int(std::roundf(mapFloat(map, QStringLiteral("subrayNumPerPrimaryAxis")))));
-    }
-    if (l.spikes > kMaxPrimaryRays) {
-        l.spikes = kMaxPrimaryRays;
-        l.spikesClamped = true;
+        l.spikes = heldCount(mapFloat(map, QStringLiteral("spikeNum")), kMaxPrimaryRays, l.spikesClamped);
+        l.subrays = heldCount(mapFloat(map, QStringLiteral("subrayNumPerPrimaryAxis")),
+                              rules.clampSubrays ? kMaxPrimaryRays : INT_MAX, l.subraysClamped);
     }
     l.b0 = float(double(mapFloat(map, QStringLiteral("b"))) * 0.1);
     l.axes = l.subrays * l.spikes;
     l.aPrime = std::max(mapFloat(map, QStringLiteral("a")), 2e-7f);
-    std::fill(std::begin(l.powerVal), std::end(l.powerVal), mapFloat(map, QStringLiteral("powerVal_LevelAt1")));
+    contourExponents(l, map, rules.exponentPerLevel);
     contourLengths(l, mapFloat(map, QStringLiteral("levelAt0_a_k")), mapFloat(map, QStringLiteral("kl")));
-    anglesAndWidths(l, map);
-    lengthRatios(l, map);
-    LFSeededRandom draws(1.f, true);
+    anglesAndWidths(l, map, rules);
+    lengthRatios(l, map, rules.discardFirstDraw);
+    LFSeededRandom draws(1.f, rules.discardFirstDraw);
     const float hue = mapFloat(map, QStringLiteral("hue"));
     for (int s = 0; s < l.subrays; ++s)
         l.rainbowStart.append(draws.u() / 3.f + hue);

@@ -17,7 +17,18 @@ struct StarBurstLayout
     // The ray shaders hold 20 primary rays per set.
     static constexpr int kMaxPrimaryRays = 20;
 
+    // Where the node library's edition of the layout differs; the defaults
+    // are this library's.
+    struct Rules
+    {
+        bool exponentPerLevel = false; // from powerVal_LevelAt1 toward powerVal_LevelAt0, not the first for all
+        bool chainedFanTurns = false;  // each sub-ray turned from the one before, not from its primary ray
+        bool discardFirstDraw = true;  // every seeding drops its first draw
+        bool clampSubrays = false;     // sub-ray sets held to kMaxPrimaryRays too
+    };
+
     static StarBurstLayout fromMap(const QMap<QString, QVariant>& fullElementMap);
+    static StarBurstLayout fromMap(const QMap<QString, QVariant>& fullElementMap, const Rules& rules);
 
     // A set's tables for the ray shaders: entry i belongs to primary ray i.
     QVector<float> setAngles(int set) const;
@@ -32,7 +43,8 @@ struct StarBurstLayout
     int spikes = 0;  // primary rays
     int subrays = 0; // sub-ray sets
     int axes = 0;
-    bool spikesClamped = false; // more primary rays were asked than the shaders hold
+    bool spikesClamped = false;  // more primary rays were asked than the shaders hold
+    bool subraysClamped = false; // more sub-ray sets were asked than Rules::clampSubrays lets through
     float aPrime = 0.f;         // inner contour length, at least 2e-7
     float kqPrime = 0.f;        // kq, at least 0.01
     float b0 = 0.f;             // 0.1 x b, the fixed width

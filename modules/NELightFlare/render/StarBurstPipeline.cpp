@@ -68,6 +68,8 @@ void setFloats(QOpenGLShaderProgram* p, const char* name, const QVector<float>& 
     p->setUniformValueArray(name, values.constData(), values.size(), 1);
 }
 
+} // namespace
+
 void setSharedUniforms(QOpenGLShaderProgram* p, const Map& map, const StarBurstLayout& l, const QVector3D& tint)
 {
     for (const char* key : {"smoothKRatio_At0", "smoothKRatio_At1", "smoothKRatio_powerVal", "alphanew_k_powerVal"})
@@ -88,6 +90,25 @@ void setContourSet(QOpenGLShaderProgram* p, const StarBurstLayout& l, int s)
     setFloats(p, "kMaxArray", l.setSmoothingBounds(s));
     p->setUniformValueArray("levelVal_array", l.levelVal, StarBurstLayout::kLevels, 1);
 }
+
+void setPolygonBackgroundUniforms(QOpenGLShaderProgram* p, const Map& map, const StarBurstLayout& l,
+                                  const QVector3D& tint, float outerRadius, const QVector<QVector2D>& quad)
+{
+    p->setUniformValue("HighBrightness", mapFloat(map, QStringLiteral("brightnessIn01")));
+    p->setUniformValue("polygonbackgroundRelativeBrightness",
+                       mapFloat(map, QStringLiteral("polygonbackgroundRelativeBrightness")));
+    p->setUniformValue("elementTintColorVec3", tint);
+    p->setUniformValue("primaryAxisNum", l.spikes);
+    setFloats(p, "primaryAxisArray", l.primaryAngles());
+    p->setUniformValue("aLevelAt1_base_Background",
+                       l.aPrime * mapFloat(map, QStringLiteral("aLevelAt1_base_Background_intensityRatio")));
+    p->setUniformValue("aLevelAt0_base_Background", outerRadius);
+    p->setUniformValue("kl_polygonBackground", mapFloat(map, QStringLiteral("kl_polygonBackground")));
+    p->setUniformValue("kq_polygonBackground", mapFloat(map, QStringLiteral("kq_polygonBackground")));
+    p->setUniformValueArray("xyInBaseImage_vec2list", quad.constData(), quad.size());
+}
+
+namespace {
 
 void setFixedWidthSet(QOpenGLShaderProgram* p, const Map& map, const StarBurstLayout& l, int s, float sminK)
 {
@@ -146,18 +167,7 @@ void drawPolygonBackground(TSFbo& image, const Map& map, int mode, const StarBur
     image.bind();
     image.bindViewport();
     p->bind();
-    p->setUniformValue("HighBrightness", mapFloat(map, QStringLiteral("brightnessIn01")));
-    p->setUniformValue("polygonbackgroundRelativeBrightness",
-                       mapFloat(map, QStringLiteral("polygonbackgroundRelativeBrightness")));
-    p->setUniformValue("elementTintColorVec3", tint);
-    p->setUniformValue("primaryAxisNum", l.spikes);
-    setFloats(p, "primaryAxisArray", l.primaryAngles());
-    p->setUniformValue("aLevelAt1_base_Background",
-                       l.aPrime * mapFloat(map, QStringLiteral("aLevelAt1_base_Background_intensityRatio")));
-    p->setUniformValue("aLevelAt0_base_Background", l.outerMax);
-    p->setUniformValue("kl_polygonBackground", mapFloat(map, QStringLiteral("kl_polygonBackground")));
-    p->setUniformValue("kq_polygonBackground", mapFloat(map, QStringLiteral("kq_polygonBackground")));
-    p->setUniformValueArray("xyInBaseImage_vec2list", quad.constData(), quad.size());
+    setPolygonBackgroundUniforms(p, map, l, tint, l.outerMax, quad);
     V2RenderToThePxlEleNode::setBlendOptionWithinOut(1);
     GLVertices::stdRect().draw();
     p->release();

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QMap>
+#include <QVector3D>
 #include <QString>
 #include <QVariant>
 #include <QVector2D>
 #include <QVector>
 
+class QOpenGLShaderProgram;
 class TSFbo;
+struct StarBurstLayout;
 
 // The drawing of a star burst from its full element map into image: one
 // pass of the ray shader per sub-ray set into a 2-sample multisampled image
@@ -29,5 +32,16 @@ enum class Rays
 // the element quad.
 QString render(TSFbo& image, const QMap<QString, QVariant>& fullElementMap, int mode, Rays rays,
                QVector<QVector2D>& quadRecord);
+
+// The uniforms of the contour ray shader on its bound program: those every
+// set shares, then those of one set.
+void setSharedUniforms(QOpenGLShaderProgram* p, const QMap<QString, QVariant>& fullElementMap,
+                       const StarBurstLayout& layout, const QVector3D& tint);
+void setContourSet(QOpenGLShaderProgram* p, const StarBurstLayout& layout, int set);
+// The polygon background's uniforms on its bound program, the halo ending
+// at outerRadius.
+void setPolygonBackgroundUniforms(QOpenGLShaderProgram* p, const QMap<QString, QVariant>& fullElementMap,
+                                  const StarBurstLayout& layout, const QVector3D& tint, float outerRadius,
+                                  const QVector<QVector2D>& quad);
 
 } // namespace StarBurstPipeline

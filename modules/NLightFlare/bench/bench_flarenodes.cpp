@@ -1,13 +1,21 @@
 // An empty Ray Group's pass (working buffer, sprite map, linear-light add)
 // over a photo at 1, 4 and 12 megapixels; the library's whole-image Gaussian
-// at sigma 5 and 20 beside OpenCV's on the same image. A typical
-// second-generation flare (group, glow disc, ring, hoop, spot light, both
-// streak kinds, light through a mask) at 1, 4 and 12 megapixels, beside the
-// same flare through the layer library (its plug-in loaded as the editor
-// loads it), and the group's composite alone.
+// at sigma 5 and 20 beside OpenCV's on the same image. The developer star
+// and the Dense preset in a Ray Group over the same photos, the whole pass
+// and the star-burst renderer alone (the area limit should flatten both),
+// beside the layer library's star-burst renderer (the one its Normal Sun
+// Rays layer draws with, from the shared set) drawing the same star at the
+// same size. A typical second-generation flare (group, glow disc, ring,
+// hoop, spot light, both streak kinds, light through a mask) at 1, 4 and 12
+// megapixels, beside the same flare through the layer library (its plug-in
+// loaded as the editor loads it), and the group's composite alone.
 #include "BenchSizes.h"
+#include "FlareNodeTestSupport.h"
 #include "GGroupOnRay.h"
 #include "GLProg.h"
+#include "GStarBurst12.h"
+#include "GStarBurst12Worker.h"
+#include "GStarBurstSunRaysDense.h"
 #include "GpuTestSupport.h"
 #include "LightFlare.h"
 #include "NLFRegistration.h"
@@ -19,6 +27,7 @@
 #include "TSFbo.h"
 #include "TTreeNodeWorker.h"
 #include "V2GroupRelativeToOnePxl.h"
+#include "V2RenderStarBurst.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -84,6 +93,91 @@ void BM_OpenCvGaussian(benchmark::State& state)
     cv::Mat out;
     for (auto _ : state)
         cv::GaussianBlur(image, out, cv::Size(), double(state.range(0)));
+}
+
+// range(0): 0 the developer star, 1 the Dense preset.
+std::unique_ptr<TNode> starOf(int which)
+{
+    if (which == 0)
+        return std::make_unique<GStarBurst12>();
+    return std::make_unique<GStarBurstSunRaysDense>();
+}
+
+void BM_StarBurstInRayGroup(benchmark::State& state)
+{
+    nlfInitResources();
+    GGroupOnRay group;
+    group.adoptChild(starOf(int(state.range(0))).release());
+    const std::unique_ptr<TNodeWorker> worker = flarenodetest::workersFor(group);
+    const TSFbo in(photoOf(int(state.range(1))), GL_RGBA16F);
+    for (auto _ : state) {
+        TSFbo out = in;
+        QList<const TNodeWorker*> workers;
+        worker->proc(in, out, workers);
+        GLProg::funcs()->glFinish();
+    }
+}
+
+// The element placed in the middle of a photo-sized buffer.
+QVariantMap placedStar(const TNode& star, const QSize& size)
+{
+    QVariantMap map = star.params();
+    const QVariantMap sprite{{"imgWidth_sprite", size.width()},  {"imgHeight_sprite", size.height()},
+                             {"centerX_01_lightSource", 0.5},    {"centerY_01_lightSource", 0.5},
+                             {"centerX_sprite", size.width() / 2.0}, {"centerY_sprite", size.height() / 2.0},
+                             {"scale_sprite", 1.0},              {"brightness_sprite", 1.0},
+                             {"aspectRatioGrouping", 1.0},       {"orientationGrouping", 0.0},
+                             {"gaussianSigmaRelativeGrouping", 0.0}, {"thisNodeType", 3}};
+    map.insert("elementLocation", QPointF(0.5, 0.5));
+    const QVariantMap placement = GLightFlareEleNodeWorker::cal_paramsTextureLocationEtc_fromRelatedToSprite(sprite, map);
+    for (auto it = placement.cbegin(); it != placement.cend(); ++it)
+        map.insert(it.key(), it.value());
+    return map;
+}
+
+void BM_StarBurstRender(benchmark::State& state)
+{
+    nlfInitResources();
+    const QSize size = megapixels(int(state.range(1)));
+    const QVariantMap map = placedStar(*starOf(int(state.range(0))), size);
+    const TSFbo in(size.width(), size.height(), GL_RGBA16F);
+    for (auto _ : state) {
+        TSFbo buffer = in;
+        GStarBurst12Worker::render(buffer, map);
+        GLProg::funcs()->glFinish();
+    }
+}
+
+// The same star through the layer edition's renderer and its 250,000-pixel
+// limit, with a neutral group.
+void BM_LayerStarBurstRender(benchmark::State& state)
+{
+    nlfInitResources();
+    const QSize size = megapixels(int(state.range(1)));
+    const std::unique_ptr<TNode> star = starOf(int(state.range(0)));
+    QVariantMap params = star->params();
+    params.insert("comboboxcurrentindex", 3);
+    params.insert("elementLocation", QPointF(0.5, 0.5));
+    const QVariantMap group{{"x_01_lightSource", 0.5f}, {"y_01_lightSource", 0.5f}, {"scale", 1.f},
+                            {"brightness", 1.f},         {"aspect", 0.f},            {"orientation", 0.f},
+                            {"gaussianSigmaRelative", 0.f}, {"hue", 0.f},            {"saturation", 0.f},
+                            {"centerX_sprite", 100.f},   {"centerY_sprite", 100.f},  {"imgWidth_sprite", 1000.f},
+                            {"imgHeight_sprite", 1000.f}};
+    const TSFbo in(size.width(), size.height(), GL_RGBA16F);
+    for (auto _ : state) {
+        TSFbo buffer = in;
+        V2RenderStarBurst renderer;
+        renderer.renderElementFast(buffer, params, group, 250000.f);
+        GLProg::funcs()->glFinish();
+    }
+}
+
+void starSizes(benchmark::internal::Benchmark* b)
+{
+    for (int star : {0, 1})
+        for (int mp : {1, 4, 12})
+            b->Args({star, mp});
+    b->Unit(benchmark::kMillisecond);
 }
 
 // The typical flare's elements: class and changed parameters.
@@ -163,9 +257,12 @@ void BM_V2TypicalFlareByLayers(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_V2TypicalFlare)->Arg(1)->Arg(4)->Arg(12)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_V2TypicalFlareByLayers)->Arg(1)->Arg(4)->Arg(12)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_V2GroupCompositeOnly)->Arg(1)->Arg(4)->Arg(12)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EmptyRayGroup)->Arg(1)->Arg(4)->Arg(12)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FlareGaussian)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenCvGaussian)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StarBurstInRayGroup)->Apply(starSizes);
+BENCHMARK(BM_StarBurstRender)->Apply(starSizes);
+BENCHMARK(BM_LayerStarBurstRender)->Apply(starSizes);
+BENCHMARK(BM_V2TypicalFlare)->Arg(1)->Arg(4)->Arg(12)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_V2TypicalFlareByLayers)->Arg(1)->Arg(4)->Arg(12)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_V2GroupCompositeOnly)->Arg(1)->Arg(4)->Arg(12)->Unit(benchmark::kMillisecond);

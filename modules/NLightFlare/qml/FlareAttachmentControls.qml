@@ -25,24 +25,24 @@ ColumnLayout {
         tnode: _top.tnode; key: "comboboxcurrentindex"
         model: ["Attach to Ray", "Attach to Horizontal", "Relative to Source", "Attatch to Image"]
     }
-    FlareParamSlider {
+    V2ParamSlider {
         id: rid
         tnode: _top.tnode; key: "r"
         text: "Position On Ray"; minimumValue: -1; maximumValue: 1; defaultValue: 0
         isEnabled: comboboxid.value === 0
     }
-    FlareParamSlider {
+    V2ParamSlider {
         id: r_horizontalid
         tnode: _top.tnode; key: "r_horizontal"
         text: "Position On Horizontal Line"; minimumValue: -1; maximumValue: 1; defaultValue: 0
         isEnabled: comboboxid.value === 1
     }
-    FlareParamSlider {
+    V2ParamSlider {
         tnode: _top.tnode; key: "x_offset"
         text: "X Offset"; minimumValue: -1; maximumValue: 1; defaultValue: 0
         isEnabled: comboboxid.value === 2
     }
-    FlareParamSlider {
+    V2ParamSlider {
         tnode: _top.tnode; key: "y_offset"
         text: "Y Offset"; minimumValue: -1; maximumValue: 1; defaultValue: 0
         isEnabled: comboboxid.value === 2

@@ -20,15 +20,15 @@ TNodeGUIStd {
         rainbowfrequencyidalias.defaultValue: 1.0
         softnessidalias.defaultValue: 0.14
     }
-    FlareParamSlider {
+    V2ParamSlider {
         tnode: _top.tnode; key: "circle_d1"
         text: "Inner Circle Diameter"; minimumValue: 0; maximumValue: 1; defaultValue: 0.8
     }
-    FlareParamSlider {
+    V2ParamSlider {
         tnode: _top.tnode; key: "fanHalfAngle"
         text: "Arc"; minimumValue: 0.2; maximumValue: 180; defaultValue: 135
     }
-    FlareParamSlider {
+    V2ParamSlider {
         tnode: _top.tnode; key: "singleSpikeAngle"
         text: "Density"; minimumValue: 0; maximumValue: 1; defaultValue: 0.95
     }

@@ -14,15 +14,15 @@ TNodeGUIStd {
         objectName: "common"
         tnode: _top.tnode; previewOverlayLoader: _top.previewOverlayLoader
     }
-    FlareParamSlider {
+    V2ParamSlider {
         tnode: _top.tnode; key: "rCenter"
         text: "Solid Center Size"; minimumValue: 0; maximumValue: 1; defaultValue: 0.05
     }
-    FlareParamSlider {
+    V2ParamSlider {
         tnode: _top.tnode; key: "kl_lastSegment"
         text: "Falloff Linear"; minimumValue: 0.01; maximumValue: 10; defaultValue: 4.5
     }
-    FlareParamSlider {
+    V2ParamSlider {
         tnode: _top.tnode; key: "kq_lastSegment"
         text: "Falloff Quad"; minimumValue: 0; maximumValue: 175; defaultValue: 75
     }

@@ -14,11 +14,11 @@ TNodeGUIStd {
         objectName: "common"
         tnode: _top.tnode; previewOverlayLoader: _top.previewOverlayLoader
     }
-    FlareParamSlider {
+    V2ParamSlider {
         tnode: _top.tnode; key: "kl_lastSegment"
         text: "Falloff Linear"; minimumValue: 0.2; maximumValue: 10; defaultValue: 3.6
     }
-    FlareParamSlider {
+    V2ParamSlider {
         tnode: _top.tnode; key: "kq_lastSegment"
         text: "Falloff Quad"; minimumValue: 2; maximumValue: 175; defaultValue: 50
     }

@@ -16,28 +16,28 @@ TNodeGUIStd {
         text: "Location"
         overlayLoader: _top.previewOverlayLoader
     }
-    FlareParamSlider {
+    V2ParamSlider {
         tnode: _top.tnode; key: "spriteScale"
         text: "Overall Scale"; minimumValue: 0.01; maximumValue: 2; defaultValue: 1
     }
-    FlareParamSlider {
+    V2ParamSlider {
         tnode: _top.tnode; key: "brightness"
         text: "Brightness"; minimumValue: 0; maximumValue: 2; defaultValue: 1
     }
-    FlareParamSlider {
+    V2ParamSlider {
         tnode: _top.tnode; key: "aspectRatioGrouping"
         text: "Aspect"; minimumValue: -1; maximumValue: 1; defaultValue: 0
     }
-    FlareParamSlider {
+    V2ParamSlider {
         id: softnessid
         tnode: _top.tnode; key: "gaussianSigmaRelativeGrouping"
         text: "Softness"; minimumValue: 0; maximumValue: 1; defaultValue: 0
     }
-    FlareParamSlider {
+    V2ParamSlider {
         tnode: _top.tnode; key: "hue"
         text: "Hue"; minimumValue: 0; maximumValue: 1; defaultValue: 0
     }
-    FlareParamSlider {
+    V2ParamSlider {
         tnode: _top.tnode; key: "saturation"
         text: "Saturation"; minimumValue: 0; maximumValue: 1; defaultValue: 0
     }

@@ -28,7 +28,7 @@ TNodeGUIStd {
         model: ["Regular Effect", "More Continuous Effect"]
         implicitWidth: 200
     }
-    FlareParamSlider {
+    V2ParamSlider {
         tnode: _top.tnode; key: "decay"
         text: "decay"; minimumValue: 0; maximumValue: 1; defaultValue: 0.95
     }
@@ -39,11 +39,11 @@ TNodeGUIStd {
         scaleidalias.defaultValue: 2
         brightnessidalias.maximumValue: 3
     }
-    FlareParamSlider {
+    V2ParamSlider {
         tnode: _top.tnode; key: "kl_lastSegment"
         text: "Falloff Linear"; minimumValue: 0.2; maximumValue: 10; defaultValue: 2
     }
-    FlareParamSlider {
+    V2ParamSlider {
         tnode: _top.tnode; key: "kq_lastSegment"
         text: "Falloff Quad"; minimumValue: 2; maximumValue: 175; defaultValue: 10
     }

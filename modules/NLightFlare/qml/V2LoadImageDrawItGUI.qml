@@ -39,42 +39,42 @@ TNodeGUIStd {
             id: attachment
             tnode: _top.tnode; previewOverlayLoader: _top.previewOverlayLoader
         }
-        FlareParamSlider {
+        V2ParamSlider {
             id: scaleid
             tnode: _top.tnode; key: "scaleToSprite"
             text: "Scale"; minimumValue: 0; maximumValue: 2; defaultValue: 0.5
         }
-        FlareParamSlider {
+        V2ParamSlider {
             id: aspectid
             tnode: _top.tnode; key: "aspectRatio"
             text: "Aspect"; minimumValue: -1; maximumValue: 1; defaultValue: 0
         }
-        FlareParamSlider {
+        V2ParamSlider {
             id: orientationid
             tnode: _top.tnode; key: "orientationToSprite"
             text: "Rotation"; minimumValue: -180; maximumValue: 180; defaultValue: 0
         }
-        FlareParamSlider {
+        V2ParamSlider {
             id: brightnessid
             tnode: _top.tnode; key: "brightnessToSprite"
             text: "Cast Strength"; minimumValue: 0; maximumValue: 1; defaultValue: 0
         }
-        FlareParamSlider {
+        V2ParamSlider {
             id: hueid
             tnode: _top.tnode; key: "hue"
             text: "Cast Hue"; minimumValue: 0; maximumValue: 1; defaultValue: 0
         }
-        FlareParamSlider {
+        V2ParamSlider {
             id: saturationid
             tnode: _top.tnode; key: "saturation"
             text: "Cast Saturation"; minimumValue: -1; maximumValue: 1; defaultValue: 0.5
         }
-        FlareParamSlider {
+        V2ParamSlider {
             id: rainbowfrequencyid
             tnode: _top.tnode; key: "rainbowfrequency"
             text: "Rainbow Frequency"; minimumValue: 0; maximumValue: 10; defaultValue: 0
         }
-        FlareParamSlider {
+        V2ParamSlider {
             id: softnessid
             tnode: _top.tnode; key: "gaussianSigmaRelative"
             text: "Softness"; minimumValue: 0; maximumValue: 1; defaultValue: 0

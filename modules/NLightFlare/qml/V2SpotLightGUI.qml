@@ -16,15 +16,15 @@ TNodeGUIStd {
         scaleidalias.maximumValue: 4.0
         scaleidalias.defaultValue: 2.0
     }
-    FlareParamSlider {
+    V2ParamSlider {
         tnode: _top.tnode; key: "outerHalfAngle"
         text: "Outer Arc"; minimumValue: 0; maximumValue: 180; defaultValue: 30
     }
-    FlareParamSlider {
+    V2ParamSlider {
         tnode: _top.tnode; key: "kl"
         text: "Falloff Linear"; minimumValue: 0.01; maximumValue: 10; defaultValue: 4.5
     }
-    FlareParamSlider {
+    V2ParamSlider {
         tnode: _top.tnode; key: "kq"
         text: "Falloff Quad"; minimumValue: 0; maximumValue: 175; defaultValue: 75
     }

@@ -19,7 +19,7 @@ TNodeGUIStd {
         objectName: "common"
         tnode: _top.tnode; previewOverlayLoader: _top.previewOverlayLoader
     }
-    FlareParamSlider {
+    V2ParamSlider {
         tnode: _top.tnode; key: "scaleToSpriteBump"
         text: "Bump Scale"; minimumValue: 0; maximumValue: 1; defaultValue: 0.5
     }

@@ -19,11 +19,11 @@ TNodeGUIStd {
         objectName: "common"
         tnode: _top.tnode; previewOverlayLoader: _top.previewOverlayLoader
     }
-    FlareParamSlider {
+    V2ParamSlider {
         tnode: _top.tnode; key: "kl"
         text: "Falloff Linear"; minimumValue: 0.2; maximumValue: 10; defaultValue: 4.5
     }
-    FlareParamSlider {
+    V2ParamSlider {
         tnode: _top.tnode; key: "kq"
         text: "Falloff Quad"; minimumValue: 2; maximumValue: 175; defaultValue: 2
     }

@@ -15,23 +15,23 @@ TNodeGUIStd {
         objectName: "common"
         tnode: _top.tnode; previewOverlayLoader: _top.previewOverlayLoader
     }
-    FlareParamSlider {
+    V2ParamSlider {
         tnode: _top.tnode; key: "aTriangleAt1"
         text: "Inner Triangle Length"; minimumValue: 0.01; maximumValue: 1; defaultValue: 0.2
     }
-    FlareParamSlider {
+    V2ParamSlider {
         tnode: _top.tnode; key: "bTriangleAt1"
         text: "Inner Triangle Height"; minimumValue: 0.01; maximumValue: 1; defaultValue: 0.01
     }
-    FlareParamSlider {
+    V2ParamSlider {
         tnode: _top.tnode; key: "aTriangleAt0"
         text: "Outer Triangle Length"; minimumValue: 0.01; maximumValue: 1; defaultValue: 0.8
     }
-    FlareParamSlider {
+    V2ParamSlider {
         tnode: _top.tnode; key: "kl"
         text: "Falloff Linear"; minimumValue: 0.2; maximumValue: 10; defaultValue: 4.5
     }
-    FlareParamSlider {
+    V2ParamSlider {
         tnode: _top.tnode; key: "kq"
         text: "Falloff Quad"; minimumValue: 2; maximumValue: 175; defaultValue: 75
     }

@@ -295,37 +295,97 @@ void person(QPainter& p, const QSizeF& s)
     p.drawPath(shoulders);
 }
 
-void downloadArrow(QPainter& p, const QSizeF& s)
+void downloadArrow(QPainter& p, const QSizeF& s, const QColor& color)
 {
     const qreal w = s.width();
-    p.setPen(strokePen(black, w * 0.1));
+    p.setPen(strokePen(color, w * 0.1));
     p.drawLine(QPointF(w * 0.5, w * 0.12), QPointF(w * 0.5, w * 0.62));
     p.drawPolyline(QPolygonF({{w * 0.28, w * 0.42}, {w * 0.5, w * 0.64}, {w * 0.72, w * 0.42}}));
     p.drawLine(QPointF(w * 0.16, w * 0.86), QPointF(w * 0.84, w * 0.86));
 }
 
-void heart(QPainter& p, const QSizeF& s)
+// A heart filled with the colour, or only its outline.
+void heart(QPainter& p, const QSizeF& s, const QColor& color, bool filled)
 {
     const qreal w = s.width();
     QPainterPath path;
     path.moveTo(w * 0.5, w * 0.88);
     path.cubicTo(w * 0.05, w * 0.55, w * 0.05, w * 0.12, w * 0.5, w * 0.3);
     path.cubicTo(w * 0.95, w * 0.12, w * 0.95, w * 0.55, w * 0.5, w * 0.88);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(226, 60, 80));
+    p.setPen(filled ? QPen(Qt::NoPen) : strokePen(color, w * 0.08));
+    p.setBrush(filled ? QBrush(color) : QBrush(Qt::NoBrush));
     p.drawPath(path);
 }
 
-void share(QPainter& p, const QSizeF& s)
+void share(QPainter& p, const QSizeF& s, const QColor& color)
 {
     const qreal w = s.width();
     const QPointF a(w * 0.74, w * 0.22), b(w * 0.26, w * 0.5), c(w * 0.74, w * 0.78);
-    p.setPen(strokePen(black, w * 0.07));
+    p.setPen(strokePen(color, w * 0.07));
     p.drawLine(a, b);
     p.drawLine(b, c);
-    p.setBrush(black);
+    p.setBrush(color);
     for (const QPointF& pt : {a, b, c})
         p.drawEllipse(pt, w * 0.11, w * 0.11);
+}
+
+// A dark rounded square behind a glyph (the preset cells' central icons).
+void darkSquare(QPainter& p, const QSizeF& s)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(34, 34, 34, 220));
+    p.drawRoundedRect(QRectF(QPointF(0, 0), s), s.width() * 0.1, s.width() * 0.1);
+}
+
+// Three vertical slider bars with their knobs at different heights.
+void sliderBars(QPainter& p, const QSizeF& s)
+{
+    const qreal w = s.width();
+    const qreal knobs[] = {0.62, 0.34, 0.54};
+    for (int i = 0; i < 3; ++i) {
+        const qreal x = w * (0.28 + 0.22 * i);
+        p.setPen(strokePen(white, w * 0.05));
+        p.drawLine(QPointF(x, w * 0.2), QPointF(x, w * 0.8));
+        p.setPen(Qt::NoPen);
+        p.setBrush(white);
+        p.drawRoundedRect(QRectF(x - w * 0.08, w * knobs[i] - w * 0.05, w * 0.16, w * 0.1), w * 0.03, w * 0.03);
+    }
+}
+
+// A three by three grid of squares (the wide gallery).
+void grid(QPainter& p, const QSizeF& s)
+{
+    const qreal w = s.width();
+    p.setPen(Qt::NoPen);
+    p.setBrush(white);
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col)
+            p.drawRect(QRectF(w * (0.14 + 0.26 * col), w * (0.14 + 0.26 * row), w * 0.2, w * 0.2));
+    }
+}
+
+// A gift box with a ribbon (preset packs).
+void presentBox(QPainter& p, const QSizeF& s)
+{
+    const qreal w = s.width();
+    p.setPen(strokePen(white, w * 0.05));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(w * 0.18, w * 0.42, w * 0.64, w * 0.44));
+    p.drawRect(QRectF(w * 0.12, w * 0.3, w * 0.76, w * 0.12));
+    p.drawLine(QPointF(w * 0.5, w * 0.3), QPointF(w * 0.5, w * 0.86));
+    p.drawEllipse(QRectF(w * 0.32, w * 0.14, w * 0.18, w * 0.16));
+    p.drawEllipse(QRectF(w * 0.5, w * 0.14, w * 0.18, w * 0.16));
+}
+
+// A waste bin with a lid.
+void trash(QPainter& p, const QSizeF& s)
+{
+    const qreal w = s.width(), h = s.height();
+    p.setPen(Qt::NoPen);
+    p.setBrush(white);
+    p.drawRect(QRectF(w * 0.05, h * 0.12, w * 0.9, h * 0.1));
+    p.drawRect(QRectF(w * 0.35, h * 0.02, w * 0.3, h * 0.1));
+    p.drawPolygon(QPolygonF({{w * 0.15, h * 0.28}, {w * 0.85, h * 0.28}, {w * 0.76, h * 0.98}, {w * 0.24, h * 0.98}}));
 }
 
 // A light window with a title and a few grey rows: the mock screen captures.
@@ -432,11 +492,21 @@ int main(int argc, char* argv[])
         {icons + "times-circle_ffffff_20.png", 20, 20, timesCircle},
         {icons + "tutorial-grid.png", 260, 120, [](QPainter& p, const QSizeF& s) { mockCapture(p, s, "Effects", 4); }},
         {icons + "tutorial-params.png", 260, 120, [](QPainter& p, const QSizeF& s) { mockCapture(p, s, "Parameters", 4); }},
-        {icons + "download-black.png", 24, 24, downloadArrow},
+        {icons + "download-black.png", 24, 24, [](QPainter& p, const QSizeF& s) { downloadArrow(p, s, black); }},
         {icons + "cloud.png", 44, 44, cloud},
         {icons + "person-1.png", 44, 44, person},
-        {icons + "favorite_heart_medium.png", 24, 24, heart},
-        {icons + "share-black.png", 24, 24, share},
+        {icons + "favorite_heart_medium.png", 24, 24, [](QPainter& p, const QSizeF& s) { heart(p, s, QColor(226, 60, 80), true); }},
+        {icons + "share-black.png", 24, 24, [](QPainter& p, const QSizeF& s) { share(p, s, black); }},
+        {icons + "grid-white.png", 41, 41, grid},
+        {icons + "present-box.png", 41, 41, presentBox},
+        {icons + "slidersPort2_white.png", 41, 41, sliderBars},
+        {icons + "slidersPort2.png", 41, 41, [](QPainter& p, const QSizeF& s) { darkSquare(p, s); sliderBars(p, s); }},
+        {icons + "Download-with-background.png", 41, 41, [](QPainter& p, const QSizeF& s) { darkSquare(p, s); downloadArrow(p, s, white); }},
+        {icons + "download-white-small.png", 20, 20, [](QPainter& p, const QSizeF& s) { downloadArrow(p, s, white); }},
+        {icons + "trash.png", 12, 16, trash},
+        {icons + "heart_0f9af8_20.png", 20, 20, [](QPainter& p, const QSizeF& s) { heart(p, s, QColor(0x0f, 0x9a, 0xf8), true); }},
+        {icons + "heart-o_ffffff_20.png", 20, 20, [](QPainter& p, const QSizeF& s) { heart(p, s, white, false); }},
+        {icons + "share-white.png", 20, 20, [](QPainter& p, const QSizeF& s) { share(p, s, white); }},
         {icons + "cog-double-2.png", 44, 44, doubleCog},
         {dir + "/communityLoginScreenCap.png", 260, 160, [](QPainter& p, const QSizeF& s) { mockCapture(p, s, "Community Login", 4); }},
         {dir + "/browseButton.PNG", 90, 30, [](QPainter& p, const QSizeF& s) { mockCapture(p, s, "Browse", 0); }},

@@ -201,6 +201,18 @@ bool trashIcon(const QDir& icons)
     });
 }
 
+// 20 x 20: three rows, each a dot and a line (a list to choose from).
+bool listIcon(const QDir& icons)
+{
+    return shapePicture(icons.filePath("list-white.png"), 20, 20, QColor("#ffffff"), [](double x, double y) {
+        for (const double row : {5.0, 10.0, 15.0}) {
+            if (std::hypot(x - 3.5, y - row) <= 1.5 || (std::abs(y - row) <= 1.0 && x >= 7 && x < 18))
+                return true;
+        }
+        return false;
+    });
+}
+
 // 30 x 30: a ring with a dot and four ticks.
 bool centerTarget(const QDir& icons)
 {
@@ -466,7 +478,7 @@ int main(int argc, char** argv)
     const QDir icons(out.filePath("icons"));
     const QDir hslchs(out.filePath("hslchs"));
     const bool ok = upDownArrows(icons) && chevron(icons, "arrow-up-l.png", true)
-                    && chevron(icons, "arrow-down-l.png", false) && centerTarget(icons) && trashIcon(icons) && inverseIcon(icons)
+                    && chevron(icons, "arrow-down-l.png", false) && centerTarget(icons) && listIcon(icons) && trashIcon(icons) && inverseIcon(icons)
                     && handIcon(icons) && resetIcon(icons) && paintDisc(icons, "black-l.png", 0, 200)
                     && paintDisc(icons, "white-l.png", 255, 90) && sliderGrooves(icons) && edgeIcons(icons) && rotateCursors(icons)
                     && viewModeIcons(icons) && textureManagerIcons(icons) && channelSwatches(hslchs);

@@ -1,5 +1,7 @@
-// Draws the favourite hearts of the preset cells, filled and outlined:
+// Draws the favourite hearts of the preset cells, filled and outlined, and
+// the gallery's sort icon:
 //   presetstore_hearts <output folder>
+#include <QFont>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -32,6 +34,32 @@ bool heart(const QString& path, bool filled)
     return true;
 }
 
+// 20 x 20: "A" over "Z" beside an arrow pointing down.
+bool sortIcon(const QString& path)
+{
+    const int w = 20;
+    QImage image(w, w, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor white(255, 255, 255);
+    p.setPen(QPen(white, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawLine(QPointF(5, 2), QPointF(5, 17));
+    p.drawPolyline(QPolygonF({{2, 14}, {5, 17.5}, {8, 14}}));
+    QFont font;
+    font.setPixelSize(8);
+    font.setBold(true);
+    p.setFont(font);
+    p.drawText(QRectF(10, 0, 10, 10), Qt::AlignCenter, QStringLiteral("A"));
+    p.drawText(QRectF(10, 10, 10, 10), Qt::AlignCenter, QStringLiteral("Z"));
+    p.end();
+    if (!image.save(path, "PNG")) {
+        std::fprintf(stderr, "presetstore_hearts: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -42,6 +70,7 @@ int main(int argc, char* argv[])
         return 2;
     }
     const QString dir = QString::fromLocal8Bit(argv[1]);
-    const bool ok = heart(dir + "/heart_0F9AF8.png", true) && heart(dir + "/heart_0F9AF8_line.png", false);
+    const bool ok = heart(dir + "/heart_0F9AF8.png", true) && heart(dir + "/heart_0F9AF8_line.png", false)
+                    && sortIcon(dir + "/sort-alpha-asc_ffffff_20.png");
     return ok ? 0 : 1;
 }

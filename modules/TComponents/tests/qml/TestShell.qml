@@ -25,6 +25,8 @@ Item {
     property alias database: tDatabase
     property alias global: globalActions
     property alias objectCreator: dynamicObjectCreator
+    property alias mainKeyHandler: _keyHandler
+    property alias login: tLogin
 
     function prepareToQuitApp() {
         quitCalls++
@@ -48,7 +50,7 @@ Item {
         property url savePath: "file:///tmp"
         property bool showStartupWindow: true
         property url openPath: "file:///tmp"
-        property string savedCategory: ""
+        property int savedCategory: 3
     }
 
     TMessageDialog {
@@ -114,5 +116,17 @@ Item {
     Loader {
         id: moduleLoader
         anchors.fill: parent
+    }
+
+    Item {
+        id: _keyHandler
+        Keys.onPressed: {
+            if (moduleLoader.item)
+                moduleLoader.item.handleKeyPressedEvent(event)
+        }
+        Keys.onReleased: {
+            if (moduleLoader.item)
+                moduleLoader.item.handleKeyReleasedEvent(event)
+        }
     }
 }

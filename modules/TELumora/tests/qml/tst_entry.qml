@@ -122,8 +122,8 @@ VelarteShell {
                 verify(seen.length < 20, "the tour ends")
             }
             compare(seen.length, 15)
-            compare(entry.presetPan.communityIndex, 2, "the community filter Both")
-            compare(entry.presetPan.categoryIndex, 0, "the category All")
+            compare(findChild(entry.presetPan, "cbCommunity").currentIndex, 2, "the community filter Both")
+            compare(findChild(entry.presetPan, "cbCategory").currentIndex, 0, "the category All")
             var last = findChild(tour, "stepCommunity4")
             tryCompare(last, "opacity", 1)
             last.next()

@@ -153,7 +153,7 @@ VelarteShell {
             var loader = findTourLoader(entry)
             tryVerify(function() { return loader.item && loader.item.state === "effect" }, 5000)
             var tour = loader.item
-            compare(entry.presetPan.categoryIndex, 3, "the tour opens the module's first category")
+            compare(findChild(entry.presetPan, "cbCategory").currentIndex, 3, "the tour opens the module's first category")
             var widened = false
             var seen = []
             while (loader.item && tour.state !== "community4") {
@@ -168,8 +168,8 @@ VelarteShell {
             }
             compare(seen.length, 15)
             verify(widened, "a community step widens the gallery's column")
-            compare(entry.presetPan.communityIndex, 2, "the community filter Both")
-            compare(entry.presetPan.categoryIndex, 0, "the category All")
+            compare(findChild(entry.presetPan, "cbCommunity").currentIndex, 2, "the community filter Both")
+            compare(findChild(entry.presetPan, "cbCategory").currentIndex, 0, "the category All")
             verify(shell.login.visible, "the last step shows the login window")
             verify(!shell.login.loginBgOverlay.visible)
             var last = findChild(tour, "stepCommunity4")

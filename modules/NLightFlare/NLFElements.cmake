@@ -1,0 +1,120 @@
+# Element classes expanded from their parameter tables.
+#
+# nlf_expand_element(<class>) writes <class>.h from NLFElement.h.in (moc reads
+# the property lines that GenerateParamHeader.cmake writes out) and
+# <class>.cpp from NLFElement.cpp.in, from the table <class>Params.def of this
+# folder or of the generated folder: NLF_SET(key, value) rows set a base
+# parameter in the constructor, NLF_PARAM(type, key, default) rows are the
+# class's own parameters with their properties (NLF_PARAM_NAMED(type, key,
+# default, setter, argument) names the setter and the signal argument). The class's worker
+# <class>Worker.h is written by hand or generated. The sources go to
+# NLF_GENERATED_SOURCES.
+#
+# nlf_expand_star_burst_family() writes the seven star-burst tables from
+# the columns of GStarBurstFamily.def (each signal's argument named after its
+# property), expands each class and writes the six
+# preset workers from GStarBurstPresetWorker.h.in / .cpp.in (the developer
+# node's worker GStarBurst12Worker is written by hand).
+#
+# nlf_expand_v2_node_classes() expands the second-generation classes of
+# V2NodeClasses.def: each V2_NODE row into <class>.h and <class>.cpp from
+# V2Node.h.in and V2Node.cpp.in with its table, each V2_RENDERER_WORKER row
+# into the worker pair from V2RendererWorker.h.in and V2RendererWorker.cpp.in.
+set(NLF_GENERATED_DIR ${CMAKE_CURRENT_BINARY_DIR}/generated)
+set(NLF_GENERATED_SOURCES)
+
+function(nlf_expand_element class)
+  set(table ${NLF_DIR}/${class}Params.def)
+  if(NOT EXISTS ${table})
+    set(table ${NLF_GENERATED_DIR}/${class}Params.def)
+  endif()
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${table} ${NLF_DIR}/NLFElement.cpp.in)
+  zv_generate_param_header(${NLF_GENERATED_DIR}/${class}.h PREFIX NLF DEF ${table}
+    TEMPLATE ${NLF_DIR}/NLFElement.h.in VARS NLF_CLASS=${class})
+  set(NLF_CLASS ${class})
+  configure_file(${NLF_DIR}/NLFElement.cpp.in ${NLF_GENERATED_DIR}/${class}.cpp @ONLY)
+  set(NLF_GENERATED_SOURCES ${NLF_GENERATED_SOURCES} ${NLF_GENERATED_DIR}/${class}.h
+      ${NLF_GENERATED_DIR}/${class}.cpp PARENT_SCOPE)
+endfunction()
+
+function(nlf_expand_star_burst_family)
+  set(family ${NLF_DIR}/GStarBurstFamily.def)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${family}
+               ${NLF_DIR}/GStarBurstPresetWorker.h.in ${NLF_DIR}/GStarBurstPresetWorker.cpp.in)
+  file(STRINGS ${family} rows REGEX "^NLF_SB_")
+  foreach(row ${rows})
+    if(NOT row MATCHES "^NLF_SB_([A-Z]+)\\((.*)\\)$")
+      message(FATAL_ERROR "${family}: row not understood: ${row}")
+    endif()
+    set(kind ${CMAKE_MATCH_1})
+    string(REPLACE ", " ";" cells "${CMAKE_MATCH_2}")
+    if(kind STREQUAL "CLASSES")
+      set(classes ${cells})
+      continue()
+    endif()
+    list(POP_FRONT cells key)
+    set(i 0)
+    foreach(value ${cells})
+      if(kind STREQUAL "COMMON" AND NOT value STREQUAL "-")
+        string(APPEND table_${i} "NLF_SET(${key}, ${value})\n")
+      elseif(kind STREQUAL "PARAM")
+        string(APPEND table_${i} "NLF_PARAM_NAMED(float, ${key}, float(${value}), set${key}, ${key})\n")
+      endif()
+      math(EXPR i "${i} + 1")
+    endforeach()
+  endforeach()
+  set(i 0)
+  foreach(class ${classes})
+    file(CONFIGURE OUTPUT ${NLF_GENERATED_DIR}/${class}Params.def
+         CONTENT "// Generated from GStarBurstFamily.def: the parameters of ${class}.\n${table_${i}}" @ONLY)
+    nlf_expand_element(${class})
+    if(NOT class STREQUAL "GStarBurst12")
+      set(NLF_CLASS ${class})
+      configure_file(${NLF_DIR}/GStarBurstPresetWorker.h.in ${NLF_GENERATED_DIR}/${class}Worker.h @ONLY)
+      configure_file(${NLF_DIR}/GStarBurstPresetWorker.cpp.in ${NLF_GENERATED_DIR}/${class}Worker.cpp @ONLY)
+      list(APPEND NLF_GENERATED_SOURCES ${NLF_GENERATED_DIR}/${class}Worker.h ${NLF_GENERATED_DIR}/${class}Worker.cpp)
+    endif()
+    math(EXPR i "${i} + 1")
+  endforeach()
+  set(NLF_GENERATED_SOURCES ${NLF_GENERATED_SOURCES} PARENT_SCOPE)
+endfunction()
+
+function(nlf_expand_v2_node_classes)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${NLF_DIR}/V2NodeClasses.def
+               ${NLF_DIR}/V2Node.cpp.in ${NLF_DIR}/V2RendererWorker.h.in ${NLF_DIR}/V2RendererWorker.cpp.in)
+  file(STRINGS ${NLF_DIR}/V2NodeClasses.def rows REGEX "^V2_")
+  foreach(row ${rows})
+    if(NOT row MATCHES "^(V2_NODE|V2_RENDERER_WORKER)\\((.*)\\)$")
+      message(FATAL_ERROR "V2NodeClasses.def: row not understood: ${row}")
+    endif()
+    set(kind ${CMAKE_MATCH_1})
+    string(REPLACE ", " ";" cells "${CMAKE_MATCH_2}")
+    list(GET cells 0 NLF_CLASS)
+    if(kind STREQUAL "V2_NODE")
+      list(GET cells 1 NLF_BASE)
+      list(GET cells 2 nodeKind)
+      list(GET cells 3 NLF_TABLE)
+      set(NLF_FINALIZED 0)
+      set(NLF_FACTORIES 1)
+      if(nodeKind STREQUAL "registered")
+        set(NLF_FINALIZED 1)
+      elseif(nodeKind STREQUAL "abstract")
+        set(NLF_FACTORIES 0)
+      endif()
+      set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${NLF_DIR}/${NLF_TABLE})
+      zv_generate_param_header(${NLF_GENERATED_DIR}/${NLF_CLASS}.h PREFIX NLF DEF ${NLF_DIR}/${NLF_TABLE}
+        TEMPLATE ${NLF_DIR}/V2Node.h.in VARS NLF_CLASS=${NLF_CLASS} NLF_BASE=${NLF_BASE} NLF_FACTORIES=${NLF_FACTORIES})
+      configure_file(${NLF_DIR}/V2Node.cpp.in ${NLF_GENERATED_DIR}/${NLF_CLASS}.cpp @ONLY)
+      list(APPEND NLF_GENERATED_SOURCES ${NLF_GENERATED_DIR}/${NLF_CLASS}.h ${NLF_GENERATED_DIR}/${NLF_CLASS}.cpp)
+    else()
+      list(GET cells 1 NLF_WORKER_BASE)
+      list(GET cells 2 NLF_RENDERER)
+      list(GET cells 3 NLF_LIMIT)
+      configure_file(${NLF_DIR}/V2RendererWorker.h.in ${NLF_GENERATED_DIR}/${NLF_CLASS}Worker.h @ONLY)
+      configure_file(${NLF_DIR}/V2RendererWorker.cpp.in ${NLF_GENERATED_DIR}/${NLF_CLASS}Worker.cpp @ONLY)
+      list(APPEND NLF_GENERATED_SOURCES ${NLF_GENERATED_DIR}/${NLF_CLASS}Worker.h
+           ${NLF_GENERATED_DIR}/${NLF_CLASS}Worker.cpp)
+    endif()
+  endforeach()
+  set(NLF_GENERATED_SOURCES ${NLF_GENERATED_SOURCES} PARENT_SCOPE)
+endfunction()
