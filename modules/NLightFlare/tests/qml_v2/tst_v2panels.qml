@@ -49,6 +49,20 @@ Item {
             return item
         }
 
+        function test_openingWritesNothing_data() {
+            return ["V2GroupRelativeToOnePxl", "V2GlowDisc4", "V2GlowDiscFading", "V2GlowRing", "V2ChromaHoop",
+                    "V2SpotLight", "V2TriangleTwoSpike", "V2StreakCombo", "V2StreakBumpCombo", "V2LightMask",
+                    "V2LoadImageDrawIt"].map(function(c) { return {tag: c, className: c} })
+        }
+        function test_openingWritesNothing(data) {
+            var opened = node(data.className + " {}")
+            var before = JSON.stringify(opened.preset())
+            open(opened)
+            wait(100)
+            compare(JSON.stringify(opened.preset()), before)
+            compare(undoSpy.count, 0)
+        }
+
         function test_positionControlsFollowTheRelation_data() {
             return [
                 {tag: "ray", relation: 0, shown: ["r"]},
