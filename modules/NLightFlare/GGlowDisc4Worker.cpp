@@ -18,6 +18,7 @@ QString drawDisc(TSFbo& target, const QMap<QString, QVariant>& map, const QVecto
     QOpenGLShaderProgram* p = prog.program();
     p->bind();
     LightFlare::setElementUniforms(p, map, quad);
+    LightFlare::setClipAndFadeOff(p);
     V2RenderGlowDisc4::setProfile(p, profile, map);
     LightFlare::drawElementQuad(target, p);
     return QString();

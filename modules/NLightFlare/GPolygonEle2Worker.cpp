@@ -21,6 +21,7 @@ QString drawPolygon(TSFbo& target, const QMap<QString, QVariant>& map, const QVe
     QOpenGLShaderProgram* p = prog.program();
     p->bind();
     LightFlare::setElementUniforms(p, map, quad);
+    LightFlare::setClipAndFadeOff(p);
     V2RenderGlowDisc4::setProfile(p, profile, map);
     p->setUniformValue("smoothmax_k", mapFloat(map, QStringLiteral("smoothmax_k")));
     p->setUniformValue("Theta", theta);

@@ -56,6 +56,12 @@ void setElementUniforms(QOpenGLShaderProgram* p, const QMap<QString, QVariant>& 
     p->setUniformValueArray("xyInBaseImage_vec2list", quad.constData(), quad.size());
 }
 
+void setClipAndFadeOff(QOpenGLShaderProgram* p)
+{
+    p->setUniformValue("clip_YN", false);
+    p->setUniformValue("fading_YN", false);
+}
+
 void drawElementQuad(TSFbo& target, QOpenGLShaderProgram* p)
 {
     target.bind();

@@ -46,6 +46,10 @@ QVector3D elementTint(const QMap<QString, QVariant>& map);
 // rainbow start, frequency and saturation, and the quad.
 void setElementUniforms(QOpenGLShaderProgram* p, const QMap<QString, QVariant>& map, const QVector<QVector2D>& quad);
 
+// The disc and polygon shaders' clip and fade circles off (a program is
+// shared with renderers that switch them on).
+void setClipAndFadeOff(QOpenGLShaderProgram* p);
+
 // Binds target and p, draws the element quad with blending off, releases both.
 void drawElementQuad(TSFbo& target, QOpenGLShaderProgram* p);
 

@@ -26,6 +26,8 @@
 #include "GTriangleTwoSpikeWorker.h"
 #include "LightFlare.h"
 #include "TNodeFactory.h"
+#include "V2RenderGlowDisc4.h"
+#include "V2RenderPolygon.h"
 
 #include <QMetaMethod>
 #include <QSignalSpy>
@@ -639,6 +641,22 @@ TEST_F(DiscRender, ParametersThatChangeNothingLeaveTheImageBitIdentical)
         EXPECT_GT(lit(before), 0.01) << "something is drawn";
         EXPECT_EQ(gputest::maxDiff(render(c.renderer, placedMap(c.className, c.changes)), before), 0.0);
     }
+}
+
+TEST_F(DiscRender, ClipAndFadeOfTheLayerRenderersSharingTheProgramsStayOff)
+{
+    const Map clipAndFade{{"clip_r_relative01", 0.8f}, {"fading_r_relative01", 0.5f}};
+    const Map disc = placedMap("GGlowDisc4", {{"r1", 0.4f}, {"v1", 0.5f}});
+    const cv::Mat discAlone = render(GGlowDisc4Worker::render, disc);
+    TSFbo layer(kSide, kSide, GL_RGBA32F);
+    V2RenderGlowDisc4().renderElementW4PtsRenderingArea(layer, withProfile(disc, clipAndFade), 1);
+    EXPECT_GT(lit(layer.dataToMat(CV_32FC4)), 0.1);
+    EXPECT_EQ(gputest::maxDiff(render(GGlowDisc4Worker::render, disc), discAlone), 0.0);
+
+    const Map polygon = placedMap("GPolygonEle2");
+    const cv::Mat polygonAlone = render(GPolygonEle2Worker::render, polygon);
+    V2RenderPolygon().renderElementW4PtsRenderingArea(layer, withProfile(polygon, clipAndFade), 1);
+    EXPECT_EQ(gputest::maxDiff(render(GPolygonEle2Worker::render, polygon), polygonAlone), 0.0);
 }
 
 TEST_F(DiscRender, ChromaHoopAxisList)
