@@ -28,8 +28,8 @@ float radians(double degrees)
 void placeAxes(Segments& s, float halfArc)
 {
     const float capacity = float(V2RenderChromaHoop::kGroups * V2RenderChromaHoop::kGroupSize);
-    const float spikes = std::isfinite(s.omega) && s.omega > 0.f ? std::min((halfArc + halfArc) / s.omega, capacity)
-                                                                  : 0.f;
+    const bool measurable = std::isfinite(s.omega) && s.omega > 0.f && std::isfinite(halfArc);
+    const float spikes = measurable ? std::min((halfArc + halfArc) / s.omega, capacity) : 0.f;
     if (!(spikes > 0.f))
         return;
     LFSeededRandom random(1.f, false);

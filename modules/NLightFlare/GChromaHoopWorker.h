@@ -29,7 +29,8 @@ public:
     // "circle_d2": boundaries one spike apart from minus half the arc, each
     // jittered by up to a fifth of a spike, radii on the two circles at the
     // axis angle pushed outward by up to a twentieth of the band (both
-    // seeded with 1). A spike width that is not positive and finite gives
-    // none; never more than the four passes hold.
+    // seeded with 1). A spike width that is not positive and finite, or an
+    // arc that is not finite, gives none; never more than the four passes
+    // hold.
     static V2RenderChromaHoop::Segments layout(const QMap<QString, QVariant>& map);
 };

@@ -701,7 +701,7 @@ TEST_F(DiscRender, ChromaHoopAxisList)
         int least, most;
     } counts[] = {{180, 0.95f, 183, 184}, {180, 1, 358, 359}, {0.2f, 0.5f, 0, 0}, {10, 0, 0, 1},
                   {180, 10.f / 9.5f, 0, 0}, {180, 1.0526f, 364, 364}, {180, 1.01f, 364, 364}, {360, 1.2f, 0, 0}, {1e30f, 0.9f, 364, 364},
-                  {180, NAN, 0, 0}, {INFINITY, 0.5f, 364, 364}};
+                  {180, NAN, 0, 0}, {INFINITY, 0.5f, 0, 0}};
     for (const auto& c : counts) {
         SCOPED_TRACE(testing::Message() << "arc " << c.arc << ", density " << c.density);
         const V2RenderChromaHoop::Segments l =
@@ -710,6 +710,8 @@ TEST_F(DiscRender, ChromaHoopAxisList)
         EXPECT_LE(l.count(), c.most);
         for (int g = 0; g < V2RenderChromaHoop::kGroups; ++g)
             EXPECT_LE(l.groupCount(g), V2RenderChromaHoop::kGroupSize);
+        for (size_t i = 0; i < l.centre.size(); ++i)
+            EXPECT_TRUE(std::isfinite(l.centre[i]) && std::isfinite(l.width[i]) && std::isfinite(l.outer[i])) << i;
     }
 }
 
