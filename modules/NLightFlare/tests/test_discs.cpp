@@ -419,6 +419,29 @@ double elementCoordinate(int pixel, int size)
     return ((pixel + 0.5) / size * 2 - 1) / kQuad;
 }
 
+// The sprite map of an element without a group over a w x h buffer.
+QVariantMap standaloneSprite(int w, int h)
+{
+    return {{"imgWidth_sprite", w},           {"imgHeight_sprite", h},       {"centerX_01_lightSource", 0.5},
+            {"centerY_01_lightSource", 0.5},  {"centerX_sprite", w / 2.0},   {"centerY_sprite", h / 2.0},
+            {"scale_sprite", 1.0},            {"brightness_sprite", 1.0},    {"aspectRatioGrouping", 1.0},
+            {"orientationGrouping", 0.0},     {"gaussianSigmaRelativeGrouping", 0.0}, {"thisNodeType", 3}};
+}
+
+// Rows and columns holding light.
+QSize litExtent(const cv::Mat& image)
+{
+    cv::Mat red;
+    cv::extractChannel(image, red, 0);
+    const cv::Mat lit = red > 0.02;
+    int rows = 0, cols = 0;
+    for (int y = 0; y < lit.rows; ++y)
+        rows += cv::countNonZero(lit.row(y)) > 0;
+    for (int x = 0; x < lit.cols; ++x)
+        cols += cv::countNonZero(lit.col(x)) > 0;
+    return QSize(cols, rows);
+}
+
 using Renderer = std::function<QString(TSFbo&, Map)>;
 using Reference = std::function<double(double x, double y)>;
 
@@ -815,10 +838,7 @@ TEST_F(DiscRender, GuardsGiveFinitePixels)
 TEST_F(DiscRender, SmoothBumpStreakHandsTheStarBurstItsMap)
 {
     const QVariantMap params = GAnamorphicLineFlareType1().params();
-    const QVariantMap sprite{{"imgWidth_sprite", 160},    {"imgHeight_sprite", 120},     {"centerX_01_lightSource", 0.5},
-                             {"centerY_01_lightSource", 0.5}, {"centerX_sprite", 80.0}, {"centerY_sprite", 60.0},
-                             {"scale_sprite", 1.0},       {"brightness_sprite", 1.0},    {"aspectRatioGrouping", 1.0},
-                             {"orientationGrouping", 0.0}, {"gaussianSigmaRelativeGrouping", 0.0}, {"thisNodeType", 3}};
+    const QVariantMap sprite = standaloneSprite(160, 120);
     const QVariantMap paramsBefore = params, spriteBefore = sprite;
     const QVariantMap map = GAnamorphicLineFlareType1Worker::starBurstMap(params, sprite);
     EXPECT_EQ(params, paramsBefore);
@@ -851,6 +871,24 @@ TEST_F(DiscRender, SmoothBumpStreakHandsTheStarBurstItsMap)
     const cv::Mat drawn = streak.dataToMat(CV_32FC4);
     EXPECT_EQ(gputest::maxDiff(drawn, direct.dataToMat(CV_32FC4)), 0.0);
     EXPECT_GT(lit(drawn), 0.01);
+}
+
+TEST_F(DiscRender, SharpStreakIsPlacedNarrowedByAPanelAspectOf040)
+{
+    GTriangleTwoSpike spike;
+    spike.setelementLocation(QPointF(0.5, 0.5));
+    spike.setscaleToSprite(0.8f);
+    spike.setgaussianSigmaRelative(0.f);
+    const std::unique_ptr<TNodeWorker> worker = flarenodetest::workersFor(spike);
+    TSFbo narrowed(800, 400, GL_RGBA32F);
+    EXPECT_EQ(worker->doProc(narrowed), QString());
+    EXPECT_EQ(spike.aspectRatio(), 0.f) << "the node keeps its aspect";
+    TSFbo plain(800, 400, GL_RGBA32F);
+    GTriangleTwoSpikeWorker::render(plain, GLightFlareEleNodeWorker::withPlacement(standaloneSprite(800, 400), spike.params()));
+    const QSize n = litExtent(narrowed.dataToMat(CV_32FC4)), p = litExtent(plain.dataToMat(CV_32FC4));
+    ASSERT_GT(p.height(), 40);
+    const double squeeze = (double(n.height()) / n.width()) / (double(p.height()) / p.width());
+    EXPECT_NEAR(squeeze, 1 / (1 + 99 * std::pow(0.4, 5)), 0.05);
 }
 
 // ---- through a Ray Group over a photo -------------------------------------------
