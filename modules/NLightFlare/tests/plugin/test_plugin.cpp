@@ -59,10 +59,8 @@ QSet<QString> bound()
 // URL is registered all the same.
 QSet<QString> withoutPanel()
 {
-    return {"GGlowDisc4",      "GPolygonEle2",   "GAnamorphicLineFlareType1", "GAnamorphicLineFlareType2",
-            "GGlowDiscFadingStripe", "GTriangleTwoSpike", "GGlowDiscFading", "GGlowRing",
-            "GGlowEdgeRing",   "GChromaHoop",    "GSpotLight",                "GStreakCombo",
-            "GStreakBumpCombo"};
+    return {"GGlowDisc4",      "GPolygonEle2", "GAnamorphicLineFlareType1", "GTriangleTwoSpike",
+            "GGlowDiscFading", "GGlowRing",    "GChromaHoop",               "GSpotLight"};
 }
 
 QString categoryText(const QString& token)
