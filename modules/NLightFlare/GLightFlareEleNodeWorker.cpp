@@ -127,12 +127,15 @@ TSFbo GLightFlareEleNodeWorker::freshElementBuffer(const TSFbo& like)
     return fill.render(like.size(), like.internalFormat(), like.scale());
 }
 
+QVariantMap GLightFlareEleNodeWorker::withPlacement(const QVariantMap& sprite, QVariantMap element)
+{
+    const QVariantMap placement = cal_paramsTextureLocationEtc_fromRelatedToSprite(sprite, element);
+    for (auto it = placement.cbegin(); it != placement.cend(); ++it)
+        element.insert(it.key(), it.value());
+    return element;
+}
+
 QVariantMap GLightFlareEleNodeWorker::placedParams(const TSFbo& buffer) const
 {
-    QVariantMap map = params();
-    const QVariantMap placement =
-        cal_paramsTextureLocationEtc_fromRelatedToSprite(get_param_sprite_fromParentNode(buffer), map);
-    for (auto it = placement.cbegin(); it != placement.cend(); ++it)
-        map.insert(it.key(), it.value());
-    return map;
+    return withPlacement(get_param_sprite_fromParentNode(buffer), params());
 }

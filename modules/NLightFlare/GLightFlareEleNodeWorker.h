@@ -29,6 +29,8 @@ public:
     static QVariantMap cal_paramsTextureLocationEtc_fromRelatedToImg(QVariantMap placement);
     // The two in sequence.
     static QVariantMap cal_paramsTextureLocationEtc_fromRelatedToSprite(QVariantMap sprite, QVariantMap element);
+    // element with its placement in the sprite laid over it.
+    static QVariantMap withPlacement(const QVariantMap& sprite, QVariantMap element);
 
     // An element's drawing starts on this: a new buffer of like's size,
     // internal format and scale, opaque black.

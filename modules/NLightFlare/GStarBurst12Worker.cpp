@@ -5,6 +5,7 @@
 #include "GLVertices.h"
 #include "LightFlare.h"
 #include "LightFlareDrawingArea.h"
+#include "LightFlareElementPass.h"
 #include "StarBurstLayout.h"
 #include "StarBurstPipeline.h"
 
@@ -39,14 +40,6 @@ void warnHeldCounts(const StarBurstLayout& layout)
     if (layout.spikesClamped || layout.subraysClamped)
         qWarning() << "star burst: ray counts are held to" << StarBurstLayout::kMaxPrimaryRays
                    << "primary rays and sub-rays; drawing" << layout.spikes << "x" << layout.subrays;
-}
-
-QVector3D tintOf(const Map& map)
-{
-    float rgb[3];
-    LightFlare::HSLtoRGB(&rgb[0], &rgb[1], &rgb[2], mapFloat(map, QStringLiteral("hue")) * 360.f,
-                         mapFloat(map, QStringLiteral("saturation")), 0.5f);
-    return QVector3D(rgb[0], rgb[1], rgb[2]);
 }
 
 // Blending for the passes that keep the larger value per channel.
@@ -124,21 +117,6 @@ void addOnto(const TSFbo& light, TSFbo& target)
     DefaultBlendScope::restore();
 }
 
-float softeningSigma(const Map& map)
-{
-    const float g = mapFloat(map, QStringLiteral("gaussianSigmaRelative"));
-    return float(0.1 * double(mapFloat(map, QStringLiteral("scaleInPixels")) * (g * g)));
-}
-
-void resampleTo(TSFbo& buffer, const QSize& size)
-{
-    if (buffer.size() == size)
-        return;
-    TSFbo resized(size, buffer.internalFormat());
-    buffer.scaleTo(resized);
-    buffer = resized;
-}
-
 } // namespace
 
 GStarBurst12Worker::GStarBurst12Worker(unsigned a, unsigned b)
@@ -167,18 +145,18 @@ QString GStarBurst12Worker::render(TSFbo& inOut, QMap<QString, QVariant> map)
     const StarBurstLayout layout = StarBurstLayout::fromMap(map, nodeRules());
     warnHeldCounts(layout);
     const QVector<QVector2D> quad = LightFlare::mapQuad(map, QStringLiteral("points4_QList_afterTransform"));
-    const QVector3D tint = tintOf(map);
+    const QVector3D tint = LightFlare::elementTint(map);
     const bool drawn = layout.spikes >= 1 && layout.subrays >= 1;
     if (drawn)
         drawRays(inOut, map, layout, quad, tint);
     DefaultBlendScope::restore();
-    const float sigma = softeningSigma(map);
+    const float sigma = LightFlare::elementSofteningSigma(map);
     LightFlare::localGaussianBlurAnds2linear(inOut, quad, sigma);
     if (drawn && layout.spikes >= 3) {
         TSFbo halo = drawHalo(inOut, map, layout, quad, tint);
         LightFlare::localGaussianBlurAnds2linear(halo, quad, sigma);
         addOnto(halo, inOut);
     }
-    resampleTo(inOut, entrySize);
+    LightFlare::resampleTo(inOut, entrySize);
     return QString();
 }

@@ -24,3 +24,12 @@
 #include "GStarBurstSunRaysDense.h"
 #include "GStarBurstSunRaysLong.h"
 #include "GStarBurstSunRaysSymmetric.h"
+// Expanded from their own tables.
+#include "GAnamorphicLineFlareType1.h"
+#include "GChromaHoop.h"
+#include "GGlowDisc4.h"
+#include "GGlowDiscFading.h"
+#include "GGlowRing.h"
+#include "GPolygonEle2.h"
+#include "GSpotLight.h"
+#include "GTriangleTwoSpike.h"

@@ -11,4 +11,8 @@ public:
     using V2RenderToThePxlEleNode::renderElementW4PtsRenderingArea;
 
     QString renderElementW4PtsRenderingArea(TSFbo& image, Map fullElementMap, int mode) override;
+
+    // The disc profile entries of the fading disc with core radius rCenter
+    // (both libraries' fading discs draw it).
+    static Map fixedProfile(float rCenter);
 };

@@ -11,4 +11,7 @@ public:
     using V2RenderToThePxlEleNode::renderElementW4PtsRenderingArea;
 
     QString renderElementW4PtsRenderingArea(TSFbo& image, Map fullElementMap, int mode) override;
+
+    // The ring's disc profile entries (both libraries' rings draw it).
+    static const Map& fixedProfile();
 };

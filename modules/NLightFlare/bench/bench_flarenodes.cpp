@@ -9,6 +9,9 @@
 // hoop, spot light, both streak kinds, light through a mask) at 1, 4 and 12
 // megapixels, beside the same flare through the layer library (its plug-in
 // loaded as the editor loads it), and the group's composite alone.
+// Each disc, ring, hoop, spot-light, polygon and streak element
+// at scale 0.5 in a Ray Group over the same photos (the area-limited ones
+// should stay flat, the polygon grows), and a Ray Group of six of them.
 #include "BenchSizes.h"
 #include "FlareNodeTestSupport.h"
 #include "GGroupOnRay.h"
@@ -34,6 +37,7 @@
 #include <QUrl>
 
 #include <benchmark/benchmark.h>
+#include <iterator>
 #include <memory>
 #include <opencv2/imgproc.hpp>
 
@@ -103,11 +107,9 @@ std::unique_ptr<TNode> starOf(int which)
     return std::make_unique<GStarBurstSunRaysDense>();
 }
 
-void BM_StarBurstInRayGroup(benchmark::State& state)
+// One pass of group over the photo of range(1) megapixels.
+void runRayGroup(benchmark::State& state, GGroupOnRay& group)
 {
-    nlfInitResources();
-    GGroupOnRay group;
-    group.adoptChild(starOf(int(state.range(0))).release());
     const std::unique_ptr<TNodeWorker> worker = flarenodetest::workersFor(group);
     const TSFbo in(photoOf(int(state.range(1))), GL_RGBA16F);
     for (auto _ : state) {
@@ -116,6 +118,14 @@ void BM_StarBurstInRayGroup(benchmark::State& state)
         worker->proc(in, out, workers);
         GLProg::funcs()->glFinish();
     }
+}
+
+void BM_StarBurstInRayGroup(benchmark::State& state)
+{
+    nlfInitResources();
+    GGroupOnRay group;
+    group.adoptChild(starOf(int(state.range(0))).release());
+    runRayGroup(state, group);
 }
 
 // The element placed in the middle of a photo-sized buffer.
@@ -170,6 +180,44 @@ void BM_LayerStarBurstRender(benchmark::State& state)
         renderer.renderElementFast(buffer, params, group, 250000.f);
         GLProg::funcs()->glFinish();
     }
+}
+
+const char* const kElements[] = {"GGlowDisc4", "GGlowDiscFading", "GGlowRing", "GChromaHoop",
+                                 "GSpotLight", "GPolygonEle2", "GTriangleTwoSpike", "GAnamorphicLineFlareType1"};
+
+// range(0): the element of kElements.
+void BM_ElementInRayGroup(benchmark::State& state)
+{
+    flarenodetest::registerNodeClasses();
+    GGroupOnRay group;
+    TNode* element = TNodeFactory::create(QLatin1String(kElements[state.range(0)]));
+    element->setProperty("scaleToSprite", 0.5f);
+    group.adoptChild(element);
+    state.SetLabel(kElements[state.range(0)]);
+    runRayGroup(state, group);
+}
+
+void BM_SixElementFlare(benchmark::State& state)
+{
+    flarenodetest::registerNodeClasses();
+    GGroupOnRay group;
+    const float place[] = {0.f, 0.15f, 0.3f, 0.f, 0.45f, 0.f};
+    int i = 0;
+    for (const char* className :
+         {"GGlowDiscFading", "GGlowRing", "GChromaHoop", "GSpotLight", "GPolygonEle2", "GTriangleTwoSpike"}) {
+        TNode* element = TNodeFactory::create(QLatin1String(className));
+        element->setProperty("r", place[i++]);
+        group.adoptChild(element);
+    }
+    runRayGroup(state, group);
+}
+
+void elementSizes(benchmark::internal::Benchmark* b)
+{
+    for (int element = 0; element < int(std::size(kElements)); ++element)
+        for (int mp : {1, 4, 12})
+            b->Args({element, mp});
+    b->Unit(benchmark::kMillisecond);
 }
 
 void starSizes(benchmark::internal::Benchmark* b)
@@ -266,3 +314,5 @@ BENCHMARK(BM_LayerStarBurstRender)->Apply(starSizes);
 BENCHMARK(BM_V2TypicalFlare)->Arg(1)->Arg(4)->Arg(12)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_V2TypicalFlareByLayers)->Arg(1)->Arg(4)->Arg(12)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_V2GroupCompositeOnly)->Arg(1)->Arg(4)->Arg(12)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ElementInRayGroup)->Apply(elementSizes);
+BENCHMARK(BM_SixElementFlare)->Args({0, 1})->Args({0, 4})->Args({0, 12})->Unit(benchmark::kMillisecond);

@@ -1,0 +1,58 @@
+#include "GTriangleTwoSpikeWorker.h"
+
+#include "GLProg.h"
+#include "LightFlare.h"
+#include "LightFlareElementPass.h"
+#include "V2RenderGlowTriangle.h"
+
+#include <algorithm>
+
+using LightFlare::mapFloat;
+
+namespace {
+
+constexpr float kDrawingAreaLimit = 250000.f;
+constexpr float kNarrowingAspect = -0.4f;
+
+// A size that divides; not a number acts as the smallest one too.
+float dividingSize(float size)
+{
+    return size > V2RenderGlowTriangle::kMinSize ? size : V2RenderGlowTriangle::kMinSize;
+}
+
+QString drawTwoSpike(TSFbo& target, const QMap<QString, QVariant>& map, const QVector<QVector2D>& quad)
+{
+    GLProg prog(LightFlare::shaderPath("triangletwospike.frag"), LightFlare::shaderPath("lightflareelementdraw.vert"));
+    QOpenGLShaderProgram* p = prog.program();
+    p->bind();
+    LightFlare::setElementUniforms(p, map, quad);
+    p->setUniformValue("aTriangleAt1", dividingSize(mapFloat(map, QStringLiteral("aTriangleAt1"))));
+    p->setUniformValue("aTriangleAt0", mapFloat(map, QStringLiteral("aTriangleAt0")));
+    p->setUniformValue("bTriangleAt1", dividingSize(mapFloat(map, QStringLiteral("bTriangleAt1"))));
+    p->setUniformValue("kl", mapFloat(map, QStringLiteral("kl")));
+    p->setUniformValue("kq", mapFloat(map, QStringLiteral("kq")));
+    LightFlare::drawElementQuad(target, p);
+    return QString();
+}
+
+} // namespace
+
+GTriangleTwoSpikeWorker::GTriangleTwoSpikeWorker(unsigned a, unsigned b)
+    : GLightFlareEleNodeWorker(a, b)
+{
+}
+
+QString GTriangleTwoSpikeWorker::doProc(TSFbo& inOut)
+{
+    QVariantMap map = params();
+    const QString aspect = QStringLiteral("aspectRatio");
+    map.insert(aspect, LightFlare::squeezeAspect(mapFloat(map, aspect), kNarrowingAspect));
+    const QString result = render(inOut, withPlacement(get_param_sprite_fromParentNode(inOut), map));
+    playNice();
+    return result;
+}
+
+QString GTriangleTwoSpikeWorker::render(TSFbo& inOut, QMap<QString, QVariant> map)
+{
+    return LightFlare::drawElementPass(inOut, map, {kDrawingAreaLimit, true}, drawTwoSpike);
+}
