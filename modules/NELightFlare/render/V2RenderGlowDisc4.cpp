@@ -33,7 +33,8 @@ V2RenderGlowDisc4::RadialProfile V2RenderGlowDisc4::readProfile(const Map& map)
     return profile;
 }
 
-void V2RenderGlowDisc4::setProfile(QOpenGLShaderProgram* p, const RadialProfile& profile, const Map& fullElementMap)
+void V2RenderGlowDisc4::setProfile(QOpenGLShaderProgram* p, const RadialProfile& profile, const Map& fullElementMap,
+                                   float lastSegmentReach)
 {
     p->setUniformValue("rNum", 7);
     p->setUniformValue("rArrayBeginIndex", profile.begin);
@@ -42,6 +43,7 @@ void V2RenderGlowDisc4::setProfile(QOpenGLShaderProgram* p, const RadialProfile&
     p->setUniformValueArray("powerValArray", profile.p.data(), 5, 1);
     p->setUniformValue("kl_lastSegment", mapFloat(fullElementMap, QStringLiteral("kl_lastSegment")));
     p->setUniformValue("kq_lastSegment", mapFloat(fullElementMap, QStringLiteral("kq_lastSegment")));
+    p->setUniformValue("lastSegmentReach", lastSegmentReach);
 }
 
 QString V2RenderGlowDisc4::drawProfile(TSFbo& image, Map fullElementMap, int mode, const Map& profile,
@@ -72,8 +74,7 @@ QString V2RenderGlowDisc4::renderElementW4PtsRenderingArea(TSFbo& image, Map ful
     image.bindViewport();
     QOpenGLShaderProgram* p = prog.program();
     p->bind();
-    setProfile(p, profile, fullElementMap);
-    p->setUniformValue("lastSegmentReach", LFEdition::kNodes && mode == 2 ? 1.f : 1.5f);
+    setProfile(p, profile, fullElementMap, LFEdition::kNodes && mode == 2 ? 1.f : 1.5f);
     setColourAndCircles(p, fullElementMap, rMax);
     return drawElementQuad(p, image, quad, blendOption, mode, fullElementMap);
 }

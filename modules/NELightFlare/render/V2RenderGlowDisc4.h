@@ -30,9 +30,11 @@ public:
         int begin = 0;
     };
     static RadialProfile readProfile(const Map& map);
-    // The profile's uniforms and the last segment's "kl_lastSegment" and
-    // "kq_lastSegment".
-    static void setProfile(QOpenGLShaderProgram* p, const RadialProfile& profile, const Map& fullElementMap);
+    // The profile's uniforms and the last segment's "kl_lastSegment",
+    // "kq_lastSegment" and reach (a multiple of the outermost radius; the
+    // polygon's programs have no reach).
+    static void setProfile(QOpenGLShaderProgram* p, const RadialProfile& profile, const Map& fullElementMap,
+                           float lastSegmentReach = 1.5f);
 
     static QString drawProfile(TSFbo& image, Map fullElementMap, int mode, const Map& profile,
                                QVector<QVector2D>& quadRecord);
