@@ -387,6 +387,8 @@ Rectangle {
                     handleKeyPressedEvent(event)
                 event.accepted = true
             }
+            // Escape resets here: the module's Cancel shortcut would take it first.
+            Keys.onShortcutOverride: event.accepted = event.key === Qt.Key_Escape
             Keys.onReleased: {
                 dlog("presetThumbnailGalleryGridView::Keys.onReleased:")
                 handleKeyReleasedEvent(event)
@@ -415,6 +417,9 @@ Rectangle {
             goToPresetEditingPanel()
             return
         }
+        // The shown gallery takes the keys: a field of the hidden editing
+        // panel would keep them otherwise.
+        presetThumbnailGalleryGridView.forceActiveFocus()
         updateAllKnownPresets()
         if (!teffect || objectIsEmpty(teffect.paramsInfo)) {
             presetThumbnailGalleryGridView.currentIndex = -1

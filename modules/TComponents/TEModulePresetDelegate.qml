@@ -31,6 +31,10 @@ Item {
     width: presetThumbnailGalleryGridView.cellWidth
     height: presetThumbnailGalleryGridView.cellHeight
 
+    // The current cell holds the grid's focus: Escape goes on to the grid's
+    // reset, not to the module's Cancel shortcut.
+    Keys.onShortcutOverride: event.accepted = event.key === Qt.Key_Escape
+
     Rectangle {
         id: tnDelegate
         objectName: "tnDelegate"

@@ -217,8 +217,9 @@ Window {
         return TUtils.tsmatSize(entry.teffect.input).width
     }
 
-    // The after view's shown part in window coordinates: the view clipped by its frame.
-    function logViewRect() {
+    // The after view's shown part in window coordinates: the view clipped by
+    // its frame, logged as "<tag> x y w h" ("view" unless given).
+    function logViewRect(tag) {
         var view = findShown(entry, "procView")
         if (!view)
             return fail("no procView")
@@ -228,7 +229,7 @@ Window {
         var d = view.parent.mapToItem(main.contentItem, view.parent.width, view.parent.height)
         var x0 = Math.max(Math.min(a.x, b.x), c.x), y0 = Math.max(Math.min(a.y, b.y), c.y)
         var x1 = Math.min(Math.max(a.x, b.x), d.x), y1 = Math.min(Math.max(a.y, b.y), d.y)
-        log("view " + Math.round(x0) + " " + Math.round(y0) + " " + Math.round(x1 - x0) + " "
+        log((tag || "view") + " " + Math.round(x0) + " " + Math.round(y0) + " " + Math.round(x1 - x0) + " "
             + Math.round(y1 - y0) + " scale " + view.imageScale)
     }
 

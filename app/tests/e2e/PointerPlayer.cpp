@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -50,8 +51,9 @@ std::vector<std::string> gesture(const std::vector<std::string>& c)
 
 } // namespace
 
-PointerPlayer::PointerPlayer()
-    : m_thread(&PointerPlayer::run, this)
+PointerPlayer::PointerPlayer(Handler other)
+    : m_other(std::move(other))
+    , m_thread(&PointerPlayer::run, this)
 {
 }
 
@@ -80,6 +82,8 @@ void PointerPlayer::play(const std::string& command)
     const std::vector<std::string> args = gesture(words(command));
     if (!args.empty())
         xdotool(args);
+    else if (m_other)
+        m_other(command);
 }
 
 void PointerPlayer::run()

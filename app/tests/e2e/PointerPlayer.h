@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -10,11 +11,13 @@
 // "wheel x y clicks" (downwards), in screen coordinates, "type <text>" into
 // the focused window and "key <names>" (X key names typed in turn, such as
 // "Down Return"). Each request is played once through xdotool on the X
-// display.
+// display; a command it does not know goes to the test's own handler, if any.
 class PointerPlayer
 {
 public:
-    PointerPlayer();
+    using Handler = std::function<void(const std::string& command)>;
+
+    explicit PointerPlayer(Handler other = {});
     ~PointerPlayer();
 
     PointerPlayer(const PointerPlayer&) = delete;
@@ -30,6 +33,7 @@ private:
     std::string request() const;
     void play(const std::string& command);
 
+    Handler m_other;
     std::atomic<bool> m_stop{false};
     std::atomic<int> m_played{0};
     std::thread m_thread;
