@@ -49,6 +49,10 @@ double brushifySeconds(const cv::Mat& image)
         cv::imwrite(file.toStdString(), bgr);
         QProcess process;
         process.setProcessChannelMode(QProcess::MergedChannels);
+        // With a display gmic would end by showing the image and wait for its window.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("DISPLAY"));
+        process.setProcessEnvironment(environment);
         process.start(gmic, {file, "tic", "fx_brushify", kBrushifySettings, "toc"});
         process.waitForFinished(-1);
         const QString log = QString::fromLocal8Bit(process.readAll());
