@@ -34,15 +34,19 @@ void main()
     vec3 P = texture(tex_image, fs_in.ic).rgb;
     vec3 C = fs_in.centreColour;
 
+    float delta = clamp(distance(P, C), 0.0, 1.0);
+    float a = max(B.a - delta * (1.0 - strokeAbstract), 0.0);
+    a = a * a;
+    float alpha = clamp(a * (1.0 + strokeTransparent) * fs_in.calpha, 0.0, 1.0);
+    // A mark of no coverage leaves the canvas as it is under blending.
+    if (alpha <= 0.0)
+        discard;
+
     vec2 G = (B.rg - 0.5) * fs_in.reliefScale;
     // A strong relief tilts past the horizon: the normal then lies flat.
     float gz = 0.5 * sqrt(max(1.0 - G.x * G.x - G.y * G.y, 0.0));
     vec3 N = normalize(vec3(2.0 * G.x, 2.0 * G.y, gz));
     float L = max(dot(N, vec3(-lightdir.x, lightdir.y, 1.0)), 0.0);
 
-    float delta = clamp(distance(P, C), 0.0, 1.0);
-    float a = max(B.a - delta * (1.0 - strokeAbstract), 0.0);
-    a = a * a;
-
-    color = vec4(fs_in.paint * (1.0 + light), clamp(a * (1.0 + strokeTransparent) * fs_in.calpha, 0.0, 1.0)) * L;
+    color = vec4(fs_in.paint * (1.0 + light), alpha) * L;
 }
