@@ -17,6 +17,19 @@ int cellOf(int x, float s)
     return int(floor(float(x) / s + 0.5));
 }
 
+// The first and last pixel coordinates (below size) of cell c along one
+// axis: from an estimate one pixel wide of the mark, moved onto the cell.
+ivec2 pixelsOf(int c, float s, int size)
+{
+    int first = clamp(int(floor((float(c) - 0.5) * s)) - 1, 0, size);
+    int last = clamp(int(ceil((float(c) + 0.5) * s)) + 1, -1, size - 1);
+    while (first <= last && cellOf(first, s) < c)
+        ++first;
+    while (last >= first && cellOf(last, s) > c)
+        --last;
+    return ivec2(first, last);
+}
+
 void main()
 {
     ivec2 p = ivec2(gl_FragCoord.xy);
@@ -28,17 +41,11 @@ void main()
         discard;
     ivec2 cell = p % tileSize - 2;
 
-    // Candidate pixels one beyond the cell's extent; the cell test decides.
-    ivec2 last = ivec2(imgSize) - 1;
-    ivec2 low = clamp(ivec2(floor((vec2(cell) - 0.5) * sigma.xy)) - 1, ivec2(0), last + 1);
-    ivec2 high = clamp(ivec2(ceil((vec2(cell) + 0.5) * sigma.xy)) + 1, ivec2(-1), last);
+    ivec2 columns = pixelsOf(cell.x, sigma.x, int(imgSize.x));
+    ivec2 rows = pixelsOf(cell.y, sigma.y, int(imgSize.y));
     vec4 sum = vec4(0.0);
-    for (int y = low.y; y <= high.y; ++y) {
-        if (cellOf(y, sigma.y) != cell.y)
-            continue;
-        for (int x = low.x; x <= high.x; ++x) {
-            if (cellOf(x, sigma.x) != cell.x)
-                continue;
+    for (int y = rows.x; y <= rows.y; ++y) {
+        for (int x = columns.x; x <= columns.y; ++x) {
             ivec2 pixel = ivec2(x, y);
             // Values outside 0..1 (float images) count in the first or last level.
             int level = clamp(int(floor(texelFetch(edge, pixel, 0).x / sigma.z + 0.5)), 0, lastLevel);
