@@ -38,6 +38,8 @@ bool FastBilateralFilter::setup(const TSFbo& source, const TSFbo& guide, int spa
     }
     m_sigma = QVector3D(grid.spatialSigma, grid.spatialSigma, grid.rangeSigma);
     m_gridLayout = QVector4D(grid.gridW, grid.gridH, grid.gridD, m_gridTextureSide);
+    // The passes draw only the rows that hold tiles; the rest stays cleared.
+    m_gridRows = QSize(side, grid.tileRows(side) * (grid.gridH + 4));
     m_mode = mode;
 
     if (m_mode == LabLightness) {
@@ -91,7 +93,7 @@ void FastBilateralFilter::splat(const TSFbo& source, const TSFbo& guide)
     pass->program.setUniformValue("sigma", m_sigma);
     pass->program.setUniformValue("gridLayout", m_gridLayout);
     pass->release();
-    pass->render(m_gridTextureSize, m_passes.fbos["grid0"]);
+    pass->render(m_gridRows, m_passes.fbos["grid0"]);
 }
 
 void FastBilateralFilter::blur(const QSize& size)
@@ -105,7 +107,7 @@ void FastBilateralFilter::blur(const QSize& size)
     pass->program.setUniformValue("sigma", m_sigma);
     pass->program.setUniformValue("gridLayout", m_gridLayout);
     pass->release();
-    pass->render(m_gridTextureSize, m_passes.fbos["grid1"]);
+    pass->render(m_gridRows, m_passes.fbos["grid1"]);
 }
 
 void FastBilateralFilter::slice(const TSFbo& source, const TSFbo& guide, TSFbo& target)

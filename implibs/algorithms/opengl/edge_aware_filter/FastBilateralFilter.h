@@ -64,6 +64,7 @@ private:
     OpenGLAlgorithmCommon m_passes;
     float m_gridTextureSide = 2048.f;
     QSize m_gridTextureSize;
+    QSize m_gridRows; // the texture's rows that hold tiles, of the last setup()
     QVector4D m_gridLayout;
     QVector3D m_sigma;
     Mode m_mode = LabLightness;
