@@ -234,10 +234,6 @@ QString TVelarteWorker::doProc(TSFbo& out)
     if (fullInput.isEmpty())
         return QString();
     noteInput(fullInput.uid());
-    TSFbo prepInput(Values::preprocessingSize(fullInput.size()), kInputFormat);
-    TSFbo::blitFramebuffer(prepInput, fullInput, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-    prepInput.setUid(fullInput.uid());
-    fullInput = TSFbo();
 
     const TSFbo decimated = inputFbo(runDecimation, false, kInputFormat);
     float workingFactor = 1.f;
@@ -248,18 +244,18 @@ QString TVelarteWorker::doProc(TSFbo& out)
     if (working.isEmpty())
         return QString();
 
-    prepSize = prepInput.size();
+    prepSize = Values::preprocessingSize(fullInput.size());
     if (flowMap.size() != prepSize || flowMap.isEmpty()) {
         flowMap = TSFbo(prepSize, GL_RGBA16F);
         flowMapUid = 0;
     }
     loadParams();
 
-    const uint prepUid = TUid::hash(uint(Values::maxWorkingSide), prepInput.uid());
-    placeStrokes(preprocessed(prepInput, prepUid), prepUid);
+    const uint prepUid = TUid::hash(uint(Values::maxWorkingSide), fullInput.uid());
+    placeStrokes(preprocessed(fullInput, prepUid), prepUid);
+    fullInput = TSFbo();
     if (workingSize.width() <= 0 || workingSize.height() <= 0)
         return QString();
-    prepInput = TSFbo();
 
     const uint adjustmentUid = TUid::hash(adjustmentKeys, paramSnapshot, TUid::hash(workingSize, working.uid()));
     TSFbo adjusted = adjustedImage(working, adjustmentUid);
@@ -330,12 +326,15 @@ TSFbo TVelarteWorker::cachedStage(const QString& key, uint uid, bool reuse, cons
     return made;
 }
 
-TSFbo TVelarteWorker::preprocessed(TSFbo& prepInput, uint prepUid)
+TSFbo TVelarteWorker::preprocessed(const TSFbo& fullInput, uint prepUid)
 {
     // The cache is shared by every worker, the flow map is this worker's own:
     // a cached result counts only when flowMap was written for it.
     return cachedStage(preprocessingCacheKey, prepUid, flowMapUid == prepUid, [&] {
         qDebug() << "preprocResult computation is triggered" << prepSize;
+        // Scaled down only here: a cached result needs no preprocessing input.
+        TSFbo prepInput(prepSize, kInputFormat);
+        TSFbo::blitFramebuffer(prepInput, fullInput, GL_COLOR_BUFFER_BIT, GL_LINEAR);
         TSFbo result(prepSize, GL_RGBA8);
         preparePainting(prepInput, flowMap, result);
         flowMapUid = prepUid;

@@ -139,7 +139,7 @@ private:
     // The stage image cached under key for uid (when reuse), else the one
     // render makes, given the uid and cached.
     TSFbo cachedStage(const QString& key, uint uid, bool reuse, const std::function<TSFbo()>& render);
-    TSFbo preprocessed(TSFbo& prepInput, uint prepUid);
+    TSFbo preprocessed(const TSFbo& fullInput, uint prepUid);
     void placeStrokes(const TSFbo& prepResult, uint prepUid);
     TSFbo adjustedImage(TSFbo& working, uint adjustmentUid);
     TSFbo paintedImage(TSFbo& adjusted, uint paintingUid, float scale);

@@ -3,6 +3,7 @@
 #include "GLFormat.h"
 #include "GLProg.h"
 #include "GLThreadQueue.h"
+#include "PackedFloatPixels.h"
 
 #include <QDebug>
 #include <QOpenGLContext>
@@ -263,6 +264,11 @@ TSFbo::TSFbo(const cv::Mat& image, GLenum internalFormat)
     upload.format = Imagecore::detail::pixelFormat(image.channels(), true);
     upload.data = image.data;
     upload.rowLength = int(image.step[0] / image.elemSize());
+    cv::Mat texels;
+    if (QOpenGLFunctions_3_3_Core* f = GLProg::funcs(); f && PackedFloatPixels::uploads(image, internalFormat)) {
+        texels = PackedFloatPixels::packed(f, image);
+        upload = {texels.data, GL_RGB, GL_UNSIGNED_INT_10F_11F_11F_REV, texels.cols};
+    }
     m_buffer = makeBuffer(QSize(image.cols, image.rows), internalFormat, QOpenGLFramebufferObject::NoAttachment,
                           upload);
 }
@@ -329,8 +335,21 @@ void TSFbo::scaleTo(TSFbo& target) const
 cv::Mat TSFbo::dataToMat(int cvType, bool rgbOrder, bool flipRows) const
 {
     cv::Mat out(height(), width(), cvType);
-    if (m_buffer)
+    QOpenGLFunctions_3_3_Core* f = GLProg::funcs();
+    if (f && m_buffer && rgbOrder && PackedFloatPixels::reads(internalFormat(), cvType)) {
+        cv::Mat texels(height(), width(), CV_32SC1);
+        {
+            FramebufferScope scope(f, 0, fbo());
+            PixelStoreScope store(f, true, texels.cols);
+            f->glReadBuffer(GL_COLOR_ATTACHMENT0);
+            f->glReadPixels(0, 0, width(), height(), GL_RGB, GL_UNSIGNED_INT_10F_11F_11F_REV, texels.data);
+        }
+        PackedFloatPixels::unpack(f, texels, out);
+        if (flipRows)
+            cv::flip(out, out, 0);
+    } else if (m_buffer) {
         fboToMat(fbo(), size(), out, rgbOrder, flipRows);
+    }
     return out;
 }
 

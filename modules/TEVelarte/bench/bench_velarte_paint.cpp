@@ -3,16 +3,82 @@
 // which the three cached stages hit: reported as times and, for the smudge
 // run, as the ratio to the full paint of the same image ("ratio_to_full").
 // Then one paint per smudge size: the default, the slider's end and far beyond.
+//
+// Full paints also report their peak resident memory ("peak_rss_mb", the high
+// water mark reset before each paint) beside the size of the image as RGBA
+// float ("float_image_mb"). When the gmic command is installed, its
+// fx_brushify filter at the default settings runs once per image size on the
+// same photo, timed between its tic and toc, and "brushify_over_paint" is its
+// time over the mean paint time.
 #include "EffectBench.h"
 #include "TEFactory.h"
 #include "TUid.h"
 #include "TVelarte.h"
 #include "TVelarteWorker.h"
 
+#include <QFile>
+#include <QMap>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <sys/resource.h>
+
 namespace {
 
 using zvbench::photo;
 using zvbench::sizes;
+
+const QString kBrushifySettings = QStringLiteral("7,0.25,4,64,25,12,0,2,4,0.2,0.5,30,1,1,1,5,0,0.2,0");
+
+// Seconds fx_brushify takes on image between tic and toc; 0 without gmic or
+// when its output shows no time.
+double brushifySeconds(const cv::Mat& image)
+{
+    static QMap<int, double> measured; // by pixel count
+    const int key = int(image.total());
+    if (measured.contains(key))
+        return measured.value(key);
+    double seconds = 0;
+    const QString gmic = QStandardPaths::findExecutable(QStringLiteral("gmic"));
+    QTemporaryDir dir;
+    if (!gmic.isEmpty() && dir.isValid()) {
+        const QString file = dir.filePath(QStringLiteral("photo.png"));
+        cv::Mat bgr;
+        cv::cvtColor(image, bgr, cv::COLOR_RGB2BGR);
+        cv::imwrite(file.toStdString(), bgr);
+        QProcess process;
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        // With a display gmic would end by showing the image and wait for its window.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("DISPLAY"));
+        process.setProcessEnvironment(environment);
+        process.start(gmic, {file, "tic", "fx_brushify", kBrushifySettings, "toc"});
+        process.waitForFinished(-1);
+        const QString log = QString::fromLocal8Bit(process.readAll());
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("Elapsed time: ([0-9.]+) (ms|s)")).match(log);
+        if (m.hasMatch())
+            seconds = m.captured(1).toDouble() * (m.captured(2) == QLatin1String("ms") ? 1e-3 : 1.0);
+    }
+    measured.insert(key, seconds);
+    return seconds;
+}
+
+// Lets the next peakResidentMB() report the peak from now on.
+void resetPeakResident()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
+}
+
+double peakResidentMB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
+}
 
 double runOnce(TVelarte& effect, bool outputMode)
 {
@@ -22,16 +88,28 @@ double runOnce(TVelarte& effect, bool outputMode)
 // Every iteration a new input, so every stage runs.
 void timeFullPaints(benchmark::State& state, TVelarte& effect, const cv::Mat& image, bool outputMode)
 {
+    double total = 0;
+    double peak = 0;
     for (auto _ : state) {
         effect.setInput(TSMat(image, TUid().uid()));
+        resetPeakResident();
         const double seconds = runOnce(effect, outputMode);
         if (seconds < 0) {
             state.SkipWithError("request timed out");
             break;
         }
+        peak = std::max(peak, peakResidentMB());
+        total += seconds;
         state.SetIterationTime(seconds);
     }
     state.counters["megapixels"] = double(image.total()) * 1e-6;
+    state.counters["peak_rss_mb"] = peak;
+    state.counters["float_image_mb"] = double(image.total()) * 4 * sizeof(float) / (1024.0 * 1024.0);
+    const double brushify = brushifySeconds(image);
+    if (brushify > 0 && total > 0) {
+        state.counters["brushify_s"] = brushify;
+        state.counters["brushify_over_paint"] = brushify / (total / double(state.iterations()));
+    }
 }
 
 // range(0): megapixels, range(1): 1 output, 0 preview.

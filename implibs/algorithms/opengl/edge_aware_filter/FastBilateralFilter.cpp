@@ -18,7 +18,6 @@ FastBilateralFilter::FastBilateralFilter()
 {
     m_passes.init();
     m_gridTextureSize = QSize(int(m_gridTextureSide), int(m_gridTextureSide));
-    m_passes.fbos.insert("grid0", TSFbo(m_gridTextureSize, GL_RGBA32F));
     m_passes.fbos.insert("grid1", TSFbo(m_gridTextureSize, GL_RGBA32F));
 }
 
@@ -39,14 +38,19 @@ bool FastBilateralFilter::setup(const TSFbo& source, const TSFbo& guide, int spa
     }
     m_sigma = QVector3D(grid.spatialSigma, grid.spatialSigma, grid.rangeSigma);
     m_gridLayout = QVector4D(grid.gridW, grid.gridH, grid.gridD, m_gridTextureSide);
+    // The passes draw only the rows that hold tiles; the rest stays cleared.
+    m_gridRows = QSize(side, grid.tileRows(side) * (grid.gridH + 4));
     m_mode = mode;
 
     if (m_mode == LabLightness) {
-        prepareLabImages(size);
+        prepareImage("Lab", size);
         m_converter.proc(ColorSpaceConvert::RGBToLab, source, m_passes.fbos["Lab"]);
     }
+    // The splatted grid is needed only until it is blurred.
+    prepareImage("grid0", m_gridTextureSize, GL_RGBA32F);
     splat(source, guide);
     blur(size);
+    m_passes.fbos.remove("grid0");
     m_gridReady = true;
     return true;
 }
@@ -61,13 +65,11 @@ bool FastBilateralFilter::proc(const TSFbo& source, const TSFbo& guide, TSFbo& t
     return true;
 }
 
-void FastBilateralFilter::prepareLabImages(const QSize& size)
+void FastBilateralFilter::prepareImage(const char* name, const QSize& size, GLenum format)
 {
-    for (const char* name : {"Lab", "RGB"}) {
-        TSFbo& image = m_passes.fbos[name];
-        if (image.isEmpty() || image.size() != size)
-            image = TSFbo(size, GL_RGBA16F);
-    }
+    TSFbo& image = m_passes.fbos[name];
+    if (image.isEmpty() || image.size() != size)
+        image = TSFbo(size, format);
 }
 
 void FastBilateralFilter::splat(const TSFbo& source, const TSFbo& guide)
@@ -91,7 +93,7 @@ void FastBilateralFilter::splat(const TSFbo& source, const TSFbo& guide)
     pass->program.setUniformValue("sigma", m_sigma);
     pass->program.setUniformValue("gridLayout", m_gridLayout);
     pass->release();
-    pass->render(m_gridTextureSize, m_passes.fbos["grid0"]);
+    pass->render(m_gridRows, m_passes.fbos["grid0"]);
 }
 
 void FastBilateralFilter::blur(const QSize& size)
@@ -105,12 +107,14 @@ void FastBilateralFilter::blur(const QSize& size)
     pass->program.setUniformValue("sigma", m_sigma);
     pass->program.setUniformValue("gridLayout", m_gridLayout);
     pass->release();
-    pass->render(m_gridTextureSize, m_passes.fbos["grid1"]);
+    pass->render(m_gridRows, m_passes.fbos["grid1"]);
 }
 
 void FastBilateralFilter::slice(const TSFbo& source, const TSFbo& guide, TSFbo& target)
 {
     const bool lab = m_mode == LabLightness;
+    if (lab)
+        prepareImage("RGB", source.size());
     if (RenderPass* pass = m_passes.selectPass("slice2")) {
         pass->setVBO(source.size());
         pass->setResource("quotientgrid", "2D", int(m_passes.fbos["grid1"].texture()), 1, GL_LINEAR,
@@ -124,8 +128,10 @@ void FastBilateralFilter::slice(const TSFbo& source, const TSFbo& guide, TSFbo& 
         pass->release();
         pass->render(source.size(), lab ? m_passes.fbos["RGB"] : target);
     }
-    if (lab)
+    if (lab) {
         m_converter.proc(ColorSpaceConvert::LabToRGB, m_passes.fbos["RGB"], target);
+        m_passes.fbos.remove("RGB");
+    }
 }
 
 } // namespace opengl

@@ -19,8 +19,10 @@ namespace opengl {
 // a coarse grid (x, y, value), the grid is blurred and each output pixel is
 // read back at its position and value. The grid lives in one 2048 x 2048
 // float texture whose value levels are tiles (see BilateralGridGeometry).
-// Images named "grid0", "grid1" and, in Lab mode, "Lab" and "RGB" are kept in
-// the pass set. Made, used and destroyed with the GL context current.
+// The images "grid1" and, in Lab mode, "Lab" are kept in the pass set;
+// "grid0" (the splatted grid) lives there only during setup() and "RGB" (the
+// sliced Lab image) only during proc(). Made, used and destroyed with the GL
+// context current.
 //
 // Choices where the behaviour is open or unsound:
 // - A spatial sigma below 1 is taken as 1.
@@ -53,7 +55,8 @@ public:
     QVector4D gridLayout() const { return m_gridLayout; }
 
 private:
-    void prepareLabImages(const QSize& size);
+    // The pass set's image name, made anew when missing or of another size.
+    void prepareImage(const char* name, const QSize& size, GLenum format = GL_RGBA16F);
     void splat(const TSFbo& source, const TSFbo& guide);
     void blur(const QSize& size);
     void slice(const TSFbo& source, const TSFbo& guide, TSFbo& target);
@@ -61,6 +64,7 @@ private:
     OpenGLAlgorithmCommon m_passes;
     float m_gridTextureSide = 2048.f;
     QSize m_gridTextureSize;
+    QSize m_gridRows; // the texture's rows that hold tiles, of the last setup()
     QVector4D m_gridLayout;
     QVector3D m_sigma;
     Mode m_mode = LabLightness;

@@ -1,9 +1,12 @@
 #version 150
 // One brush stroke per instance: the stroke record (centre, relative size)
 // comes from the stroke info texture, the direction from the flow map; the
-// quad is rotated along the flow and shaped by the brush frame.
+// quad is rotated along the flow and shaped by the brush frame. What is the
+// same over the whole stroke (its paint colour, its relief scale) is worked
+// out here once rather than for every fragment.
 uniform sampler2D tex_stroke_info;
 uniform sampler2D tex_dir;
+uniform sampler2D tex_image;
 uniform int batch;
 uniform int brushnum_per_batch;
 uniform int brushsetNum;
@@ -17,13 +20,18 @@ uniform float strokeRotationJitter;
 uniform float revealSize;
 uniform float revealSpread;
 uniform vec2 revealCenter;
+uniform float normalScale;
+uniform float strokeBalance;
+uniform float strokeColorJitter;
 
 out VS_OUT
 {
     flat int brush;
     vec2 tc;
     vec2 ic;
-    vec3 cc;
+    flat vec3 centreColour;
+    flat vec3 paint;
+    flat float reliefScale;
     float calpha;
 } vs_out;
 
@@ -34,13 +42,50 @@ float rand(vec2 p)
     return fract(sin(p.x * 12.9898 + p.y * 78.233) * 43758.5453);
 }
 
+vec3 rgb2hsl(vec3 c)
+{
+    float mx = max(max(c.r, c.g), c.b);
+    float mn = min(min(c.r, c.g), c.b);
+    float d = mx - mn;
+    float h;
+    if (mx == c.r)
+        h = (c.g - c.b) / (6.0 * d + 1e-10);
+    else if (mx == c.g)
+        h = (c.b - c.r) / (6.0 * d + 1e-10) + 1.0 / 3.0;
+    else
+        h = (c.r - c.g) / (6.0 * d + 1e-10) + 2.0 / 3.0;
+    if (h < 0.0)
+        h += 1.0;
+    float s = d / (1.0 - abs(mx + mn - 1.0) + 1e-10);
+    float l = (mx + mn) / 2.0;
+    return clamp(vec3(h, s, l), 0.0, 1.0);
+}
+
+vec3 hsl2rgb(vec3 hsl)
+{
+    vec3 p = abs(fract(hsl.x + vec3(1.0, 2.0 / 3.0, 1.0 / 3.0)) * 6.0 - 3.0);
+    float c = (1.0 - abs(2.0 * hsl.z - 1.0)) * hsl.y;
+    return clamp(clamp(p - 1.0, 0.0, 1.0) * c + hsl.z - c / 2.0, 0.0, 1.0);
+}
+
+// The stroke's colour: the image at its centre, hue and saturation jittered.
+vec3 paintOf(vec3 centreColour, vec2 centre)
+{
+    vec3 hsl = rgb2hsl(centreColour);
+    hsl.x *= 1.0 - strokeColorJitter * (2.0 * rand(centre) - 1.0);
+    hsl.y *= 1.0 - strokeColorJitter * (2.0 * rand(centre + vec2(0.1, 0.1)) - 1.0);
+    return hsl2rgb(hsl);
+}
+
 void main()
 {
     vec2 q = corners[gl_VertexID];
     vs_out.tc = q + vec2(0.5);
     vs_out.brush = 0;
     vs_out.ic = vec2(0.0);
-    vs_out.cc = vec3(0.0);
+    vs_out.centreColour = vec3(0.0);
+    vs_out.paint = vec3(0.0);
+    vs_out.reliefScale = 0.0;
     vs_out.calpha = 0.0;
     // Without a brush there is nothing to draw: the quad lies outside clip space.
     int brushes = min(brushsetNum, 100);
@@ -78,7 +123,9 @@ void main()
 
     vs_out.brush = k;
     vs_out.ic = position * 0.5 + 0.5;
-    vs_out.cc = record.xyz;
+    vs_out.centreColour = texture(tex_image, c).rgb;
+    vs_out.paint = paintOf(vs_out.centreColour, c);
+    vs_out.reliefScale = normalScale * mix(1.0, clamp(1.0 - 5.0 * z * z, 0.0, 1.0), 0.5 + 0.5 * strokeBalance);
     float d = distance(c, vec2(0.5) + revealCenter) / 0.5;
     float e0 = revealSize + revealSpread + 0.05;
     float e1 = revealSize - revealSpread - 0.05;
