@@ -61,7 +61,8 @@ QSet<QString> bound()
 QSet<QString> withoutPanel()
 {
     return {"GGlowDisc4",      "GPolygonEle2", "GAnamorphicLineFlareType1", "GTriangleTwoSpike",
-            "GGlowDiscFading", "GGlowRing",    "GChromaHoop",               "GSpotLight"};
+            "GGlowDiscFading", "GGlowRing",    "GChromaHoop",               "GSpotLight",
+            "GGlowDiscFadingStripe", "GGlowEdgeRing", "GAnamorphicLineFlareType2", "GStreakCombo", "GStreakBumpCombo"};
 }
 
 QString categoryText(const QString& token)
