@@ -1,5 +1,6 @@
 #include "GStreakBumpComboWorker.h"
 
+#include "DefaultBlendScope.h"
 #include "GAnamorphicLineFlareType1Worker.h"
 #include "GAnamorphicLineFlareType2Worker.h"
 #include "LightFlare.h"
@@ -43,8 +44,10 @@ QString GStreakBumpComboWorker::doProc(TSFbo& inOut)
         break;
     default:
         // No element: black, so that compositing adds nothing.
-        if (!inOut.isEmpty())
+        if (!inOut.isEmpty()) {
+            const DefaultBlendScope blend;
             inOut = freshElementBuffer(inOut);
+        }
         break;
     }
     playNice();

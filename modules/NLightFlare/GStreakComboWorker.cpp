@@ -1,5 +1,6 @@
 #include "GStreakComboWorker.h"
 
+#include "DefaultBlendScope.h"
 #include "GGlowDiscFadingStripeWorker.h"
 #include "GGlowDiscFadingWorker.h"
 #include "GTriangleTwoSpikeWorker.h"
@@ -38,8 +39,10 @@ QString GStreakComboWorker::doProc(TSFbo& inOut)
         break;
     default:
         // No element: black, so that compositing adds nothing.
-        if (!inOut.isEmpty())
+        if (!inOut.isEmpty()) {
+            const DefaultBlendScope blend;
             inOut = freshElementBuffer(inOut);
+        }
         return QString();
     }
     playNice();
