@@ -105,17 +105,6 @@ TSFbo drawHalo(const TSFbo& like, const Map& map, const StarBurstLayout& layout,
     return halo;
 }
 
-// Colour the sum, alpha the larger of the two.
-void addOnto(const TSFbo& light, TSFbo& target)
-{
-    QOpenGLFunctions_3_3_Core* f = GLProg::funcs();
-    f->glEnable(GL_BLEND);
-    f->glBlendEquationSeparate(GL_FUNC_ADD, GL_MAX);
-    f->glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ONE, GL_ZERO);
-    GLImFilter copy(QStringLiteral(":/imagecore/glshaders/copy.frag"));
-    copy.proc(light, target);
-    DefaultBlendScope::restore();
-}
 
 } // namespace
 
@@ -155,7 +144,7 @@ QString GStarBurst12Worker::render(TSFbo& inOut, QMap<QString, QVariant> map)
     if (drawn && layout.spikes >= 3) {
         TSFbo halo = drawHalo(inOut, map, layout, quad, tint);
         LightFlare::localGaussianBlurAnds2linear(halo, quad, sigma);
-        addOnto(halo, inOut);
+        LightFlare::addLightOnto(halo, inOut);
     }
     LightFlare::resampleTo(inOut, entrySize);
     return QString();

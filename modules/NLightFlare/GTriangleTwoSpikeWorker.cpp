@@ -44,12 +44,25 @@ GTriangleTwoSpikeWorker::GTriangleTwoSpikeWorker(unsigned a, unsigned b)
 
 QString GTriangleTwoSpikeWorker::doProc(TSFbo& inOut)
 {
-    QVariantMap map = params();
-    const QString aspect = QStringLiteral("aspectRatio");
-    map.insert(aspect, LightFlare::squeezeAspect(mapFloat(map, aspect), kNarrowingAspect));
-    const QString result = render(inOut, withPlacement(get_param_sprite_fromParentNode(inOut), map));
+    const QString result = render(inOut, withPlacement(get_param_sprite_fromParentNode(inOut), narrowedMap(params())));
     playNice();
     return result;
+}
+
+QMap<QString, QVariant> GTriangleTwoSpikeWorker::narrowedMap(QMap<QString, QVariant> map)
+{
+    const QString aspect = QStringLiteral("aspectRatio");
+    map.insert(aspect, LightFlare::squeezeAspect(mapFloat(map, aspect), kNarrowingAspect));
+    return map;
+}
+
+QMap<QString, QVariant> GTriangleTwoSpikeWorker::sharpStreakMap(QMap<QString, QVariant> map)
+{
+    map = narrowedMap(map);
+    map.insert(QStringLiteral("aTriangleAt1"), 0.06f);
+    map.insert(QStringLiteral("aTriangleAt0"), 0.95f);
+    map.insert(QStringLiteral("bTriangleAt1"), 0.01f);
+    return map;
 }
 
 QString GTriangleTwoSpikeWorker::render(TSFbo& inOut, QMap<QString, QVariant> map)

@@ -19,6 +19,12 @@ public:
     // then draws it.
     QString doProc(TSFbo& inOut) override;
 
+    // map with its aspect narrowed by the panel aspect -0.4.
+    static QMap<QString, QVariant> narrowedMap(QMap<QString, QVariant> map);
+    // The sharp streak of the streak nodes: narrowedMap with the diamond
+    // 0.06 x 0.01 falling off to 0.95 along x.
+    static QMap<QString, QVariant> sharpStreakMap(QMap<QString, QVariant> map);
+
     // Draws a diamond of half-axes "aTriangleAt1" x "bTriangleAt1" at full
     // lightness falling off by "kl" / "kq" to the same diamond scaled by
     // "aTriangleAt0" / "aTriangleAt1" into a new opaque-black buffer of

@@ -1,6 +1,7 @@
 #include "LightFlareElementPass.h"
 
 #include "DefaultBlendScope.h"
+#include "GLImFilter.h"
 #include "GLProg.h"
 #include "GLVertices.h"
 #include "GLightFlareEleNodeWorker.h"
@@ -8,6 +9,7 @@
 #include "LightFlareDrawingArea.h"
 #include "TSFbo.h"
 
+#include <QOpenGLFunctions_3_3_Core>
 #include <QOpenGLShaderProgram>
 
 namespace LightFlare {
@@ -71,6 +73,17 @@ void drawElementQuad(TSFbo& target, QOpenGLShaderProgram* p)
     GLVertices::stdRect().draw();
     p->release();
     target.release();
+}
+
+void addLightOnto(const TSFbo& light, TSFbo& target)
+{
+    QOpenGLFunctions_3_3_Core* f = GLProg::funcs();
+    f->glEnable(GL_BLEND);
+    f->glBlendEquationSeparate(GL_FUNC_ADD, GL_MAX);
+    f->glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ONE, GL_ZERO);
+    GLImFilter copy(QStringLiteral(":/imagecore/glshaders/copy.frag"));
+    copy.proc(light, target);
+    DefaultBlendScope::restore();
 }
 
 void resampleTo(TSFbo& buffer, const QSize& size)

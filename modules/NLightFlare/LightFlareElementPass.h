@@ -53,6 +53,10 @@ void setClipAndFadeOff(QOpenGLShaderProgram* p);
 // Binds target and p, draws the element quad with blending off, releases both.
 void drawElementQuad(TSFbo& target, QOpenGLShaderProgram* p);
 
+// light added onto target over the whole frame: colour the sum, alpha the
+// larger of the two; blending off again after.
+void addLightOnto(const TSFbo& light, TSFbo& target);
+
 // buffer resampled to size (unchanged when it has that size).
 void resampleTo(TSFbo& buffer, const QSize& size);
 

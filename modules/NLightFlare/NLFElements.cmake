@@ -10,8 +10,7 @@
 # NLF_PARAM_HIDDEN(type, key, default) is a parameter without a property). The
 # constructor writes "className" first unless the table holds NLF_UNNAMED(),
 # leaving the name to finalizeTNodeClass. The class's worker <class>Worker.h is
-# written by hand or generated; nlf_expand_element(<class> PLAIN_WORKER) writes
-# a worker without a drawing of its own from NLFPlainWorker.h.in / .cpp.in.
+# written by hand or generated.
 # The sources go to NLF_GENERATED_SOURCES.
 #
 # nlf_expand_star_burst_family() writes the seven star-burst tables from
@@ -28,7 +27,6 @@ set(NLF_GENERATED_DIR ${CMAKE_CURRENT_BINARY_DIR}/generated)
 set(NLF_GENERATED_SOURCES)
 
 function(nlf_expand_element class)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "PLAIN_WORKER" "" "")
   set(table ${NLF_DIR}/${class}Params.def)
   if(NOT EXISTS ${table})
     set(table ${NLF_GENERATED_DIR}/${class}Params.def)
@@ -45,13 +43,6 @@ function(nlf_expand_element class)
   endif()
   configure_file(${NLF_DIR}/NLFElement.cpp.in ${NLF_GENERATED_DIR}/${class}.cpp @ONLY)
   set(sources ${NLF_GENERATED_DIR}/${class}.h ${NLF_GENERATED_DIR}/${class}.cpp)
-  if(ARG_PLAIN_WORKER)
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${NLF_DIR}/NLFPlainWorker.h.in
-                 ${NLF_DIR}/NLFPlainWorker.cpp.in)
-    configure_file(${NLF_DIR}/NLFPlainWorker.h.in ${NLF_GENERATED_DIR}/${class}Worker.h @ONLY)
-    configure_file(${NLF_DIR}/NLFPlainWorker.cpp.in ${NLF_GENERATED_DIR}/${class}Worker.cpp @ONLY)
-    list(APPEND sources ${NLF_GENERATED_DIR}/${class}Worker.h ${NLF_GENERATED_DIR}/${class}Worker.cpp)
-  endif()
   set(NLF_GENERATED_SOURCES ${NLF_GENERATED_SOURCES} ${sources} PARENT_SCOPE)
 endfunction()
 

@@ -11,7 +11,9 @@
 // loaded as the editor loads it), and the group's composite alone.
 // Each disc, ring, hoop, spot-light, polygon and streak element
 // at scale 0.5 in a Ray Group over the same photos (the area-limited ones
-// should stay flat, the polygon grows), and a Ray Group of six of them.
+// should stay flat, the polygon grows), a Ray Group of six of them, and a
+// whole first-generation flare (star, two discs, ring, hoop, streak combo,
+// spot light) beside the empty Ray Group.
 #include "BenchSizes.h"
 #include "FlareNodeTestSupport.h"
 #include "GGroupOnRay.h"
@@ -182,8 +184,11 @@ void BM_LayerStarBurstRender(benchmark::State& state)
     }
 }
 
-const char* const kElements[] = {"GGlowDisc4", "GGlowDiscFading", "GGlowRing", "GChromaHoop",
-                                 "GSpotLight", "GPolygonEle2", "GTriangleTwoSpike", "GAnamorphicLineFlareType1"};
+const char* const kElements[] = {"GGlowDisc4",         "GGlowDiscFading",           "GGlowRing",
+                                 "GChromaHoop",        "GSpotLight",                "GPolygonEle2",
+                                 "GTriangleTwoSpike",  "GAnamorphicLineFlareType1", "GGlowDiscFadingStripe",
+                                 "GGlowEdgeRing",      "GAnamorphicLineFlareType2", "GStreakCombo",
+                                 "GStreakBumpCombo",   "GStarBurstSunRays"};
 
 // range(0): the element of kElements.
 void BM_ElementInRayGroup(benchmark::State& state)
@@ -208,6 +213,22 @@ void BM_SixElementFlare(benchmark::State& state)
         TNode* element = TNodeFactory::create(QLatin1String(className));
         element->setProperty("r", place[i++]);
         group.adoptChild(element);
+    }
+    runRayGroup(state, group);
+}
+
+void BM_WholeFirstGenerationFlare(benchmark::State& state)
+{
+    flarenodetest::registerNodeClasses();
+    GGroupOnRay group;
+    const QList<QPair<const char*, float>> elements{{"GStarBurstSunRays", 0.f}, {"GGlowDiscFading", 0.3f},
+                                                    {"GGlowDiscFading", 0.8f},  {"GGlowRing", 0.5f},
+                                                    {"GChromaHoop", 0.f},       {"GStreakCombo", 0.f},
+                                                    {"GSpotLight", 0.f}};
+    for (const auto& element : elements) {
+        TNode* node = TNodeFactory::create(QLatin1String(element.first));
+        node->setProperty("r", element.second);
+        group.adoptChild(node);
     }
     runRayGroup(state, group);
 }
@@ -306,6 +327,8 @@ void BM_V2TypicalFlareByLayers(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_EmptyRayGroup)->Arg(1)->Arg(4)->Arg(12)->Unit(benchmark::kMillisecond);
+// range(1): megapixels, as the per-element runs take them.
+BENCHMARK(BM_WholeFirstGenerationFlare)->Args({0, 1})->Args({0, 4})->Args({0, 12})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FlareGaussian)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenCvGaussian)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StarBurstInRayGroup)->Apply(starSizes);

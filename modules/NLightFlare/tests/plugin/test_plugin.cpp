@@ -56,14 +56,6 @@ QSet<QString> bound()
     };
 }
 
-// Bound classes whose panels the library does not carry yet: their panel
-// URL is registered all the same.
-QSet<QString> withoutPanel()
-{
-    return {"GGlowDisc4",      "GPolygonEle2", "GAnamorphicLineFlareType1", "GTriangleTwoSpike",
-            "GGlowDiscFading", "GGlowRing",    "GChromaHoop",               "GSpotLight"};
-}
-
 QString categoryText(const QString& token)
 {
     static const QMap<QString, QString> texts{{"ZorudOdori", "Zorud Odori"},
@@ -195,7 +187,7 @@ TEST_F(FlareNodesPlugin, BoundRowsAreRegisteredAsTheTableSays)
         order << row.className;
         const QString panel = "qrc:/NLightFlare/" + row.className + "GUI.qml";
         EXPECT_EQ(TNodeFactory::panelUrl(row.className), QUrl(panel));
-        EXPECT_EQ(QFile::exists(panel.mid(3)), !withoutPanel().contains(row.className)) << "the panel is a resource";
+        EXPECT_TRUE(QFile::exists(panel.mid(3))) << "the panel is a resource";
 
         const TNodeInfo info = TNodeFactory::info(row.className);
         EXPECT_EQ(info.text, expectedText(row.text));

@@ -1,10 +1,11 @@
 // Set-up of the flare node panels' Qt Quick test: the library's classes as
 // "NLightFlareTest" 1.0 and in the class registry, and the singleton
-// FlareNodeTest, which makes element nodes under a parent and records the
-// log lines.
+// FlareNodeTest, which makes element nodes and nodes of a registered class
+// under a parent and records the log lines.
 #include "GLightFlareEleNode.h"
 #include "Imagecore.h"
 #include "NLFRegistration.h"
+#include "TNodeFactory.h"
 
 #include <QDir>
 #include <QMutex>
@@ -49,6 +50,15 @@ public:
             group->adoptChild(node);
         else
             m_loose.emplace_back(node);
+        return node;
+    }
+
+    // A new node of the registered class, the last child of parent.
+    Q_INVOKABLE QObject* node(const QString& className, QObject* parent)
+    {
+        TNode* node = TNodeFactory::create(className);
+        QQmlEngine::setObjectOwnership(node, QQmlEngine::CppOwnership);
+        qobject_cast<TNode*>(parent)->adoptChild(node);
         return node;
     }
 
