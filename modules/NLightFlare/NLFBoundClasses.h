@@ -12,6 +12,14 @@
 #include "V2StreakBumpCombo.h"
 #include "V2StreakCombo.h"
 #include "V2TriangleTwoSpike.h"
+// Expanded from V2StarBurstFamily.def.
+#include "V2StarBurst.h"
+#include "V2StarBurstFanRays.h"
+#include "V2StarBurstNormalSunRays.h"
+#include "V2StarBurstSnowGlow.h"
+#include "V2StarBurstSunRaysDense.h"
+#include "V2StarBurstSunRaysLong.h"
+#include "V2StarBurstSunRaysSymmetric.h"
 
 #include "GFlareEleNodeMaxBtwChldrn.h"
 #include "GGroupOnRay.h"
