@@ -8,6 +8,8 @@
 #include "V2GroupRelativeToOnePxl.h"
 #include "V2LightMask.h"
 #include "V2LoadImageDrawIt.h"
+#include "V2NorthStar.h"
+#include "V2SnowGlowVer2.h"
 #include "V2SpotLight.h"
 #include "V2StreakBumpCombo.h"
 #include "V2StreakCombo.h"

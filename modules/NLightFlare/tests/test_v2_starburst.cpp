@@ -1,12 +1,17 @@
 // The second-generation star-burst nodes: the seven classes' defaults and
 // property interface, the workers' pixel budget, this edition's ray tables
-// and the renderer drawn straight into its target on llvmpipe.
+// and the renderer drawn straight into its target on llvmpipe; the north
+// star and the second snow glow as nodes and drawings.
 #include "FlareNodeTestSupport.h"
 #include "LightFlare.h"
 #include "StarBurstLayout.h"
 #include "StarBurstPipeline.h"
 #include "TNodeFactory.h"
+#include "V2NorthStar.h"
+#include "V2RenderNorthStar.h"
+#include "V2RenderSnowGlowVer2.h"
 #include "V2RenderStarBurst.h"
+#include "V2SnowGlowVer2.h"
 #include "V2RenderToThePxlEleNode.h"
 #include "V2StarBurst.h"
 #include "V2StarBurstSunRaysDense.h"
@@ -43,16 +48,23 @@ std::unique_ptr<TNode> node(const char* className)
     return std::unique_ptr<TNode>(TNodeFactory::create(QLatin1String(className)));
 }
 
-// The developer node's parameters on a square filling a side x side buffer.
-Map starMap(const Map& changes = Map())
+// A node's parameters on a square filling the buffer.
+Map placed(Map map)
 {
-    Map map = V2StarBurst().params();
     map.insert("points4_QList_afterTransform", QVariantList{-1.f, -1.f, 1.f, -1.f, -1.f, 1.f, 1.f, 1.f});
     map.insert("points4_QList_2TimeArea_afterTransform", QVariantList{-2.f, -2.f, 2.f, -2.f, -2.f, 2.f, 2.f, 2.f});
     map.insert("brightnessIn01", 1.f);
     map.insert("scale", 1.f);
     map.insert("hue", 0.f);
     map.insert("saturation", 0.f);
+    map.insert("gaussianSigmaRelative", 0.f);
+    return map;
+}
+
+// The developer star burst's parameters, wider rays, then changes.
+Map starMap(const Map& changes = Map())
+{
+    Map map = placed(V2StarBurst().params());
     map.insert("a", 0.1f);
     map.insert("b", 0.3f);
     for (auto it = changes.cbegin(); it != changes.cend(); ++it)
@@ -233,4 +245,55 @@ TEST_F(V2StarBurstRender, TwoSubRaySetsBothShowAndFewSpikesHaveNoHalo)
     };
     EXPECT_EQ(gputest::maxDiff(halo(2.f, 0.f), halo(2.f, 1.f)), 0.0);
     EXPECT_GT(gputest::maxDiff(halo(3.f, 0.f), halo(3.f, 1.f)), 0.0);
+}
+
+TEST(V2StarNodes, NorthStarAndSnowGlowDefaults)
+{
+    const std::unique_ptr<TNode> north = node("V2NorthStar");
+    const std::unique_ptr<TNode> snow = node("V2SnowGlowVer2");
+    ASSERT_TRUE(north && snow);
+    const struct
+    {
+        TNode* n;
+        const char* key;
+        QVariant value;
+    } rows[] = {
+        {north.get(), "text", "North Star"}, {north.get(), "scaleToSprite", 0.3f}, {north.get(), "spikeNum", 4.f},
+        {north.get(), "kq", 75.f},           {snow.get(), "text", "Snow Glow"},    {snow.get(), "spikeNum", 14.f},
+        {snow.get(), "subrayNumPerPrimaryAxis", 1.f}, {snow.get(), "backgroundScale", 0.9f},
+        {snow.get(), "backgroundBrightness", 0.3f},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(row.n->params().value(row.key), row.value) << row.key;
+    EXPECT_EQ(north->params().value("version").toInt(), 1);
+    EXPECT_EQ(snow->params().value("version").toInt(), 1);
+}
+
+TEST_F(V2StarBurstRender, NorthStarAndSnowGlowDraw)
+{
+    const auto draw = [&](V2RenderToThePxlEleNode& renderer, const Map& map) {
+        TSFbo buffer(flarenodetest::flat(96, 96, cv::Scalar(0, 0, 0, 0)), GL_RGBA32F);
+        EXPECT_EQ(renderer.renderElementW4PtsRenderingArea(buffer, map, 1), QString());
+        return buffer.dataToMat(CV_32FC4);
+    };
+    V2RenderNorthStar north;
+    const Map star = placed(V2NorthStar().params());
+    const cv::Mat first = draw(north, star);
+    EXPECT_GT(cv::norm(first, cv::NORM_INF), 0.05);
+    for (const char* key : {"kl", "kq", "rainbowfrequency"}) {
+        Map changed = star;
+        changed.insert(key, 9.f);
+        EXPECT_EQ(gputest::maxDiff(draw(north, changed), first), 0.0) << key;
+    }
+
+    // An odd ray count with a fractional sub-ray count reads no list past
+    // its end and draws finite light.
+    V2RenderSnowGlowVer2 snow;
+    Map glow = placed(V2SnowGlowVer2().params());
+    glow.insert("spikeNum", 15.f);
+    glow.insert("subrayNumPerPrimaryAxis", 1.5f);
+    glow.insert("spikeLengthPatternIndex", 5.f);
+    const cv::Mat image = draw(snow, glow);
+    EXPECT_TRUE(cv::checkRange(image));
+    EXPECT_GT(cv::norm(image, cv::NORM_INF), 0.05);
 }
