@@ -2,6 +2,7 @@
 
 #include "GLProg.h"
 #include "GLVertices.h"
+#include "LFEdition.h"
 #include "LFMultisampleImage.h"
 #include "LightFlare.h"
 #include "StarBurstLayout.h"
@@ -59,8 +60,8 @@ void warnClampedOnce()
 {
     static std::atomic_bool warned{false};
     if (!warned.exchange(true))
-        qWarning() << "star burst: more primary rays than" << StarBurstLayout::kMaxPrimaryRays
-                   << "in one set; drawing" << StarBurstLayout::kMaxPrimaryRays;
+        qWarning() << "star burst: more rays than" << StarBurstLayout::kMaxPrimaryRays
+                   << "in one set or more sets; drawing" << StarBurstLayout::kMaxPrimaryRays;
 }
 
 void setFloats(QOpenGLShaderProgram* p, const char* name, const QVector<float>& values)
@@ -123,19 +124,19 @@ void setFixedWidthSet(QOpenGLShaderProgram* p, const Map& map, const StarBurstLa
     p->setUniformValue("smin_kfixed", sminK);
 }
 
-void drawRays(LFMultisampleImage& target, const Map& map, int mode, Rays rays, const StarBurstLayout& l,
-              const QVector<QVector2D>& quad, const QVector3D& tint)
+const char* rayShader(int mode, Rays rays)
 {
-    const char* frag = rays == Rays::Contours
-                           ? (mode == 2 ? "lightflarestarburstlinear.frag" : "lightflarestarburst.frag")
-                           : (mode == 2 ? "lightflarestarburstver2bsamelinear.frag" : "lightflarestarburstver2bsame.frag");
-    GLProg prog(LightFlare::shaderPath(frag), LightFlare::shaderPath("lightflareelementdraw.vert"));
-    QOpenGLShaderProgram* p = prog.program();
-    target.bindViewport();
-    GLProg::funcs()->glEnable(GL_MULTISAMPLE);
-    p->bind();
+    if (rays == Rays::Contours)
+        return mode == 2 ? "lightflarestarburstlinear.frag" : "lightflarestarburst.frag";
+    return mode == 2 ? "lightflarestarburstver2bsamelinear.frag" : "lightflarestarburstver2bsame.frag";
+}
+
+// One pass per sub-ray set on the bound program and target, every set
+// combined with what is there by per-channel maximum.
+void drawRaySets(QOpenGLShaderProgram* p, const Map& map, Rays rays, const StarBurstLayout& l,
+                 const QVector<QVector2D>& quad, const QVector3D& tint)
+{
     setSharedUniforms(p, map, l, tint);
-    // Every set is combined with the black start by per-channel maximum.
     V2RenderToThePxlEleNode::setBlendOptionWithinOut(2);
     QOpenGLFunctions_3_3_Core* f = GLProg::funcs();
     const float sminK = 0.1f * mapFloat(map, QStringLiteral("smoothKRatio_At0"));
@@ -154,7 +155,31 @@ void drawRays(LFMultisampleImage& target, const Map& map, int mode, Rays rays, c
         f->glFinish();
         QThread::yieldCurrentThread();
     }
+}
+
+void drawRays(LFMultisampleImage& target, const Map& map, int mode, Rays rays, const StarBurstLayout& l,
+              const QVector<QVector2D>& quad, const QVector3D& tint)
+{
+    GLProg prog(LightFlare::shaderPath(rayShader(mode, rays)), LightFlare::shaderPath("lightflareelementdraw.vert"));
+    QOpenGLShaderProgram* p = prog.program();
+    target.bindViewport();
+    GLProg::funcs()->glEnable(GL_MULTISAMPLE);
+    p->bind();
+    drawRaySets(p, map, rays, l, quad, tint);
     p->release();
+}
+
+void drawRaysDirect(TSFbo& target, const Map& map, int mode, Rays rays, const StarBurstLayout& l,
+                    const QVector<QVector2D>& quad, const QVector3D& tint)
+{
+    GLProg prog(LightFlare::shaderPath(rayShader(mode, rays)), LightFlare::shaderPath("lightflareelementdraw.vert"));
+    QOpenGLShaderProgram* p = prog.program();
+    target.bind();
+    target.bindViewport();
+    p->bind();
+    drawRaySets(p, map, rays, l, quad, tint);
+    p->release();
+    target.release();
 }
 
 void drawPolygonBackground(TSFbo& image, const Map& map, int mode, const StarBurstLayout& l,
@@ -192,12 +217,55 @@ void composeOnto(TSFbo& kept, TSFbo& image, int option, const QVector<QVector2D>
     image = kept;
 }
 
+QVector3D tintOf(const Map& map)
+{
+    float tint[3];
+    LightFlare::HSLtoRGB(&tint[0], &tint[1], &tint[2], mapFloat(map, QStringLiteral("hue")) * 360.f,
+                         mapFloat(map, QStringLiteral("saturation")), 0.5f);
+    return QVector3D(tint[0], tint[1], tint[2]);
+}
+
+// The node library's edition: exponents per level, chained sub-ray turns,
+// both counts held to the shaders' arrays; drawn straight into image, no
+// kept copy ("blendOptionWithinOut" is not read), and nothing at all
+// without a ray.
+QString renderNodeEdition(TSFbo& image, const Map& map, int mode, Rays rays, QVector<QVector2D>& quadRecord)
+{
+    const GlStateKeeper keeper;
+    const QVector<QVector2D> quad = LightFlare::mapQuad(map, QStringLiteral("points4_QList_afterTransform"));
+    quadRecord = quad;
+    const StarBurstLayout layout = StarBurstLayout::fromMap(map, nodeEditionRules());
+    if (layout.spikesClamped || layout.subraysClamped)
+        warnClampedOnce();
+    if (layout.spikes < 1 || layout.subrays < 1)
+        return QString();
+    const QVector3D tint = tintOf(map);
+    drawRaysDirect(image, map, mode, rays, layout, quad, tint);
+    if (layout.spikes >= 3)
+        drawPolygonBackground(image, map, mode, layout, quad, tint);
+    GLProg::disableGlBlending();
+    if (mode == 1)
+        V2RenderToThePxlEleNode::blurAndLinearize(image, map);
+    return QString();
+}
+
 } // namespace
+
+StarBurstLayout::Rules nodeEditionRules()
+{
+    StarBurstLayout::Rules rules;
+    rules.exponentPerLevel = true;
+    rules.chainedFanTurns = true;
+    rules.clampSubrays = true;
+    return rules;
+}
 
 QString render(TSFbo& image, const Map& map, int mode, Rays rays, QVector<QVector2D>& quadRecord)
 {
     if (image.isEmpty())
         return QStringLiteral("inOut is empty");
+    if (LFEdition::kNodes)
+        return renderNodeEdition(image, map, mode, rays, quadRecord);
     const GlStateKeeper keeper;
     const int option = map.contains(QStringLiteral("blendOptionWithinOut"))
                            ? LightFlare::mapInt(map, QStringLiteral("blendOptionWithinOut"))
@@ -211,10 +279,7 @@ QString render(TSFbo& image, const Map& map, int mode, Rays rays, QVector<QVecto
     const StarBurstLayout layout = StarBurstLayout::fromMap(map);
     if (layout.spikesClamped)
         warnClampedOnce();
-    float tint[3];
-    LightFlare::HSLtoRGB(&tint[0], &tint[1], &tint[2], mapFloat(map, QStringLiteral("hue")) * 360.f,
-                         mapFloat(map, QStringLiteral("saturation")), 0.5f);
-    const QVector3D tintColour(tint[0], tint[1], tint[2]);
+    const QVector3D tintColour = tintOf(map);
     drawRays(rayImage, map, mode, rays, layout, quad, tintColour);
 
     GLProg::disableGlBlending();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "StarBurstLayout.h"
+
 #include <QMap>
 #include <QVector3D>
 #include <QString>
@@ -9,7 +11,6 @@
 
 class QOpenGLShaderProgram;
 class TSFbo;
-struct StarBurstLayout;
 
 // The drawing of a star burst from its full element map into image: one
 // pass of the ray shader per sub-ray set into a 2-sample multisampled image
@@ -28,8 +29,14 @@ enum class Rays
     FixedWidth // one width and exponent for every ray and level
 };
 
+// The ray-table rules of the node library's edition: exponents per level,
+// each sub-ray turned from the one before, both counts held to the shaders.
+StarBurstLayout::Rules nodeEditionRules();
+
 // "inOut is empty" for an image without buffer, else "". quadRecord gets
-// the element quad.
+// the element quad. The node library's edition draws straight into image
+// (no multisampling, "blendOptionWithinOut" not read) and draws nothing,
+// background included, without a spike or a sub-ray set.
 QString render(TSFbo& image, const QMap<QString, QVariant>& fullElementMap, int mode, Rays rays,
                QVector<QVector2D>& quadRecord);
 
