@@ -5,18 +5,17 @@
 
 using LightFlare::mapFloat;
 
-V2RenderStreakBumpSmooth::Map V2RenderStreakBumpSmooth::starBurstMap(Map map)
+V2RenderStreakBumpSmooth::Map V2RenderStreakBumpSmooth::bumpShape(Map map, float gapDegrees)
 {
     const float aspect = mapFloat(map, QStringLiteral("aspectRatio"));
     map.insert(QStringLiteral("aspectRatio"), LightFlare::squeezeAspect(aspect, -0.47f));
     map.insert(QStringLiteral("brightnessToSprite"), double(mapFloat(map, QStringLiteral("brightnessToSprite"))) * 1.3);
     const float sigma = mapFloat(map, QStringLiteral("gaussianSigmaRelative"));
-    const float gap = mapFloat(map, QStringLiteral("angleGap_subRays"));
     const Map rays{{"spikeNum", 2.f},
                    {"subrayNumPerPrimaryAxis", 1.f},
                    {"levelAt0_a_k", 0.5f},
                    {"raysLengthPatternIndex", 1.f},
-                   {"angleGap_subRays", gap * 1.6f + 0.8f},
+                   {"angleGap_subRays", gapDegrees},
                    {"patternLengthRelativeRatio", 3.f},
                    {"srandSeedForPRayL", 1.f},
                    {"alphanew_k_powerVal", 2.f},
@@ -37,11 +36,18 @@ V2RenderStreakBumpSmooth::Map V2RenderStreakBumpSmooth::starBurstMap(Map map)
                    {"kl_polygonBackground", 4.5f},
                    {"kq_polygonBackground", 27.7f},
                    {"polygonbackgroundRelativeBrightness", 0.79f},
-                   {"gaussianSigmaRelative", sigma},
-                   {"StreakBumpSmoothCase", true},
-                   {"blendOptionWithinOut", 0}};
+                   {"gaussianSigmaRelative", sigma}};
     for (auto it = rays.cbegin(); it != rays.cend(); ++it)
         map.insert(it.key(), it.value());
+    return map;
+}
+
+V2RenderStreakBumpSmooth::Map V2RenderStreakBumpSmooth::starBurstMap(Map map)
+{
+    const float gap = mapFloat(map, QStringLiteral("angleGap_subRays"));
+    map = bumpShape(map, gap * 1.6f + 0.8f);
+    map.insert(QStringLiteral("StreakBumpSmoothCase"), true);
+    map.insert(QStringLiteral("blendOptionWithinOut"), 0);
     return map;
 }
 

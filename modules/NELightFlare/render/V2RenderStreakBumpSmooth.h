@@ -7,6 +7,10 @@
 class V2RenderStreakBumpSmooth : public V2RenderToThePxlEleNode
 {
 public:
+    // The two-ray star-burst shape of the smooth bump streaks of both flare
+    // libraries: the aspect squeezed by -0.47, brightness x 1.3, a fixed ray
+    // table with the second ray turned by gapDegrees.
+    static Map bumpShape(Map elementMap, float gapDegrees);
     // The element map handed to the star burst.
     static Map starBurstMap(Map elementMap);
 
