@@ -225,7 +225,7 @@ Rectangle {
                 }
                 Component.onCompleted: {
                     completed = true
-                    currentIndex = mainSettings.savedCategory
+                    currentIndex = _top.savedCategoryIndex()
                     currentCategory = categories ? categories[currentIndex] : undefined
                     refreshPresets()
                     dlog("cbCategory::Component.onCompleted(): ")
@@ -653,8 +653,15 @@ Rectangle {
         console.trace()
         resetCount++
         presetThumbnailGalleryGridView.thumbnailCache = {}
-        cbCategory.currentIndex = mainSettings.savedCategory
+        cbCategory.currentIndex = savedCategoryIndex()
         refreshPresets()
+    }
+
+    // The saved category index, or "All" (0) when this module's box has no
+    // entry there (the setting is shared by all modules).
+    function savedCategoryIndex() {
+        var saved = mainSettings.savedCategory
+        return cbCategory.categories && saved >= 0 && saved < cbCategory.categories.length ? saved : 0
     }
 
     function tryToDeletePreset(index, guid) {

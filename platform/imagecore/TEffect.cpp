@@ -45,6 +45,7 @@ TEffect::TEffect(QObject* parent)
 #define TE_BASE_PARAM(Type, key, Setter, defaultValue) defineParam<Type>(QStringLiteral(#key), defaultValue, true);
 #include "TEffectBaseParams.def"
 #undef TE_BASE_PARAM
+    connect(m_treeModel, &TTreeNodeModel::thumbnailViewsChanged, this, &TEffect::previewForThumbnailViews);
 }
 
 TEffect::~TEffect()
@@ -484,6 +485,21 @@ void TEffect::enqueue(int kind, const QString& tag, bool forceRedraw)
     TEffectRequest request = makeRequest(kind, tag, stateData(), preview ? previewDecimation() : 1);
     request.forceRedraw = forceRedraw;
     submit(request);
+}
+
+void TEffect::previewForThumbnailViews()
+{
+    if (m_thumbnailPreviewAsked)
+        return;
+    m_thumbnailPreviewAsked = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_thumbnailPreviewAsked = false;
+            if (!m_input.isEmpty())
+                procPreview();
+        },
+        Qt::QueuedConnection);
 }
 
 void TEffect::requestEnded(int kind, quint64 serial, const QString& reqTag, bool ok, const QVariantMap& updates)

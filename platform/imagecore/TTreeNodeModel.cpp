@@ -35,6 +35,8 @@ void TTreeNodeModel::watch(TTreeNode* node)
         if (!inTree(m_currentRoot))
             setCurrentRoot(m_root);
     });
+    connect(node, &TTreeNode::thumbnailViewerUidChanged, this, &TTreeNodeModel::thumbnailViewsChanged);
+    connect(node, &TTreeNode::maskThumbnailViewerUidChanged, this, &TTreeNodeModel::thumbnailViewsChanged);
     for (TTreeNode* child : node->childNodes())
         watch(child);
 }

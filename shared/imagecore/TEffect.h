@@ -53,6 +53,9 @@ class TEffectRequest;
 //   converters here, on the GUI thread; none: no layers). Undo and redo write
 //   the stored values into the existing layers when the stored tree has the
 //   same classes in the same order, and rebuild it otherwise.
+// - Thumbnails are drawn by previews: a node given another thumbnail view
+//   (a row made after the last preview) asks one preview at the next turn of
+//   the event loop, however many views arrived meanwhile (none without input).
 // - Undo: the history is a list of entries (state map, layer tree,
 //   paramsInfo; a masked effect adds its mask pixels) and a position. setUndoPoint drops the
 //   entries after the position, appends one (setUndoPointImp) and clears
@@ -298,6 +301,7 @@ private:
     void setPendingRequests(int count);
     void announceBusy();
     void announceReadyToQuit();
+    void previewForThumbnailViews();
 
     TUid m_uid;
     TTreeNodeModel* m_treeModel; // a QObject child
@@ -320,4 +324,5 @@ private:
     int m_pendingRequests = 0;
     bool m_isBusy = false;
     bool m_quitRequested = false;
+    bool m_thumbnailPreviewAsked = false;
 };

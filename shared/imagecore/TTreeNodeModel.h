@@ -18,6 +18,8 @@ class TTreeNode;
 // currentRootIndex is the level being edited (invalid = the root); when its
 // node leaves the tree the level falls back to the root.
 // rootToCurrentNodes lists the nodes from the root down to that level.
+// thumbnailViewsChanged follows a node of the tree getting another thumbnail
+// or mask thumbnail view.
 //
 // GUI thread only.
 class IMAGECORE_EXPORT TTreeNodeModel : public QAbstractItemModel
@@ -57,6 +59,7 @@ public:
 
 signals:
     void currentRootIndexChanged();
+    void thumbnailViewsChanged();
 
 private:
     void watch(TTreeNode* node);

@@ -53,6 +53,51 @@ E2eDriver {
         waitFor(name + " shown", function () { return inside(item, scroll.viewport) }, then)
     }
 
+    readonly property string presetName: "Faded Corners"
+    // Vignette, light leak, film grain and basic adjustment as the first
+    // generation wrote them: no versions, the shared keys by their old names,
+    // the light leak's texture by its file.
+    readonly property var stackPreset: ({
+        "className": "TAdjust",
+        "_children_": [
+            { "className": "NTXLayerVignette", "blend.strength": 1.0, "amount": 0.5, "midpoint": 0.4,
+              "transition": 0.5, "roundness": 0.5, "color": { "alpha": 255, "blue": 0, "green": 0, "red": 0 } },
+            { "className": "NTXLayerLightLeak", "blend.mode": 8, "blend.strength": 0.8,
+              "fileName": "zmrc/9b3ec27e-a049-482e-a97c-64082c5b0c7d.tx" },
+            { "className": "NTXLayerFilmGrain", "blend.strength": 1.0, "filmgrain.size": 2, "filmgrain.strength": 0.1 },
+            { "className": "NTXLayerBasicAdjust", "blend.strength": 1.0, "saturation": 0.2 }
+        ]
+    })
+
+    function gallery() { return entry.presetPan }
+
+    function presetRow() {
+        var list = gallery().currentPresets
+        for (var i = 0; list && i < list.count; ++i) {
+            if (list.get(i).name === presetName)
+                return i
+        }
+        return -1
+    }
+
+    // The living cell of a gallery row, scrolled into view.
+    function galleryCell(row) {
+        var grid = findChild(gallery(), "presetThumbnailGalleryGridView")
+        grid.positionViewAtIndex(row, GridView.Contain)
+        var columns = Math.max(1, Math.floor(grid.width / grid.cellWidth))
+        return grid.itemAt((row % columns + 0.5) * grid.cellWidth, (Math.floor(row / columns) + 0.5) * grid.cellHeight)
+    }
+
+    // Each node row's two thumbnails, as "thumb <row> x y w h" and "mask <row> ...".
+    function logRows() {
+        var list = findChild(entry, "clist")
+        for (var i = 0; i < list.count; ++i) {
+            var row = list.itemAtIndex(i)
+            logRect("thumb " + i, findChild(row, "imageThumbnail"))
+            logRect("mask " + i, findChild(row, "maskThumbnail"))
+        }
+    }
+
     readonly property var layerSteps: [
         function () {
             topLevel = entry
@@ -139,6 +184,63 @@ E2eDriver {
             clickOn(button("undoButton"))
             waitSettledThen("undone", function () { grab("undone", nextStep) },
                             function () { return Math.abs(layer.size - 1) < 1e-6 })
+        },
+        function () {
+            // A first-generation stack as an imported or synchronised preset
+            // arrives: stored through the preset controller, then announced
+            // as a synchronisation that brought rows.
+            var guid = main.tDatabase.preset.savePreset(presetName, "", TUtils.presetToString(stackPreset), "", "",
+                                                        [], [], false)
+            if (!guid)
+                return fail("preset not stored")
+            main.tDatabase.dbSync.endSync("data")
+            clickOn(button("backBtn"))
+            waitFor("gallery", function () { return entry.actions.actShowPreset.checked }, function () {
+                waitFor("preset listed", function () { return presetRow() >= 0 && !!galleryCell(presetRow()) },
+                        function () {
+                    log("gallery lists " + presetName)
+                    nextStep()
+                })
+            })
+        },
+        function () {
+            clickOn(findChild(galleryCell(presetRow()), "imageRect"))
+            waitSettledThen("preset", function () { grab("preset", nextStep) }, function () {
+                var root = entry.teffect.rootNode
+                return root.childCount === 4 && root.child(0).className === "NTXLayerVignette"
+            })
+        },
+        function () {
+            clickOn(button("goToEditingPanelButton"))
+            waitFor("editing panel", function () { return entry.actions.actShowEditing.checked }, function () {
+                var row = findChild(entry, "clist").itemAtIndex(0)
+                scrollTo(row, "vignette row", function () {
+                    waitSettledThen("rows", function () {
+                        logRows()
+                        grab("rows", function () {
+                            clickOn(findChild(row, "name"))
+                            waitFor("vignette panel", function () { return findShown(entry, "amount") !== null },
+                                    nextStep)
+                        })
+                    })
+                })
+            })
+        },
+        function () {
+            var vignette = entry.teffect.rootNode.child(0)
+            var slider = findChild(findShown(entry, "amount"), "slider")
+            if (!slider)
+                return fail("no Strength slider")
+            var before = vignette.amount
+            scrollTo(slider, "Strength", function () {
+                var y = slider.height / 2
+                input("drag " + screenPoint(slider, slider.width * before, y) + " "
+                      + screenPoint(slider, slider.width * 0.98, y))
+                waitSettledThen("stronger", function () {
+                    log("strength now " + vignette.amount)
+                    grab("stronger", nextStep)
+                }, function () { return !slider.pressed && vignette.amount > before + 0.2 })
+            })
         },
         function () {
             var apply = button("applyButton")

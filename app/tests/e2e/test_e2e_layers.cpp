@@ -1,7 +1,9 @@
 // A person's path through an effect's node tree on the node-editor edition
 // "Filter Mosarco": a photo opened, the "Image/Raw Adjust" card, an image
 // layer added from "Add..", a second photo opened into it, its Size dragged
-// to half, undo, Apply back to the top-level screen and Save Image as a JPEG.
+// to half, undo; a gallery preset of a first-generation layer stack stored
+// through the preset store and clicked, its vignette's Strength dragged up;
+// Apply back to the top-level screen and Save Image as a JPEG.
 // LayersDriver.qml plays the person inside the program; this side types into
 // the file dialogs, plays the pointer and keys and checks what the run left.
 #include "E2eChecks.h"
@@ -22,14 +24,14 @@ using namespace e2e;
 using zvtest::ProcessResult;
 using zvtest::ZvProcess;
 
-// Lines of the log that name a QML fault or a missing picture or component.
-// The adjust module has no welcome screen: the frame's look for its
-// "TStartup.qml" is not one.
+// Lines of the log that name a QML fault or a missing picture (a layer's
+// texture included) or component. The adjust module has no welcome screen:
+// the frame's look for its "TStartup.qml" is not one.
 std::vector<std::string> qmlFaults(const std::string& log)
 {
     std::vector<std::string> faults;
     const QRegularExpression fault("[^\\n]*(TypeError|ReferenceError|No such file or directory|Cannot open|"
-                                   "is not a type|module \"[^\"]*\" is not installed)[^\\n]*");
+                                   "is not a type|module \"[^\"]*\" is not installed|cannot load texture)[^\\n]*");
     for (auto it = fault.globalMatch(QString::fromStdString(log)); it.hasNext();) {
         const QString line = it.next().captured(0);
         if (!line.contains(QLatin1String("/TStartup.qml")))
@@ -57,11 +59,43 @@ cv::Mat corners(const cv::Mat& image, double share)
     return out;
 }
 
+// The two right-hand corners, away from the light leak's left edge.
+cv::Mat rightCorners(const cv::Mat& image, double share)
+{
+    const int w = int(image.cols * share), h = int(image.rows * share);
+    cv::Mat out;
+    cv::vconcat(image(cv::Rect(image.cols - w, 0, w, h)), image(cv::Rect(image.cols - w, image.rows - h, w, h)), out);
+    return out;
+}
+
+// Mean red minus mean blue of the left band, `share` of the width.
+double leftWarmth(const cv::Mat& image, double share)
+{
+    const cv::Scalar mean = cv::mean(image(cv::Rect(0, 0, int(image.cols * share), image.rows)));
+    return mean[2] - mean[0];
+}
+
+double meanBrightness(const cv::Mat& image)
+{
+    cv::Mat grey;
+    cv::cvtColor(image, grey, cv::COLOR_BGR2GRAY);
+    return cv::mean(grey)[0];
+}
+
+double greyDeviation(const cv::Mat& image)
+{
+    cv::Mat grey;
+    cv::cvtColor(image, grey, cv::COLOR_BGR2GRAY);
+    cv::Scalar mean, deviation;
+    cv::meanStdDev(grey, mean, deviation);
+    return deviation[0];
+}
+
 using LayersPath = NodeEditorPath;
 
 } // namespace
 
-TEST_F(LayersPath, ImageLayerAddedSizedUndoneAppliedSaved)
+TEST_F(LayersPath, ImageLayerAddedSizedUndonePresetStackStrengthenedAppliedSaved)
 {
     for (const char* name : {"coffee.png", "chelsea.png"})
         ASSERT_TRUE(QFile::copy(QString(ZV_TESTDATA_DIR "/") + name, pictures() + "/" + name));
@@ -86,7 +120,8 @@ TEST_F(LayersPath, ImageLayerAddedSizedUndoneAppliedSaved)
 
     ASSERT_FALSE(result.timedOut) << result.err;
     EXPECT_EQ(result.exitCode, 0) << result.err;
-    expectSteps(result.err, {"adjust screen", "image layer added", "exported layers.jpg", "exit"});
+    expectSteps(result.err, {"adjust screen", "image layer added", "gallery lists Faded Corners", "strength now",
+                             "exported layers.jpg", "exit"});
     const auto faults = qmlFaults(result.err);
     EXPECT_TRUE(faults.empty()) << faults.front();
     EXPECT_EQ(dialogs.typed(), 3) << "the open, image and save dialogs are answered";
@@ -106,8 +141,25 @@ TEST_F(LayersPath, ImageLayerAddedSizedUndoneAppliedSaved)
     EXPECT_GT(meanDifference(centre(half, 0.3), centre(atDefault, 0.3)), 10.0) << "the layer stays in the middle";
     EXPECT_EQ(cv::norm(undone, layered, cv::NORM_INF), 0.0) << "undo restores the previous frame exactly";
 
+    // The preset's stack: darker corners, a warm left edge, thumbnails on
+    // every row.
+    const cv::Mat preset = shown("preset", view);
+    const cv::Mat stronger = shown("stronger", view);
+    ASSERT_FALSE(preset.empty() || stronger.empty());
+    EXPECT_LT(meanBrightness(rightCorners(preset, 0.1)), meanBrightness(rightCorners(atDefault, 0.1)) - 10.0)
+        << "the vignette darkens the corners";
+    EXPECT_GT(leftWarmth(preset, 0.15), leftWarmth(atDefault, 0.15) + 20.0) << "the light leak warms the left edge";
+    for (int row = 0; row < 4; ++row) {
+        const cv::Mat thumbnail = shown("rows", loggedRect(result.err, QStringLiteral("thumb %1").arg(row)));
+        ASSERT_FALSE(thumbnail.empty()) << "row " << row;
+        EXPECT_GT(greyDeviation(thumbnail), 5.0) << "row " << row << " shows its thumbnail";
+    }
+    EXPECT_LT(meanBrightness(rightCorners(stronger, 0.1)), meanBrightness(rightCorners(preset, 0.1)) - 3.0)
+        << "a stronger vignette darkens the corners further";
+
     const cv::Mat jpeg = readColour(pictures() + "/layers.jpg");
     ASSERT_FALSE(jpeg.empty());
     EXPECT_EQ(jpeg.size(), original.size());
-    EXPECT_GT(meanDifference(centre(jpeg, 0.5), centre(original, 0.5)), 10.0) << "the file holds the layer";
+    EXPECT_LT(meanBrightness(rightCorners(jpeg, 0.1)), meanBrightness(rightCorners(original, 0.1)) - 10.0)
+        << "the file holds the darkened corners";
 }

@@ -285,22 +285,38 @@ TEST_F(LayerTreeTest, FailingAndEmptyLayersLeaveTheImageBelow)
     EXPECT_NEAR(out.at<cv::Vec3w>(24, 50)[0] / 65535.0, 0.2, kLevelTolerance);
 }
 
+// The views arrive after the last preview (the rows are made later): they
+// ask one preview by themselves, whatever their number.
 TEST_F(LayerTreeTest, ThumbnailsArriveInTheirTwoViews)
 {
     TTreeNodeLayer* layer = addLayer(kFill, 0.7f, 1.f);
     TTreeNodeLayer* plain = addLayer(kFill, 0.3f, 0.5f);
+    layer->setSelType(TTreeNodeLayer::SPOT);
+    ASSERT_TRUE(run([&] { effect.procPreview(); }));
+    QSignalSpy done(&effect, &TEffect::procDone);
+    layer->setThumbnailLength(32);
     layer->setThumbnailViewerUid(4201);
     layer->setMaskThumbnailViewerUid(4202);
-    layer->setThumbnailLength(32);
-    layer->setSelType(TTreeNodeLayer::SPOT);
-    Q_UNUSED(plain);
-    ASSERT_TRUE(run([&] { effect.procPreview(); }));
+    plain->setThumbnailViewerUid(4203);
+    ASSERT_TRUE(waitFor([&] { return done.count() > 0; }));
+    effecttest::settle();
+    EXPECT_EQ(done.count(), 1) << "one preview for all new views";
     EXPECT_EQ(TImpServerThread::drawRecord(4201).count, 1);
     EXPECT_EQ(TImpServerThread::drawRecord(4201).size, QSize(32, 24));
     EXPECT_EQ(TImpServerThread::drawRecord(4202).count, 1);
     EXPECT_EQ(TImpServerThread::drawRecord(4202).size, QSize(32, 24));
+    EXPECT_EQ(TImpServerThread::drawRecord(4203).count, 1) << "the second row's view";
     ASSERT_TRUE(run([&] { effect.procOutput(); }));
     EXPECT_EQ(TImpServerThread::drawRecord(4201).count, 1) << "outputs draw no thumbnails";
+
+    TTreePassEffect empty;
+    QSignalSpy emptyDone(&empty, &TEffect::procDone);
+    auto* node = empty.rootNode()->insertChild(0, kFill);
+    ASSERT_NE(node, nullptr);
+    node->setThumbnailViewerUid(4204);
+    effecttest::settle();
+    EXPECT_EQ(emptyDone.count(), 0) << "no preview without input";
+    EXPECT_FALSE(empty.isBusy());
 }
 
 TEST_F(LayerTreeTest, UndoKeepsTheNodesOfAParameterChange)

@@ -141,5 +141,19 @@ TestShell {
             load(2)
             compare(part("cbCategory").currentIndex, 2, "a new gallery starts at the saved index")
         }
+
+        // The saved index is shared by all modules: one of another module's
+        // categories is past the end of a module without categories.
+        function test_a_saved_index_past_the_categories_starts_at_all() {
+            addPreset("P1", 0.1)
+            addPreset("P2", 0.2)
+            load(3)
+            compare(part("cbCategory").currentIndex, 0)
+            compare(part("cbCategory").currentCategory.text, "All")
+            compare(namesShown(), ["P1", "P2"])
+            gallery.reset()
+            compare(namesShown(), ["P1", "P2"], "after reset")
+            compare(shell.settings.savedCategory, 3, "the other modules' index is kept")
+        }
     }
 }

@@ -97,6 +97,49 @@ Item {
                 compare(Math.max(sizes[i].width, sizes[i].height), 72, "long side of view " + i)
         }
 
+        function rowViewUids() {
+            var uids = []
+            for (var i = 0; i < clist.count; ++i) {
+                var row = clist.itemAtIndex(i)
+                uids.push(row ? findChild(row, "thumbNailViewer").uid : 0)
+            }
+            return uids
+        }
+
+        // Waits for every row (the list grows with the panel's layout).
+        function verifyEveryRowDrawn(step) {
+            tryVerify(function () { return rowViewUids().indexOf(0) < 0 }, 5000, step + ": every row is made")
+            waitForRendering(pan)
+            var uids = rowViewUids()
+            for (var i = 0; i < uids.length; ++i) {
+                var uid = uids[i]
+                tryVerify(function () { return NodeTreeTest.drawCount(uid) > 0 }, 20000,
+                          step + ": row " + i + "'s thumbnail")
+            }
+            return uids
+        }
+
+        // A tree loaded as a preset is, then previewed at once: rows made
+        // after that request, or made again when the level is shown again,
+        // still get their thumbnails.
+        function test_rowsMadeAfterThePreviewReceiveTheirThumbnails() {
+            effect.rootNode.clearChildren()
+            var tree = []
+            for (var i = 0; i < 4; ++i)
+                tree.push({ "className": "NDrawShape", "_children_": [] })
+            compare(effect.setPreset(JSON.stringify({ "className": effect.className, "_children_": tree })), "")
+            effect.procPreview()
+            tryCompare(clist, "count", 4)
+            var loaded = verifyEveryRowDrawn("loaded")
+
+            clist.currentRoot = effect.rootNode.child(0)
+            tryCompare(clist, "count", 0)
+            mouseClick(findChild(pan, "topButton"))
+            tryCompare(clist, "count", 4)
+            var again = verifyEveryRowDrawn("shown again")
+            verify(again[0] !== loaded[0], "the rows are new")
+        }
+
         function test_dragInTheOverlayMovesTheLayer() {
             effect.rootNode.clearChildren()
             effect.rootNode.insertChild(0, "NDrawShape")
