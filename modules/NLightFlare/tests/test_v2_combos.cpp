@@ -1,7 +1,8 @@
 // The lens-texture and spread combinations: their classes, the edge-ring
 // knots, this library's edge ring and polygon against CPU references, the
-// sub-element scatter drawn into the element's own buffer on llvmpipe, and
-// both combinations in a flare tree on two photos.
+// sub-element scatter drawn into the element's own buffer on llvmpipe, the
+// polygon and north-star kinds beside the layer library's, and both
+// combinations in a flare tree on two photos.
 #include "DefaultBlendScope.h"
 #include "DiscRenderSupport.h"
 #include "FlareTreeOnServer.h"
@@ -12,9 +13,15 @@
 #include "V2RenderPolygon.h"
 #include "V2RenderSpreadOnRayCombo.h"
 #include "V2RenderToThePxlEleNode.h"
+#include "TEBase.h"
+#include "TEFactory.h"
+#include "TNodeFactory.h"
+#include "TTreeNodeWorker.h"
 #include "V2SpreadCombo.h"
 
 #include <QMetaMethod>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -457,6 +464,99 @@ TEST_F(ComboRender, OneBlurFollowingTheLastSubElement)
 
         // The group's softness widens the one blur.
         EXPECT_GT(gputest::maxDiff(combo(className, changes, groupMap(0.3f)), drawn), 0.01);
+    }
+}
+
+// ---- beside the layer library ----------------------------------------------------
+
+namespace {
+
+// The layer library's classes, registered by its plug-in through a QML
+// import (once, for the process).
+void loadLayerPlugin()
+{
+    static QQmlEngine* engine = nullptr;
+    if (!engine) {
+        engine = new QQmlEngine;
+        engine->addImportPath(FLARE_QML_DIR);
+        QQmlComponent component(engine);
+        component.setData("import QtQml 2.2\nimport NELightFlare 1.0\nQtObject {}", QUrl());
+        delete component.create();
+    }
+}
+
+// className with changes as the only child of a flare group over image, by
+// this library's nodes (the group's steps by hand, in float) and by the
+// layer library's layers.
+cv::Mat byNodes(const char* className, const Map& changes, const cv::Mat& image)
+{
+    std::unique_ptr<TNodeWorker> group(TNodeFactory::createWorker("V2GroupRelativeToOnePxl", 0, 0));
+    std::unique_ptr<TNode> groupNode(TNodeFactory::create("V2GroupRelativeToOnePxl"));
+    Map groupParams = groupNode->params();
+    groupParams.insert("center", QPointF(0.3, 0.4));
+    group->takeParams(groupParams);
+    TNodeWorker* element = TNodeFactory::createWorker(className, 0, 0);
+    element->takeParams(paramsOf(className, changes));
+    group->setChildWorkers({element});
+    const TSFbo in(image, GL_RGBA32F);
+    TSFbo out = in.clone();
+    TSFbo groupImage(in.size(), GL_RGBA32F);
+    QList<const TNodeWorker*> workers;
+    group->doProc(groupImage);
+    group->childrenProc(in, groupImage, workers);
+    group->postProc(groupImage, out);
+    return out.dataToMat(CV_32FC4);
+}
+
+cv::Mat byLayers(const char* className, const Map& changes, const cv::Mat& image)
+{
+    loadLayerPlugin();
+    const auto state = [](const QString& name, const Map& params, const QVariantList& children) {
+        std::unique_ptr<TEBase> made(TEFactory::create(name));
+        Map all = made->params();
+        for (auto it = params.cbegin(); it != params.cend(); ++it)
+            all.insert(it.key(), it.value());
+        return QVariantMap{{"className", name}, {"params", all}, {"defaultParams", made->defaultParams()},
+                           {"_children_", children}};
+    };
+    const QVariantMap flare =
+        state("V2GroupRelativeToOnePxl", {{"center", QPointF(0.3, 0.4)}}, {state(className, changes, {})});
+    std::unique_ptr<TTreeNodeWorker> worker(
+        static_cast<TTreeNodeWorker*>(TEFactory::createWorker("V2GroupRelativeToOnePxl", 0, 0)));
+    const TSFbo in(image, GL_RGBA32F);
+    TSFbo out = in;
+    worker->procTree(flare, in, out);
+    return out.dataToMat(CV_32FC4);
+}
+
+} // namespace
+
+TEST_F(ComboRender, PolygonAndNorthStarKindsAsTheLayerLibraryDrawsThem)
+{
+    // Large enough for the layer group to draw at the photo's own size.
+    cv::Mat photo;
+    cv::resize(gputest::photo("astronaut.png", 4), photo, cv::Size(1600, 1600));
+    for (const char* className : {kLens, kSpread}) {
+        for (int kind : {1, 5}) {
+            SCOPED_TRACE(testing::Message() << className << " kind " << kind);
+            const Map changes{{kindKeyOf(className), kind}};
+            const cv::Mat nodes = byNodes(className, changes, photo);
+            EXPECT_GT(gputest::maxDiff(nodes, photo), 0.05) << "the sub-elements show";
+            // Wherever the light stays below white: the two groups treat
+            // light beyond it differently.
+            std::vector<cv::Mat> channels;
+            cv::split(nodes, channels);
+            const cv::Mat belowWhite = cv::max(cv::max(channels[0], channels[1]), channels[2]) < 0.98;
+            cv::Mat diff;
+            cv::absdiff(nodes, byLayers(className, changes, photo), diff);
+            double worst = 0;
+            for (int y = 0; y < diff.rows; ++y)
+                for (int x = 0; x < diff.cols; ++x)
+                    if (belowWhite.at<uchar>(y, x))
+                        worst = std::max(worst, cv::norm(diff.at<cv::Vec4f>(y, x), cv::NORM_INF));
+            EXPECT_GT(cv::countNonZero(belowWhite), diff.rows * diff.cols / 2) << "most of the picture compared";
+            EXPECT_LE(worst, 2e-3);
+        }
     }
 }
 
