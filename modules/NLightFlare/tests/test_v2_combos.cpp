@@ -287,6 +287,8 @@ TEST_F(DiscRender, PolygonAgainstItsCpuPort)
     const cv::Mat out = render(inMode(polygon, 2), hexagon);
     expectAlongAxis(out, discrender::discReference(hexagon, true), true, false);
     expectAlongAxis(out, discrender::discReference(hexagon, true), true, true);
+    EXPECT_LE(gputest::maxDiff(quadInterior(render(inMode(polygon, 1), hexagon)), quadInterior(out)), 2e-3)
+        << "the sRGB program, linearised";
 
     // Fewer than 3 sides act as 3; plain maximum at k 0; all finite.
     Map triangle = hexagon;
