@@ -1,6 +1,7 @@
 #include "LFSubElementScatter.h"
 
 #include "GLImFilter.h"
+#include "LFEdition.h"
 #include "LFSeededRandom.h"
 #include "LightFlare.h"
 #include "TSFbo.h"
@@ -60,11 +61,14 @@ void rescale(Map& subElement, double factor)
     subElement.insert("scaleToSprite", subElement.value("scaleToSprite").toDouble() * factor);
 }
 
+// The node edition draws 100 sub-elements at most.
+constexpr double kMaxCount = LFEdition::kNodes ? 100.0 : double(INT_MAX);
+
 int countOf(float count)
 {
     if (!(count > 0.f))
         return 0;
-    return int(std::min(std::ceil(double(count)), double(INT_MAX)));
+    return int(std::min(std::ceil(double(count)), kMaxCount));
 }
 
 // Blend option 1 adds the colour, 2 keeps the larger; others draw nothing.
@@ -156,29 +160,25 @@ QVector<SubElement> subElements(const Map& params, Layout layout)
     return list;
 }
 
-QString render(TSFbo& inOut, Map params, Map group, Layout layout, const QString& kindKey)
+namespace {
+
+// Draws the sub-elements into target (blending as set); the last full map
+// (empty with none). keepGroupSoftness: the group's softness stays in the
+// group map the sub-elements are placed with.
+Map drawSubElements(TSFbo& target, const Map& params, Map group, Layout layout, int kind, bool keepGroupSoftness)
 {
-    if (inOut.isEmpty())
-        return QStringLiteral("inOut is empty");
-    TSFbo drawn(inOut.size(), inOut.internalFormat());
-    Canvas::clearOpaqueBlack(drawn);
-    const int option = params.contains("blendOptionWithinOut") ? params.value("blendOptionWithinOut").toInt() : 1;
-    V2RenderToThePxlEleNode::setBlendOptionWithinOut(1);
-
-    const int kind = LightFlare::mapInt(params, kindKey);
     const std::unique_ptr<V2RenderToThePxlEleNode> renderer = kindRenderer(kind);
+    if (!renderer)
+        return Map();
     const float sigmaElement = mapFloat(params, "gaussianSigmaRelative");
-    const float sigma = sigmaElement + mapFloat(group, "gaussianSigmaRelative");
-    group.insert("gaussianSigmaRelative", 0.f);
-
-    const float w = float(drawn.width());
-    const float h = float(drawn.height());
+    if (!keepGroupSoftness)
+        group.insert("gaussianSigmaRelative", 0.f);
+    const float w = float(target.width());
+    const float h = float(target.height());
     Map subElement = params;
     subElement.insert("comboboxcurrentindex", layout == Layout::OnRay ? 0 : 2);
     Map last;
     for (const SubElement& e : subElements(params, layout)) {
-        if (!renderer)
-            break;
         subElement.insert("scaleToSprite", e.scale);
         subElement.insert("brightnessToSprite", e.brightness);
         subElement.insert("r", layout == Layout::OnRay ? e.r : 0.f);
@@ -195,18 +195,81 @@ QString render(TSFbo& inOut, Map params, Map group, Layout layout, const QString
             group.insert("y_01_lightSource", e.y);
         }
         last = V2RenderToThePxlEleNode::get_params_fullForElement(group, subElement, w, h);
-        renderer->renderElementW4PtsRenderingArea(drawn, last, 2);
+        renderer->renderElementW4PtsRenderingArea(target, last, 2);
     }
+    return last;
+}
 
-    // The blur follows the last sub-element's scale.
-    const float diagonal = mapFloat(last, "scale") * LightFlare::determineImageReferenceLength(w, h);
+// The one blur of all sub-elements: it follows the last sub-element's scale;
+// edge rings are always softened.
+void blurSubElements(TSFbo& image, const Map& last, int kind, float sigma)
+{
+    const float diagonal = mapFloat(last, "scale")
+                           * LightFlare::determineImageReferenceLength(float(image.width()), float(image.height()));
     float blur = float(double(sigma * sigma * diagonal) * 0.1);
     if (kind == kEdgeRings)
         blur += float(double(diagonal * 0.09f) * 0.1);
-    LightFlare::globalGaussianBlur(drawn, blur);
-    combine(drawn, inOut, option);
+    LightFlare::globalGaussianBlur(image, blur);
+}
+
+int blendOptionOf(const Map& params)
+{
+    return params.contains("blendOptionWithinOut") ? params.value("blendOptionWithinOut").toInt() : 1;
+}
+
+float softnessOf(const Map& params, const Map& group)
+{
+    return mapFloat(params, "gaussianSigmaRelative") + mapFloat(group, "gaussianSigmaRelative");
+}
+
+// The layer edition: the sub-elements on a scratch image, combined into
+// inOut by the blend option.
+QString renderOnScratch(TSFbo& inOut, const Map& params, const Map& group, Layout layout, int kind)
+{
+    TSFbo drawn(inOut.size(), inOut.internalFormat());
+    Canvas::clearOpaqueBlack(drawn);
+    V2RenderToThePxlEleNode::setBlendOptionWithinOut(1);
+    const Map last = drawSubElements(drawn, params, group, layout, kind, false);
+    blurSubElements(drawn, last, kind, softnessOf(params, group));
+    combine(drawn, inOut, blendOptionOf(params));
     GLProg::disableGlBlending();
     return QString();
+}
+
+// The node edition: inOut itself is prepared by the option (1 keeps the
+// input and draws on opaque black, 0 discards the input, others and
+// "inOutBlackTF" draw on it as it comes); a kept input is added back after
+// the blur, and without one nothing is drawn at the close.
+QString renderInPlace(TSFbo& inOut, const Map& params, const Map& group, Layout layout, int kind)
+{
+    const int option = blendOptionOf(params);
+    TSFbo kept;
+    if (!params.value("inOutBlackTF").toBool() && (option == 0 || option == 1)) {
+        if (option == 1)
+            kept = inOut;
+        inOut = TSFbo(inOut.size(), inOut.internalFormat(), QOpenGLFramebufferObject::NoAttachment, inOut.scale());
+        GLProg::disableGlBlending();
+        Canvas::clearOpaqueBlack(inOut);
+    }
+    V2RenderToThePxlEleNode::setBlendOptionWithinOut(1);
+    const Map last = drawSubElements(inOut, params, group, layout, kind, true);
+    blurSubElements(inOut, last, kind, softnessOf(params, group));
+    if (!kept.isEmpty())
+        combine(kept, inOut, 1);
+    GLProg::disableGlBlending();
+    return QString();
+}
+
+} // namespace
+
+QString render(TSFbo& inOut, Map params, Map group, Layout layout, const QString& kindKey)
+{
+    if (inOut.isEmpty())
+        return QStringLiteral("inOut is empty");
+    const int kind = LightFlare::mapInt(params, kindKey);
+    if (LFEdition::kNodes)
+        return renderInPlace(inOut, params, group, layout, kind);
+    return renderOnScratch(inOut, params, group, layout, kind);
 }
 
 } // namespace LFSubElementScatter

@@ -11,6 +11,8 @@ class TSFbo;
 // and brightnesses drawn from seeded sequences, added into one scratch
 // image, blurred once and combined into the layer's image. The spread
 // strings them on the flare axis, the lens texture over the whole image.
+// The node edition draws into the image itself, prepared by the blend option,
+// keeps the group's softness for the sub-elements and draws 100 at most.
 namespace LFSubElementScatter {
 
 using Map = V2RenderToThePxlEleNode::Map;

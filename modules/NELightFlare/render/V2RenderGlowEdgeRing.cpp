@@ -1,6 +1,7 @@
 #include "V2RenderGlowEdgeRing.h"
 
 #include "GLProg.h"
+#include "LFEdition.h"
 #include "LightFlare.h"
 #include "TSFbo.h"
 
@@ -36,7 +37,11 @@ QString V2RenderGlowEdgeRing::renderElementW4PtsRenderingArea(TSFbo& image, Map 
     p->bind();
     p->setUniformValue("rNum", radii.size());
     p->setUniformValueArray("rArray", radii.constData(), radii.size(), 1);
-    setColourAndCircles(p, fullElementMap, 0.5f);
-    // Mode 2 only: the sub-element renderers draw without the element blur.
-    return drawElementQuad(p, image, quad, blendOption, 2, fullElementMap);
+    // The layer edition clips and fades and draws as in mode 2 (no element
+    // blur); the node edition does neither and blurs in mode 1.
+    if (LFEdition::kNodes)
+        setColourUnclipped(p, fullElementMap);
+    else
+        setColourAndCircles(p, fullElementMap, 0.5f);
+    return drawElementQuad(p, image, quad, blendOption, LFEdition::kNodes ? mode : 2, fullElementMap);
 }

@@ -7,7 +7,8 @@
 // Bright and dark rings near the rim of a disc of radius 0.5 (element
 // coordinates), "ringNum" pairs of "ringWidth" each as far as they fit
 // outside radius 0.2, six at most; tinted, clipped and faded like the disc.
-// Mode 2 draws linear values; any other mode display values. No blur.
+// Mode 2 draws linear values; any other mode display values. No blur. The
+// node edition neither clips nor fades, and mode 1 blurs and linearises.
 class V2RenderGlowEdgeRing : public V2RenderToThePxlEleNode
 {
 public:

@@ -1,6 +1,7 @@
 #include "V2RenderPolygon.h"
 
 #include "GLProg.h"
+#include "LFEdition.h"
 #include "LightFlare.h"
 #include "TSFbo.h"
 #include "V2RenderGlowDisc4.h"
@@ -19,7 +20,8 @@ QString V2RenderPolygon::renderElementW4PtsRenderingArea(TSFbo& image, Map fullE
     const V2RenderGlowDisc4::RadialProfile profile = V2RenderGlowDisc4::readProfile(fullElementMap);
     if (profile.begin >= 6)
         return QStringLiteral("no drawing");
-    const float theta = 6.28318f / std::max(LightFlare::mapFloat(fullElementMap, QStringLiteral("sideNum")), 3.f);
+    const float sides = LightFlare::mapFloat(fullElementMap, QStringLiteral("sideNum"));
+    const float theta = 6.28318f / (sides >= 3.f ? sides : 3.f);
 
     image.bind();
     image.bindViewport();
@@ -29,7 +31,11 @@ QString V2RenderPolygon::renderElementW4PtsRenderingArea(TSFbo& image, Map fullE
     p->setUniformValue("Theta", theta);
     p->setUniformValue("rhoMaxInSquare", float(std::cos(double(theta) * 0.5)));
     V2RenderGlowDisc4::setProfile(p, profile, fullElementMap);
-    setColourAndCircles(p, fullElementMap, profile.r[6]);
-    // Mode 2 only: the sub-element renderers draw without the element blur.
-    return drawElementQuad(p, image, quad, blendOption, 2, fullElementMap);
+    // The layer edition clips and fades and draws as in mode 2 (no element
+    // blur); the node edition does neither and blurs in mode 1.
+    if (LFEdition::kNodes)
+        setColourUnclipped(p, fullElementMap);
+    else
+        setColourAndCircles(p, fullElementMap, profile.r[6]);
+    return drawElementQuad(p, image, quad, blendOption, LFEdition::kNodes ? mode : 2, fullElementMap);
 }

@@ -124,7 +124,9 @@ QString V2RenderToThePxlEleNode::drawElementQuad(QOpenGLShaderProgram* p, TSFbo&
     return QString();
 }
 
-void V2RenderToThePxlEleNode::setColourAndCircles(QOpenGLShaderProgram* p, const Map& fullElementMap, float rMax)
+namespace {
+
+void setColour(QOpenGLShaderProgram* p, const V2RenderToThePxlEleNode::Map& fullElementMap)
 {
     const float hue = mapFloat(fullElementMap, QStringLiteral("hue"));
     const float saturation = mapFloat(fullElementMap, QStringLiteral("saturation"));
@@ -135,7 +137,20 @@ void V2RenderToThePxlEleNode::setColourAndCircles(QOpenGLShaderProgram* p, const
     p->setUniformValue("rainbowfrequency", mapFloat(fullElementMap, QStringLiteral("rainbowfrequency")));
     p->setUniformValue("rainbowSaturation", saturation);
     p->setUniformValue("rainbowstart", hue);
+}
 
+} // namespace
+
+void V2RenderToThePxlEleNode::setColourUnclipped(QOpenGLShaderProgram* p, const Map& fullElementMap)
+{
+    setColour(p, fullElementMap);
+    p->setUniformValue("clip_YN", false);
+    p->setUniformValue("fading_YN", false);
+}
+
+void V2RenderToThePxlEleNode::setColourAndCircles(QOpenGLShaderProgram* p, const Map& fullElementMap, float rMax)
+{
+    setColour(p, fullElementMap);
     const float cr = mapFloat(fullElementMap, QStringLiteral("clip_center_relativermax"));
     const float cw = mapFloat(fullElementMap, QStringLiteral("clip_r_relative01"));
     const float fr = mapFloat(fullElementMap, QStringLiteral("fading_center_relativermax"));

@@ -59,6 +59,8 @@ protected:
     // brightness, tint or rainbow, and the clip and fading circles for the
     // outer radius rMax.
     static void setColourAndCircles(QOpenGLShaderProgram* p, const Map& fullElementMap, float rMax);
+    // The same uniforms with the clip and fading circles switched off.
+    static void setColourUnclipped(QOpenGLShaderProgram* p, const Map& fullElementMap);
     // An element's last steps once its program is bound to image with its
     // uniforms: the quad, the blending, the draw, and mode 1's blur.
     static QString drawElementQuad(QOpenGLShaderProgram* p, TSFbo& image, const QVector<QVector2D>& quad,

@@ -13,7 +13,11 @@
 // at scale 0.5 in a Ray Group over the same photos (the area-limited ones
 // should stay flat, the polygon grows), a Ray Group of six of them, and a
 // whole first-generation flare (star, two discs, ring, hoop, streak combo,
-// spot light) beside the empty Ray Group.
+// spot light) beside the empty Ray Group. The second generation's lens
+// texture and spread with 50 sub-elements of each kind, the developer and
+// Long star bursts, the north star and the snow glow in their group at 1, 4
+// and 12 megapixels, each beside the layer library's drawing of the same
+// flare (its multisampled star burst).
 #include "BenchSizes.h"
 #include "FlareNodeTestSupport.h"
 #include "GGroupOnRay.h"
@@ -259,7 +263,11 @@ const QList<QPair<QString, QVariantMap>> kTypicalFlare{
     {"V2StreakCombo", {{"streaktypecomboboxcurrentindex", 1}}},
     {"V2LightMask", {{"maskimagefilepath", QUrl::fromLocalFile(LF_TESTIMAGE_DIR "/window_small.png")}}}};
 
-void runNodeFlare(benchmark::State& state, bool withElements)
+using FlareElements = QList<QPair<QString, QVariantMap>>;
+
+// A flare group with elements over the photo of mp megapixels, by this
+// library's nodes.
+void runNodeFlare(benchmark::State& state, const FlareElements& flareElements, int mp)
 {
     static bool registered = false;
     if (!registered)
@@ -270,7 +278,7 @@ void runNodeFlare(benchmark::State& state, bool withElements)
     worker->takeParams(group.params());
     QList<TNodeWorker*> children;
     std::vector<std::unique_ptr<TNode>> elements;
-    for (const auto& element : withElements ? kTypicalFlare : QList<QPair<QString, QVariantMap>>()) {
+    for (const auto& element : flareElements) {
         elements.emplace_back(TNodeFactory::create(element.first));
         QVariantMap params = elements.back()->params();
         for (auto it = element.second.cbegin(); it != element.second.cend(); ++it)
@@ -280,7 +288,7 @@ void runNodeFlare(benchmark::State& state, bool withElements)
         children << child;
     }
     worker->setChildWorkers(children);
-    const TSFbo in(photoOf(int(state.range(0))), GL_RGBA16F);
+    const TSFbo in(photoOf(mp), GL_RGBA16F);
     for (auto _ : state) {
         TSFbo out = in;
         QList<const TNodeWorker*> workers;
@@ -289,17 +297,9 @@ void runNodeFlare(benchmark::State& state, bool withElements)
     }
 }
 
-void BM_V2TypicalFlare(benchmark::State& state)
-{
-    runNodeFlare(state, true);
-}
-
-void BM_V2GroupCompositeOnly(benchmark::State& state)
-{
-    runNodeFlare(state, false);
-}
-
-void BM_V2TypicalFlareByLayers(benchmark::State& state)
+// The same flare through the layer library (its plug-in loaded as the editor
+// loads it).
+void runLayerFlare(benchmark::State& state, const FlareElements& flareElements, int mp)
 {
     loadLayerPlugin();
     const auto layer = [](const QString& className, const QVariantMap& changes, const QVariantList& children) {
@@ -311,17 +311,74 @@ void BM_V2TypicalFlareByLayers(benchmark::State& state)
                            {"defaultParams", made->defaultParams()}, {"_children_", children}};
     };
     QVariantList children;
-    for (const auto& element : kTypicalFlare)
+    for (const auto& element : flareElements)
         children << layer(element.first, element.second, {});
     const QVariantMap flare = layer("V2GroupRelativeToOnePxl", {}, children);
     std::unique_ptr<TTreeNodeWorker> worker(
         static_cast<TTreeNodeWorker*>(TEFactory::createWorker("V2GroupRelativeToOnePxl", 0, 0)));
-    const TSFbo in(photoOf(int(state.range(0))), GL_RGBA16F);
+    const TSFbo in(photoOf(mp), GL_RGBA16F);
     for (auto _ : state) {
         TSFbo out = in;
         worker->procTree(flare, in, out);
         GLProg::funcs()->glFinish();
     }
+}
+
+void BM_V2TypicalFlare(benchmark::State& state)
+{
+    runNodeFlare(state, kTypicalFlare, int(state.range(0)));
+}
+
+void BM_V2GroupCompositeOnly(benchmark::State& state)
+{
+    runNodeFlare(state, {}, int(state.range(0)));
+}
+
+void BM_V2TypicalFlareByLayers(benchmark::State& state)
+{
+    runLayerFlare(state, kTypicalFlare, int(state.range(0)));
+}
+
+// The combinations with 50 sub-elements of each kind, the developer and Long
+// star bursts (the layer library's multisampled), the north star and the
+// snow glow, one at a time in the group.
+FlareElements v2Element(int which)
+{
+    if (which < 12) {
+        const QString className = which < 6 ? "V2LensTextureCombo" : "V2SpreadCombo";
+        const QString kind = which < 6 ? "lenstexturecomboboxcurrentindex" : "spreadcomboboxcurrentindex";
+        return {{className, {{kind, which % 6}, {"count", 50.f}}}};
+    }
+    const char* const others[] = {"V2StarBurst", "V2StarBurstSunRaysLong", "V2NorthStar", "V2SnowGlowVer2"};
+    return {{others[which - 12], {}}};
+}
+
+std::string v2ElementLabel(int which)
+{
+    const std::string className = v2Element(which).first().first.toStdString();
+    return which < 12 ? className + " kind " + std::to_string(which % 6) : className;
+}
+
+void BM_V2Element(benchmark::State& state)
+{
+    const FlareElements element = v2Element(int(state.range(0)));
+    state.SetLabel(v2ElementLabel(int(state.range(0))));
+    runNodeFlare(state, element, int(state.range(1)));
+}
+
+void BM_V2ElementByLayers(benchmark::State& state)
+{
+    const FlareElements element = v2Element(int(state.range(0)));
+    state.SetLabel(v2ElementLabel(int(state.range(0))));
+    runLayerFlare(state, element, int(state.range(1)));
+}
+
+void v2ElementSizes(benchmark::internal::Benchmark* b)
+{
+    for (int element = 0; element < 16; ++element)
+        for (int mp : {1, 4, 12})
+            b->Args({element, mp});
+    b->Unit(benchmark::kMillisecond);
 }
 
 } // namespace
@@ -337,5 +394,7 @@ BENCHMARK(BM_LayerStarBurstRender)->Apply(starSizes);
 BENCHMARK(BM_V2TypicalFlare)->Arg(1)->Arg(4)->Arg(12)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_V2TypicalFlareByLayers)->Arg(1)->Arg(4)->Arg(12)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_V2GroupCompositeOnly)->Arg(1)->Arg(4)->Arg(12)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_V2Element)->Apply(v2ElementSizes);
+BENCHMARK(BM_V2ElementByLayers)->Apply(v2ElementSizes);
 BENCHMARK(BM_ElementInRayGroup)->Apply(elementSizes);
 BENCHMARK(BM_SixElementFlare)->Args({0, 1})->Args({0, 4})->Args({0, 12})->Unit(benchmark::kMillisecond);

@@ -1,6 +1,6 @@
 import QtQuick 2.5
 
-// A star-burst panel row: a flare parameter slider from one entry of a
+// A panel row: a flare parameter slider from one entry of a
 // panel's table (text, key, mark, min, max and step, 0.01 when missing).
 FlareParamSlider {
     property var row

@@ -4,6 +4,9 @@
 // precision, for comparing the shaders against. Element coordinates
 // -1..1, angles in radians.
 
+#include "LightFlare.h"
+#include "StarBurstLayout.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -148,6 +151,40 @@ inline std::array<double, 3> rayColour(const RayPass& p, double x, double y)
     }
     const double shift = light - (0.299 * q[0] + 0.587 * q[1] + 0.114 * q[2]);
     return {std::clamp(q[0] + shift, 0.0, 1.0), std::clamp(q[1] + shift, 0.0, 1.0), std::clamp(q[2] + shift, 0.0, 1.0)};
+}
+
+// The uniforms of ray set `set` of a layout worked out from map.
+inline RayPass rayPassOf(const LightFlare::Map& map, const StarBurstLayout& l, int set)
+{
+    RayPass p;
+    p.axes = l.spikes;
+    for (float v : l.setAngles(set))
+        p.angle.push_back(v);
+    for (float v : l.setFanWidths(set))
+        p.fanWidth.push_back(v);
+    for (float v : l.setLevels(l.aLevels, set))
+        p.aLevels.push_back(v);
+    for (float v : l.setLevels(l.bLevels, set))
+        p.bLevels.push_back(v);
+    for (float v : l.setSmoothingBounds(set))
+        p.kMax.push_back(v);
+    for (int m = 0; m < 5; ++m)
+        p.powerVal[m] = l.powerVal[m];
+    const auto value = [&](const char* key) { return double(LightFlare::mapFloat(map, QLatin1String(key))); };
+    p.smoothAt0 = value("smoothKRatio_At0");
+    p.smoothAt1 = value("smoothKRatio_At1");
+    p.smoothPower = value("smoothKRatio_powerVal");
+    p.rhoPower = value("rho_k_powerVal");
+    p.rhoExpand = value("rhoExpand_k");
+    p.alphanewPower = value("alphanew_k_powerVal");
+    p.brightness = value("brightnessIn01");
+    p.rainbowFrequency = value("rainbowfrequency");
+    p.rainbowSaturation = value("saturation");
+    p.rainbowStart = l.rainbowStart[set];
+    float rgb[3];
+    LightFlare::HSLtoRGB(&rgb[0], &rgb[1], &rgb[2], float(value("hue")) * 360.f, float(value("saturation")), 0.5f);
+    p.tint = {rgb[0], rgb[1], rgb[2]};
+    return p;
 }
 
 // The uniforms of the halo.

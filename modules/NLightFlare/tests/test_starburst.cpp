@@ -402,39 +402,6 @@ protected:
     }
 };
 
-starburstref::RayPass rayPass(const Map& map, const StarBurstLayout& l, int set)
-{
-    starburstref::RayPass p;
-    p.axes = l.spikes;
-    for (float v : l.setAngles(set))
-        p.angle.push_back(v);
-    for (float v : l.setFanWidths(set))
-        p.fanWidth.push_back(v);
-    for (float v : l.setLevels(l.aLevels, set))
-        p.aLevels.push_back(v);
-    for (float v : l.setLevels(l.bLevels, set))
-        p.bLevels.push_back(v);
-    for (float v : l.setSmoothingBounds(set))
-        p.kMax.push_back(v);
-    for (int m = 0; m < 5; ++m)
-        p.powerVal[m] = l.powerVal[m];
-    const auto value = [&](const char* key) { return double(LightFlare::mapFloat(map, QLatin1String(key))); };
-    p.smoothAt0 = value("smoothKRatio_At0");
-    p.smoothAt1 = value("smoothKRatio_At1");
-    p.smoothPower = value("smoothKRatio_powerVal");
-    p.rhoPower = value("rho_k_powerVal");
-    p.rhoExpand = value("rhoExpand_k");
-    p.alphanewPower = value("alphanew_k_powerVal");
-    p.brightness = value("brightnessIn01");
-    p.rainbowFrequency = value("rainbowfrequency");
-    p.rainbowSaturation = value("saturation");
-    p.rainbowStart = l.rainbowStart[set];
-    float rgb[3];
-    LightFlare::HSLtoRGB(&rgb[0], &rgb[1], &rgb[2], float(value("hue")) * 360.f, float(value("saturation")), 0.5f);
-    p.tint = {rgb[0], rgb[1], rgb[2]};
-    return p;
-}
-
 } // namespace
 
 TEST_F(StarBurstRender, RayStageFollowsItsCpuPort)
@@ -463,7 +430,7 @@ TEST_F(StarBurstRender, RayStageFollowsItsCpuPort)
         const StarBurstLayout l = StarBurstLayout::fromMap(map, nodeRules());
         std::vector<starburstref::RayPass> passes;
         for (int s = 0; s < l.subrays; ++s)
-            passes.push_back(rayPass(map, l, s));
+            passes.push_back(starburstref::rayPassOf(map, l, s));
         int compared = 0, lit = 0;
         double worst = 0;
         forInsidePixels(96, 96, [&](int x, int y, double ex, double ey) {

@@ -1,11 +1,14 @@
 // The second-generation star-burst nodes: the seven classes' defaults and
 // property interface, the workers' pixel budget, this edition's ray tables
-// and the renderer drawn straight into its target on llvmpipe; the north
-// star and the second snow glow as nodes and drawings.
+// and the renderer drawn straight into its target on llvmpipe (one ray
+// against the CPU port, pattern 4's lobes); the north star and the second
+// snow glow as nodes and drawings (spike directions, blend options, patterns
+// and seeds).
 #include "FlareNodeTestSupport.h"
 #include "LightFlare.h"
 #include "StarBurstLayout.h"
 #include "StarBurstPipeline.h"
+#include "StarBurstReference.h"
 #include "TNodeFactory.h"
 #include "V2NorthStar.h"
 #include "V2RenderNorthStar.h"
@@ -190,6 +193,63 @@ TEST(V2StarBurstTables, ExponentsInterpolateAndSubRayTurnsAccumulate)
 
 namespace {
 
+// Element coordinate of a pixel centre of a side-wide buffer filled by the
+// element's square.
+double elementAt(int pixel, int side)
+{
+    return (pixel + 0.5) / side * 2 - 1;
+}
+
+// The directions (degrees, 0 to 360, counter-clockwise from the element's
+// +x axis as the picture shows, row 0 at the top) in which light peaks on
+// the circle of element radius rho: the middles of the local maxima of the
+// summed colour over +-4 degrees above half the brightest.
+std::vector<double> lobes(const cv::Mat& image, double rho)
+{
+    const int steps = 1440;
+    std::vector<double> ring(steps);
+    for (int i = 0; i < steps; ++i) {
+        const double a = i * 2 * M_PI / steps;
+        const int x = int((rho * std::cos(a) + 1) / 2 * image.cols);
+        const int y = int((1 - rho * std::sin(a)) / 2 * image.rows);
+        const cv::Vec4f v = image.at<cv::Vec4f>(y, x);
+        ring[size_t(i)] = double(v[0]) + v[1] + v[2];
+    }
+    const double most = *std::max_element(ring.begin(), ring.end());
+    std::vector<double> peaks;
+    for (int i = 0; i < steps; ++i) {
+        bool peak = ring[size_t(i)] > 0.5 * most;
+        for (int d = -16; d <= 16 && peak; ++d)
+            peak = d == 0 || ring[size_t((i + d + steps) % steps)] < ring[size_t(i)]
+                   || (d > 0 && ring[size_t((i + d) % steps)] == ring[size_t(i)]);
+        if (!peak)
+            continue;
+        int from = i, to = i;
+        while (ring[size_t((from - 1 + steps) % steps)] > 0.9 * ring[size_t(i)] && to - from < steps / 8)
+            --from;
+        while (ring[size_t((to + 1) % steps)] > 0.9 * ring[size_t(i)] && to - from < steps / 8)
+            ++to;
+        const double middle = (from + to) * 0.5 * 360.0 / steps;
+        peaks.push_back(middle < 0 ? middle + 360 : middle >= 360 ? middle - 360 : middle);
+    }
+    std::sort(peaks.begin(), peaks.end());
+    return peaks;
+}
+
+// The peaks are the two-sided spikes at the given angles: each spike has a
+// peak within tolerance on both of its sides.
+void expectSpikesAt(const std::vector<double>& peaks, const std::vector<double>& spikes, double tolerance)
+{
+    ASSERT_EQ(peaks.size(), 2 * spikes.size());
+    for (double spike : spikes)
+        for (double side : {spike, spike + 180}) {
+            double nearest = 360;
+            for (double p : peaks)
+                nearest = std::min(nearest, std::fabs(std::remainder(p - side, 360.0)));
+            EXPECT_LE(nearest, tolerance) << side;
+        }
+}
+
 class V2StarBurstRender : public gputest::GpuTest
 {
 protected:
@@ -296,4 +356,115 @@ TEST_F(V2StarBurstRender, NorthStarAndSnowGlowDraw)
     const cv::Mat image = draw(snow, glow);
     EXPECT_TRUE(cv::checkRange(image));
     EXPECT_GT(cv::norm(image, cv::NORM_INF), 0.05);
+}
+
+TEST_F(V2StarBurstRender, OneRayInMode2FollowsTheCpuPort)
+{
+    // Brightness 2 on the grey tint 0.5: the colour is the decoded level.
+    const Map map = starMap({{"spikeNum", 1.f}, {"subrayNumPerPrimaryAxis", 1.f}, {"a", 0.1f}, {"b", 0.5f},
+                             {"polygonbackgroundRelativeBrightness", 0.f}, {"brightnessIn01", 2.f}});
+    const int side = 96;
+    const cv::Mat out = render(map, side);
+    const StarBurstLayout l = StarBurstLayout::fromMap(map, StarBurstPipeline::nodeEditionRules());
+    ASSERT_EQ(l.spikes, 1);
+    const starburstref::RayPass pass = starburstref::rayPassOf(map, l, 0);
+    const double axis = l.angle[0];
+    double worst = 0, brightest = 0;
+    // Along the ray's axis, from the centre to the square's rim.
+    for (int i = 0; i < side / 2; ++i) {
+        const double rho = (i + 0.5) / (side / 2);
+        const int x = int((rho * std::cos(axis) + 1) / 2 * side), y = int((rho * std::sin(axis) + 1) / 2 * side);
+        const auto ref = starburstref::rayColour(pass, elementAt(x, side), elementAt(y, side));
+        const cv::Vec4f v = out.at<cv::Vec4f>(y, x);
+        for (int c = 0; c < 3; ++c) {
+            worst = std::max(worst, std::fabs(double(v[c]) - starburstref::srgbToLinear(ref[size_t(c)])));
+            brightest = std::max(brightest, double(v[c]));
+        }
+    }
+    EXPECT_GT(brightest, 0.1) << "the ray shows";
+    EXPECT_LT(worst, 2e-3);
+}
+
+TEST_F(V2StarBurstRender, PatternFourDrawsFourLobes)
+{
+    const cv::Mat out = render(starMap({{"raysLengthPatternIndex", 4.f}, {"subrayNumPerPrimaryAxis", 1.f},
+                                        {"polygonbackgroundRelativeBrightness", 0.f}}),
+                               200);
+    EXPECT_EQ(lobes(out, 0.3).size(), 4u);
+}
+
+TEST_F(V2StarBurstRender, NorthStarLobesAndBlendOptions)
+{
+    V2RenderNorthStar north;
+    const auto draw = [&](const Map& map, const cv::Mat& below) {
+        TSFbo buffer(below, GL_RGBA32F);
+        EXPECT_EQ(north.renderElementW4PtsRenderingArea(buffer, map, 1), QString());
+        return buffer.dataToMat(CV_32FC4);
+    };
+    const cv::Mat black = flarenodetest::flat(200, 200, cv::Scalar(0, 0, 0, 0));
+    const struct
+    {
+        float spikeNum;
+        std::vector<double> spikes;
+    } cases[] = {{4.f, {0, 90}}, {5.f, {0, 72, 144}}, {10.f, {0, 36, 72, 108, 144}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.spikeNum);
+        Map star = placed(V2NorthStar().params());
+        star.insert("spikeNum", c.spikeNum);
+        expectSpikesAt(lobes(draw(star, black), 0.5), c.spikes, 1.0);
+    }
+
+    // Option 1 adds the star to what lies below, 2 keeps the larger.
+    const Map star = placed(V2NorthStar().params());
+    const cv::Mat alone = draw(star, black);
+    const cv::Mat below = gputest::pattern(200, 200);
+    Map adding = star;
+    adding.insert("blendOptionWithinOut", 1);
+    Map keeping = star;
+    keeping.insert("blendOptionWithinOut", 2);
+    const auto colours = [](const cv::Mat& m) {
+        cv::Mat rgb;
+        cv::cvtColor(m, rgb, cv::COLOR_RGBA2RGB);
+        return rgb;
+    };
+    EXPECT_LE(gputest::maxDiff(colours(draw(adding, below)), colours(below + alone)), 1e-5);
+    EXPECT_LE(gputest::maxDiff(draw(keeping, below), cv::max(below, alone)), 1e-5);
+}
+
+TEST_F(V2StarBurstRender, SnowGlowSpacingPatternsAndSeeds)
+{
+    V2RenderSnowGlowVer2 snow;
+    const auto draw = [&](const Map& changes) {
+        Map map = placed(V2SnowGlowVer2().params());
+        map.insert("backgroundBrightness", 0.f);
+        for (auto it = changes.cbegin(); it != changes.cend(); ++it)
+            map.insert(it.key(), it.value());
+        TSFbo buffer(flarenodetest::flat(200, 200, cv::Scalar(0, 0, 0, 0)), GL_RGBA32F);
+        EXPECT_EQ(snow.renderElementW4PtsRenderingArea(buffer, map, 1), QString());
+        return buffer.dataToMat(CV_32FC4);
+    };
+    // The defaults: 7 spikes 180/7 degrees apart, 14 rays.
+    std::vector<double> seven;
+    for (int j = 0; j < 7; ++j)
+        seven.push_back(j * 180.0 / 7);
+    expectSpikesAt(lobes(draw({}), 0.5), seven, 1.0);
+
+    // Patterns 0 and 8 draw the halo alone.
+    const Map halo{{"backgroundBrightness", 0.3f}};
+    Map noSpikes = halo;
+    noSpikes.insert("spikeNum", 0.f);
+    const cv::Mat haloAlone = draw(noSpikes);
+    EXPECT_GT(cv::norm(haloAlone, cv::NORM_INF), 0.05);
+    for (float pattern : {0.f, 8.f}) {
+        Map map = halo;
+        map.insert("spikeLengthPatternIndex", pattern);
+        EXPECT_EQ(gputest::maxDiff(draw(map), haloAlone), 0.0) << pattern;
+    }
+
+    // The orientation seed turns spikes only in the jittered patterns.
+    for (float pattern : {1.f, 2.f, 3.f, 4.f}) {
+        const cv::Mat one = draw({{"spikeLengthPatternIndex", pattern}});
+        const cv::Mat five = draw({{"spikeLengthPatternIndex", pattern}, {"srandSeedForOrientation", 5.f}});
+        EXPECT_EQ(gputest::maxDiff(one, five) > 0.0, pattern == 4.f) << pattern;
+    }
 }
