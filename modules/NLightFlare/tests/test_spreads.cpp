@@ -14,6 +14,8 @@
 
 #include <QMutex>
 #include <gtest/gtest.h>
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
 
 #include <cmath>
 #include <cstdlib>
@@ -418,6 +420,10 @@ TEST_F(ScatterOnServer, SpreadsAndLensTexturesInTheTree)
         const cv::Mat onRay = tree.render(photo);
         ASSERT_FALSE(onRay.empty());
         EXPECT_GT(added(onRay, photo), 100.0) << "the spread shows under a Ray Group";
+        cv::Mat bgr;
+        cv::cvtColor(onRay, bgr, cv::COLOR_RGB2BGR);
+        bgr.convertTo(bgr, CV_8U, 255.0);
+        EXPECT_TRUE(cv::imwrite(std::string(NLF_ARTEFACT_DIR) + "/spreadcombo_" + name, bgr));
         EXPECT_EQ(gputest::maxDiff(onRay, tree.render(photo)), 0.0) << "two renders bit-identical";
 
         tree.build(elementPreset("GGroupOnXY"));
