@@ -14,6 +14,10 @@
 // should stay flat, the polygon grows), a Ray Group of six of them, and a
 // whole first-generation flare (star, two discs, ring, hoop, streak combo,
 // spot light) beside the empty Ray Group.
+// The spread and lens-texture combos with 50 elements of each kind, the glow
+// disc spread and the light through a 4 MP mask (method 1) in a Ray Group
+// at 1, 4 and 12 megapixels, beside the layer library's spread combo of 50
+// discs; the mask loader beside OpenCV's reading and resizing of the file.
 #include "BenchSizes.h"
 #include "FlareNodeTestSupport.h"
 #include "GGroupOnRay.h"
@@ -22,6 +26,7 @@
 #include "GStarBurst12Worker.h"
 #include "GStarBurstSunRaysDense.h"
 #include "GpuTestSupport.h"
+#include "LFUserImage.h"
 #include "LightFlare.h"
 #include "NLFRegistration.h"
 #include "NLFResources.h"
@@ -41,6 +46,7 @@
 #include <benchmark/benchmark.h>
 #include <iterator>
 #include <memory>
+#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
 namespace {
@@ -109,11 +115,11 @@ std::unique_ptr<TNode> starOf(int which)
     return std::make_unique<GStarBurstSunRaysDense>();
 }
 
-// One pass of group over the photo of range(1) megapixels.
-void runRayGroup(benchmark::State& state, GGroupOnRay& group)
+// One pass of group over the photo of range(sizeArg) megapixels.
+void runRayGroup(benchmark::State& state, GGroupOnRay& group, int sizeArg = 1)
 {
     const std::unique_ptr<TNodeWorker> worker = flarenodetest::workersFor(group);
-    const TSFbo in(photoOf(int(state.range(1))), GL_RGBA16F);
+    const TSFbo in(photoOf(int(state.range(sizeArg))), GL_RGBA16F);
     for (auto _ : state) {
         TSFbo out = in;
         QList<const TNodeWorker*> workers;
@@ -324,6 +330,98 @@ void BM_V2TypicalFlareByLayers(benchmark::State& state)
     }
 }
 
+// range(0): 0 the spread combo, 1 the lens texture combo; range(1): the
+// kind; range(2): megapixels.
+void BM_ScatterCombo(benchmark::State& state)
+{
+    flarenodetest::registerNodeClasses();
+    GGroupOnRay group;
+    TNode* combo = TNodeFactory::create(state.range(0) == 0 ? "GSpreadCombo" : "GLensTextureCombo");
+    combo->setProperty("count", 50.f);
+    combo->setProperty("comboboxcurrentindex", int(state.range(1)));
+    group.adoptChild(combo);
+    state.SetLabel(combo->metaObject()->className());
+    runRayGroup(state, group, 2);
+}
+
+// range(0): 0 the glow disc spread of 50 discs, 1 the light through a
+// 4 MP mask; range(1): megapixels.
+void BM_SpreadAndMaskInRayGroup(benchmark::State& state)
+{
+    flarenodetest::registerNodeClasses();
+    GGroupOnRay group;
+    TNode* node = TNodeFactory::create(state.range(0) == 0 ? "GGlowDiscCenterDarkerSpread1" : "GLightMask");
+    if (state.range(0) == 0)
+        node->setProperty("count", 50.f);
+    else
+        node->setProperty("maskimagefilepath", QUrl::fromLocalFile(LF_TESTIMAGE_DIR "/window_2000.png"));
+    group.adoptChild(node);
+    state.SetLabel(node->metaObject()->className());
+    runRayGroup(state, group);
+}
+
+void BM_LayerSpreadCombo(benchmark::State& state)
+{
+    loadLayerPlugin();
+    std::unique_ptr<TEBase> spread(TEFactory::create("V2SpreadCombo"));
+    QVariantMap params = spread->params();
+    params.insert("count", 50.f);
+    const QVariantMap child{{"className", "V2SpreadCombo"}, {"params", params},
+                            {"defaultParams", spread->defaultParams()}, {"_children_", QVariantList()}};
+    std::unique_ptr<TEBase> group(TEFactory::create("V2GroupRelativeToOnePxl"));
+    const QVariantMap flare{{"className", "V2GroupRelativeToOnePxl"}, {"params", group->params()},
+                            {"defaultParams", group->defaultParams()}, {"_children_", QVariantList{child}}};
+    std::unique_ptr<TTreeNodeWorker> worker(
+        static_cast<TTreeNodeWorker*>(TEFactory::createWorker("V2GroupRelativeToOnePxl", 0, 0)));
+    const TSFbo in(photoOf(int(state.range(0))), GL_RGBA16F);
+    for (auto _ : state) {
+        TSFbo out = in;
+        worker->procTree(flare, in, out);
+        GLProg::funcs()->glFinish();
+    }
+}
+
+const char* const kMaskFile = LF_TESTIMAGE_DIR "/window.png";
+
+void BM_MaskLoad(benchmark::State& state)
+{
+    nlfInitResources();
+    for (auto _ : state) {
+        TSFbo mask;
+        LFUserImage::load(QUrl::fromLocalFile(kMaskFile), mask);
+        GLProg::funcs()->glFinish();
+    }
+}
+
+void BM_OpenCvReadAndResize(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const cv::Mat read = cv::imread(kMaskFile, cv::IMREAD_UNCHANGED);
+        cv::Mat resized;
+        cv::resize(read, resized, cv::Size(2449, 1633), 0, 0, cv::INTER_LINEAR);
+        benchmark::DoNotOptimize(resized.data);
+    }
+}
+
+// range(0) below count, range(1) megapixels.
+template <int count>
+void elementSizesOf(benchmark::internal::Benchmark* b)
+{
+    for (int which = 0; which < count; ++which)
+        for (int mp : {1, 4, 12})
+            b->Args({which, mp});
+    b->Unit(benchmark::kMillisecond);
+}
+
+void comboSizes(benchmark::internal::Benchmark* b)
+{
+    for (int combo : {0, 1})
+        for (int kind = 0; kind < 4; ++kind)
+            for (int mp : {1, 4, 12})
+                b->Args({combo, kind, mp});
+    b->Unit(benchmark::kMillisecond);
+}
+
 } // namespace
 
 BENCHMARK(BM_EmptyRayGroup)->Arg(1)->Arg(4)->Arg(12)->Unit(benchmark::kMillisecond);
@@ -339,3 +437,8 @@ BENCHMARK(BM_V2TypicalFlareByLayers)->Arg(1)->Arg(4)->Arg(12)->Unit(benchmark::k
 BENCHMARK(BM_V2GroupCompositeOnly)->Arg(1)->Arg(4)->Arg(12)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ElementInRayGroup)->Apply(elementSizes);
 BENCHMARK(BM_SixElementFlare)->Args({0, 1})->Args({0, 4})->Args({0, 12})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScatterCombo)->Apply(comboSizes);
+BENCHMARK(BM_SpreadAndMaskInRayGroup)->Apply(elementSizesOf<2>);
+BENCHMARK(BM_LayerSpreadCombo)->Arg(1)->Arg(4)->Arg(12)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MaskLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenCvReadAndResize)->Unit(benchmark::kMillisecond);
