@@ -1,6 +1,7 @@
 # Element classes expanded from their parameter tables.
 #
-# nlf_expand_element(<class>) writes <class>.h from NLFElement.h.in (moc reads
+# nlf_expand_element(<class> [BASE <base>]) writes <class>.h from
+# NLFElement.h.in on GLightFlareEleNode or the given base (moc reads
 # the property lines that GenerateParamHeader.cmake writes out) and
 # <class>.cpp from NLFElement.cpp.in, from the table <class>Params.def of this
 # folder or of the generated folder: NLF_SET(key, value) rows set a base
@@ -31,13 +32,18 @@ set(NLF_GENERATED_DIR ${CMAKE_CURRENT_BINARY_DIR}/generated)
 set(NLF_GENERATED_SOURCES)
 
 function(nlf_expand_element class)
+  cmake_parse_arguments(ARG "" "BASE" "" ${ARGN})
+  set(NLF_BASE GLightFlareEleNode)
+  if(ARG_BASE)
+    set(NLF_BASE ${ARG_BASE})
+  endif()
   set(table ${NLF_DIR}/${class}Params.def)
   if(NOT EXISTS ${table})
     set(table ${NLF_GENERATED_DIR}/${class}Params.def)
   endif()
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${table} ${NLF_DIR}/NLFElement.cpp.in)
   zv_generate_param_header(${NLF_GENERATED_DIR}/${class}.h PREFIX NLF DEF ${table}
-    TEMPLATE ${NLF_DIR}/NLFElement.h.in VARS NLF_CLASS=${class})
+    TEMPLATE ${NLF_DIR}/NLFElement.h.in VARS NLF_CLASS=${class} NLF_BASE=${NLF_BASE})
   set(NLF_CLASS ${class})
   file(STRINGS ${table} unnamed REGEX "^NLF_UNNAMED\\(\\)")
   if(unnamed)

@@ -14,19 +14,17 @@
 
 namespace {
 
-constexpr double kMaxPixels = 4000000.0;
-
 bool readable(const cv::Mat& image)
 {
     return image.depth() == CV_16U && image.channels() >= 3;
 }
 
-cv::Mat toRgb8(const cv::Mat& image)
+cv::Mat toRgb8(const cv::Mat& image, double maxPixels)
 {
     cv::Mat shrunk = image;
     const double area = double(image.rows) * double(image.cols);
-    if (area > kMaxPixels) {
-        const double f = std::sqrt(kMaxPixels / area);
+    if (area > maxPixels) {
+        const double f = std::sqrt(maxPixels / area);
         cv::resize(image, shrunk, cv::Size(), f, f, cv::INTER_LINEAR);
     }
     cv::Mat eightBit;
@@ -49,7 +47,7 @@ bool LFUserImage::isReadablePath(const QUrl& url)
                              || suffix == QLatin1String("jpeg"));
 }
 
-bool LFUserImage::load(const QUrl& url, TSFbo& kept)
+bool LFUserImage::load(const QUrl& url, TSFbo& kept, double maxPixels)
 {
     qDebug() << "maskimagefilepath: " << url;
     cv::Mat image;
@@ -57,16 +55,16 @@ bool LFUserImage::load(const QUrl& url, TSFbo& kept)
     ColorManagementSystem cms;
     if (!isReadablePath(url) || !ImageIOManager::loadFile(url.toLocalFile().toUtf8().toStdString(), image, info, cms))
         image = cv::Mat();
-    return toTexture(image, kept);
+    return toTexture(image, kept, maxPixels);
 }
 
-bool LFUserImage::toTexture(const cv::Mat& read, TSFbo& kept)
+bool LFUserImage::toTexture(const cv::Mat& read, TSFbo& kept, double maxPixels)
 {
     if (!readable(read)) {
         qWarning() << "fail to load occlusionIn image;";
         return false;
     }
-    kept = TSFbo(toRgb8(read), GL_R11F_G11F_B10F);
+    kept = TSFbo(toRgb8(read, maxPixels), GL_R11F_G11F_B10F);
     qDebug() << "output occlusionIn TSFbo;";
     return true;
 }

@@ -2,33 +2,16 @@
 
 #include "GLProg.h"
 #include "GLVertices.h"
+#include "LFLightScatter.h"
 #include "LightFlare.h"
 #include "V2RenderGlowDiscFading.h"
 
 #include <QDebug>
 
-#include <cmath>
-
-namespace {
-
-constexpr float kSamples = 300.f;
-
-float decayingWeight(float decay)
-{
-    return float(0.8 + 0.2 * double(decay));
-}
-
-} // namespace
 
 float V2RenderLightMask::exposure(int method, float decay)
 {
-    if (method == 1)
-        return 1.f / kSamples;
-    if (method != 0)
-        return 0.f;
-    const float q = decayingWeight(decay);
-    const float sum = q == 1.f ? kSamples : float((1.0 - std::pow(double(q), 300.0)) / double(1.f - q));
-    return 2.f * (1.f / sum);
+    return LFLightScatter::elementExposure(LFLightScatter::method(method, 0), decay);
 }
 
 QString V2RenderLightMask::renderElementW4PtsRenderingArea(TSFbo& image, Map fullElementMap, int mode)
@@ -38,9 +21,10 @@ QString V2RenderLightMask::renderElementW4PtsRenderingArea(TSFbo& image, Map ful
     points4_mp11_QVector_afterTransform = glow.points4_mp11_QVector_afterTransform;
     qDebug() << "points4_mp11_QVector_afterTransform" << points4_mp11_QVector_afterTransform;
 
-    const int method = LightFlare::mapInt(fullElementMap, QStringLiteral("methodIndex"));
+    const LFLightScatter::Method method =
+        LFLightScatter::method(LightFlare::mapInt(fullElementMap, QStringLiteral("methodIndex")), 0);
     const float decay = LightFlare::mapFloat(fullElementMap, QStringLiteral("decay"));
-    if (m_occlusionIn.isEmpty() || (method != 0 && method != 1)) {
+    if (m_occlusionIn.isEmpty() || method == LFLightScatter::Method::None) {
         GLProg::disableGlBlending();
         return QString();
     }
@@ -51,15 +35,15 @@ QString V2RenderLightMask::renderElementW4PtsRenderingArea(TSFbo& image, Map ful
     scattered.bind();
     scattered.bindViewport();
     GLProg::disableGlBlending();
-    GLProg prog(LightFlare::shaderPath(method == 0 ? "lightscatterocclusion.frag" : "lightscatterocclusionmethod2.frag"),
+    GLProg prog(LightFlare::shaderPath(LFLightScatter::program(method)),
                 LightFlare::shaderPath("lightflareelemen4ptsarea.vert"));
     QOpenGLShaderProgram* p = prog.program();
     p->bind();
     p->setUniformValueArray("xyInBaseImage_vec2list", points4_mp11_QVector_afterTransform.constData(),
                             points4_mp11_QVector_afterTransform.size());
-    p->setUniformValue("exposure", exposure(method, decay));
-    p->setUniformValue("decay", method == 0 ? decayingWeight(decay) : decay);
-    p->setUniformValue("num_samples", kSamples);
+    p->setUniformValue("exposure", LFLightScatter::elementExposure(method, decay));
+    p->setUniformValue("decay", LFLightScatter::decayUniform(method, decay));
+    p->setUniformValue("num_samples", float(LFLightScatter::kSamples));
     p->setUniformValue("lightPositionOnScreen", light);
     prog.setTexture2D(QStringLiteral("inputTexture0"), image.texture(), 0, GL_MIRRORED_REPEAT, GL_LINEAR);
     prog.setTexture2D(QStringLiteral("inputTexture1"), m_occlusionIn.texture(), 1, GL_MIRRORED_REPEAT, GL_LINEAR);

@@ -17,7 +17,10 @@
 // texture and spread with 50 sub-elements of each kind, the developer and
 // Long star bursts, the north star and the snow glow in their group at 1, 4
 // and 12 megapixels, each beside the layer library's drawing of the same
-// flare (its multisampled star burst).
+// flare (its multisampled star burst). The first generation's spread and
+// lens-texture combos with 50 elements of each kind, the glow disc spread and
+// the light through a 4 MP mask (method 1) in a Ray Group at 1, 4 and 12
+// megapixels; the mask loader beside OpenCV's reading and resizing of the file.
 #include "BenchSizes.h"
 #include "FlareNodeTestSupport.h"
 #include "GGroupOnRay.h"
@@ -26,6 +29,7 @@
 #include "GStarBurst12Worker.h"
 #include "GStarBurstSunRaysDense.h"
 #include "GpuTestSupport.h"
+#include "LFUserImage.h"
 #include "LightFlare.h"
 #include "NLFRegistration.h"
 #include "NLFResources.h"
@@ -45,6 +49,7 @@
 #include <benchmark/benchmark.h>
 #include <iterator>
 #include <memory>
+#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
 namespace {
@@ -113,11 +118,11 @@ std::unique_ptr<TNode> starOf(int which)
     return std::make_unique<GStarBurstSunRaysDense>();
 }
 
-// One pass of group over the photo of range(1) megapixels.
-void runRayGroup(benchmark::State& state, GGroupOnRay& group)
+// One pass of group over the photo of range(sizeArg) megapixels.
+void runRayGroup(benchmark::State& state, GGroupOnRay& group, int sizeArg = 1)
 {
     const std::unique_ptr<TNodeWorker> worker = flarenodetest::workersFor(group);
-    const TSFbo in(photoOf(int(state.range(1))), GL_RGBA16F);
+    const TSFbo in(photoOf(int(state.range(sizeArg))), GL_RGBA16F);
     for (auto _ : state) {
         TSFbo out = in;
         QList<const TNodeWorker*> workers;
@@ -381,6 +386,77 @@ void v2ElementSizes(benchmark::internal::Benchmark* b)
     b->Unit(benchmark::kMillisecond);
 }
 
+// range(0): 0 the spread combo, 1 the lens texture combo; range(1): the
+// kind; range(2): megapixels.
+void BM_ScatterCombo(benchmark::State& state)
+{
+    flarenodetest::registerNodeClasses();
+    GGroupOnRay group;
+    TNode* combo = TNodeFactory::create(state.range(0) == 0 ? "GSpreadCombo" : "GLensTextureCombo");
+    combo->setProperty("count", 50.f);
+    combo->setProperty("comboboxcurrentindex", int(state.range(1)));
+    group.adoptChild(combo);
+    state.SetLabel(combo->metaObject()->className());
+    runRayGroup(state, group, 2);
+}
+
+// range(0): 0 the glow disc spread of 50 discs, 1 the light through a
+// 4 MP mask; range(1): megapixels.
+void BM_SpreadAndMaskInRayGroup(benchmark::State& state)
+{
+    flarenodetest::registerNodeClasses();
+    GGroupOnRay group;
+    TNode* node = TNodeFactory::create(state.range(0) == 0 ? "GGlowDiscCenterDarkerSpread1" : "GLightMask");
+    if (state.range(0) == 0)
+        node->setProperty("count", 50.f);
+    else
+        node->setProperty("maskimagefilepath", QUrl::fromLocalFile(LF_TESTIMAGE_DIR "/window_2000.png"));
+    group.adoptChild(node);
+    state.SetLabel(node->metaObject()->className());
+    runRayGroup(state, group);
+}
+
+const char* const kMaskFile = LF_TESTIMAGE_DIR "/window.png";
+
+void BM_MaskLoad(benchmark::State& state)
+{
+    nlfInitResources();
+    for (auto _ : state) {
+        TSFbo mask;
+        LFUserImage::load(QUrl::fromLocalFile(kMaskFile), mask);
+        GLProg::funcs()->glFinish();
+    }
+}
+
+void BM_OpenCvReadAndResize(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const cv::Mat read = cv::imread(kMaskFile, cv::IMREAD_UNCHANGED);
+        cv::Mat resized;
+        cv::resize(read, resized, cv::Size(2449, 1633), 0, 0, cv::INTER_LINEAR);
+        benchmark::DoNotOptimize(resized.data);
+    }
+}
+
+// range(0) below count, range(1) megapixels.
+template <int count>
+void elementSizesOf(benchmark::internal::Benchmark* b)
+{
+    for (int which = 0; which < count; ++which)
+        for (int mp : {1, 4, 12})
+            b->Args({which, mp});
+    b->Unit(benchmark::kMillisecond);
+}
+
+void comboSizes(benchmark::internal::Benchmark* b)
+{
+    for (int combo : {0, 1})
+        for (int kind = 0; kind < 4; ++kind)
+            for (int mp : {1, 4, 12})
+                b->Args({combo, kind, mp});
+    b->Unit(benchmark::kMillisecond);
+}
+
 } // namespace
 
 BENCHMARK(BM_EmptyRayGroup)->Arg(1)->Arg(4)->Arg(12)->Unit(benchmark::kMillisecond);
@@ -398,3 +474,7 @@ BENCHMARK(BM_V2Element)->Apply(v2ElementSizes);
 BENCHMARK(BM_V2ElementByLayers)->Apply(v2ElementSizes);
 BENCHMARK(BM_ElementInRayGroup)->Apply(elementSizes);
 BENCHMARK(BM_SixElementFlare)->Args({0, 1})->Args({0, 4})->Args({0, 12})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScatterCombo)->Apply(comboSizes);
+BENCHMARK(BM_SpreadAndMaskInRayGroup)->Apply(elementSizesOf<2>);
+BENCHMARK(BM_MaskLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenCvReadAndResize)->Unit(benchmark::kMillisecond);

@@ -13,6 +13,9 @@ ColumnLayout {
 
     property var tnode: null
     property alias fileDialog: fdialg
+    property bool showsFileName: true
+    property alias buttonText: maskimagetb.text
+    property alias buttonWidth: maskimagetb.buttonWidth
 
     spacing: 10
     Layout.preferredWidth: parent ? parent.width : 0
@@ -33,7 +36,7 @@ ColumnLayout {
         color: TC.colorText
         font.pointSize: fontSizeStd * 1.2
         text: ""
-        visible: text !== ""
+        visible: _top.showsFileName && text !== ""
     }
     TToolButton {
         id: maskimagetb

@@ -1,15 +1,19 @@
 // Set-up of the flare node panels' Qt Quick test: the library's classes as
 // "NLightFlareTest" 1.0 and in the class registry, and the singleton
 // FlareNodeTest, which makes element nodes and nodes of a registered class
-// under a parent and records the log lines.
+// under a parent, records the log lines and accepts an open file dialog.
 #include "GLightFlareEleNode.h"
 #include "Imagecore.h"
 #include "NLFRegistration.h"
 #include "TNodeFactory.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QMutex>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QtQml>
 
 #include <algorithm>
@@ -70,6 +74,29 @@ public:
                      [&](const QString& line) { return line.contains(text); });
         return out;
     }
+    // The path of a new empty file of that name in a folder of the test's own.
+    Q_INVOKABLE QString temporaryFile(const QString& name)
+    {
+        QFile file(m_files.filePath(name));
+        file.open(QIODevice::WriteOnly);
+        return file.fileName();
+    }
+
+    // Picks path in the file dialog on screen and accepts it, as a user
+    // would; false when no dialog is open.
+    Q_INVOKABLE bool acceptFileDialog(const QString& path)
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QFileDialog*>(widget);
+            if (!dialog || !dialog->isVisible())
+                continue;
+            dialog->selectFile(path);
+            QMetaObject::invokeMethod(dialog, "accept");
+            return true;
+        }
+        return false;
+    }
+
     Q_INVOKABLE void clear()
     {
         QMutexLocker lock(&g_logMutex);
@@ -78,6 +105,7 @@ public:
 
 private:
     std::vector<std::unique_ptr<TNode>> m_loose;
+    QTemporaryDir m_files;
 };
 
 void setUpFlareNodeTests()
