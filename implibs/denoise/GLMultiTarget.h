@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NlmDenoiseExport.h"
 #include "TSFbo.h"
 
 #include <vector>
@@ -9,7 +10,7 @@ class GLProg;
 // A frame buffer that draws into several images of one size at once: output
 // location i of the fragment shader goes to the i-th image. Holds copies of
 // the images; made, used and destroyed with the GL context current.
-class GLMultiTarget
+class NLMDENOISE_EXPORT GLMultiTarget
 {
 public:
     explicit GLMultiTarget(const std::vector<TSFbo>& images);
