@@ -21,21 +21,6 @@ QString shader(const char* name)
     return QString(":/implibs/denoise/") + name;
 }
 
-// Block means per block size: count x count bilinear samples at offsets (in
-// input pixels), each averaging 2 x 2 pixels, weighted 1 / count^2.
-struct BlockKind
-{
-    int count;
-    GLfloat offsets[5];
-    GLfloat weight;
-};
-
-const BlockKind kBlockKinds[] = {
-    {3, {-1.5f, 0.5f, 2.5f}, 0.1111111f},
-    {4, {-3.5f, -1.5f, 0.5f, 2.5f}, 0.0625f},
-    {5, {-3.5f, -1.5f, 0.5f, 2.5f, 4.5f}, 0.04f},
-};
-
 // Image sizes of one search: the block image holds one block mean per f
 // pixels of the input.
 QSize blockImageSize(const QSize& size, int f)
@@ -70,6 +55,7 @@ struct GLNonLocalMean::Images
     TSFbo nextMaximum;
     std::unique_ptr<GLMultiTarget> distances; // two shift groups
     std::unique_ptr<GLMultiTarget> blocks;    // their block means
+    GLProg* blockMean = nullptr;
     QVector2D toBlock;   // input coordinate -> block image coordinate
     QVector2D fromBlock; // block image coordinate -> input coordinate
     QVector2D inputPixel;
@@ -78,7 +64,8 @@ struct GLNonLocalMean::Images
 
 GLNonLocalMean::GLNonLocalMean()
     : m_shiftDistance(shader("shiftdistance.frag"), kDefaultVert)
-    , m_blockMean(shader("blockmean.frag"), kScaledVert)
+    , m_blockMean{GLProg(shader("blockmean6x6.frag"), kScaledVert), GLProg(shader("blockmean8x8.frag"), kScaledVert),
+                   GLProg(shader("blockmean10x10.frag"), kScaledVert)}
     , m_accumulateY(shader("accumulateyw.frag"), kScaledVert)
     , m_outputY(shader("computeyout.frag"), kScaledVert)
     , m_accumulateUV(shader("accumulateuvw.frag"), kScaledVert)
@@ -213,7 +200,8 @@ TSFbo GLNonLocalMean::procYorUV(const TSFbo& rgb, float strength, BLOCKSIZE bloc
             std::vector<TSFbo>{TSFbo(blockSize2, GL_RGBA16F), TSFbo(blockSize2, GL_RGBA16F)});
         images.nextMaximum = TSFbo(blockSize2, GL_R16F);
         images.nextSums = TSFbo(size, sumsFormat);
-        prepareSearch(rgb, blockSize, images);
+        images.blockMean = &m_blockMean[blockSize];
+        prepareSearch(rgb, images);
         const int reach = nlm::verticalReach(radius);
         for (int dy = -reach; dy <= reach; ++dy) {
             const std::vector<int> shifts = nlm::firstShifts(dy, radius);
@@ -246,16 +234,13 @@ TSFbo GLNonLocalMean::procYorUV(const TSFbo& rgb, float strength, BLOCKSIZE bloc
 // means on units 1 and 2, the distances on units 4 and 5 (unit 0 takes the
 // current sums or maximum), and the uniforms of the block and accumulate
 // programs.
-void GLNonLocalMean::prepareSearch(const TSFbo& rgb, BLOCKSIZE blockSize, const Images& images)
+void GLNonLocalMean::prepareSearch(const TSFbo& rgb, const Images& images)
 {
-    const BlockKind& kind = kBlockKinds[blockSize];
-    bindInput(m_blockMean, "firstDistances", images.distances->image(0), 4);
-    bindInput(m_blockMean, "secondDistances", images.distances->image(1), 5);
-    m_blockMean.program()->setUniformValueArray("offsets", kind.offsets, kind.count, 1);
-    m_blockMean.program()->setUniformValue("count", kind.count);
-    m_blockMean.program()->setUniformValue("weight", kind.weight);
-    m_blockMean.program()->setUniformValue("vUVScale", images.toBlock);
-    m_blockMean.program()->setUniformValue("inputPixelDxDy", images.inputPixel);
+    GLProg& blockMean = *images.blockMean;
+    bindInput(blockMean, "firstDistances", images.distances->image(0), 4);
+    bindInput(blockMean, "secondDistances", images.distances->image(1), 5);
+    blockMean.program()->setUniformValue("vUVScale", images.toBlock);
+    blockMean.program()->setUniformValue("inputPixelDxDy", images.inputPixel);
 
     for (GLProg* accumulate : {&m_accumulateY, &m_accumulateUV}) {
         bindInput(*accumulate, "firstBlock", images.blocks->image(0), 1);
@@ -280,7 +265,7 @@ void GLNonLocalMean::compareShifts(Images& images, const QSize& size, int firstX
     m_shiftDistance.program()->setUniformValue("shifts", shifts);
     images.distances->draw(m_shiftDistance);
 
-    images.blocks->draw(m_blockMean);
+    images.blocks->draw(*images.blockMean);
 
     // One maximum draw per group: each samples the running maximum again.
     for (int group = 0; group < 2; ++group) {

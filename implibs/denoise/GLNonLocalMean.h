@@ -50,7 +50,7 @@ public:
 
 private:
     struct Images;
-    void prepareSearch(const TSFbo& rgb, BLOCKSIZE blockSize, const Images& images);
+    void prepareSearch(const TSFbo& rgb, const Images& images);
     void compareShifts(Images& images, const QSize& size, int firstX, int secondX, int dy, bool luminance);
     void yuvToRGB(const TSFbo& y, const TSFbo& uv, TSFbo& target);
     void restoreDetail(const TSFbo& sourceDetail, float amount, TSFbo& fullY);
@@ -58,7 +58,7 @@ private:
     QOpenGLFunctions_3_3_Core* m_gl = nullptr;
     std::unique_ptr<GLPyramidBase> m_pyramid;
     GLProg m_shiftDistance;
-    GLProg m_blockMean;
+    GLProg m_blockMean[3]; // per BLOCKSIZE
     GLProg m_accumulateY;
     GLProg m_outputY;
     GLProg m_accumulateUV;
