@@ -1,5 +1,6 @@
 #include "GLNonLocalMean.h"
 
+#include "GLMultiTarget.h"
 #include "GLPyramidBase.h"
 #include "GlColorSpace.h"
 #include "NlmSearch.h"
@@ -7,6 +8,7 @@
 #include <QOpenGLFunctions_3_3_Core>
 #include <QVector2D>
 #include <QVector3D>
+#include <QVector4D>
 #include <cmath>
 
 namespace {
@@ -47,12 +49,13 @@ void bindInput(GLProg& program, const char* sampler, const TSFbo& image, int uni
 // input and the block image.
 struct GLNonLocalMean::Images
 {
-    TSFbo accumulator;
-    TSFbo maximum;      // current running maximum (A and B alternate)
+    TSFbo sums;     // accumulated weighted values and weights (two alternate)
+    TSFbo nextSums;
+    TSFbo maximum;  // running maximum of the block distances (two alternate)
     TSFbo nextMaximum;
-    TSFbo distance;
-    TSFbo blockDistance;
-    GLProg* block = nullptr;
+    std::unique_ptr<GLMultiTarget> distances; // two shift groups
+    std::unique_ptr<GLMultiTarget> blocks;    // their block means
+    GLProg* blockMean = nullptr;
     QVector2D toBlock;   // input coordinate -> block image coordinate
     QVector2D fromBlock; // block image coordinate -> input coordinate
     QVector2D inputPixel;
@@ -61,15 +64,14 @@ struct GLNonLocalMean::Images
 
 GLNonLocalMean::GLNonLocalMean()
     : m_shiftDistance(shader("shiftdistance.frag"), kDefaultVert)
-    , m_block6(shader("boxfilter6x6ds2.frag"), kScaledVert)
-    , m_block8(shader("boxfilter8x8ds2.frag"), kScaledVert)
-    , m_block10(shader("boxfilter10x10ds2.frag"), kScaledVert)
-    , m_maximum(shader("maxweight.frag"), kDefaultVert)
+    , m_blockMean{GLProg(shader("blockmean6x6.frag"), kScaledVert), GLProg(shader("blockmean8x8.frag"), kScaledVert),
+                   GLProg(shader("blockmean10x10.frag"), kScaledVert)}
     , m_accumulateY(shader("accumulateyw.frag"), kScaledVert)
     , m_outputY(shader("computeyout.frag"), kScaledVert)
     , m_accumulateUV(shader("accumulateuvw.frag"), kScaledVert)
     , m_outputUV(shader("computeuvout.frag"), kScaledVert)
     , m_yuvToRGB(shader("yuv2rgb.frag"), kScaledVert)
+    , m_maximum(shader("maxweight.frag"), kDefaultVert)
     , m_restoreDetail(shader("restoredetail.frag"), kDefaultVert)
 {
     m_gl = GLProg::funcs();
@@ -170,15 +172,13 @@ TSFbo GLNonLocalMean::procYorUV(const TSFbo& rgb, float strength, BLOCKSIZE bloc
     const int f = blockSize == BLOCK10x10 ? 3 : 2;
     const QSize blockSize2 = blockImageSize(size, f);
 
+    m_gl->glDisable(GL_BLEND);
     Images images;
-    images.block = blockSize == BLOCK6x6 ? &m_block6 : blockSize == BLOCK8x8 ? &m_block8 : &m_block10;
-    images.accumulator = TSFbo(size, luminance ? GL_RG32F : GL_RGBA32F);
+    const GLenum sumsFormat = luminance ? GL_RG32F : GL_RGBA32F;
+    images.sums = TSFbo(size, sumsFormat);
     images.maximum = TSFbo(blockSize2, GL_R16F);
-    images.nextMaximum = TSFbo(blockSize2, GL_R16F);
-    images.distance = TSFbo(size, GL_RGBA16F);
-    images.blockDistance = TSFbo(blockSize2, GL_RGBA16F);
     // Never zero: the output divides by the accumulated weights.
-    clearTo(images.accumulator, 1e-10f);
+    clearTo(images.sums, 1e-10f);
     clearTo(images.maximum, 1e-10f);
 
     // An input of one pixel per row or column has no shift to compare; only
@@ -193,75 +193,94 @@ TSFbo GLNonLocalMean::procYorUV(const TSFbo& rgb, float strength, BLOCKSIZE bloc
     images.inputPixel = searchable ? images.toBlock * QVector2D(1.f / wm1, 1.f / hm1) : QVector2D();
     images.sigma2Inverse = 0.5f / (strength * strength + 1e-7f);
 
-    // The input stays on unit 3 for every program of this call.
-    m_gl->glActiveTexture(GL_TEXTURE3);
-    m_gl->glBindTexture(GL_TEXTURE_2D, rgb.texture());
-    m_gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_MIRRORED_REPEAT);
-    m_gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_MIRRORED_REPEAT);
-    m_gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    m_gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    m_gl->glActiveTexture(GL_TEXTURE0);
-    for (GLProg* program : {&m_shiftDistance, &m_accumulateY, &m_accumulateUV, &m_outputY, &m_outputUV}) {
-        program->program()->bind();
-        program->program()->setUniformValue("inRGB", 3);
-        program->program()->release();
-    }
-    m_gl->glBlendEquation(GL_FUNC_ADD);
-    m_gl->glBlendFunc(GL_ONE, GL_ONE);
-
     if (searchable) {
+        images.distances = std::make_unique<GLMultiTarget>(
+            std::vector<TSFbo>{TSFbo(size, GL_RGBA16F), TSFbo(size, GL_RGBA16F)});
+        images.blocks = std::make_unique<GLMultiTarget>(
+            std::vector<TSFbo>{TSFbo(blockSize2, GL_RGBA16F), TSFbo(blockSize2, GL_RGBA16F)});
+        images.nextMaximum = TSFbo(blockSize2, GL_R16F);
+        images.nextSums = TSFbo(size, sumsFormat);
+        images.blockMean = &m_blockMean[blockSize];
+        prepareSearch(rgb, images);
         const int reach = nlm::verticalReach(radius);
         for (int dy = -reach; dy <= reach; ++dy) {
-            for (int x0 : nlm::firstShifts(dy, radius))
-                compareShift(images, size, x0, dy, luminance);
+            const std::vector<int> shifts = nlm::firstShifts(dy, radius);
+            for (size_t i = 0; i + 1 < shifts.size(); i += 2)
+                compareShifts(images, size, shifts[i], shifts[i + 1], dy, luminance);
             GLProg::yield();
         }
+        images.distances.reset();
+        images.blocks.reset();
+        images.nextSums = TSFbo();
+        images.nextMaximum = TSFbo();
     }
-    m_gl->glDisable(GL_BLEND);
-    images.distance = TSFbo();
-    images.blockDistance = TSFbo();
 
     GLProg& output = luminance ? m_outputY : m_outputUV;
     TSFbo result(size, luminance ? GL_R16F : GL_RG16F);
-    bindInput(output, "accYorUVW", images.accumulator, 0);
+    bindInput(output, "inRGB", rgb, 3);
+    bindInput(output, "accYorUVW", images.sums, 0);
     bindInput(output, "maxW", images.maximum, 1);
     output.program()->setUniformValue("vUVScale", images.fromBlock);
     output.program()->setUniformValue("centerW", centreFactor);
     output.program()->setUniformValue("mixOriginal", mixOriginal);
     output.drawFullFbo(result);
+    // Blending stays off; the callers draw with these after it.
+    m_gl->glBlendEquation(GL_FUNC_ADD);
     m_gl->glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     return result;
 }
 
-void GLNonLocalMean::compareShift(Images& images, const QSize& size, int x0, int dy, bool luminance)
+// Binds what stays for the whole search: the input on unit 3, the block
+// means on units 1 and 2, the distances on units 4 and 5 (unit 0 takes the
+// current sums or maximum), and the uniforms of the block and accumulate
+// programs.
+void GLNonLocalMean::prepareSearch(const TSFbo& rgb, const Images& images)
+{
+    GLProg& blockMean = *images.blockMean;
+    bindInput(blockMean, "firstDistances", images.distances->image(0), 4);
+    bindInput(blockMean, "secondDistances", images.distances->image(1), 5);
+    blockMean.program()->setUniformValue("vUVScale", images.toBlock);
+    blockMean.program()->setUniformValue("inputPixelDxDy", images.inputPixel);
+
+    for (GLProg* accumulate : {&m_accumulateY, &m_accumulateUV}) {
+        bindInput(*accumulate, "firstBlock", images.blocks->image(0), 1);
+        bindInput(*accumulate, "secondBlock", images.blocks->image(1), 2);
+        accumulate->program()->setUniformValue("sums", 0);
+        bindInput(*accumulate, "inRGB", rgb, 3);
+        accumulate->program()->setUniformValue("vUVScale", images.fromBlock);
+        accumulate->program()->setUniformValue("sigma2Inverse", images.sigma2Inverse);
+    }
+    bindInput(m_shiftDistance, "inRGB", rgb, 3);
+    m_gl->glActiveTexture(GL_TEXTURE0);
+}
+
+void GLNonLocalMean::compareShifts(Images& images, const QSize& size, int firstX, int secondX, int dy,
+                                   bool luminance)
 {
     const float wm1 = float(size.width() - 1);
     const float hm1 = float(size.height() - 1);
-    const QVector3D offset(1.f / wm1, x0 / wm1, dy / hm1);
+    const QVector4D shifts(1.f / wm1, firstX / wm1, secondX / wm1, dy / hm1);
 
-    m_gl->glDisable(GL_BLEND);
     m_shiftDistance.program()->bind();
-    m_shiftDistance.program()->setUniformValue("dxxyOffset", offset);
-    m_shiftDistance.drawFullFbo(images.distance);
+    m_shiftDistance.program()->setUniformValue("shifts", shifts);
+    images.distances->draw(m_shiftDistance);
 
-    GLProg& block = *images.block;
-    bindInput(block, "inputTexture0", images.distance, 0);
-    block.program()->setUniformValue("vUVScale", images.toBlock);
-    block.program()->setUniformValue("inputPixelDxDy", images.inputPixel);
-    block.drawFullFbo(images.blockDistance);
+    images.blocks->draw(*images.blockMean);
 
-    bindInput(m_maximum, "newW", images.blockDistance, 0);
-    bindInput(m_maximum, "maxInW", images.maximum, 1);
-    m_maximum.drawFullFbo(images.nextMaximum);
-    std::swap(images.maximum, images.nextMaximum);
+    // One maximum draw per group: each samples the running maximum again.
+    for (int group = 0; group < 2; ++group) {
+        bindInput(m_maximum, "maxInW", images.maximum, 0);
+        m_maximum.program()->setUniformValue("newW", 1 + group);
+        m_maximum.drawFullFbo(images.nextMaximum);
+        std::swap(images.maximum, images.nextMaximum);
+    }
 
-    m_gl->glEnable(GL_BLEND);
     GLProg& accumulate = luminance ? m_accumulateY : m_accumulateUV;
-    bindInput(accumulate, "bluredDistDs2", images.blockDistance, 0);
-    accumulate.program()->setUniformValue("dxxyOffset", offset);
-    accumulate.program()->setUniformValue("vUVScale", images.fromBlock);
-    accumulate.program()->setUniformValue("sigma2Inverse", images.sigma2Inverse);
-    accumulate.drawFullFbo(images.accumulator);
+    m_gl->glBindTexture(GL_TEXTURE_2D, images.sums.texture());
+    accumulate.program()->bind();
+    accumulate.program()->setUniformValue("shifts", shifts);
+    accumulate.drawFullFbo(images.nextSums);
+    std::swap(images.sums, images.nextSums);
 }
 
 void GLNonLocalMean::yuvToRGB(const TSFbo& y, const TSFbo& uv, TSFbo& target)

@@ -12,9 +12,10 @@ class QOpenGLFunctions_3_3_Core;
 // Non-local-means denoising of GPU images: every pixel becomes the mean of
 // the pixels in a search window weighted by how alike the blocks around them
 // are. Luminance and colour (BT.709 Y and U, V) are denoised apart, colour at
-// half resolution. Each pass compares four horizontal shifts at once and adds
-// its weighted sums into a float accumulator by blending. Made, used and
-// destroyed with the GL context current; nothing is kept between calls.
+// half resolution. Each pass compares two groups of four horizontal shifts
+// and adds their weighted sums to float sums (two images take turns). Made,
+// used and destroyed with the GL context current; nothing is kept between
+// calls.
 //
 // Choices: an input narrower or lower than 2 pixels (no shift to compare)
 // comes back as a copy (procYorUV: its plain Y or UV); an empty source gives
@@ -49,21 +50,20 @@ public:
 
 private:
     struct Images;
-    void compareShift(Images& images, const QSize& size, int x0, int dy, bool luminance);
+    void prepareSearch(const TSFbo& rgb, const Images& images);
+    void compareShifts(Images& images, const QSize& size, int firstX, int secondX, int dy, bool luminance);
     void yuvToRGB(const TSFbo& y, const TSFbo& uv, TSFbo& target);
     void restoreDetail(const TSFbo& sourceDetail, float amount, TSFbo& fullY);
 
     QOpenGLFunctions_3_3_Core* m_gl = nullptr;
     std::unique_ptr<GLPyramidBase> m_pyramid;
     GLProg m_shiftDistance;
-    GLProg m_block6;
-    GLProg m_block8;
-    GLProg m_block10;
-    GLProg m_maximum;
+    GLProg m_blockMean[3]; // per BLOCKSIZE
     GLProg m_accumulateY;
     GLProg m_outputY;
     GLProg m_accumulateUV;
     GLProg m_outputUV;
     GLProg m_yuvToRGB;
+    GLProg m_maximum;
     GLProg m_restoreDetail;
 };

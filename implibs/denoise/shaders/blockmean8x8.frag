@@ -1,0 +1,26 @@
+#version 330
+// Block means (8x8) of the distance channels of two shift groups: bilinear
+// samples half a pixel off the grid each average 2 x 2 pixels.
+uniform sampler2D firstDistances;
+uniform sampler2D secondDistances;
+uniform vec2 inputPixelDxDy;
+in vec4 vtUV;
+layout(location = 0) out vec4 firstBlock;
+layout(location = 1) out vec4 secondBlock;
+
+const float offsets[4] = float[](-3.5, -1.5, 0.5, 2.5);
+
+vec4 blockMean(sampler2D distances)
+{
+    vec4 sum = vec4(0.0);
+    for (int j = 0; j < offsets.length(); ++j)
+        for (int i = 0; i < offsets.length(); ++i)
+            sum += texture(distances, vtUV.zw + vec2(offsets[i], offsets[j]) * inputPixelDxDy);
+    return sum * 0.0625;
+}
+
+void main()
+{
+    firstBlock = blockMean(firstDistances);
+    secondBlock = blockMean(secondDistances);
+}
