@@ -5,7 +5,7 @@
 # viewcontrols_classes; a new picture is drawn in TControlsPictures.cpp and named here.
 set(TCONTROLS_PICTURES_DIR ${CMAKE_CURRENT_BINARY_DIR}/pictures)
 set(TCONTROLS_PICTURES
-  icons/arrow-up-down-s.png icons/arrow-up-l.png icons/arrow-down-l.png icons/center-white.png icons/list-white.png icons/trash.png
+  icons/arrow-up-down-s.png icons/arrow-up-l.png icons/arrow-down-l.png icons/center-white.png icons/list-white.png icons/trash.png icons/triangle-white.png
   icons/inverse-white.png icons/hand-white.png icons/reset.png icons/black-l.png icons/white-l.png
   icons/Slider-hue.png "icons/Slider-black to white.png" "icons/Slider-white to black.png"
   icons/Slider-saturation.png icons/Slider-shadows.png icons/Slider-highlights.png

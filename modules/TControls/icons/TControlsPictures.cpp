@@ -189,6 +189,14 @@ bool upDownArrows(const QDir& icons)
     });
 }
 
+// 15 x 15: a triangle pointing right, the node tree's branch mark (turned while open).
+bool branchTriangle(const QDir& icons)
+{
+    return shapePicture(icons.filePath("triangle-white.png"), 15, 15, QColor("#ffffff"), [](double x, double y) {
+        return inTriangle({x, y}, {4, 2}, {4, 13}, {12, 7.5});
+    });
+}
+
 // 16 x 16: a waste bin, lid and handle above a body with three slats.
 bool trashIcon(const QDir& icons)
 {
@@ -478,7 +486,7 @@ int main(int argc, char** argv)
     const QDir icons(out.filePath("icons"));
     const QDir hslchs(out.filePath("hslchs"));
     const bool ok = upDownArrows(icons) && chevron(icons, "arrow-up-l.png", true)
-                    && chevron(icons, "arrow-down-l.png", false) && centerTarget(icons) && listIcon(icons) && trashIcon(icons) && inverseIcon(icons)
+                    && chevron(icons, "arrow-down-l.png", false) && centerTarget(icons) && listIcon(icons) && trashIcon(icons) && branchTriangle(icons) && inverseIcon(icons)
                     && handIcon(icons) && resetIcon(icons) && paintDisc(icons, "black-l.png", 0, 200)
                     && paintDisc(icons, "white-l.png", 255, 90) && sliderGrooves(icons) && edgeIcons(icons) && rotateCursors(icons)
                     && viewModeIcons(icons) && textureManagerIcons(icons) && channelSwatches(hslchs);
