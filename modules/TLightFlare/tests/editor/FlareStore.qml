@@ -1,6 +1,8 @@
 import QtQuick 2.5
 import QtQuick.Controls 1.4
+import TBase 1.0
 import TPresets 1.0
+import LightFlareTest 1.0
 
 // The real preset store for the module "TLightFlare" as the editor finds it
 // under the name tDatabase: the database, its preset controller (whose
@@ -34,13 +36,17 @@ Item {
                 return _controller.getPresets(pack, category, community, sort, search, options)
             }
             function fullTextSearch(text, options) { return _controller.fullTextSearch(text, options) }
+            function getPresetPacks(includePseudo) { return _controller.getPresetPacks(includePseudo) }
             function saveImage(storageUrl, meta) {
+                var asked = JSON.stringify(meta)
                 var resource = _controller.saveImage(storageUrl, meta)
-                _fixture.calls.push(["saveImage", storageUrl, JSON.stringify(meta), resource.guid])
+                _fixture.calls.push(["saveImage", storageUrl, asked, resource.guid])
                 return resource
             }
             function savePreset(name, description, params, nodeName, imageGuid, categories, packs, favorite, guid) {
-                _fixture.calls.push(["savePreset", name, description, nodeName, imageGuid, guid])
+                var picture = TUtils.zmrcFolder().replace(/\/+$/, "") + "/" + imageGuid + "_thumb.jpg"
+                _fixture.calls.push(["savePreset", name, description, nodeName, imageGuid, guid,
+                                     LightFlareTest.exists(picture) ? "picture written" : "no picture"])
                 if (_fixture.refuseSaves)
                     return ""
                 return _controller.savePreset(name, description, params, nodeName, imageGuid, categories, packs,
