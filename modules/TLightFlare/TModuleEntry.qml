@@ -13,6 +13,7 @@ import "qrc:/TBase/QvConfigure.js" as TC
 // The entry owns every connection between the panels.
 Item {
     id: top
+    objectName: "lightFlareEntry"
 
     property var input
     property TEImageView inputPreview
