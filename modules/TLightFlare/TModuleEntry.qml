@@ -246,6 +246,12 @@ Item {
             }
         }
 
+        // An effect's trash also takes the panel of one of its elements.
+        Connections {
+            target: tPanEffectEditing.effectList
+            function onDeleting(index) { tPanEditing.panelLoader.unload() }
+        }
+
         TPanEditing {
             id: tPanEditing
             objectName: "tPanEditing"
