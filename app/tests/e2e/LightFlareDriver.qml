@@ -184,6 +184,7 @@ E2eDriver {
                 effect = root().childrenList[0]
                 log("new effect " + names(effectRows()) + " " + effect.className + " elements view "
                     + entry.elements.visible)
+                log("light source " + effect.center.x.toFixed(3) + " " + effect.center.y.toFixed(3))
                 nextStep()
             }, function () { return effectRows().count === 1 && entry.showElements.checked && idle() })
         },
@@ -239,8 +240,9 @@ E2eDriver {
             var below = findChild(list, "row1")
             firstRow = names(elementRows())[0]
             log("rows before " + names(elementRows()) + " children " + classes(effect))
+            // Low in the second row: the dragged row trails the pointer by the drag threshold.
             input("drag " + screenPoint(from, 10, from.height / 2) + " "
-                  + screenPoint(below, 10, below.height / 2))
+                  + screenPoint(below, 10, below.height - 5) + " 8")
             waitSettledThen("reordered", function () {
                 log("reordered " + names(elementRows()) + " children " + classes(effect))
                 nextStep()
@@ -276,7 +278,7 @@ E2eDriver {
                 waitFor("picker on", function () { return picker.checked }, function () {
                     var view = findShown(entry, "imageview")
                     input("drag " + screenPoint(view, view.width * 0.5, view.height * 0.5) + " "
-                          + screenPoint(view, view.width * 0.25, view.height * 0.3))
+                          + screenPoint(view, view.width * 0.25, view.height * 0.3) + " 6")
                     waitSettledThen("moved", function () {
                         log("moved to " + effect.center.x.toFixed(2) + " " + effect.center.y.toFixed(2))
                         clickOn(picker)

@@ -409,6 +409,16 @@ TEST_F(NodeServerTest, ApplySaveThumbnailsAndPublishing)
         return seen->keys.contains(key);
     }));
     provider->removeReq(key);
+
+    // A plain re-render refreshes a view of the tree's result.
+    const uint preview = TFboViewProvider::key("", int(root->uid()), "_output_");
+    provider->insertReq(preview, QSize());
+    root->blockAndUpdateFbo();
+    EXPECT_TRUE(waitFor([&] {
+        QMutexLocker lock(&seen->mutex);
+        return seen->keys.contains(preview);
+    }));
+    provider->removeReq(preview);
     QObject::disconnect(connection);
 }
 
