@@ -5,9 +5,9 @@ import TBase 1.0
 // Test root that plays a person at the light-flare editor of "Filter
 // Mosarco": the welcome box closed, a photo opened through the open dialog,
 // the "Zorud Odori" card; then in real pointer and key input a new effect,
-// elements tried by hovering and kept by a double-click, the rows
-// reordered by a drag, a slider of the element's panel, the second
-// element's trash, the light source moved with the group's location picker,
+// elements tried by hovering and kept by a double-click (a glow disc, then
+// a glow ring), the rows reordered by a drag, a slider of the ring's panel,
+// the ring's trash, the light source moved with the group's location picker,
 // the effect saved as a preset (named in "Save Effect"), deleted and brought
 // back from its cell, Ctrl+S as a PNG, Apply, the top-level Save Image as a
 // JPEG and Exit. With secondStart (LightFlareSecondStartDriver.qml) it only
@@ -129,20 +129,16 @@ E2eDriver {
         return null
     }
 
-    // Chooses the library's category by its box's keys.
+    // Chooses the library's category by turning the wheel over its box.
     function chooseCategory(text, then) {
         var box = entry.elements.categoryBox
         var target = box.find(text)
-        if (target < 0)
-            return fail("no category " + text)
-        var moves = []
-        for (var i = box.currentIndex; i !== target; i += i < target ? 1 : -1)
-            moves.push(i < target ? "Down" : "Up")
-        clickOn(box)
-        var clicked = Date.now()
-        waitFor("category popup", function () { return Date.now() - clicked > 1500 }, function () {
-            pressKeys(moves.join(" ") + " Return")
-            waitFor("category " + text, function () { return box.currentText === text }, then)
+        if (target < 0 || target < box.currentIndex)
+            return fail("no category " + text + " below " + box.currentText)
+        input("wheel " + screenPoint(box, box.width / 2, box.height / 2) + " " + (target - box.currentIndex))
+        waitFor("category " + text, function () { return box.currentText === text }, function () {
+            log("category " + text)
+            then()
         })
     }
 
@@ -219,12 +215,12 @@ E2eDriver {
             })
         },
         function () {
-            var cell = elementCell("V2NorthStar")
+            var cell = elementCell("V2GlowRing")
             if (!cell)
-                return fail("no north star cell")
-            scrollTo(cell, "north star cell", function () {
+                return fail("no glow ring cell")
+            scrollTo(cell, "glow ring cell", function () {
                 hoverOn(cell)
-                waitFor("star hovered", function () { return entry.elements.elementHovered }, function () {
+                waitFor("ring hovered", function () { return entry.elements.elementHovered }, function () {
                     doubleClickOn(cell)
                     waitSettledThen("second kept", function () {
                         pointerAway()
@@ -258,8 +254,8 @@ E2eDriver {
         },
         function () {
             var list = entry.editing.elementList
-            var star = classes(effect).indexOf("V2NorthStar")
-            clickOn(findChild(findChild(list, "row" + star), "trashButton"))
+            var ring = classes(effect).indexOf("V2GlowRing")
+            clickOn(findChild(findChild(list, "row" + ring), "trashButton"))
             waitSettledThen("trashed", function () {
                 log("trashed " + names(elementRows()) + " children " + classes(effect))
                 grab("trashed", nextStep)
@@ -367,7 +363,7 @@ E2eDriver {
             })
         },
         function () {
-            var apply = findChild(entry, "applyButton")
+            var apply = findShown(entry, "applyButton")
             entry = topLevel
             clickOn(apply)
             waitFor("top-level screen", function () { return flareEntry() === null }, function () {
@@ -421,7 +417,7 @@ E2eDriver {
                     grab("second start", function () {
                         entry = topLevel
                         var exitButton = null
-                        clickOn(findChild(flareEntry(), "cancelButton"))
+                        clickOn(findShown(flareEntry(), "cancelButton"))
                         waitFor("top-level again", function () { return flareEntry() === null }, function () {
                             exitButton = findByAction(findChild(topLevel, "rightPanel"), topLevel.mainActions.actExit)
                             log("exit")
