@@ -210,6 +210,11 @@ std::shared_ptr<TNodeRenderState::Completion> TNodeRenderState::submit(TNode& to
                 if (!published.isEmpty())
                     provider->publish(TFboViewProvider::key(publish.tag, int(publish.nodeUid), publish.fboId),
                                       published);
+            } else if (provider && !out.isEmpty()) {
+                // Any other render of the tree refreshes the views of its result.
+                const uint view = TFboViewProvider::key(QStringLiteral(""), int(snapshot.uid), QStringLiteral("_output_"));
+                if (provider->hasRequest(view))
+                    provider->publish(view, out);
             }
             const cv::Mat pixels = out.dataToMat(CV_16UC3, true, false);
             output = TSMat(pixels, TUid().uid(), scale, input.name());

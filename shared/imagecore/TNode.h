@@ -33,7 +33,8 @@ class TNodeRenderState;
 // output (CV_16UC3 RGB); any render with a tag and buffer id also
 // publishes that buffer ("_input_": the source, else the tree's final image)
 // to the frame-buffer views under TFboViewProvider::key(tag, uid, id) of the
-// node asked. blockAndUpdateFbo waits for that
+// node asked; any other render publishes the final image to the views of the
+// top node's "_output_" with the empty tag. blockAndUpdateFbo waits for that
 // render on the GUI thread, at most 10 s; the server never waits on it.
 //
 // Presets: preset() is the parameter map with "_children_" (the children's
@@ -138,7 +139,8 @@ public:
     int childCount() const { return m_childNodes.size(); }
     // Appends node (made with any parent) as the last child; this node owns it.
     void adoptChild(TNode* node);
-    // Takes node out of the children and deletes it later, with its subtree.
+    // Takes node out of the children and destroys it with its subtree once
+    // the calling handler returned (QML references then read null).
     void releaseChild(TNode* node);
 
     int blendMode() const;
@@ -188,11 +190,14 @@ public:
     qreal lowrezScale() const { return m_lowrezScale; }
     void setLowrezScale(qreal scale);
 
+    // Called on a child: the container's child at from ends at to.
     Q_INVOKABLE void move(int from, int to);
     Q_INVOKABLE void setInput(const TSMat& image);
     Q_INVOKABLE void removeAllChildren();
-    // Adds the preset's tree as a new last child; its uid, or 0 when the
-    // preset names no registered class.
+    // Adds the preset's tree as a new last child and returns its uid; -1
+    // (one log line, nothing attached) when the preset names no class, an
+    // unknown one, or a tree's root or image list. Unknown classes deeper in
+    // the tree are skipped with a warning.
     Q_INVOKABLE int attachPreset(const QVariantMap& preset);
     Q_INVOKABLE void removePreset(int uid);
     // Older brush drawing; this core keeps no node brush masks (logged once).
@@ -218,8 +223,9 @@ public slots:
     // The preset as setPreset would leave this node: known keys over the
     // current values, children by the preset's own classes.
     virtual QVariantMap computePreset(const QVariantMap& preset, bool flag = false);
-    // Writes the output through ImageIOManager::saveFile; false when there
-    // is none or the file cannot be written.
+    // Renders the tree at full resolution (blocking) and writes the result
+    // through ImageIOManager::saveFile; false when there is none or the file
+    // cannot be written (an unknown format included).
     virtual bool saveOutputToFile(const QUrl& url, const QVariantMap& exportOptions);
 
 signals:

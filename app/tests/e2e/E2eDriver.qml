@@ -199,6 +199,52 @@ Window {
         input("click " + screenPoint(item, item.width / 2, item.height / 2))
     }
 
+    function doubleClickOn(item) {
+        input("doubleclick " + screenPoint(item, item.width / 2, item.height / 2))
+    }
+
+    // The pointer moved onto the item's centre, no button.
+    function hoverOn(item) {
+        input("hover " + screenPoint(item, item.width / 2, item.height / 2))
+    }
+
+    // X key names pressed in turn into the focused window ("ctrl+s", "Down Return").
+    function pressKeys(names) {
+        input("key " + names)
+    }
+
+    // Types into a text field after a click on it, replacing what it held.
+    function typeInto(field, text, then) {
+        clickOn(field)
+        waitFor("focus " + field.objectName, function () { return field.activeFocus }, function () {
+            if (field.text !== "")
+                pressKeys("ctrl+a BackSpace")
+            waitFor("cleared " + field.objectName, function () { return field.text === "" }, function () {
+                input("type " + text)
+                waitFor("typed " + field.objectName, function () { return field.text === text }, then)
+            })
+        })
+    }
+
+    // Plays a person at the "Save Effect" window that windowOf() returns
+    // (null until it shows): the name typed, a grab "<grabName>" of the main
+    // window, then OK; goes on once the window is gone.
+    function typeEffectName(windowOf, name, grabName, then) {
+        var shown = function () {
+            var win = windowOf()
+            return win && win.visible && win.title === "Save Effect" ? win : null
+        }
+        waitFor("save effect window", function () { return shown() !== null }, function () {
+            var win = shown()
+            typeInto(win.presetNameField, name, function () {
+                grab(grabName, function () {
+                    clickOn(findChild(win.contentItem, "okButton"))
+                    waitFor("save effect closed", function () { return shown() === null }, then)
+                })
+            })
+        })
+    }
+
     function inside(item, frame) {
         var top = item.mapToItem(frame, 0, 0).y
         return top >= 0 && top + item.height <= frame.height
@@ -217,12 +263,14 @@ Window {
         return TUtils.tsmatSize(entry.teffect.input).width
     }
 
-    // The after view's shown part in window coordinates: the view clipped by
-    // its frame, logged as "<tag> x y w h" ("view" unless given).
-    function logViewRect(tag) {
-        var view = findShown(entry, "procView")
+    // The after view's shown part in window coordinates: the view (objectName
+    // viewName, "procView" unless given) clipped by its frame, logged as
+    // "<tag> x y w h" ("view" unless given).
+    function logViewRect(tag, viewName) {
+        var name = viewName || "procView"
+        var view = findShown(entry, name)
         if (!view)
-            return fail("no procView")
+            return fail("no " + name)
         var a = view.mapToItem(main.contentItem, 0, 0)
         var b = view.mapToItem(main.contentItem, view.width, view.height)
         var c = view.parent.mapToItem(main.contentItem, 0, 0)

@@ -189,6 +189,72 @@ bool upDownArrows(const QDir& icons)
     });
 }
 
+// 15 x 15: a triangle pointing right, the node tree's branch mark (turned while open).
+bool branchTriangle(const QDir& icons)
+{
+    return shapePicture(icons.filePath("triangle-white.png"), 15, 15, QColor("#ffffff"), [](double x, double y) {
+        return inTriangle({x, y}, {4, 2}, {4, 13}, {12, 7.5});
+    });
+}
+
+// The editors' view and edit buttons, white: before/after (a square with its
+// left half filled), zoom in and out (a lens with plus or minus), 100% (two
+// bars round a colon), fit (four corners), 25 x 25; add (a plus in a ring),
+// back (an arrow left), previous and next (a bar and a triangle), apply (a
+// tick) and new preset (a plus beside a square), 24 x 24.
+bool editorIcons(const QDir& icons)
+{
+    const QColor white("#ffffff");
+    const auto ring = [](double x, double y, double cx, double cy, double r, double w) {
+        return std::abs(std::hypot(x - cx, y - cy) - r) <= w;
+    };
+    const auto bar = [](double x, double y, double x0, double y0, double x1, double y1) {
+        return x >= x0 && x < x1 && y >= y0 && y < y1;
+    };
+    const auto line = [](double x, double y, Point a, Point b, double w) { return segmentDistance({x, y}, a, b) <= w; };
+    return shapePicture(icons.filePath("original_ffffff_25.png"), 25, 25, white, [&](double x, double y) {
+               const bool frame = bar(x, y, 4, 4, 21, 21) && !bar(x, y, 5.5, 5.5, 19.5, 19.5);
+               return frame || bar(x, y, 4, 4, 12.5, 21);
+           })
+           && shapePicture(icons.filePath("in_ffffff_25.png"), 25, 25, white, [&](double x, double y) {
+                  return ring(x, y, 10.5, 10.5, 6.5, 1) || line(x, y, {15.5, 15.5}, {21.5, 21.5}, 1.4)
+                         || bar(x, y, 7, 9.8, 14, 11.2) || bar(x, y, 9.8, 7, 11.2, 14);
+              })
+           && shapePicture(icons.filePath("out_ffffff_25.png"), 25, 25, white, [&](double x, double y) {
+                  return ring(x, y, 10.5, 10.5, 6.5, 1) || line(x, y, {15.5, 15.5}, {21.5, 21.5}, 1.4)
+                         || bar(x, y, 7, 9.8, 14, 11.2);
+              })
+           && shapePicture(icons.filePath("100_ffffff_25.png"), 25, 25, white, [&](double x, double y) {
+                  return bar(x, y, 5, 6, 7.5, 19) || bar(x, y, 17.5, 6, 20, 19) || std::hypot(x - 12.5, y - 9.5) <= 1.4
+                         || std::hypot(x - 12.5, y - 15.5) <= 1.4;
+              })
+           && shapePicture(icons.filePath("fit_ffffff_25.png"), 25, 25, white, [&](double x, double y) {
+                  const double dx = std::min(x - 3, 22 - x), dy = std::min(y - 3, 22 - y);
+                  const bool corner = (dx >= 0 && dx < 1.5 && dy >= 0 && dy < 6) || (dy >= 0 && dy < 1.5 && dx >= 0 && dx < 6);
+                  return corner;
+              })
+           && shapePicture(icons.filePath("add2.png"), 24, 24, white, [&](double x, double y) {
+                  return ring(x, y, 12, 12, 9.5, 1) || bar(x, y, 7, 11.2, 17, 12.8) || bar(x, y, 11.2, 7, 12.8, 17);
+              })
+           && shapePicture(icons.filePath("back2.png"), 24, 24, white, [&](double x, double y) {
+                  return line(x, y, {5, 12}, {19, 12}, 1.2) || line(x, y, {5, 12}, {11, 6}, 1.2)
+                         || line(x, y, {5, 12}, {11, 18}, 1.2);
+              })
+           && shapePicture(icons.filePath("previous_white.png"), 24, 24, white, [&](double x, double y) {
+                  return bar(x, y, 5, 6, 7.5, 18) || inTriangle({x, y}, {19, 6}, {19, 18}, {9, 12});
+              })
+           && shapePicture(icons.filePath("next_white.png"), 24, 24, white, [&](double x, double y) {
+                  return bar(x, y, 16.5, 6, 19, 18) || inTriangle({x, y}, {5, 6}, {5, 18}, {15, 12});
+              })
+           && shapePicture(icons.filePath("apply_white.png"), 24, 24, white, [&](double x, double y) {
+                  return line(x, y, {4.5, 12.5}, {9.5, 17.5}, 1.5) || line(x, y, {9.5, 17.5}, {19.5, 6.5}, 1.5);
+              })
+           && shapePicture(icons.filePath("new_preset_white.png"), 24, 24, white, [&](double x, double y) {
+                  const bool square = bar(x, y, 3, 7, 15, 21) && !bar(x, y, 4.5, 8.5, 13.5, 19.5);
+                  return square || bar(x, y, 15, 5.2, 22, 6.8) || bar(x, y, 17.7, 2.5, 19.3, 9.5);
+              });
+}
+
 // 16 x 16: a waste bin, lid and handle above a body with three slats.
 bool trashIcon(const QDir& icons)
 {
@@ -478,7 +544,7 @@ int main(int argc, char** argv)
     const QDir icons(out.filePath("icons"));
     const QDir hslchs(out.filePath("hslchs"));
     const bool ok = upDownArrows(icons) && chevron(icons, "arrow-up-l.png", true)
-                    && chevron(icons, "arrow-down-l.png", false) && centerTarget(icons) && listIcon(icons) && trashIcon(icons) && inverseIcon(icons)
+                    && chevron(icons, "arrow-down-l.png", false) && centerTarget(icons) && listIcon(icons) && trashIcon(icons) && branchTriangle(icons) && editorIcons(icons) && inverseIcon(icons)
                     && handIcon(icons) && resetIcon(icons) && paintDisc(icons, "black-l.png", 0, 200)
                     && paintDisc(icons, "white-l.png", 255, 90) && sliderGrooves(icons) && edgeIcons(icons) && rotateCursors(icons)
                     && viewModeIcons(icons) && textureManagerIcons(icons) && channelSwatches(hslchs);
