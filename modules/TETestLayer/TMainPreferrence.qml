@@ -1,8 +1,12 @@
 import QtQuick 2.5
 import Qt.labs.settings 1.0
+// Loads the node editor's plug-in, so the dialog's URL resolves.
+import TMosarco 1.0
 
-// The preference loader every stub module carries (the file name is spelled
-// so): the shared settings and the node editor's preference dialog.
+// The shared preference loader (the file name is spelled so), carried by the
+// node editor and the stub modules: the shared settings and the node
+// editor's preference dialog. The dialog goes whenever it closes, OK or
+// not, so the next open() makes it afresh.
 Loader {
     id: top
 
@@ -16,6 +20,10 @@ Loader {
         source = "qrc:/TMosarco/TMainPreferenceDlg.qml"
     }
 
+    function unloadDialog() {
+        source = ""
+    }
+
     onLoaded: {
         item.settings = settings
         item.open()
@@ -24,8 +32,9 @@ Loader {
     Connections {
         target: top.item
         ignoreUnknownSignals: true
-        function onAccepted() {
-            top.source = ""
+        function onVisibleChanged() {
+            if (!top.item.visible)
+                Qt.callLater(top.unloadDialog)
         }
     }
 }

@@ -376,9 +376,19 @@ void TNode::writePreset(const QVariantMap& preset)
     }
 }
 
+bool TNode::isPreset(const QVariantMap& preset, const char* caller)
+{
+    if (!preset.value(kClassName).toString().isEmpty())
+        return true;
+    qWarning().noquote() << QStringLiteral("TNode::%1() - Warning - not a preset (no class name); nothing changes").arg(caller);
+    return false;
+}
+
 void TNode::setPreset(const QVariantMap& preset, bool flag)
 {
     Q_UNUSED(flag);
+    if (!isPreset(preset, "setPreset"))
+        return;
     writePreset(preset);
     const QVariantList children = preset.value(kChildren).toList();
     if (sameShape(children)) {
@@ -387,16 +397,20 @@ void TNode::setPreset(const QVariantMap& preset, bool flag)
         return;
     }
     removeAllChildren();
-    for (const QVariant& child : children)
-        attachPreset(child.toMap());
+    for (const QVariant& child : children) {
+        if (attachPreset(child.toMap()) == 0)
+            qWarning() << "TNode::setPreset() - Warning - skipped a child of unknown class"
+                       << child.toMap().value(kClassName).toString();
+    }
 }
 
-QVariantMap TNode::computePreset(const QVariantMap& preset, bool flag)
+QVariantMap TNode::computePreset(const QVariantMap& preset, bool apply)
 {
-    Q_UNUSED(flag);
+    if (!isPreset(preset, "computePreset"))
+        return this->preset();
     QVariantMap computed = this->preset();
     for (auto it = preset.cbegin(); it != preset.cend(); ++it) {
-        if (it.key() != kChildren && computed.contains(it.key()))
+        if (it.key() != kChildren && it.key() != kClassName && computed.contains(it.key()))
             computed.insert(it.key(), it.value());
     }
     QVariantList children;
@@ -404,9 +418,14 @@ QVariantMap TNode::computePreset(const QVariantMap& preset, bool flag)
         const QVariantMap map = child.toMap();
         std::unique_ptr<TNode> probe(TNodeFactory::create(map.value(kClassName).toString(), nullptr, 0));
         if (probe)
-            children.append(probe->computePreset(map, flag));
+            children.append(probe->computePreset(map, false));
+        else
+            qWarning() << "TNode::computePreset() - Warning - skipped a child of unknown class"
+                       << map.value(kClassName).toString();
     }
     computed.insert(kChildren, children);
+    if (apply)
+        setPreset(computed);
     return computed;
 }
 

@@ -75,9 +75,11 @@ QHash<int, QByteArray> TNodeModel::roleNames() const
 QModelIndex TNodeModel::createChild(const QString& className, const QVariant& parentIndex)
 {
     const QModelIndex parent = parentIndex.canConvert<QModelIndex>() ? parentIndex.value<QModelIndex>() : QModelIndex();
+    m_server->setUndoPoint();
     beginResetModel();
     TNode* node = m_server->createChild(className, getItem(parent));
     endResetModel();
+    m_server->setUndoPoint();
     return indexOf(node);
 }
 
@@ -85,18 +87,22 @@ void TNodeModel::deleteNode(const QModelIndex& index)
 {
     if (!isValidIndex(index))
         return;
+    m_server->setUndoPoint();
     beginResetModel();
     m_server->deleteNode(getItem(index));
     endResetModel();
+    m_server->setUndoPoint();
 }
 
 void TNodeModel::clear()
 {
     if (!m_root)
         return;
+    m_server->setUndoPoint();
     beginResetModel();
     m_root->removeAllChildren();
     endResetModel();
+    m_server->setUndoPoint();
 }
 
 void TNodeModel::beginUpdate()

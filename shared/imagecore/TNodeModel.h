@@ -13,7 +13,9 @@ class TNode;
 // deleteNode go through the hosting server (child-count signals follow after
 // the calling handler returned); the model resets around them, and
 // beginUpdate / endUpdate let views read the tree afresh after other
-// changes. GUI thread only.
+// changes. createChild, deleteNode and clear are steps of the server's
+// history: an undo point before (the state reached meanwhile) and after.
+// GUI thread only.
 class IMAGECORE_EXPORT TNodeModel : public QAbstractItemModel
 {
     Q_OBJECT
