@@ -201,11 +201,18 @@ void TNode::setLowrezScale(qreal scale)
 
 void TNode::move(int from, int to)
 {
-    if (from < 0 || from >= m_childNodes.size() || to < 0 || to >= m_childNodes.size() || from == to)
+    // Called on a child: its container's children end as after a list move.
+    TNode* container = m_parentNode;
+    if (!container) {
+        qWarning() << "TNode::move() - the node has no container:" << m_className;
         return;
-    m_childNodes.move(from, to);
-    announceChildCount();
-    updateFbo();
+    }
+    QList<TNode*>& siblings = container->m_childNodes;
+    if (from < 0 || from >= siblings.size() || to < 0 || to >= siblings.size() || from == to)
+        return;
+    siblings.move(from, to);
+    container->announceChildCount();
+    container->updateFbo();
 }
 
 void TNode::setInput(const TSMat& image)
@@ -234,9 +241,20 @@ void TNode::removeAllChildren()
 
 int TNode::attachPreset(const QVariantMap& preset)
 {
-    TNode* node = TNodeFactory::create(preset.value(kClassName).toString(), this, 0);
+    const QString className = preset.value(kClassName).toString();
+    // A tree's root or image list never goes below another node.
+    if (className == QLatin1String("TNodeRoot") || className == QLatin1String("TImpImageList")) {
+        qWarning() << "TNode::attachPreset() - not attached: a" << className << "preset";
+        return -1;
+    }
+    if (className.isEmpty()) {
+        qWarning() << "TNode::attachPreset() - not attached: the preset names no class";
+        return -1;
+    }
+    // An unknown class is skipped; the factory says so.
+    TNode* node = TNodeFactory::create(className, this, 0);
     if (!node)
-        return 0;
+        return -1;
     node->setPreset(preset);
     adoptChild(node);
     return int(node->uid());
@@ -397,11 +415,9 @@ void TNode::setPreset(const QVariantMap& preset, bool flag)
         return;
     }
     removeAllChildren();
-    for (const QVariant& child : children) {
-        if (attachPreset(child.toMap()) == 0)
-            qWarning() << "TNode::setPreset() - Warning - skipped a child of unknown class"
-                       << child.toMap().value(kClassName).toString();
-    }
+    // An unknown class is skipped; the factory says so.
+    for (const QVariant& child : children)
+        attachPreset(child.toMap());
 }
 
 QVariantMap TNode::computePreset(const QVariantMap& preset, bool apply)
@@ -417,11 +433,8 @@ QVariantMap TNode::computePreset(const QVariantMap& preset, bool apply)
     for (const QVariant& child : preset.value(kChildren).toList()) {
         const QVariantMap map = child.toMap();
         std::unique_ptr<TNode> probe(TNodeFactory::create(map.value(kClassName).toString(), nullptr, 0));
-        if (probe)
+        if (probe) // an unknown class is skipped; the factory says so
             children.append(probe->computePreset(map, false));
-        else
-            qWarning() << "TNode::computePreset() - Warning - skipped a child of unknown class"
-                       << map.value(kClassName).toString();
     }
     computed.insert(kChildren, children);
     if (apply)
@@ -431,12 +444,18 @@ QVariantMap TNode::computePreset(const QVariantMap& preset, bool apply)
 
 bool TNode::saveOutputToFile(const QUrl& url, const QVariantMap& exportOptions)
 {
-    if (m_output.isEmpty()) {
+    // The file holds the full-resolution render, whatever the preview shows.
+    TNode* top = topNode();
+    const int mode = top->procMode();
+    top->setProcMode(FULL);
+    top->blockAndUpdateFbo();
+    top->setProcMode(mode);
+    if (top->m_output.isEmpty()) {
         qWarning() << "TNode::saveOutputToFile() - no output to save";
         return false;
     }
     Zanther::FileInfo info;
     ColorManagementSystem cms;
     const QString path = url.isLocalFile() ? url.toLocalFile() : url.toString();
-    return ImageIOManager::saveFile(path.toStdString(), m_output.mat(), info, cms, exportOptions);
+    return ImageIOManager::saveFile(path.toStdString(), top->m_output.mat(), info, cms, exportOptions);
 }

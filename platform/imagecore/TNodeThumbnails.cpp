@@ -27,13 +27,16 @@ bool TNodeThumbnails::generatePresetThumbnail(const QString& path, const QSize& 
     QVariantMap settings = m_root->preset();
     settings.remove(QStringLiteral("_children_"));
     scratch.setPreset(settings);
-    if (scratch.attachPreset(preset) == 0)
+    if (scratch.attachPreset(preset) < 0)
         return false;
-    // The source brought to the thumbnail's size renders at full resolution.
-    const QSize fitted = m_root->canvasSize().scaled(size, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
-    cv::Mat small;
-    cv::resize(m_root->input().mat(), small, cv::Size(fitted.width(), fitted.height()), 0, 0, cv::INTER_AREA);
-    scratch.setInput(TSMat(small, TUid().uid()));
+    // The source scaled to cover the thumbnail and cropped to its centre
+    // renders at full resolution.
+    const QSize covered = m_root->canvasSize().scaled(size, Qt::KeepAspectRatioByExpanding).expandedTo(size);
+    cv::Mat scaled;
+    cv::resize(m_root->input().mat(), scaled, cv::Size(covered.width(), covered.height()), 0, 0, cv::INTER_AREA);
+    const cv::Rect centre((covered.width() - size.width()) / 2, (covered.height() - size.height()) / 2,
+                          size.width(), size.height());
+    scratch.setInput(TSMat(scaled(centre).clone(), TUid().uid()));
     scratch.blockAndUpdateFbo();
     const cv::Mat rendered = scratch.output().mat();
     if (rendered.empty()) {

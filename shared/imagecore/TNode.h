@@ -140,7 +140,8 @@ public:
     int childCount() const { return m_childNodes.size(); }
     // Appends node (made with any parent) as the last child; this node owns it.
     void adoptChild(TNode* node);
-    // Takes node out of the children and deletes it later, with its subtree.
+    // Takes node out of the children and destroys it with its subtree once
+    // the calling handler returned (QML references then read null).
     void releaseChild(TNode* node);
 
     int blendMode() const;
@@ -190,11 +191,14 @@ public:
     qreal lowrezScale() const { return m_lowrezScale; }
     void setLowrezScale(qreal scale);
 
+    // Called on a child: the container's child at from ends at to.
     Q_INVOKABLE void move(int from, int to);
     Q_INVOKABLE void setInput(const TSMat& image);
     Q_INVOKABLE void removeAllChildren();
-    // Adds the preset's tree as a new last child; its uid, or 0 when the
-    // preset names no registered class.
+    // Adds the preset's tree as a new last child and returns its uid; -1
+    // (one log line, nothing attached) when the preset names no class, an
+    // unknown one, or a tree's root or image list. Unknown classes deeper in
+    // the tree are skipped with a warning.
     Q_INVOKABLE int attachPreset(const QVariantMap& preset);
     Q_INVOKABLE void removePreset(int uid);
     // Older brush drawing; this core keeps no node brush masks (logged once).
@@ -221,8 +225,9 @@ public slots:
     // current values, children by the preset's own classes. With apply true
     // it is also set (the editors load a preset so).
     virtual QVariantMap computePreset(const QVariantMap& preset, bool apply = false);
-    // Writes the output through ImageIOManager::saveFile; false when there
-    // is none or the file cannot be written.
+    // Renders the tree at full resolution (blocking) and writes the result
+    // through ImageIOManager::saveFile; false when there is none or the file
+    // cannot be written (an unknown format included).
     virtual bool saveOutputToFile(const QUrl& url, const QVariantMap& exportOptions);
 
 signals:

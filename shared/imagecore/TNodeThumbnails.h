@@ -19,7 +19,7 @@ public:
     ~TNodeThumbnails() override;
 
     // Renders preset (a child of the root: an effect's tree) over the root's
-    // source, fitted into size, and writes it to path (format by extension,
+    // source, centre-cropped to size, and writes it to path (format by extension,
     // 8 bits). Waits for the render (at most 10 s); false when there is no
     // source, the preset names no registered class or the file cannot be
     // written.

@@ -199,6 +199,52 @@ Window {
         input("click " + screenPoint(item, item.width / 2, item.height / 2))
     }
 
+    function doubleClickOn(item) {
+        input("doubleclick " + screenPoint(item, item.width / 2, item.height / 2))
+    }
+
+    // The pointer moved onto the item's centre, no button.
+    function hoverOn(item) {
+        input("hover " + screenPoint(item, item.width / 2, item.height / 2))
+    }
+
+    // X key names pressed in turn into the focused window ("ctrl+s", "Down Return").
+    function pressKeys(names) {
+        input("key " + names)
+    }
+
+    // Types into a text field after a click on it, replacing what it held.
+    function typeInto(field, text, then) {
+        clickOn(field)
+        waitFor("focus " + field.objectName, function () { return field.activeFocus }, function () {
+            if (field.text !== "")
+                pressKeys("ctrl+a BackSpace")
+            waitFor("cleared " + field.objectName, function () { return field.text === "" }, function () {
+                input("type " + text)
+                waitFor("typed " + field.objectName, function () { return field.text === text }, then)
+            })
+        })
+    }
+
+    // Plays a person at the "Save Effect" window that windowOf() returns
+    // (null until it shows): the name typed, a grab "<grabName>" of the main
+    // window, then OK; goes on once the window is gone.
+    function typeEffectName(windowOf, name, grabName, then) {
+        var shown = function () {
+            var win = windowOf()
+            return win && win.visible && win.title === "Save Effect" ? win : null
+        }
+        waitFor("save effect window", function () { return shown() !== null }, function () {
+            var win = shown()
+            typeInto(win.presetNameField, name, function () {
+                grab(grabName, function () {
+                    clickOn(findChild(win.contentItem, "okButton"))
+                    waitFor("save effect closed", function () { return shown() === null }, then)
+                })
+            })
+        })
+    }
+
     function inside(item, frame) {
         var top = item.mapToItem(frame, 0, 0).y
         return top >= 0 && top + item.height <= frame.height

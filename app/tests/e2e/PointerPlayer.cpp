@@ -27,6 +27,10 @@ std::vector<std::string> gesture(const std::vector<std::string>& c)
 {
     if (c.size() == 3 && c[0] == "click")
         return {"mousemove", "--sync", c[1], c[2], "sleep", "0.1", "click", "1"};
+    if (c.size() == 3 && c[0] == "hover")
+        return {"mousemove", "--sync", c[1], c[2], "sleep", "0.1"};
+    if (c.size() == 3 && c[0] == "doubleclick")
+        return {"mousemove", "--sync", c[1], c[2], "sleep", "0.1", "click", "--repeat", "2", "--delay", "80", "1"};
     if (c.size() == 5 && c[0] == "drag") {
         const std::string midX = std::to_string((std::stoi(c[1]) + std::stoi(c[3])) / 2);
         return {"mousemove", "--sync", c[1], c[2], "sleep", "0.1", "mousedown", "1", "sleep", "0.1",

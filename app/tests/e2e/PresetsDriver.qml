@@ -95,19 +95,6 @@ E2eDriver {
 
     function presetRow(name) { return shownNames().indexOf(name) }
 
-    // Types into a text field after a click on it, replacing what it held.
-    function typeInto(field, text, then) {
-        clickOn(field)
-        waitFor("focus " + field.objectName, function () { return field.activeFocus }, function () {
-            if (field.text !== "")
-                input("key ctrl+a BackSpace")
-            waitFor("cleared " + field.objectName, function () { return field.text === "" }, function () {
-                input("type " + text)
-                waitFor("typed " + field.objectName, function () { return field.text === text }, then)
-            })
-        })
-    }
-
     // The login view's fields filled by typing, then Return.
     function typeCredentials(user, password, then) {
         var view = tLoginView()

@@ -5,7 +5,7 @@
 # viewcontrols_classes; a new picture is drawn in TControlsPictures.cpp and named here.
 set(TCONTROLS_PICTURES_DIR ${CMAKE_CURRENT_BINARY_DIR}/pictures)
 set(TCONTROLS_PICTURES
-  icons/arrow-up-down-s.png icons/arrow-up-l.png icons/arrow-down-l.png icons/center-white.png icons/list-white.png icons/trash.png
+  icons/arrow-up-down-s.png icons/arrow-up-l.png icons/arrow-down-l.png icons/center-white.png icons/list-white.png icons/trash.png icons/triangle-white.png
   icons/inverse-white.png icons/hand-white.png icons/reset.png icons/black-l.png icons/white-l.png
   icons/Slider-hue.png "icons/Slider-black to white.png" "icons/Slider-white to black.png"
   icons/Slider-saturation.png icons/Slider-shadows.png icons/Slider-highlights.png
@@ -14,7 +14,8 @@ set(TCONTROLS_PICTURES
   icons/rotate_left.png icons/rotate_right.png icons/rotate_top.png icons/rotate_bottom.png
   icons/single.png icons/single-split-horizontal.png icons/single-split-vertical.png
   icons/split-horizontal.png icons/split-vertical.png
-  icons/import-white.png icons/corner-triangle.png icons/add-module-plus.png)
+  icons/import-white.png icons/corner-triangle.png icons/add-module-plus.png
+  icons/clear_white.png icons/new_preset_white.png)
 foreach(channel red orange yellow green aqua blue purple magenta overall)
   list(APPEND TCONTROLS_PICTURES hslchs/${channel}.png hslchs/${channel}@2x.png)
 endforeach()

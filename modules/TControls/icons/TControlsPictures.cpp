@@ -189,6 +189,14 @@ bool upDownArrows(const QDir& icons)
     });
 }
 
+// 15 x 15: a triangle pointing right, the node tree's branch mark (turned while open).
+bool branchTriangle(const QDir& icons)
+{
+    return shapePicture(icons.filePath("triangle-white.png"), 15, 15, QColor("#ffffff"), [](double x, double y) {
+        return inTriangle({x, y}, {4, 2}, {4, 13}, {12, 7.5});
+    });
+}
+
 // 16 x 16: a waste bin, lid and handle above a body with three slats.
 bool trashIcon(const QDir& icons)
 {
@@ -376,6 +384,38 @@ bool addPlusIcon(const QDir& icons)
     });
 }
 
+// 30 x 30: an eraser tilted over a base line (the node editor clears its tree).
+bool clearIcon(const QDir& icons)
+{
+    return shapePicture(icons.filePath("clear_white.png"), 30, 30, QColor("#ffffff"), [](double x, double y) {
+        // The eraser: a bar along the diagonal, its tip left open.
+        const double along = (x + y - 30) / std::sqrt(2.0);
+        const double across = (x - y) / std::sqrt(2.0);
+        const bool eraser = std::abs(across) <= 4.5 && std::abs(along) <= 9;
+        const bool band = std::abs(along + 3) <= 0.75;
+        const bool baseLine = std::abs(y - 26.5) <= 0.75 && x >= 4 && x < 26;
+        return (eraser && !band) || baseLine;
+    });
+}
+
+// 30 x 30: a sheet with a folded corner and a plus (a new preset).
+bool newPresetIcon(const QDir& icons)
+{
+    return shapePicture(icons.filePath("new_preset_white.png"), 30, 30, QColor("#ffffff"), [](double x, double y) {
+        const bool inSheet = x >= 6 && x < 22 && y >= 3 && y < 27 && x - 16 < y - 3;
+        const bool hollow = x >= 7.5 && x < 20.5 && y >= 4.5 && y < 25.5 && x - 15 < y - 4.5;
+        const bool plus = (std::abs(x - 22) <= 1.25 && std::abs(y - 22) <= 6)
+                          || (std::abs(y - 22) <= 1.25 && std::abs(x - 22) <= 6);
+        return (inSheet && !hollow) || plus;
+    });
+}
+
+// The node editor's tool buttons.
+bool nodeEditorIcons(const QDir& icons)
+{
+    return clearIcon(icons) && newPresetIcon(icons);
+}
+
 bool textureManagerIcons(const QDir& icons)
 {
     return importIcon(icons) && cornerTriangle(icons) && addPlusIcon(icons);
@@ -478,9 +518,10 @@ int main(int argc, char** argv)
     const QDir icons(out.filePath("icons"));
     const QDir hslchs(out.filePath("hslchs"));
     const bool ok = upDownArrows(icons) && chevron(icons, "arrow-up-l.png", true)
-                    && chevron(icons, "arrow-down-l.png", false) && centerTarget(icons) && listIcon(icons) && trashIcon(icons) && inverseIcon(icons)
+                    && chevron(icons, "arrow-down-l.png", false) && centerTarget(icons) && listIcon(icons) && trashIcon(icons) && branchTriangle(icons) && inverseIcon(icons)
                     && handIcon(icons) && resetIcon(icons) && paintDisc(icons, "black-l.png", 0, 200)
                     && paintDisc(icons, "white-l.png", 255, 90) && sliderGrooves(icons) && edgeIcons(icons) && rotateCursors(icons)
-                    && viewModeIcons(icons) && textureManagerIcons(icons) && channelSwatches(hslchs);
+                    && viewModeIcons(icons) && textureManagerIcons(icons) && nodeEditorIcons(icons)
+                    && channelSwatches(hslchs);
     return ok ? 0 : 1;
 }

@@ -18,6 +18,7 @@
 #include "TNodeWorker.h"
 
 #include <QMutex>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -165,6 +166,71 @@ TEST_F(NodeServerTest, CreatedAndDeletedNodesSignalTheirCountAfterTheHandler)
     EXPECT_EQ(m_server->createChild("TNoSuchClass", nullptr), nullptr);
 }
 
+TEST_F(NodeServerTest, DeletedNodesAreDestroyedWithTheirSubtree)
+{
+    TNode* group = m_server->createChild("TTestFlat", nullptr);
+    QPointer<TNode> node(group);
+    QPointer<TNode> child(m_server->createChild("TTestFlat", group));
+    m_server->deleteNode(group);
+    settle(50);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // as the event loop does
+    EXPECT_TRUE(node.isNull());
+    EXPECT_TRUE(child.isNull());
+
+    const int uid = root->attachPreset(addFlat(0.3f)->preset());
+    QPointer<TNode> attached(root->childNodes().last());
+    ASSERT_EQ(int(attached->uid()), uid);
+    root->removePreset(uid);
+    settle(50);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(attached.isNull()) << "a removed preview goes as well";
+
+    m_server->deleteNode(root);
+    EXPECT_EQ(root->childCount(), 1) << "the root stays";
+}
+
+TEST_F(NodeServerTest, MoveOnAChildReordersItsContainer)
+{
+    TNode* group = m_server->createChild("TTestFlat", nullptr);
+    QList<TNode*> elements;
+    for (int i = 0; i < 3; ++i)
+        elements << m_server->createChild("TTestFlat", group);
+    settle(50);
+    QSignalSpy counted(group, &TNode::childCountChanged);
+    elements[2]->move(0, 2); // on any child, as the lists call it
+    EXPECT_EQ(group->childNodes(), (QList<TNode*>{elements[1], elements[2], elements[0]}));
+    settle(50);
+    EXPECT_EQ(counted.count(), 1) << "what is bound to the children reads them again";
+    elements[0]->move(2, 0);
+    EXPECT_EQ(group->childNodes(), elements);
+    elements[0]->move(0, 3);
+    elements[0]->move(-1, 1);
+    EXPECT_EQ(group->childNodes(), elements) << "out of range moves nothing";
+    root->move(0, 0);
+    EXPECT_EQ(root->childNodes(), QList<TNode*>{group});
+}
+
+TEST_F(NodeServerTest, AttachPresetRefusesWhatIsNoEffect)
+{
+    const QVariantMap flat = addFlat(0.4f)->preset();
+    const int before = root->childCount();
+    const QList<QVariantMap> refused{
+        {},
+        {{"className", "TNoSuchClass"}},
+        {{"className", "TNodeRoot"}, {"_children_", QVariantList{flat}}},
+        {{"className", "TImpImageList"}},
+    };
+    for (const QVariantMap& preset : refused) {
+        EXPECT_EQ(root->attachPreset(preset), -1) << preset.value("className").toString().toStdString();
+        EXPECT_EQ(root->childCount(), before);
+    }
+    QVariantMap withUnknown = flat;
+    withUnknown.insert("_children_", QVariantList{QVariantMap{{"className", "TNoSuchClass"}}, flat});
+    const int uid = root->attachPreset(withUnknown);
+    ASSERT_GT(uid, 0);
+    EXPECT_EQ(root->childNodes().last()->childCount(), 1) << "the unknown class deeper down is skipped";
+}
+
 TEST_F(NodeServerTest, OneWriteRendersOnceWithOnlyTheWrittenKeyChanged)
 {
     TTestFlatNode* node = nullptr;
@@ -257,7 +323,6 @@ TEST_F(NodeServerTest, PresetsAttachRemoveUndoAndRedo)
     ASSERT_NE(uid, 0);
     ASSERT_EQ(root->childCount(), 2);
     EXPECT_FLOAT_EQ(float(qobject_cast<TTestFlatNode*>(root->childNodes()[1])->level()), 0.25f);
-    EXPECT_EQ(root->attachPreset({{"className", "TNoSuchClass"}}), 0);
     m_server->setUndoPoint();
     root->removePreset(uid);
     EXPECT_EQ(root->childCount(), 1);
@@ -423,12 +488,23 @@ TEST_F(NodeServerTest, ApplySaveThumbnailsAndPublishing)
     ASSERT_EQ(back.size(), cv::Size(40, 30));
     EXPECT_NEAR(cv::mean(back)[0] / (back.depth() == CV_16U ? 65535.0 : 255.0), 0.7, 0.01);
 
+    // A change since the last full render is in the file, at full size, with the preview left low.
+    qobject_cast<TTestFlatNode*>(root->childNodes()[0])->setLevel(0.3);
+    EXPECT_TRUE(root->saveOutputToFile(QUrl::fromLocalFile(saved), QVariantMap{{"IMAGE_FORMAT", "PNG"}}));
+    const cv::Mat again = cv::imread(saved.toStdString(), cv::IMREAD_UNCHANGED);
+    ASSERT_EQ(again.size(), cv::Size(40, 30));
+    EXPECT_NEAR(cv::mean(again)[0] / (again.depth() == CV_16U ? 65535.0 : 255.0), 0.3, 0.01);
+    EXPECT_EQ(root->procMode(), TImproc::LOWREZ);
+    EXPECT_FALSE(root->saveOutputToFile(QUrl::fromLocalFile(dir.filePath("out.bmp")), QVariantMap()));
+    EXPECT_FALSE(root->saveOutputToFile(QUrl::fromLocalFile(dir.filePath("noextension")), QVariantMap()));
+    qobject_cast<TTestFlatNode*>(root->childNodes()[0])->setLevel(0.7);
+
     const QString thumbnail = dir.filePath("thumb.png");
     QVariantMap preset = root->childNodes()[0]->preset();
     preset.insert("level", 0.2);
     EXPECT_TRUE(m_server->thumbnails()->generatePresetThumbnail(thumbnail, QSize(20, 20), preset));
     const cv::Mat thumb = cv::imread(thumbnail.toStdString());
-    ASSERT_EQ(thumb.size(), cv::Size(20, 15));
+    ASSERT_EQ(thumb.size(), cv::Size(20, 20)) << "centre-cropped to the size";
     EXPECT_NEAR(cv::mean(thumb)[0] / 255.0, 0.2, 0.01);
     EXPECT_EQ(root->childCount(), 1) << "the hosted tree is left as it was";
 

@@ -1,0 +1,224 @@
+import QtQuick 2.5
+import QtQuick.Controls 1.4
+import QtQuick.Dialogs 1.2
+import Qt.labs.settings 1.0
+import TBase 1.0
+import TControls 1.0
+import "qrc:/TBase/QvConfigure.js" as TC
+import "qrc:/TBase/Jsutils.js" as JS
+
+// The editors' action set: Save Image with per-format options, the project
+// placeholders, Exit, Preference, and the open and save folders and recent
+// files both editors share (settings "TMainAction.qml"). `root` is the node
+// whose output is saved; `preference` the editor's preference loader;
+// `fileDialogLogName` names the file dialog in the save log lines.
+// acceptOpen(fileUrl) takes a file accepted in open mode without isProject.
+Item {
+    id: top
+
+    property var procServer: null
+    property var root: null
+    property var preference: null
+    property string fileDialogLogName: "FileDialog"
+    property var acceptOpen: function (fileUrl) {}
+
+    property alias actSaveImage: aSaveImage
+    property alias actOpenProject: aOpenProject
+    property alias actSaveProject: aSaveProject
+    property alias actExit: aExit
+    property alias actPreference: aPreference
+    property var preferenceSettings: preference ? preference.settings : null
+    property alias recentFilesModel: mrecentFilesModel
+    property alias fileDialog: p.fdialg
+    property alias settings: p.settings
+    property alias saveJpegDialog: p.tSaveJPegDialog
+    property alias saveTiffDialog: p.tSaveTiffDialog
+    property alias savePngDialog: p.tSavePngDialog
+
+    function openProject(projectUrl) {}
+    function saveProject(projectUrl) {}
+
+    // The export options map for the file's extension; empty for an unknown one.
+    function exportOptions(imageUrl) {
+        var ext = JS.getFileExt(imageUrl.toString())
+        var options = {}
+        if (ext === "JPEG" || ext === "JPG") {
+            options = {"IMAGE_FORMAT": "JPEG", "COLOR_SPACE": p.tSaveJPegDialog.jpegColorSpace,
+                       "JPEG_FORMAT": p.tSaveJPegDialog.jpegFormatOption,
+                       "JPEG_QUALITY": p.tSaveJPegDialog.jpegQuality}
+        } else if (ext === "TIFF" || ext === "TIF") {
+            options = {"IMAGE_FORMAT": "TIFF", "COLOR_SPACE": p.tSaveTiffDialog.tiffColorSpace,
+                       "SAVE_ALPHA": p.tSaveTiffDialog.tiffSaveAlpha,
+                       "TIFF_BITDEPTH": p.tSaveTiffDialog.tiffBitDepth,
+                       "TIFF_COMPRESSION": p.tSaveTiffDialog.tiffCompression}
+        } else if (ext === "PNG") {
+            options = {"IMAGE_FORMAT": "PNG", "COLOR_SPACE": p.tSavePngDialog.pngColorSpace,
+                       "PNG_BITDEPTH": p.tSavePngDialog.pngBitDepth,
+                       "PNG_COMPRESSION": p.tSavePngDialog.pngCompression,
+                       "PNG_INTERLACE": p.tSavePngDialog.pngInterlace}
+        } else {
+            return options
+        }
+        options["FILE_URL"] = imageUrl.toString()
+        return options
+    }
+
+    // Writes the root's full-resolution result; a failed write shows the
+    // message. True when the file was written.
+    function saveImage(imageUrl) {
+        console.log("saveImage called - " + imageUrl)
+        var written = top.root.saveOutputToFile(imageUrl, exportOptions(imageUrl))
+        if (!written)
+            tMessageDialog.cannotSaveFile()
+        return written
+    }
+
+    function openFileDialog(title, selectExisting, filters, folder, isProject) {
+        p.fdialg.title = title
+        p.fdialg.selectExisting = selectExisting
+        p.fdialg.nameFilters = filters
+        if (folder.toString() !== "")
+            p.fdialg.folder = folder
+        p.fdialg.isProject = isProject
+        p.fdialg.open()
+    }
+
+    Action {
+        id: aSaveImage
+        text: "&Save Image..."
+        shortcut: qsTr("Ctrl+S")
+        iconSource: "qrc:/TControls/icons/center-white.png"
+        onTriggered: top.openFileDialog(qsTr("Save Image"), false, ["Image files (*.jpg *.jpeg *.tif *.tiff *.png)"],
+                                        p.settings.savePath, false)
+    }
+    Action {
+        id: aOpenProject
+        text: "Open Project..."
+        iconSource: "qrc:/TControls/icons/center-white.png"
+        onTriggered: top.openFileDialog(qsTr("Open project"), true, ["Project files (*.tfx)"], p.settings.openPath, true)
+    }
+    Action {
+        id: aSaveProject
+        text: "Save Project..."
+        iconSource: "qrc:/TControls/icons/center-white.png"
+        onTriggered: top.openFileDialog(qsTr("Save project"), false, ["Project files (*.tfx)"], p.settings.savePath,
+                                        true)
+    }
+    Action {
+        id: aExit
+        text: "E&xit"
+        shortcut: qsTr("Ctrl+Q")
+        iconSource: "qrc:/TControls/icons/center-white.png"
+        onTriggered: Qt.quit()
+    }
+    Action {
+        id: aPreference
+        text: "Preference..."
+        shortcut: StandardKey.Preferences
+        iconSource: "qrc:/TControls/icons/center-white.png"
+        onTriggered: top.preference.open()
+    }
+
+    ListModel {
+        id: mrecentFilesModel
+
+        // The stored list; a text that is no JSON array counts as empty.
+        function storedList() {
+            try {
+                var list = JSON.parse(p.settings.recentFiles)
+                return Array.isArray(list) ? list : []
+            } catch (e) {
+                console.warn("recentFiles is no valid list; it counts as empty: " + e)
+                return []
+            }
+        }
+
+        function push(fileUrl) {
+            var list = storedList()
+            if (fileUrl !== undefined) {
+                var name = TUtils.urlToFileName(fileUrl)
+                list.unshift({"name": name, "path": TUtils.urlToString(fileUrl)})
+                for (var i = 1; i < list.length; ++i) {
+                    if (list[i].name === name) {
+                        list.splice(i, 1)
+                        break
+                    }
+                }
+                if (list.length > TC.maxRecentFiles)
+                    list.splice(TC.maxRecentFiles, 1)
+            }
+            clear()
+            for (var j = 0; j < list.length; ++j)
+                append({"name": list[j].name, "path": list[j].path})
+            if (fileUrl !== undefined)
+                p.settings.recentFiles = JSON.stringify(list)
+        }
+
+        Component.onCompleted: push()
+    }
+
+    Item {
+        id: p
+
+        property url saveFileUrl
+        property alias fdialg: fdialg
+        property alias settings: settings
+        property alias tSaveJPegDialog: tSaveJPegDialog
+        property alias tSaveTiffDialog: tSaveTiffDialog
+        property alias tSavePngDialog: tSavePngDialog
+
+        FileDialog {
+            id: fdialg
+            objectName: "fdialg"
+            property bool isProject: false
+            onAccepted: {
+                if (selectExisting) {
+                    if (isProject)
+                        top.openProject(fileUrl)
+                    else
+                        top.acceptOpen(fileUrl)
+                    settings.openPath = folder
+                } else if (isProject) {
+                    top.saveProject(fileUrl)
+                    settings.savePath = folder
+                } else {
+                    p.saveFileUrl = fileUrl
+                    var ext = JS.getFileExt(fileUrl.toString())
+                    console.log(top.fileDialogLogName + ", save file name:", fileUrl.toString(), ext)
+                    console.log(top.fileDialogLogName + ", save file ext:", ext)
+                    if (ext === "TIFF" || ext === "TIF")
+                        tSaveTiffDialog.visible = true
+                    else if (ext === "PNG")
+                        tSavePngDialog.visible = true
+                    else
+                        tSaveJPegDialog.visible = true
+                    settings.savePath = folder
+                }
+            }
+        }
+
+        TSaveJPEGDialog {
+            id: tSaveJPegDialog
+            objectName: "tSaveJPegDialog"
+            onOkClicked: top.saveImage(p.saveFileUrl)
+        }
+        TSaveTiffDialog {
+            id: tSaveTiffDialog
+            objectName: "tSaveTiffDialog"
+            onOkClicked: top.saveImage(p.saveFileUrl)
+        }
+        TSavePngDialog {
+            id: tSavePngDialog
+            objectName: "tSavePngDialog"
+            onOkClicked: top.saveImage(p.saveFileUrl)
+        }
+
+        Settings {
+            id: settings
+            category: "TMainAction.qml"
+            property url openPath
+            property url savePath
+            property string recentFiles: "[]"
+        }
+    }
+}

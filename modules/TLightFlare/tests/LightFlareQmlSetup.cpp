@@ -1,0 +1,132 @@
+// Set-up of the light-flare editor's Qt Quick tests: the core's folders in a
+// fresh temporary folder, and the singleton "LightFlareTest" 1.0 with a test
+// photo, picture measures and the log lines since the last clear().
+#include "Imagecore.h"
+#include "TSMat.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QMutex>
+#include <QTemporaryDir>
+#include <QtQml>
+
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+
+namespace {
+
+QMutex g_logMutex;
+QStringList g_log;
+QtMessageHandler g_previous = nullptr;
+
+void recordMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    {
+        QMutexLocker lock(&g_logMutex);
+        g_log << message;
+    }
+    if (g_previous && g_previous != recordMessage)
+        g_previous(type, context, message);
+}
+
+QTemporaryDir& folder()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+class LightFlareTest : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString dataFolder READ dataFolder CONSTANT)
+    Q_PROPERTY(QString photosFolder READ photosFolder CONSTANT)
+
+public:
+    QString dataFolder() const { return folder().path(); }
+    QString photosFolder() const { return QStringLiteral(ZV_TESTDATA_DIR); }
+
+    // The rocket photo at width x height (RGB, 16 bits), as a module's input.
+    Q_INVOKABLE TSMat photo(int width, int height) const
+    {
+        cv::Mat bgr = cv::imread(ZV_TESTDATA_DIR "/rocket.jpg", cv::IMREAD_COLOR);
+        cv::resize(bgr, bgr, cv::Size(width, height), 0, 0, cv::INTER_AREA);
+        cv::Mat rgb;
+        cv::cvtColor(bgr, rgb, cv::COLOR_BGR2RGB);
+        rgb.convertTo(rgb, CV_16UC3, 257);
+        return TSMat(rgb, 4900 + width);
+    }
+    Q_INVOKABLE TSMat emptyImage() const { return TSMat(); }
+    // The mean absolute difference of two images' pixels (0..255), -1 when
+    // their sizes differ or one is empty.
+    Q_INVOKABLE double meanDifference(const TSMat& a, const TSMat& b) const
+    {
+        if (a.isEmpty() || b.isEmpty() || a.mat().size() != b.mat().size())
+            return -1;
+        cv::Mat diff;
+        cv::absdiff(a.mat(), b.mat(), diff);
+        return cv::mean(diff.reshape(1))[0] / 257.0;
+    }
+    Q_INVOKABLE QSize imageFileSize(const QString& path) const
+    {
+        const cv::Mat image = cv::imread(QFile::encodeName(path).toStdString(), cv::IMREAD_UNCHANGED);
+        return QSize(image.cols, image.rows);
+    }
+    Q_INVOKABLE QString imageFileFormat(const QString& path) const
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return QString();
+        const QByteArray head = file.read(4);
+        if (head.startsWith("\xFF\xD8"))
+            return QStringLiteral("JPEG");
+        if (head.startsWith("\x89PNG"))
+            return QStringLiteral("PNG");
+        if (head.startsWith("II") || head.startsWith("MM"))
+            return QStringLiteral("TIFF");
+        return QStringLiteral("other");
+    }
+    Q_INVOKABLE bool exists(const QString& path) const { return QFile::exists(path); }
+    Q_INVOKABLE bool remove(const QString& path) const { return QFile::remove(path); }
+    Q_INVOKABLE bool copyPhoto(const QString& name, const QString& target) const
+    {
+        QFile::remove(target);
+        return QDir().mkpath(QFileInfo(target).path()) && QFile::copy(QStringLiteral(ZV_TESTDATA_DIR "/") + name, target);
+    }
+
+    Q_INVOKABLE QStringList lines(const QString& text) const
+    {
+        QMutexLocker lock(&g_logMutex);
+        QStringList out;
+        for (const QString& line : g_log)
+            if (line.contains(text))
+                out << line;
+        return out;
+    }
+    // Also (re)installs the recorder: the test runner installs its own
+    // handler after start-up.
+    Q_INVOKABLE void clear() const
+    {
+        const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
+        if (previous != recordMessage)
+            g_previous = previous;
+        QMutexLocker lock(&g_logMutex);
+        g_log.clear();
+    }
+};
+
+void setUpLightFlareTests()
+{
+    const QString data = folder().path();
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data + "/xdg-data"));
+    Imagecore::init(data + "/shared/", QUrl(), QDir::cleanPath(data + "/zmrc"));
+    QDir().mkpath(data + "/zmrc");
+    qmlRegisterSingletonType<LightFlareTest>("LightFlareTest", 1, 0, "LightFlareTest",
+                                             [](QQmlEngine*, QJSEngine*) -> QObject* { return new LightFlareTest(); });
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(setUpLightFlareTests)
+
+#include "LightFlareQmlSetup.moc"

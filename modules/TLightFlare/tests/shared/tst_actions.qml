@@ -1,0 +1,131 @@
+import QtQuick 2.5
+import QtTest 1.1
+import TBase 1.0
+import TControls 1.0
+import LightFlareTest 1.0
+import TLightFlare 1.0
+import "qrc:/TLightFlare"
+
+// The action set on the real image server: the export options map by
+// extension and the file it writes, a failed save reported, and the shared
+// recent-file list.
+Item {
+    id: root
+    width: 400
+    height: 300
+
+    property real fontSizeStd: 11
+
+    TImpServer { id: tNodeProcServer }
+    QtObject {
+        id: tMessageDialog
+        property int cannotSave: 0
+        function cannotSaveFile() { cannotSave++ }
+    }
+    QtObject {
+        id: globalActions
+        property var opened: []
+        function newProject(url) { opened.push(String(url)) }
+    }
+
+    TMainActions { id: actions; procServer: tNodeProcServer }
+
+    TestCase {
+        name: "MainActions"
+        when: windowShown && tNodeProcServer.isReady
+
+        function initTestCase() {
+            tNodeProcServer.rootNode.setInput(LightFlareTest.photo(64, 48))
+        }
+
+        function init() {
+            tMessageDialog.cannotSave = 0
+            actions.settings.recentFiles = "[]"
+            actions.recentFilesModel.push()
+        }
+
+        function fileUrl(name) { return "file://" + LightFlareTest.dataFolder + "/" + name }
+
+        function test_exportOptionsAndTheWrittenFile_data() {
+            return [
+                {tag: ".Jpeg", name: "out.Jpeg", format: "JPEG", keys: ["COLOR_SPACE", "FILE_URL", "IMAGE_FORMAT",
+                                                                         "JPEG_FORMAT", "JPEG_QUALITY"]},
+                {tag: ".tif", name: "out.tif", format: "TIFF", keys: ["COLOR_SPACE", "FILE_URL", "IMAGE_FORMAT",
+                                                                      "SAVE_ALPHA", "TIFF_BITDEPTH",
+                                                                      "TIFF_COMPRESSION"]},
+                {tag: ".png", name: "out.png", format: "PNG", keys: ["COLOR_SPACE", "FILE_URL", "IMAGE_FORMAT",
+                                                                     "PNG_BITDEPTH", "PNG_COMPRESSION",
+                                                                     "PNG_INTERLACE"]},
+                {tag: "no extension", name: "out", format: "", keys: []},
+                {tag: ".bmp", name: "out.bmp", format: "", keys: []},
+            ]
+        }
+        function test_exportOptionsAndTheWrittenFile(data) {
+            var url = fileUrl(data.name)
+            var options = actions.exportOptions(url)
+            compare(Object.keys(options).sort(), data.keys)
+            if (data.format !== "") {
+                compare(options["IMAGE_FORMAT"], data.format)
+                compare(options["FILE_URL"], url)
+            }
+            LightFlareTest.remove(url.substring(7))
+            var written = actions.saveImage(url)
+            compare(written, data.format !== "")
+            compare(tMessageDialog.cannotSave, data.format !== "" ? 0 : 1, "a failure shows the message")
+            if (data.format !== "") {
+                compare(LightFlareTest.imageFileFormat(url.substring(7)), data.format)
+                compare(LightFlareTest.imageFileSize(url.substring(7)), Qt.size(64, 48))
+            }
+        }
+
+        function test_theOptionDialogsChoicesGoIntoTheMap() {
+            actions.saveJpegDialog.jpegQuality = "Low"
+            actions.savePngDialog.pngInterlace = "Adam7"
+            compare(actions.exportOptions(fileUrl("a.jpg"))["JPEG_QUALITY"], "Low")
+            compare(actions.exportOptions(fileUrl("a.PNG"))["PNG_INTERLACE"], "Adam7")
+            actions.saveJpegDialog.jpegQuality = "Maximum"
+            actions.savePngDialog.pngInterlace = "NONE"
+        }
+
+        function names() {
+            var out = []
+            for (var i = 0; i < actions.recentFilesModel.count; ++i)
+                out.push(actions.recentFilesModel.get(i).name)
+            return out
+        }
+
+        function test_recentFiles() {
+            var model = actions.recentFilesModel
+            model.push("file:///a/one.jpg")
+            model.push("file:///a/two.jpg")
+            model.push("file:///b/one.jpg")
+            compare(names(), ["one.jpg", "two.jpg"], "one entry per name, newest first")
+            compare(model.get(0).path, "file:///b/one.jpg", "with the new path")
+            compare(JSON.parse(actions.settings.recentFiles)[0], {"name": "one.jpg", "path": "file:///b/one.jpg"})
+
+            for (var i = 3; i <= 9; ++i)
+                model.push("file:///c/f" + i + ".jpg")
+            compare(model.count, 8)
+            compare(names()[0], "f9.jpg")
+            verify(names().indexOf("two.jpg") < 0, "the ninth entry drops the oldest")
+
+            actions.settings.recentFiles = "[{\"name\": \"kept.jpg\", \"path\": \"file:///k/kept.jpg\"}]"
+            model.push()
+            compare(names(), ["kept.jpg"])
+            actions.settings.recentFiles = "{\"no\": \"list\""
+            model.push()
+            compare(model.count, 0, "invalid text counts as empty")
+            compare(actions.settings.recentFiles, "{\"no\": \"list\"", "push() never writes")
+            model.push("file:///d/new.jpg")
+            compare(JSON.parse(actions.settings.recentFiles), [{"name": "new.jpg", "path": "file:///d/new.jpg"}],
+                    "the next push stores a valid list")
+        }
+
+        function test_newProjectHandsTheUrlOnAndMeasures() {
+            globalActions.opened = []
+            verify(actions.newProject("file://" + LightFlareTest.photosFolder + "/rocket.jpg"))
+            verify(!actions.newProject("file://" + LightFlareTest.dataFolder + "/missing.jpg"))
+            compare(globalActions.opened.length, 2)
+        }
+    }
+}

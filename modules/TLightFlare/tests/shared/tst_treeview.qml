@@ -1,0 +1,151 @@
+import QtQuick 2.5
+import QtQuick.Controls 1.4
+import QtTest 1.1
+import TBase 1.0
+import TControls 1.0
+import NLightFlare 1.0
+import LightFlareTest 1.0
+import TLightFlare 1.0
+import "qrc:/TLightFlare"
+
+// The node tree view and its add-node menu on the real node model and class
+// registry: the menu's order, adding under the root and under a row, the
+// current row let go to the root, and what deleteCurrent does in order.
+Item {
+    id: root
+    width: 500
+    height: 600
+
+    property real fontSizeStd: 11
+
+    TImpServer { id: tNodeProcServer }
+
+    Component {
+        id: viewComponent
+        TNodeTreeView { width: 320; height: 500; nodeServer: tNodeProcServer }
+    }
+    Component {
+        id: menuComponent
+        TMenuAddNode {}
+    }
+    SignalSpy { id: addSpy; signalName: "addNode" }
+
+    TestCase {
+        name: "NodeTreeView"
+        when: windowShown && tNodeProcServer.isReady
+
+        property var nodeModel: tNodeProcServer.tnodeModel
+
+        function init() {
+            nodeModel.clear()
+            wait(0)
+        }
+
+        function entryKinds(menu) {
+            var out = []
+            for (var i = 0; i < menu.items.length; ++i) {
+                var item = menu.items[i]
+                out.push(item.type === MenuItemType.Separator ? "-" : item.type === MenuItemType.Menu ? "menu " + item.title
+                                                                    : item.text)
+            }
+            return out
+        }
+
+        function test_menuOrderAndChoice() {
+            var bare = createTemporaryObject(menuComponent, root, {tnodeName: ""})
+            compare(TNodeClassInfo.preferredClasses("").length, 0)
+            compare(entryKinds(bare)[0], "-", "no preferred classes: the separator first")
+
+            var menu = createTemporaryObject(menuComponent, root, {tnodeName: "V2GroupRelativeToOnePxl"})
+            addSpy.target = menu
+            addSpy.clear()
+            var kinds = entryKinds(menu)
+            var preferred = TNodeClassInfo.preferredClasses("V2GroupRelativeToOnePxl")
+            var categories = TNodeClassInfo.categoryList("V2GroupRelativeToOnePxl")
+            verify(categories.length > 0)
+            compare(kinds.slice(0, preferred.length), preferred.map(function (c) {
+                return TNodeClassInfo.text(c) !== "" ? TNodeClassInfo.text(c) : c
+            }), "the preferred classes first")
+            compare(kinds[preferred.length], "-")
+            compare(kinds.slice(preferred.length + 1), categories.map(function (c) { return "menu " + c }))
+
+            var at = categories.indexOf("A2 Zorud Odori")
+            verify(at >= 0)
+            var sub = menu.items[preferred.length + 1 + at]
+            var classes = TNodeClassInfo.categoryClasses("V2GroupRelativeToOnePxl", "A2 Zorud Odori")
+            compare(sub.items.length, classes.length)
+            var northStar = classes.indexOf("V2NorthStar")
+            compare(sub.items[northStar].text, "North Star")
+            sub.items[northStar].trigger()
+            compare(addSpy.count, 1)
+            compare(addSpy.signalArguments[0][0], "V2NorthStar", "the entry's class, not the category")
+        }
+
+        function test_addUnderTheRootAndUnderARow() {
+            var view = createTemporaryObject(viewComponent, root)
+            compare(view.currentTnode, nodeModel.rootNode, "the root at start")
+            view.addChild("V2GroupRelativeToOnePxl", null)
+            compare(nodeModel.rootNode.childCount, 1)
+            var group = nodeModel.rootNode.childrenList[0]
+            compare(view.currentTnode, group, "the new node is the one edited")
+            verify(!view.isExpanded(nodeModel.indexOf(group)))
+            view.addChild("V2NorthStar", nodeModel.indexOf(group))
+            compare(group.childCount, 1)
+            compare(group.childrenList[0].className, "V2NorthStar")
+            verify(view.isExpanded(nodeModel.indexOf(group)))
+            compare(view.currentTnode, group.childrenList[0])
+        }
+
+        function test_aClickOnTheCurrentRowGivesTheRoot() {
+            var view = createTemporaryObject(viewComponent, root)
+            view.addChild("V2GroupRelativeToOnePxl", null)
+            waitForRendering(view)
+            var name = findChild(view, "nodeName")
+            verify(name !== null)
+            verify(!view.actRootNode.checked)
+            mouseClick(name)
+            compare(view.currentTnode, nodeModel.rootNode)
+            verify(view.actRootNode.checked, "Mask shows checked")
+            verify(view.hasSelection, "the row stays selected")
+            mouseClick(name)
+            compare(view.currentTnode.className, "V2GroupRelativeToOnePxl")
+            compare(view.getCurrentNodePreset().className, "V2GroupRelativeToOnePxl")
+        }
+
+        function test_deleteCurrentLetsGoFirst() {
+            var view = createTemporaryObject(viewComponent, root)
+            view.addChild("V2GroupRelativeToOnePxl", null)
+            var seen = []
+            var record = function () {
+                seen.push([view.currentTnode === null ? "null" : view.currentTnode.className,
+                           nodeModel.rootNode.childCount])
+            }
+            view.currentTnodeChanged.connect(record)
+            view.deleteCurrent()
+            view.currentTnodeChanged.disconnect(record)
+            compare(seen[0], ["null", 1], "let go while the node is still there")
+            compare(nodeModel.rootNode.childCount, 0)
+            verify(!view.selection.currentIndex.valid, "no row current")
+            verify(view.currentTnode === null || view.currentTnode === nodeModel.rootNode)
+        }
+
+        function test_aRowsMenuAddsUnderItsRow() {
+            var view = createTemporaryObject(viewComponent, root)
+            view.addChild("V2GroupRelativeToOnePxl", null)
+            waitForRendering(view)
+            var group = nodeModel.rootNode.childrenList[0]
+            var button = findChild(view, "addNodeButton")
+            verify(button !== null)
+            var menu = null
+            for (var i = 0; i < button.data.length; ++i) {
+                if (button.data[i].tnodeName !== undefined)
+                    menu = button.data[i]
+            }
+            verify(menu !== null)
+            compare(menu.tnodeName, "V2GroupRelativeToOnePxl")
+            menu.addNode("V2NorthStar")
+            compare(group.childCount, 1)
+            verify(view.isExpanded(nodeModel.indexOf(group)))
+        }
+    }
+}
