@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMutex>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtQml>
@@ -47,6 +48,13 @@ public:
     {
         QImageReader reader(url.toLocalFile());
         return reader.canRead() ? reader.size() : QSize(-1, -1);
+    }
+    // Writes a setting at once, as a run before this one left it.
+    Q_INVOKABLE void storeSetting(const QString& category, const QString& key, const QVariant& value)
+    {
+        QSettings settings;
+        settings.beginGroup(category);
+        settings.setValue(key, value);
     }
     // The log lines since the last clear that contain text.
     Q_INVOKABLE QStringList lines(const QString& text) const

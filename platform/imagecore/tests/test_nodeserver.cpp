@@ -290,8 +290,11 @@ TEST_F(NodeServerTest, TheModelShowsTheTreeBelowTheRoot)
 
     model->deleteNode(QModelIndex());
     EXPECT_EQ(model->rowCount(), 2) << "an invalid index deletes nothing";
+    TNode* innerNode = root->childNodes()[0]->childNodes()[0];
+    EXPECT_EQ(model->indexOf(innerNode), inner);
     model->deleteNode(model->index(0, 0));
     EXPECT_EQ(model->rowCount(), 1);
+    EXPECT_FALSE(model->indexOf(innerNode).isValid()) << "a node taken out of the tree has no row";
     model->clear();
     EXPECT_EQ(model->rowCount(), 0);
 }
