@@ -161,11 +161,15 @@ void TImpServer::apply()
     m_rootNode->setProcMode(mode);
 }
 
+void TImpServer::setUndoPointIfChanged()
+{
+    if (m_historyPosition < 0 || m_history.at(m_historyPosition) != m_rootNode->preset())
+        setUndoPoint();
+}
+
 void TImpServer::setUndoPoint()
 {
     const QVariantMap state = m_rootNode->preset();
-    if (m_historyPosition >= 0 && m_history.at(m_historyPosition) == state)
-        return;
     while (m_history.size() > m_historyPosition + 1)
         m_history.removeLast();
     m_history.append(state);

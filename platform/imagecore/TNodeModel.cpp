@@ -83,11 +83,11 @@ QHash<int, QByteArray> TNodeModel::roleNames() const
 QModelIndex TNodeModel::createChild(const QString& className, const QVariant& parentIndex)
 {
     const QModelIndex parent = parentIndex.canConvert<QModelIndex>() ? parentIndex.value<QModelIndex>() : QModelIndex();
-    m_server->setUndoPoint();
+    m_server->setUndoPointIfChanged();
     beginResetModel();
     TNode* node = m_server->createChild(className, getItem(parent));
     endResetModel();
-    m_server->setUndoPoint();
+    m_server->setUndoPointIfChanged();
     return rowIndex(node);
 }
 
@@ -95,24 +95,24 @@ void TNodeModel::deleteNode(const QModelIndex& index)
 {
     if (!isValidIndex(index))
         return;
-    m_server->setUndoPoint();
+    m_server->setUndoPointIfChanged();
     // Rows removed, not a reset: a selection model reports its current
     // index moving away from the row.
     beginRemoveRows(index.parent(), index.row(), index.row());
     m_server->deleteNode(getItem(index));
     endRemoveRows();
-    m_server->setUndoPoint();
+    m_server->setUndoPointIfChanged();
 }
 
 void TNodeModel::clear()
 {
     if (!m_root)
         return;
-    m_server->setUndoPoint();
+    m_server->setUndoPointIfChanged();
     beginResetModel();
     m_root->removeAllChildren();
     endResetModel();
-    m_server->setUndoPoint();
+    m_server->setUndoPointIfChanged();
 }
 
 void TNodeModel::beginUpdate()

@@ -15,7 +15,8 @@ class TNode;
 // clear and removes the row of deleteNode, and
 // beginUpdate / endUpdate let views read the tree afresh after other
 // changes. createChild, deleteNode and clear are steps of the server's
-// history: an undo point before (the state reached meanwhile) and after.
+// history: an undo point before (the state reached meanwhile, unless the
+// current step holds it) and after.
 // GUI thread only.
 class IMAGECORE_EXPORT TNodeModel : public QAbstractItemModel
 {
