@@ -12,7 +12,9 @@ Item {
         function test_compiles_data() {
             return ["TMainActions", "TMainMenu", "TMainToolBar", "TFileSaveDialog", "TMainPreferrence",
                     "TMainPreferenceDlg", "TPanImagePreview", "TNodeTreeView", "TMenuAddNode", "TToolBar",
-                    "TLocationPickerOverlay"].map(function (f) { return {tag: f, url: "qrc:/TLightFlare/" + f + ".qml"} })
+                    "TLocationPickerOverlay", "TModuleEntry", "TLightFlareMainGUI", "TPanEffects", "TEffectGridView",
+                    "TEffectGridViewDelegate", "TNodeListView", "TPanElements", "TElementGridView",
+                    "TElementGridViewDelegate", "TElementListView", "TPanEditing", "TPanEffectEditing"].map(function (f) { return {tag: f, url: "qrc:/TLightFlare/" + f + ".qml"} })
         }
         function test_compiles(data) {
             var component = Qt.createComponent(data.url)

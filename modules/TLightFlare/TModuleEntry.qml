@@ -1,0 +1,297 @@
+import QtQuick 2.5
+import QtQuick.Controls 1.4
+import QtQuick.Layouts 1.1
+import Qt.labs.settings 1.0
+import TBase 1.0
+import TControls 1.0
+import NLightFlare 1.0
+import "qrc:/TBase/QvConfigure.js" as TC
+
+// The light-flare editor: effects (children of the image server's root) made
+// from presets or "New Effect", their elements tried from the library and
+// kept, edited in their panels, saved as presets; Apply publishes the result.
+// The entry owns every connection between the panels.
+Item {
+    id: top
+
+    property var input
+    property TEImageView inputPreview
+    property var output: tNodeProcServer.rootNode.output
+    property Settings settings: Settings {
+        property bool showStartupWindow: false
+    }
+    property alias mainMenu: tMainMenu
+    property alias prefSettings: tMainActions.preferenceSettings
+    property alias preview: tPanImagePreview
+    property alias effects: tPanEffects
+    property alias elements: tPanElements
+    property alias effectEditing: tPanEffectEditing
+    property alias editing: tPanEditing
+    property alias showEffects: aShowEffects
+    property alias showElements: aShowElements
+    // An Apply the user asked for is under way: its output ends the module.
+    property bool applyRequested: false
+
+    readonly property var root: tNodeProcServer.rootNode
+
+    signal finished(bool isApplied)
+
+    function handleKeyPressedEvent(keyEvent) {
+        console.log("LightFlare TModuleEntry, handleKeyPressedEvent", keyEvent.key)
+    }
+
+    function handleKeyReleasedEvent(keyEvent) {
+        console.log("LightFlare TModuleEntry, handleKeyReleasedEvent", keyEvent.key)
+    }
+
+    // External-editor mode: the applied result over the handed-over file,
+    // then quit; a failed write is reported and the editor stays.
+    function saveImageToLr(fileName) {
+        if (tMainActions.saveImage(TUtils.stringToUrl(fileName)))
+            Qt.quit()
+    }
+
+    // The panels let go of their nodes before those go.
+    function releasePanels() {
+        tPanEffectEditing.panelLoader.unload()
+        tPanEditing.panelLoader.unload()
+    }
+
+    onInputChanged: {
+        console.log("input changed")
+        root.setInput(input)
+        releasePanels()
+        root.removeAllChildren()
+        root.blockAndUpdateFbo()
+        if (!aShowEffects.checked)
+            aShowEffects.trigger()
+    }
+
+    onOutputChanged: {
+        console.log("onOutputChanged")
+        if (!applyRequested)
+            return
+        applyRequested = false
+        finished(true)
+    }
+
+    Component.onCompleted: {
+        console.log("TLightFlareGUI - onCompleted", width, height)
+        root.procMode = TImproc.FULL
+        TUtils.processEvents()
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        onCanceled: {}
+        onClicked: {}
+        onDoubleClicked: {}
+        onEntered: {}
+        onExited: {}
+        onPositionChanged: {}
+        onPressAndHold: {}
+        onPressed: {}
+        onReleased: {}
+        onWheel: {}
+    }
+
+    TMainActions {
+        id: tMainActions
+        objectName: "tMainActions"
+        procServer: tNodeProcServer
+    }
+
+    Connections {
+        target: tMainActions.actApply
+        function onTriggered() { top.applyRequested = true }
+    }
+    Connections {
+        target: tMainActions.actCancel
+        function onTriggered() { top.finished(false) }
+    }
+
+    TMainMenu {
+        id: tMainMenu
+        main: tMainActions
+        preview: tPanImagePreview
+        editing: tPanEditing
+        presets: tPanEffects
+        actNewPreset: tPanEffects.actNewPreset
+    }
+
+    SplitView {
+        id: imagePresetView
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.bottom: parent.bottom
+        anchors.right: rightPan.left
+        orientation: Qt.Vertical
+
+        TPanImagePreview {
+            id: tPanImagePreview
+            objectName: "tPanImagePreview"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            procServer: tNodeProcServer
+            onHeightChanged: actZoomFit.trigger()
+        }
+
+        TPanEffects {
+            id: tPanEffects
+            objectName: "tPanEffects"
+
+            property int tempUID: -1
+            property alias actNewPreset: actNewPreset
+
+            Layout.fillWidth: true
+            Layout.minimumHeight: 300
+            Layout.maximumHeight: imagePresetView.height - 351
+            actGotoPan: aShowElements
+            nodeUid: 0
+
+            onReqPresetPreview: {
+                tempUID = root.attachPreset(TUtils.stringToPreset(presetParams))
+                root.blockAndUpdateFbo()
+            }
+            onRemovePreview: {
+                if (tempUID === -1)
+                    return
+                root.removePreset(tempUID)
+                root.blockAndUpdateFbo()
+                tempUID = -1
+            }
+            onApplyPreset: {
+                if (tempUID === -1)
+                    return
+                tPanEffectEditing.appendEffect(presetName)
+                tempUID = -1
+            }
+            onUpdateEffectName: {
+                tPanEffectEditing.updateEffectName(effectName)
+                tPanEditing.effectName = effectName
+            }
+
+            Action {
+                id: actNewPreset
+                text: qsTr("Save")
+                iconSource: "qrc:/TControls/icons/add2.png"
+                onTriggered: {
+                    if (tPanEditing.rootNode)
+                        tPanEffects.newPreset(TUtils.presetToString(tPanEditing.rootNode.preset()))
+                }
+            }
+        }
+
+        TPanElements {
+            id: tPanElements
+            objectName: "tPanElements"
+
+            property bool elementHovered: false
+            readonly property var effect: tPanEditing.rootNode
+
+            Layout.fillWidth: true
+            Layout.minimumHeight: 300
+            Layout.maximumHeight: imagePresetView.height - 351
+            actGotoPan: aShowEffects
+
+            // With no effect being edited the cells make no node call.
+            onHoverElement: {
+                if (!effect)
+                    return
+                tNodeProcServer.createChild(elementName, effect)
+                root.blockAndUpdateFbo()
+                elementHovered = true
+            }
+            onRemoveElement: {
+                if (!effect)
+                    elementHovered = false
+                if (!elementHovered)
+                    return
+                var children = effect.childrenList
+                tNodeProcServer.deleteNode(children[children.length - 1])
+                root.blockAndUpdateFbo()
+                elementHovered = false
+            }
+            onAddElement: {
+                if (!elementHovered || !effect)
+                    return
+                tPanEditing.appendEffect(elementName)
+                elementHovered = false
+            }
+        }
+    }
+
+    Item {
+        id: rightPan
+        width: TC.widthRightPan
+        height: parent.height
+        anchors.right: parent.right
+
+        TPanEffectEditing {
+            id: tPanEffectEditing
+            objectName: "tPanEffectEditing"
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: bottomToolBar.top
+            visible: !actGoToPan.checked
+            actGoToPan: aShowElements
+            procServer: tNodeProcServer
+            overlayLoader: tPanImagePreview.overlayLoader
+
+            onEditEffect: {
+                tPanEditing.rootNode = root.childrenList[index]
+                tPanEditing.effectName = name
+            }
+        }
+
+        TPanEditing {
+            id: tPanEditing
+            objectName: "tPanEditing"
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: bottomToolBar.top
+            visible: !actGoToPan.checked
+            actGoToPan: aShowEffects
+            actNewPreset: actNewPreset
+            procServer: tNodeProcServer
+            overlayLoader: tPanImagePreview.overlayLoader
+        }
+
+        TToolBar {
+            id: bottomToolBar
+            width: parent.width
+            anchors.bottom: parent.bottom
+            RowLayout {
+                anchors.fill: parent
+                TToolButtonIcon {
+                    objectName: "cancelButton"
+                    action: tMainActions.actCancel
+                }
+                TToolButtonIcon {
+                    objectName: "applyButton"
+                    action: tMainActions.actApply
+                }
+            }
+        }
+    }
+
+    ExclusiveGroup { id: panelGroup }
+
+    Action {
+        id: aShowEffects
+        text: qsTr("Effects")
+        iconSource: "qrc:/TControls/icons/center-white.png"
+        checkable: true
+        checked: true
+        exclusiveGroup: panelGroup
+    }
+    Action {
+        id: aShowElements
+        text: qsTr("Elements")
+        iconSource: "qrc:/TControls/icons/center-white.png"
+        checkable: true
+        exclusiveGroup: panelGroup
+    }
+}

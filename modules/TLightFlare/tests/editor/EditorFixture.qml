@@ -1,0 +1,71 @@
+import QtQuick 2.5
+import QtQuick.Controls 1.4
+import TBase 1.0
+import TControls 1.0
+import TComponents 1.0
+import LightFlareTest 1.0
+import TLightFlare 1.0
+import "qrc:/TLightFlare"
+
+// What the main window publishes to a module entry, over the real image
+// server and the real preset store: the names the editor reads, and the
+// entry made as the module loader makes it.
+Item {
+    id: fixture
+    width: 1300
+    height: 900
+
+    property real fontSizeStd: 11
+    property alias tNodeProcServer: server
+    property alias store: flareStore
+    property var tDatabase: flareStore.database
+    property alias tMessageDialog: messages
+    property alias dynamicObjectCreator: creator
+    property alias globalActions: topActions
+
+    TImpServer { id: server }
+    FlareStore { id: flareStore }
+
+    QtObject {
+        id: messages
+        property int cannotSave: 0
+        function cannotSaveFile() { cannotSave++ }
+    }
+    QtObject {
+        id: creator
+        function create(url) {
+            var component = Qt.createComponent(url)
+            return component.createObject(fixture)
+        }
+    }
+    QtObject {
+        id: topActions
+        property var opened: []
+        property Action actNewProject: Action { text: "&Open Image..." }
+        function newProject(url) { opened.push(String(url)) }
+    }
+
+    Component {
+        id: entryComponent
+        TModuleEntry { anchors.fill: parent }
+    }
+
+    function makeEntry(parent, input) {
+        return entryComponent.createObject(parent, {"input": input})
+    }
+
+    // The first item below obj with that objectName that is visible.
+    function shown(obj, name) {
+        if (!obj)
+            return null
+        if (obj.objectName === name && obj.visible)
+            return obj
+        var list = obj.children
+        for (var i = 0; list && i < list.length; ++i) {
+            var found = shown(list[i], name)
+            if (found)
+                return found
+        }
+        return null
+    }
+}

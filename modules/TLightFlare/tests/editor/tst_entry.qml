@@ -1,0 +1,172 @@
+import QtQuick 2.5
+import QtTest 1.1
+import TBase 1.0
+import LightFlareTest 1.0
+
+// The module entry on the real server, flare classes and store: the preset
+// and element protocols, double-clicks without a trial, presets that are no
+// effect, a new input in the element view, the edited effect deleted, and
+// Apply ending the module only with its own output.
+EditorFixture {
+    id: fixture
+
+    SignalSpy { id: finishedSpy; signalName: "finished" }
+
+    TestCase {
+        name: "ModuleEntry"
+        when: windowShown && fixture.tNodeProcServer.isReady
+
+        property var entry: null
+        property var root: fixture.tNodeProcServer.rootNode
+        readonly property string groupPreset: JSON.stringify({"className": "V2GroupRelativeToOnePxl",
+                                                              "text": "V200 Group", "_children_": [
+                                                                  {"className": "V2NorthStar"}]})
+
+        function init() {
+            LightFlareTest.clear()
+            entry = fixture.makeEntry(fixture, LightFlareTest.photo(320, 240))
+            verify(entry !== null)
+            finishedSpy.target = entry
+            finishedSpy.clear()
+            waitForRendering(entry)
+        }
+        function cleanup() {
+            entry.destroy()
+            wait(0)
+            root.removeAllChildren()
+            wait(0)
+            compare(LightFlareTest.lines("TypeError").concat(LightFlareTest.lines("ReferenceError")), [],
+                    "no script errors")
+        }
+
+        function effectRows() { return entry.effectEditing.listModel }
+        function elementRows() { return entry.editing.listModel }
+        function rowNames(model) {
+            var out = []
+            for (var i = 0; i < model.count; ++i)
+                out.push(model.get(i).effectName)
+            return out
+        }
+
+        // A new effect from the effect list, opened in the element view.
+        function newEffect() {
+            mouseClick(findChild(entry.effectEditing.effectList, "newEffectArea"))
+            tryCompare(effectRows(), "count", 1)
+            verify(entry.showElements.checked)
+            compare(entry.editing.rootNode, root.childrenList[0])
+            return root.childrenList[0]
+        }
+
+        function test_presetHoverLeaveAndKeep() {
+            entry.effects.reqPresetPreview(groupPreset)
+            compare(root.childCount, 1, "previewed as a child")
+            verify(entry.effects.tempUID > 0)
+            entry.effects.removePreview()
+            compare(root.childCount, 0, "leaving removes it")
+            compare(entry.effects.tempUID, -1)
+            entry.effects.removePreview()
+            compare(root.childCount, 0)
+
+            entry.effects.reqPresetPreview(groupPreset)
+            entry.effects.applyPreset(groupPreset, "Stars")
+            entry.effects.removePreview()
+            wait(0)
+            compare(root.childCount, 1, "kept")
+            compare(rowNames(effectRows()), ["Stars"])
+            compare(entry.effectEditing.effectList.currentIndex, 0)
+            entry.effects.applyPreset(groupPreset, "Stars")
+            compare(effectRows().count, 1, "a double-click without a preview adds nothing")
+        }
+
+        function test_presetsThatAreNoEffectAddNothing_data() {
+            return [{tag: "malformed", text: "{\"className\": \"V2GroupRelativeToOnePxl\", "},
+                    {tag: "unknown class", text: JSON.stringify({"className": "V9NoSuchGroup"})},
+                    {tag: "root class", text: JSON.stringify({"className": "TNodeRoot", "_children_": []})},
+                    {tag: "empty", text: "{}"}]
+        }
+        function test_presetsThatAreNoEffectAddNothing(data) {
+            entry.effects.reqPresetPreview(data.text)
+            compare(entry.effects.tempUID, -1)
+            compare(root.childCount, 0)
+            entry.effects.applyPreset(data.text, "Bad")
+            entry.effects.removePreview()
+            wait(0)
+            compare(effectRows().count, 0, "no row")
+        }
+
+        function test_elementHoverLeaveAndKeep() {
+            var effect = newEffect()
+            entry.elements.hoverElement("V2NorthStar")
+            compare(effect.childCount, 1, "tried at once")
+            wait(0)
+            compare(elementRows().count, 0, "a trial has no row")
+            entry.elements.removeElement()
+            compare(effect.childCount, 0)
+            entry.elements.addElement("North Star")
+            compare(elementRows().count, 0, "a double-click without a trial adds nothing")
+
+            entry.elements.hoverElement("V2NorthStar")
+            entry.elements.addElement("North Star")
+            entry.elements.removeElement()
+            wait(0)
+            compare(effect.childCount, 1)
+            compare(rowNames(elementRows()), ["North Star"])
+            compare(entry.editing.elementList.currentIndex, 0, "selected")
+            verify(entry.editing.panelLoader.item !== null, "with its panel")
+            compare(entry.editing.panelLoader.item.tnode, effect.childrenList[0])
+        }
+
+        function test_withNoEffectEditedTheCellsDoNothing() {
+            entry.showElements.trigger()
+            compare(entry.editing.rootNode, null)
+            entry.elements.hoverElement("V2NorthStar")
+            entry.elements.addElement("North Star")
+            entry.elements.removeElement()
+            wait(0)
+            compare(root.childCount, 0, "nothing created under the root")
+
+            entry.showEffects.trigger()
+            var effect = newEffect()
+            entry.elements.hoverElement("V2NorthStar")
+            entry.elements.addElement("North Star")
+            entry.showEffects.trigger()
+            fixture.tNodeProcServer.deleteNode(effect)
+            tryCompare(entry.editing, "rootNode", null, 2000, "the pane lets go of a deleted effect")
+            entry.showElements.trigger()
+            entry.elements.hoverElement("V2NorthStar")
+            wait(0)
+            compare(root.childCount, 0)
+        }
+
+        function test_aNewInputInTheElementView() {
+            var effect = newEffect()
+            entry.elements.hoverElement("V2NorthStar")
+            entry.elements.addElement("North Star")
+            verify(entry.editing.panelLoader.item !== null)
+            entry.input = LightFlareTest.photo(200, 150)
+            compare(root.childCount, 0, "every effect dropped")
+            verify(entry.showEffects.checked, "back to the effects view")
+            verify(!entry.editing.panelLoader.item, "no panel left on a dropped node")
+            tryCompare(effectRows(), "count", 0)
+            compare(root.canvasSize, Qt.size(200, 150))
+            entry.input = LightFlareTest.photo(210, 150)
+            verify(entry.showEffects.checked, "effects view stays")
+        }
+
+        function test_applyEndsTheModuleOnlyWithItsOutput() {
+            newEffect()
+            entry.elements.hoverElement("V2NorthStar")
+            entry.elements.addElement("North Star")
+            root.blockAndUpdateFbo()
+            wait(100)
+            compare(finishedSpy.count, 0, "a render alone ends nothing")
+            findChild(entry, "tMainActions").actApply.trigger()
+            tryCompare(finishedSpy, "count", 1, 5000)
+            compare(finishedSpy.signalArguments[0][0], true)
+            findChild(entry, "tMainActions").actCancel.trigger()
+            compare(finishedSpy.count, 2)
+            compare(finishedSpy.signalArguments[1][0], false)
+            compare(root.childCount, 1, "cancel leaves the tree")
+        }
+    }
+}
