@@ -15,7 +15,8 @@ set(TCONTROLS_PICTURES
   icons/single.png icons/single-split-horizontal.png icons/single-split-vertical.png
   icons/split-horizontal.png icons/split-vertical.png
   icons/import-white.png icons/corner-triangle.png icons/add-module-plus.png
-  icons/clear_white.png icons/new_preset_white.png)
+  icons/clear_white.png icons/new_preset_white.png icons/previous_white.png icons/next_white.png
+  icons/apply_white.png)
 foreach(channel red orange yellow green aqua blue purple magenta overall)
   list(APPEND TCONTROLS_PICTURES hslchs/${channel}.png hslchs/${channel}@2x.png)
 endforeach()

@@ -410,10 +410,29 @@ bool newPresetIcon(const QDir& icons)
     });
 }
 
-// The node editor's tool buttons.
+// 30 x 30: a triangle pointing left or right (the main tool bar's steps).
+bool stepIcon(const QDir& icons, const QString& name, bool forward)
+{
+    return shapePicture(icons.filePath(name), 30, 30, QColor("#ffffff"), [forward](double x, double y) {
+        const double u = forward ? x : 30 - x;
+        return inTriangle({u, y}, {9, 6}, {9, 24}, {23, 15});
+    });
+}
+
+// 30 x 30: a check mark (apply).
+bool applyIcon(const QDir& icons)
+{
+    return shapePicture(icons.filePath("apply_white.png"), 30, 30, QColor("#ffffff"), [](double x, double y) {
+        return segmentDistance({x, y}, {6, 15}, {12, 22}) <= 1.75
+               || segmentDistance({x, y}, {12, 22}, {25, 8}) <= 1.75;
+    });
+}
+
+// The editors' tool buttons.
 bool nodeEditorIcons(const QDir& icons)
 {
-    return clearIcon(icons) && newPresetIcon(icons);
+    return clearIcon(icons) && newPresetIcon(icons) && stepIcon(icons, "previous_white.png", false)
+           && stepIcon(icons, "next_white.png", true) && applyIcon(icons);
 }
 
 bool textureManagerIcons(const QDir& icons)
