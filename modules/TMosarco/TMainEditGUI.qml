@@ -28,6 +28,16 @@ Item {
 
     signal finished(bool isApplied)
 
+    // The module contract's key handlers: the window takes no keys of its own.
+    function handleKeyPressedEvent(keyEvent) {}
+    function handleKeyReleasedEvent(keyEvent) {}
+
+    // Over the screen beneath, which the window leaves loaded.
+    Rectangle {
+        anchors.fill: parent
+        color: TC.colorImageBG
+    }
+
     // Below everything: takes the mouse input no pane takes.
     MouseArea {
         anchors.fill: parent
@@ -181,7 +191,7 @@ Item {
         // tree back.
         function previewPreset(presetParams) {
             var preset = TUtils.stringToPreset(presetParams)
-            if (!preset.className) {
+            if (preset.className === undefined && preset._children_ === undefined) {
                 console.warn("TMainEditGUI - Warning - not a preset; the tree stays: " + presetParams)
                 return
             }

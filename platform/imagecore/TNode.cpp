@@ -396,9 +396,10 @@ void TNode::writePreset(const QVariantMap& preset)
 
 bool TNode::isPreset(const QVariantMap& preset, const char* caller)
 {
-    if (!preset.value(kClassName).toString().isEmpty())
+    if (preset.contains(kClassName) || preset.contains(kChildren))
         return true;
-    qWarning().noquote() << QStringLiteral("TNode::%1() - Warning - not a preset (no class name); nothing changes").arg(caller);
+    qWarning().noquote() << QStringLiteral("TNode::%1() - Warning - not a preset (no class, no children); nothing changes")
+                                .arg(caller);
     return false;
 }
 

@@ -33,15 +33,17 @@ class TNodeRenderState;
 // output (CV_16UC3 RGB); any render with a tag and buffer id also
 // publishes that buffer ("_input_": the source, else the tree's final image)
 // to the frame-buffer views under TFboViewProvider::key(tag, uid, id) of the
-// node asked. blockAndUpdateFbo waits for that
+// node asked, and every render publishes the tree's final image under
+// key("", uid of the top node, "_output_"), where its previews look. blockAndUpdateFbo waits for that
 // render on the GUI thread, at most 10 s; the server never waits on it.
 //
 // Presets: preset() is the parameter map with "_children_" (the children's
 // presets); setPreset writes a preset's known keys into this node and its
 // children in place when their classes match in order, else rebuilds the
 // children from the preset's classes (TNodeFactory), skipping unknown ones
-// with a warning. A map without "className" (what malformed JSON parses to)
-// is no preset: setPreset and computePreset change nothing for it.
+// with a warning. A map with neither "className" nor "_children_" (what
+// malformed JSON parses to) is no preset: setPreset and computePreset change
+// nothing for it.
 //
 // GUI thread only.
 class IMAGECORE_EXPORT TNode : public TImproc

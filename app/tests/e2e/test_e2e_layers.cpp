@@ -12,7 +12,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <opencv2/imgproc.hpp>
 
@@ -21,29 +20,6 @@ namespace {
 using namespace e2e;
 using zvtest::ProcessResult;
 using zvtest::ZvProcess;
-
-// Lines of the log that name a QML fault or a missing picture or component.
-// The adjust module has no welcome screen: the frame's look for its
-// "TStartup.qml" is not one.
-std::vector<std::string> qmlFaults(const std::string& log)
-{
-    std::vector<std::string> faults;
-    const QRegularExpression fault("[^\\n]*(TypeError|ReferenceError|No such file or directory|Cannot open|"
-                                   "is not a type|module \"[^\"]*\" is not installed)[^\\n]*");
-    for (auto it = fault.globalMatch(QString::fromStdString(log)); it.hasNext();) {
-        const QString line = it.next().captured(0);
-        if (!line.contains(QLatin1String("/TStartup.qml")))
-            faults.push_back(line.toStdString());
-    }
-    return faults;
-}
-
-// A centred part of an image, `share` of its width and height.
-cv::Mat centre(const cv::Mat& image, double share)
-{
-    const int w = int(image.cols * share), h = int(image.rows * share);
-    return image(cv::Rect((image.cols - w) / 2, (image.rows - h) / 2, w, h));
-}
 
 // The image's four corners, each `share` of its width and height, side by side.
 cv::Mat corners(const cv::Mat& image, double share)
@@ -87,7 +63,9 @@ TEST_F(LayersPath, ImageLayerAddedSizedUndoneAppliedSaved)
     ASSERT_FALSE(result.timedOut) << result.err;
     EXPECT_EQ(result.exitCode, 0) << result.err;
     expectSteps(result.err, {"adjust screen", "image layer added", "exported layers.jpg", "exit"});
-    const auto faults = qmlFaults(result.err);
+    // The adjust module has no welcome screen: the frame's look for its
+    // "TStartup.qml" is not one.
+    const auto faults = qmlFaults(result.err, QStringLiteral("/TStartup.qml"));
     EXPECT_TRUE(faults.empty()) << faults.front();
     EXPECT_EQ(dialogs.typed(), 3) << "the open, image and save dialogs are answered";
 

@@ -535,6 +535,16 @@ TEST_F(NodeServerTest, ApplySaveThumbnailsAndPublishing)
         return seen->keys.contains(key);
     }));
     provider->removeReq(key);
+
+    // A plain render reaches the previews of the tree's top node.
+    const uint preview = TFboViewProvider::key(QString(), int(root->uid()), "_output_");
+    provider->insertReq(preview, QSize());
+    node->setOpacity(0.5f);
+    EXPECT_TRUE(waitFor([&] {
+        QMutexLocker lock(&seen->mutex);
+        return seen->keys.contains(preview);
+    }));
+    provider->removeReq(preview);
     QObject::disconnect(connection);
 }
 
