@@ -9,7 +9,6 @@ void TControlsPlugin::registerTypes(const char* uri)
 {
     Q_INIT_RESOURCE(tcomponents_qml);
     Q_INIT_RESOURCE(tcomponents_pictures);
-    Q_INIT_RESOURCE(tcomponents_controls_icons);
 
     // Registration results are not tested: a failed one shows as a QML error
     // where the type is used.

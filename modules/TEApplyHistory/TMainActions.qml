@@ -67,7 +67,8 @@ Item {
 
     property Action actSaveImage: Action {
         text: "&Save Image..."
-        shortcut: qsTr("Ctrl+S")
+        // A loaded module's own Ctrl+S would be ambiguous, and neither would fire.
+        shortcut: _top.currentModule ? "" : qsTr("Ctrl+S")
         iconSource: "qrc:/TComponents/icons/file-picture-add.png"
         enabled: _top.isStandalone
         onTriggered: {

@@ -13,6 +13,7 @@ import "qrc:/TBase/QvConfigure.js" as TC
 // The entry owns every connection between the panels.
 Item {
     id: top
+    objectName: "lightFlareEntry"
 
     property var input
     property TEImageView inputPreview
@@ -243,6 +244,12 @@ Item {
                 tPanEditing.rootNode = root.childrenList[index]
                 tPanEditing.effectName = name
             }
+        }
+
+        // An effect's trash also takes the panel of one of its elements.
+        Connections {
+            target: tPanEffectEditing.effectList
+            function onDeleting(index) { tPanEditing.panelLoader.unload() }
         }
 
         TPanEditing {

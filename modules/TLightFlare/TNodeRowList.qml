@@ -104,6 +104,7 @@ ScrollView {
             width: TC.widthRightPan - 14
             height: content.height
             hoverEnabled: true
+            preventStealing: true
             drag.target: held ? content : undefined
             drag.axis: Drag.YAxis
 

@@ -210,12 +210,12 @@ std::shared_ptr<TNodeRenderState::Completion> TNodeRenderState::submit(TNode& to
                 if (!published.isEmpty())
                     provider->publish(TFboViewProvider::key(publish.tag, int(publish.nodeUid), publish.fboId),
                                       published);
+            } else if (provider && !out.isEmpty()) {
+                // Any other render of the tree refreshes the views of its result.
+                const uint view = TFboViewProvider::key(QStringLiteral(""), int(snapshot.uid), QStringLiteral("_output_"));
+                if (provider->hasRequest(view))
+                    provider->publish(view, out);
             }
-            // Every render of a tree also reaches the previews of its top node.
-            const uint preview = TFboViewProvider::key(QString(), int(snapshot.uid), QStringLiteral("_output_"));
-            if (provider && !out.isEmpty()
-                && (!publish.wanted || preview != TFboViewProvider::key(publish.tag, int(publish.nodeUid), publish.fboId)))
-                provider->publish(preview, out);
             const cv::Mat pixels = out.dataToMat(CV_16UC3, true, false);
             output = TSMat(pixels, TUid().uid(), scale, input.name());
         }

@@ -33,8 +33,8 @@ class TNodeRenderState;
 // output (CV_16UC3 RGB); any render with a tag and buffer id also
 // publishes that buffer ("_input_": the source, else the tree's final image)
 // to the frame-buffer views under TFboViewProvider::key(tag, uid, id) of the
-// node asked, and every render publishes the tree's final image under
-// key("", uid of the top node, "_output_"), where its previews look. blockAndUpdateFbo waits for that
+// node asked; any other render publishes the final image to the views of the
+// top node's "_output_" with the empty tag. blockAndUpdateFbo waits for that
 // render on the GUI thread, at most 10 s; the server never waits on it.
 //
 // Presets: preset() is the parameter map with "_children_" (the children's

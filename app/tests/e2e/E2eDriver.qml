@@ -263,12 +263,14 @@ Window {
         return TUtils.tsmatSize(entry.teffect.input).width
     }
 
-    // The after view's shown part in window coordinates: the view clipped by
-    // its frame, logged as "<tag> x y w h" ("view" unless given).
-    function logViewRect(tag) {
-        var view = findShown(entry, "procView")
+    // The after view's shown part in window coordinates: the view (objectName
+    // viewName, "procView" unless given) clipped by its frame, logged as
+    // "<tag> x y w h" ("view" unless given).
+    function logViewRect(tag, viewName) {
+        var name = viewName || "procView"
+        var view = findShown(entry, name)
         if (!view)
-            return fail("no procView")
+            return fail("no " + name)
         var a = view.mapToItem(main.contentItem, 0, 0)
         var b = view.mapToItem(main.contentItem, view.width, view.height)
         var c = view.parent.mapToItem(main.contentItem, 0, 0)

@@ -59,6 +59,8 @@ void FileDialogTyper::run()
         if (window.empty())
             return;
         xdotool({"windowfocus", "--sync", window});
+        // A dialog just shown may not take keys yet.
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
         xdotool({"key", "--clearmodifiers", "ctrl+a"});
         xdotool({"type", "--delay", "5", entry.path});
         // The dialog draws what was typed before the screenshot.

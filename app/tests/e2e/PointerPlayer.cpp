@@ -2,6 +2,7 @@
 
 #include "XDoTool.h"
 
+#include <algorithm>
 #include <chrono>
 #include <sstream>
 #include <utility>
@@ -31,6 +32,18 @@ std::vector<std::string> gesture(const std::vector<std::string>& c)
         return {"mousemove", "--sync", c[1], c[2], "sleep", "0.1"};
     if (c.size() == 3 && c[0] == "doubleclick")
         return {"mousemove", "--sync", c[1], c[2], "sleep", "0.1", "click", "--repeat", "2", "--delay", "80", "1"};
+    if (c.size() == 6 && c[0] == "drag") {
+        // In that many even steps, for targets that follow the pointer move by move.
+        const int x0 = std::stoi(c[1]), y0 = std::stoi(c[2]), x1 = std::stoi(c[3]), y1 = std::stoi(c[4]);
+        const int steps = std::max(1, std::stoi(c[5]));
+        std::vector<std::string> args{"mousemove", "--sync", c[1], c[2], "sleep", "0.1", "mousedown", "1"};
+        for (int i = 1; i <= steps; ++i) {
+            args.insert(args.end(), {"sleep", "0.05", "mousemove", "--sync", std::to_string(x0 + (x1 - x0) * i / steps),
+                                     std::to_string(y0 + (y1 - y0) * i / steps)});
+        }
+        args.insert(args.end(), {"sleep", "0.1", "mouseup", "1"});
+        return args;
+    }
     if (c.size() == 5 && c[0] == "drag") {
         const std::string midX = std::to_string((std::stoi(c[1]) + std::stoi(c[3])) / 2);
         return {"mousemove", "--sync", c[1], c[2], "sleep", "0.1", "mousedown", "1", "sleep", "0.1",

@@ -197,6 +197,79 @@ bool branchTriangle(const QDir& icons)
     });
 }
 
+// The editors' view and edit buttons, white: before/after (a square with its
+// left half filled), zoom in and out (a lens with plus or minus), 100% (two
+// bars round a colon), fit (four corners), 25 x 25; add (a plus in a ring),
+// back (an arrow left), previous and next (a bar and a triangle), apply (a
+// tick) and new preset (a plus beside a square), 24 x 24.
+bool editorIcons(const QDir& icons)
+{
+    const QColor white("#ffffff");
+    const auto ring = [](double x, double y, double cx, double cy, double r, double w) {
+        return std::abs(std::hypot(x - cx, y - cy) - r) <= w;
+    };
+    const auto bar = [](double x, double y, double x0, double y0, double x1, double y1) {
+        return x >= x0 && x < x1 && y >= y0 && y < y1;
+    };
+    const auto line = [](double x, double y, Point a, Point b, double w) { return segmentDistance({x, y}, a, b) <= w; };
+    return shapePicture(icons.filePath("original_ffffff_25.png"), 25, 25, white, [&](double x, double y) {
+               const bool frame = bar(x, y, 4, 4, 21, 21) && !bar(x, y, 5.5, 5.5, 19.5, 19.5);
+               return frame || bar(x, y, 4, 4, 12.5, 21);
+           })
+           && shapePicture(icons.filePath("in_ffffff_25.png"), 25, 25, white, [&](double x, double y) {
+                  return ring(x, y, 10.5, 10.5, 6.5, 1) || line(x, y, {15.5, 15.5}, {21.5, 21.5}, 1.4)
+                         || bar(x, y, 7, 9.8, 14, 11.2) || bar(x, y, 9.8, 7, 11.2, 14);
+              })
+           && shapePicture(icons.filePath("out_ffffff_25.png"), 25, 25, white, [&](double x, double y) {
+                  return ring(x, y, 10.5, 10.5, 6.5, 1) || line(x, y, {15.5, 15.5}, {21.5, 21.5}, 1.4)
+                         || bar(x, y, 7, 9.8, 14, 11.2);
+              })
+           && shapePicture(icons.filePath("100_ffffff_25.png"), 25, 25, white, [&](double x, double y) {
+                  return bar(x, y, 5, 6, 7.5, 19) || bar(x, y, 17.5, 6, 20, 19) || std::hypot(x - 12.5, y - 9.5) <= 1.4
+                         || std::hypot(x - 12.5, y - 15.5) <= 1.4;
+              })
+           && shapePicture(icons.filePath("fit_ffffff_25.png"), 25, 25, white, [&](double x, double y) {
+                  const double dx = std::min(x - 3, 22 - x), dy = std::min(y - 3, 22 - y);
+                  const bool corner = (dx >= 0 && dx < 1.5 && dy >= 0 && dy < 6) || (dy >= 0 && dy < 1.5 && dx >= 0 && dx < 6);
+                  return corner;
+              })
+           && shapePicture(icons.filePath("add2.png"), 24, 24, white, [&](double x, double y) {
+                  return ring(x, y, 12, 12, 9.5, 1) || bar(x, y, 7, 11.2, 17, 12.8) || bar(x, y, 11.2, 7, 12.8, 17);
+              })
+           && shapePicture(icons.filePath("back2.png"), 24, 24, white, [&](double x, double y) {
+                  return line(x, y, {5, 12}, {19, 12}, 1.2) || line(x, y, {5, 12}, {11, 6}, 1.2)
+                         || line(x, y, {5, 12}, {11, 18}, 1.2);
+              })
+           && shapePicture(icons.filePath("previous_white.png"), 24, 24, white, [&](double x, double y) {
+                  return bar(x, y, 5, 6, 7.5, 18) || inTriangle({x, y}, {19, 6}, {19, 18}, {9, 12});
+              })
+           && shapePicture(icons.filePath("next_white.png"), 24, 24, white, [&](double x, double y) {
+                  return bar(x, y, 16.5, 6, 19, 18) || inTriangle({x, y}, {5, 6}, {5, 18}, {15, 12});
+              })
+           && shapePicture(icons.filePath("apply_white.png"), 24, 24, white, [&](double x, double y) {
+                  return line(x, y, {4.5, 12.5}, {9.5, 17.5}, 1.5) || line(x, y, {9.5, 17.5}, {19.5, 6.5}, 1.5);
+              })
+           && shapePicture(icons.filePath("new_preset_white.png"), 24, 24, white, [&](double x, double y) {
+                  const bool square = bar(x, y, 3, 7, 15, 21) && !bar(x, y, 4.5, 8.5, 13.5, 19.5);
+                  return square || bar(x, y, 15, 5.2, 22, 6.8) || bar(x, y, 17.7, 2.5, 19.3, 9.5);
+              })
+           // The node editor's preview and editing pane.
+           && shapePicture(icons.filePath("undo_white.png"), 24, 24, white, [&](double x, double y) {
+                  return line(x, y, {5, 10}, {16, 10}, 1.2) || line(x, y, {5, 10}, {9, 6}, 1.2)
+                         || line(x, y, {5, 10}, {9, 14}, 1.2) || line(x, y, {16, 10}, {19, 14}, 1.2)
+                         || line(x, y, {19, 14}, {16, 18}, 1.2) || line(x, y, {16, 18}, {9, 18}, 1.2);
+              })
+           && shapePicture(icons.filePath("redo_white.png"), 24, 24, white, [&](double x, double y) {
+                  const double u = 24 - x;
+                  return line(u, y, {5, 10}, {16, 10}, 1.2) || line(u, y, {5, 10}, {9, 6}, 1.2)
+                         || line(u, y, {5, 10}, {9, 14}, 1.2) || line(u, y, {16, 10}, {19, 14}, 1.2)
+                         || line(u, y, {19, 14}, {16, 18}, 1.2) || line(u, y, {16, 18}, {9, 18}, 1.2);
+              })
+           && shapePicture(icons.filePath("clear_white.png"), 24, 24, white, [&](double x, double y) {
+                  return line(x, y, {6, 16}, {14, 6}, 3.2) || line(x, y, {3, 20.5}, {21, 20.5}, 0.9);
+              });
+}
+
 // 16 x 16: a waste bin, lid and handle above a body with three slats.
 bool trashIcon(const QDir& icons)
 {
@@ -384,57 +457,6 @@ bool addPlusIcon(const QDir& icons)
     });
 }
 
-// 30 x 30: an eraser tilted over a base line (the node editor clears its tree).
-bool clearIcon(const QDir& icons)
-{
-    return shapePicture(icons.filePath("clear_white.png"), 30, 30, QColor("#ffffff"), [](double x, double y) {
-        // The eraser: a bar along the diagonal, its tip left open.
-        const double along = (x + y - 30) / std::sqrt(2.0);
-        const double across = (x - y) / std::sqrt(2.0);
-        const bool eraser = std::abs(across) <= 4.5 && std::abs(along) <= 9;
-        const bool band = std::abs(along + 3) <= 0.75;
-        const bool baseLine = std::abs(y - 26.5) <= 0.75 && x >= 4 && x < 26;
-        return (eraser && !band) || baseLine;
-    });
-}
-
-// 30 x 30: a sheet with a folded corner and a plus (a new preset).
-bool newPresetIcon(const QDir& icons)
-{
-    return shapePicture(icons.filePath("new_preset_white.png"), 30, 30, QColor("#ffffff"), [](double x, double y) {
-        const bool inSheet = x >= 6 && x < 22 && y >= 3 && y < 27 && x - 16 < y - 3;
-        const bool hollow = x >= 7.5 && x < 20.5 && y >= 4.5 && y < 25.5 && x - 15 < y - 4.5;
-        const bool plus = (std::abs(x - 22) <= 1.25 && std::abs(y - 22) <= 6)
-                          || (std::abs(y - 22) <= 1.25 && std::abs(x - 22) <= 6);
-        return (inSheet && !hollow) || plus;
-    });
-}
-
-// 30 x 30: a triangle pointing left or right (the main tool bar's steps).
-bool stepIcon(const QDir& icons, const QString& name, bool forward)
-{
-    return shapePicture(icons.filePath(name), 30, 30, QColor("#ffffff"), [forward](double x, double y) {
-        const double u = forward ? x : 30 - x;
-        return inTriangle({u, y}, {9, 6}, {9, 24}, {23, 15});
-    });
-}
-
-// 30 x 30: a check mark (apply).
-bool applyIcon(const QDir& icons)
-{
-    return shapePicture(icons.filePath("apply_white.png"), 30, 30, QColor("#ffffff"), [](double x, double y) {
-        return segmentDistance({x, y}, {6, 15}, {12, 22}) <= 1.75
-               || segmentDistance({x, y}, {12, 22}, {25, 8}) <= 1.75;
-    });
-}
-
-// The editors' tool buttons.
-bool nodeEditorIcons(const QDir& icons)
-{
-    return clearIcon(icons) && newPresetIcon(icons) && stepIcon(icons, "previous_white.png", false)
-           && stepIcon(icons, "next_white.png", true) && applyIcon(icons);
-}
-
 bool textureManagerIcons(const QDir& icons)
 {
     return importIcon(icons) && cornerTriangle(icons) && addPlusIcon(icons);
@@ -537,10 +559,9 @@ int main(int argc, char** argv)
     const QDir icons(out.filePath("icons"));
     const QDir hslchs(out.filePath("hslchs"));
     const bool ok = upDownArrows(icons) && chevron(icons, "arrow-up-l.png", true)
-                    && chevron(icons, "arrow-down-l.png", false) && centerTarget(icons) && listIcon(icons) && trashIcon(icons) && branchTriangle(icons) && inverseIcon(icons)
+                    && chevron(icons, "arrow-down-l.png", false) && centerTarget(icons) && listIcon(icons) && trashIcon(icons) && branchTriangle(icons) && editorIcons(icons) && inverseIcon(icons)
                     && handIcon(icons) && resetIcon(icons) && paintDisc(icons, "black-l.png", 0, 200)
                     && paintDisc(icons, "white-l.png", 255, 90) && sliderGrooves(icons) && edgeIcons(icons) && rotateCursors(icons)
-                    && viewModeIcons(icons) && textureManagerIcons(icons) && nodeEditorIcons(icons)
-                    && channelSwatches(hslchs);
+                    && viewModeIcons(icons) && textureManagerIcons(icons) && channelSwatches(hslchs);
     return ok ? 0 : 1;
 }

@@ -77,7 +77,8 @@ int main(int argc, char** argv)
             return ring || plus;
         })
         && draw(out, "arrow-up-down-s.png", 6, 12, QColor("#c8c8c8"), [](double x, double y) {
-               const double half = y < 6 ? (5.0 - y) * 0.6 : (y - 7.0) * 0.6;
+               // Up above, down below, apexes outwards.
+               const double half = y < 6 ? (y - 0.5) * 0.6 : (11.5 - y) * 0.6;
                return (y <= 5 || y >= 7) && std::fabs(x - 3) <= half;
            })
         && draw(out, "collapse-white.png", 25, 25, white,

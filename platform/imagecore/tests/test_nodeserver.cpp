@@ -536,10 +536,10 @@ TEST_F(NodeServerTest, ApplySaveThumbnailsAndPublishing)
     }));
     provider->removeReq(key);
 
-    // A plain render reaches the previews of the tree's top node.
-    const uint preview = TFboViewProvider::key(QString(), int(root->uid()), "_output_");
+    // A plain re-render refreshes a view of the tree's result.
+    const uint preview = TFboViewProvider::key("", int(root->uid()), "_output_");
     provider->insertReq(preview, QSize());
-    node->setOpacity(0.5f);
+    root->blockAndUpdateFbo();
     EXPECT_TRUE(waitFor([&] {
         QMutexLocker lock(&seen->mutex);
         return seen->keys.contains(preview);

@@ -47,24 +47,11 @@ TEST(TControlsPictures, EveryPictureTheModuleNamesIsEmbedded)
     expectEmbedded(named);
 }
 
-// The editors' buttons also name pictures that TComponents embeds under
-// this prefix (its resource list says which).
 TEST(TControlsPictures, EveryPictureOtherModulesNameIsEmbedded)
 {
-    QFile list(QStringLiteral(TCOMPONENTS_CONTROLS_QRC));
-    ASSERT_TRUE(list.open(QIODevice::ReadOnly)) << TCOMPONENTS_CONTROLS_QRC;
-    std::set<QString> elsewhere;
-    static const QRegularExpression alias(QStringLiteral("alias=\"([^\"]+)\""));
-    for (auto it = alias.globalMatch(QString::fromUtf8(list.readAll())); it.hasNext();)
-        elsewhere.insert(it.next().captured(1));
-    ASSERT_TRUE(elsewhere.count("icons/add2.png"));
     static const QRegularExpression reference(R"(["']qrc:/+TControls/((?:icons|hslchs)/[^"']+\.png)["'])");
-    for (const char* folder : {"modules", "app"}) {
-        std::map<QString, QString> named = picturesNamedIn(QStringLiteral(ZV_SOURCE_DIR "/") + folder, reference);
-        for (const QString& path : elsewhere)
-            named.erase(path);
-        expectEmbedded(named);
-    }
+    for (const char* folder : {"modules", "app"})
+        expectEmbedded(picturesNamedIn(QStringLiteral(ZV_SOURCE_DIR "/") + folder, reference));
 }
 
 // Also the names built at run time (the channel swatches of PmHSLCtrl, the rotate

@@ -153,6 +153,21 @@ EditorFixture {
             verify(entry.showEffects.checked, "effects view stays")
         }
 
+        function test_anEffectsTrashLetsGoOfItsPanels() {
+            var effect = newEffect()
+            entry.elements.hoverElement("V2NorthStar")
+            entry.elements.addElement("North Star")
+            verify(entry.editing.panelLoader.item !== null)
+            entry.showEffects.trigger()
+            waitForRendering(entry)
+            verify(entry.effectEditing.panelLoader.item !== null, "the group's panel")
+            mouseClick(findChild(findChild(entry.effectEditing.effectList, "row0"), "trashButton"))
+            verify(!entry.effectEditing.panelLoader.item, "the group's panel let go first")
+            verify(!entry.editing.panelLoader.item, "and its element's")
+            tryCompare(effectRows(), "count", 0)
+            compare(root.childCount, 0)
+        }
+
         function test_applyEndsTheModuleOnlyWithItsOutput() {
             newEffect()
             entry.elements.hoverElement("V2NorthStar")

@@ -89,12 +89,15 @@ EditorFixture {
             var pane = createTemporaryObject(effectsPane, fixture)
             threeEffects(pane)
             var list = pane.effectList
-            var first = row(list, 0)
-            var name = findChild(first, "rowName")
-            mousePress(name, 5, 19)
-            for (var y = 19; y <= 19 + 2 * 40 + 10; y += 5)
-                mouseMove(name, 5, y, 10, Qt.LeftButton)
-            mouseRelease(name, 5, 19 + 2 * 40 + 10)
+            // The pointer in the pane's coordinates: the row moves under it. It
+            // ends low in the last row: the dragged row trails it by the drag
+            // threshold.
+            var start = findChild(row(list, 0), "rowName").mapToItem(pane, 10, 19)
+            var end = findChild(row(list, 2), "rowName").mapToItem(pane, 10, 33)
+            mousePress(pane, start.x, start.y)
+            for (var i = 1; i <= 40; ++i)
+                mouseMove(pane, start.x, start.y + (end.y - start.y) * i / 40, 10, Qt.LeftButton)
+            mouseRelease(pane, end.x, end.y)
             wait(0)
             compare(names(pane.listModel), ["B", "C", "A"], "the rows")
             compare(texts(root), ["B", "C", "A"], "the children in the same order")

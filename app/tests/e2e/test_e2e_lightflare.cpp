@@ -1,0 +1,178 @@
+// A person's path through the light-flare editor of "Filter Mosarco" on the
+// rocket photo: elements tried and kept on a new effect, reordered, edited
+// and trashed, the light source moved, the effect saved as a preset with its
+// picture, deleted and brought back from its cell, Ctrl+S as a PNG, Apply
+// and the top-level Save Image as a JPEG; a second start in the same home
+// lists the preset. LightFlareDriver.qml plays the person; this side types
+// into the file dialogs, plays the pointer and keys, and checks the grabs,
+// the files and the logs.
+#include "E2eChecks.h"
+#include "FileDialogTyper.h"
+#include "NodeEditorPath.h"
+#include "PointerPlayer.h"
+#include "ProgramEnvironment.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <opencv2/imgproc.hpp>
+
+namespace {
+
+using namespace e2e;
+using zvtest::ProcessResult;
+using zvtest::ZvProcess;
+
+// The text after "e2e: <tag> " in the log.
+std::string logged(const std::string& log, const std::string& tag)
+{
+    const QRegularExpression line("e2e: " + QRegularExpression::escape(QString::fromStdString(tag)) + " ([^\\n]*)");
+    const QRegularExpressionMatch match = line.match(QString::fromStdString(log));
+    return match.hasMatch() ? match.captured(1).toStdString() : std::string();
+}
+
+// Where a grab differs from the photo: the centroid of the pixels that
+// changed by more than 40 (0..1 of the grab's width and height), (-1, -1)
+// when none did.
+cv::Point2d changeCentre(const cv::Mat& photo, const cv::Mat& shown)
+{
+    cv::Mat resized, diff, gray, mask;
+    cv::resize(photo, resized, shown.size(), 0, 0, cv::INTER_AREA);
+    cv::absdiff(resized, shown, diff);
+    cv::cvtColor(diff, gray, cv::COLOR_BGR2GRAY);
+    cv::threshold(gray, mask, 40, 255, cv::THRESH_BINARY);
+    const cv::Moments m = cv::moments(mask, true);
+    if (m.m00 < 1)
+        return {-1, -1};
+    return {m.m10 / m.m00 / shown.cols, m.m01 / m.m00 / shown.rows};
+}
+
+double meanLuma(const cv::Mat& image)
+{
+    cv::Mat gray;
+    cv::cvtColor(image, gray, cv::COLOR_BGR2GRAY);
+    return cv::mean(gray)[0];
+}
+
+bool isJpeg(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(2) == QByteArray("\xFF\xD8", 2);
+}
+
+ProcessResult run(const ProgramEnvironment& env, const QString& driver)
+{
+    ZvProcess process(ZV_PROGRAM, {ZV_PROGRAM});
+    env.apply(process, driver);
+    PointerPlayer pointer;
+    if (!process.start())
+        return {};
+    return process.wait(600000);
+}
+
+using LightFlarePath = NodeEditorPath;
+
+} // namespace
+
+TEST_F(LightFlarePath, ElementsPresetSaveApplyAndASecondStart)
+{
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZV_TESTDATA_DIR "/rocket.jpg"), pictures() + "/rocket.jpg"));
+    const cv::Mat original = readColour(pictures() + "/rocket.jpg");
+    ASSERT_FALSE(original.empty());
+
+    FileDialogTyper dialogs({{"Open an Image", "rocket.jpg"}, {"Save Image", "flare.png"}, {"Save Image", "flare.jpg"}},
+                            pictures() + "/filedialog-");
+    const ProcessResult result = run(env, "LightFlareDriver.qml");
+    dialogs.stop();
+    keepArtefacts(pictures(), "lightflare");
+
+    ASSERT_FALSE(result.timedOut) << result.err;
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    expectSteps(result.err, {"window", "module", "welcome closed", "opened", "light-flare screen", "photo",
+                             "new effect", "hovered", "left rows 0 children 0", "kept", "second kept",
+                             "reordered", "slider", "trashed", "moved", "save effect", "saved Starry Rocket",
+                             "cell picture 500 500", "deleted rows 0 children 0", "cell hovered", "cell left",
+                             "applied preset Starry Rocket", "options tSavePngDialog", "saved flare.png",
+                             "image text applied", "options tSaveJPegDialog", "exported flare.jpg", "exit"});
+    EXPECT_EQ(dialogs.typed(), 3) << "the open dialog and both save dialogs are answered";
+    EXPECT_TRUE(contains(logged(result.err, "new effect"), "Custom V2GroupRelativeToOnePxl elements view true"));
+    EXPECT_TRUE(contains(logged(result.err, "kept"), "selected 0 panel true")) << "one row, selected, its panel";
+    const std::string reordered = logged(result.err, "reordered");
+    EXPECT_TRUE(contains(reordered, "children V2GlowRing,V2GlowDiscFading")) << reordered;
+    EXPECT_TRUE(contains(logged(result.err, "trashed"), "children V2GlowDiscFading"));
+    EXPECT_TRUE(contains(logged(result.err, "saved Starry Rocket"), "rows Starry Rocket name Starry Rocket"));
+
+    const QRect view = loggedRect(result.err);
+    ASSERT_FALSE(view.isEmpty()) << result.err;
+    const auto grab = [&](const char* name) {
+        cv::Mat shownPart = shown(name, view);
+        EXPECT_FALSE(shownPart.empty()) << name;
+        return shownPart;
+    };
+    const cv::Mat photo = grab("photo");
+    const cv::Mat hovered = grab("hovered");
+    const cv::Mat left = grab("left");
+    const cv::Mat beforeSlider = grab("before slider");
+    const cv::Mat slider = grab("slider");
+    const cv::Mat trashed = grab("trashed");
+    const cv::Mat moved = grab("moved");
+    const cv::Mat deleted = grab("deleted");
+    const cv::Mat cellHovered = grab("cell hovered");
+    const cv::Mat cellLeft = grab("cell left");
+    ASSERT_FALSE(photo.empty() || hovered.empty() || moved.empty() || cellHovered.empty());
+
+    // The photo carries a colour profile: the editor shows it converted, so the
+    // grabs are compared with the editor's own first grab.
+    EXPECT_GT(meanLuma(photo), 5.0) << "the editor shows the photo";
+    double sourceX = -1, sourceY = -1;
+    ASSERT_EQ(std::sscanf(logged(result.err, "light source").c_str(), "%lf %lf", &sourceX, &sourceY), 2);
+    const cv::Point2d trial = changeCentre(photo, hovered);
+    EXPECT_NEAR(trial.x, sourceX, 0.15) << "a hovered element shows around the light source";
+    EXPECT_NEAR(trial.y, sourceY, 0.15);
+    EXPECT_GT(meanDifference(hovered, photo), 1.0);
+    EXPECT_LT(meanDifference(left, photo), 0.5) << "leaving restores the photo";
+    EXPECT_GT(meanDifference(slider, beforeSlider), 0.5) << "the slider changes the preview";
+    EXPECT_GT(meanDifference(trashed, slider), 0.3) << "the trash changes the preview";
+    const cv::Point2d before = changeCentre(photo, trashed);
+    const cv::Point2d followed = changeCentre(photo, moved);
+    EXPECT_NEAR(before.x, sourceX, 0.15);
+    EXPECT_NEAR(before.y, sourceY, 0.15);
+    EXPECT_NEAR(followed.x, 0.25, 0.15) << "the flare follows the light source where it was dragged";
+    EXPECT_NEAR(followed.y, 0.3, 0.15);
+
+    const QString thumbnail = QString::fromStdString(logged(result.err, "thumbnail"));
+    ASSERT_FALSE(thumbnail.isEmpty());
+    EXPECT_TRUE(isJpeg(thumbnail)) << thumbnail.toStdString();
+    const cv::Mat picture = readColour(thumbnail);
+    EXPECT_EQ(picture.size(), cv::Size(500, 500));
+
+    EXPECT_LT(meanDifference(deleted, photo), 0.5) << "the deleted effect leaves the photo";
+    EXPECT_LT(meanDifference(blurred(cellHovered), blurred(moved)), 2.0) << "the preset brings the flare back";
+    EXPECT_LT(meanDifference(cellLeft, photo), 0.5) << "leaving the cell removes it";
+
+    const cv::Mat png = readColour(pictures() + "/flare.png");
+    ASSERT_FALSE(png.empty());
+    EXPECT_EQ(png.size(), original.size()) << "the photo's size";
+    EXPECT_GT(meanDifference(png, original), 1.0) << "with the flare";
+    EXPECT_LT(meanDifference(blurred(cellHovered), blurred(png)), 4.0) << "the file holds what the preview showed";
+
+    const QRect topView = loggedRect(result.err, "top view");
+    ASSERT_FALSE(topView.isEmpty()) << result.err;
+    const cv::Mat applied = shown("applied", topView);
+    const cv::Mat jpeg = readColour(pictures() + "/flare.jpg");
+    ASSERT_FALSE(jpeg.empty());
+    EXPECT_EQ(jpeg.size(), original.size());
+    // 8-bit JPEG through the apply history beside the 16-bit PNG.
+    EXPECT_LT(meanDifference(blurred(jpeg), blurred(png)), 5.0) << "the top-level file holds the flared photo";
+    EXPECT_LT(meanDifference(blurred(applied), blurred(jpeg)), 4.0) << "the top-level screen shows it";
+
+    // The same home again: the preset and its picture are listed.
+    FileDialogTyper again({{"Open an Image", "rocket.jpg"}}, pictures() + "/second-filedialog-");
+    const ProcessResult second = run(env, "LightFlareSecondStartDriver.qml");
+    again.stop();
+    keepArtefacts(pictures(), "lightflare");
+    ASSERT_FALSE(second.timedOut) << second.err;
+    EXPECT_EQ(second.exitCode, 0) << second.err;
+    expectSteps(second.err, {"light-flare screen", "listed Starry Rocket picture 500 500", "exit"});
+}
