@@ -10,6 +10,7 @@ import TEImageIO 1.0
 import TEVelarte 1.0
 import TEApplyHistory 1.0
 import TLightFlare 1.0
+import TMosarco 1.0
 import ZnAppDelegate 1.0
 import "qrc:/TBase/QvConfigure.js" as TC
 

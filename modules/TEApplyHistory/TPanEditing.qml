@@ -76,6 +76,12 @@ Rectangle {
             iconUrl: "qrc:/TControls/icons/center-white.png"
             qmlUrl: "qrc:/TEFotrix/TModuleEntry.qml"
         }
+        ListElement {
+            displayText: "Node Editor"
+            displayDesc: "Build an effect as a tree of nodes"
+            iconUrl: "qrc:/TControls/icons/center-white.png"
+            qmlUrl: "qrc:/TMosarco/TMainEditGUI.qml"
+        }
     }
 
     TToolBar {

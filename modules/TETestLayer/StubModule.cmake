@@ -2,7 +2,8 @@
 # One stub effect module: its classes (every .cpp/.h of the calling folder
 # but the plug-in class) in the object library <target>_objects, which the
 # plug-in and the module's tests link, and its QML files under "qrc:/<uri>/".
-# Every stub module also carries the shared preference loader of this folder.
+# Every stub module also carries the shared preference loader of this folder
+# with its base.
 function(zv_add_stub_module target)
   cmake_parse_arguments(ARG "" "URI" "QML" ${ARGN})
   set(dir ${CMAKE_CURRENT_SOURCE_DIR})
@@ -12,6 +13,7 @@ function(zv_add_stub_module target)
     string(APPEND qrcBody "    <file alias=\"${f}\">${dir}/${f}</file>\n")
   endforeach()
   string(APPEND qrcBody "    <file alias=\"TMainPreferrence.qml\">${ZV_STUB_MODULE_DIR}/TMainPreferrence.qml</file>\n")
+  string(APPEND qrcBody "    <file alias=\"TPreferenceLoaderBase.qml\">${ZV_PREFERENCE_LOADER_BASE}</file>\n")
   string(APPEND qrcBody "  </qresource>\n</RCC>\n")
   set(qrc ${CMAKE_CURRENT_BINARY_DIR}/${target}.qrc)
   if(EXISTS ${qrc})
@@ -46,3 +48,5 @@ function(zv_add_stub_module target)
 endfunction()
 
 set(ZV_STUB_MODULE_DIR ${CMAKE_CURRENT_LIST_DIR})
+# The base of the shared preference loader, which every carrier embeds beside it.
+set(ZV_PREFERENCE_LOADER_BASE ${CMAKE_SOURCE_DIR}/modules/TLightFlare/shared/TPreferenceLoaderBase.qml)

@@ -26,7 +26,9 @@ Item {
 
     function newPreset(presetJSON) {
         presetSaveDlg.presetParams = presetJSON
-        presetSaveDlg.presetNode = TUtils.stringToPreset(presetJSON)["text"]
+        // A root without a display text names no node.
+        var text = TUtils.stringToPreset(presetJSON)["text"]
+        presetSaveDlg.presetNode = text === undefined ? "" : text
         presetSaveDlg.open()
     }
 

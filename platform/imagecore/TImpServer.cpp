@@ -128,7 +128,14 @@ void TImpServer::openSource()
         qWarning() << "TImpServer::openSource() - cannot open" << path;
         return;
     }
-    m_rootNode->setInput(TSMat(image, TUid().uid(), 1.f, QFileInfo(path).fileName()));
+    const TSMat source(image, TUid().uid(), 1.f, QFileInfo(path).fileName());
+    m_rootNode->setImageUrl(url);
+    m_rootNode->setInput(source);
+    m_thumbnails->setInput(source);
+    // A new source starts a new history.
+    m_history = {m_rootNode->preset()};
+    m_historyPosition = 0;
+    emit historyChanged();
 }
 
 TNode* TImpServer::createChild(const QString& className, TNode* parent)
@@ -154,11 +161,18 @@ void TImpServer::apply()
     m_rootNode->setProcMode(mode);
 }
 
+void TImpServer::setUndoPointIfChanged()
+{
+    if (m_historyPosition < 0 || m_history.at(m_historyPosition) != m_rootNode->preset())
+        setUndoPoint();
+}
+
 void TImpServer::setUndoPoint()
 {
+    const QVariantMap state = m_rootNode->preset();
     while (m_history.size() > m_historyPosition + 1)
         m_history.removeLast();
-    m_history.append(m_rootNode->preset());
+    m_history.append(state);
     m_historyPosition = m_history.size() - 1;
     emit historyChanged();
 }

@@ -394,9 +394,20 @@ void TNode::writePreset(const QVariantMap& preset)
     }
 }
 
+bool TNode::isPreset(const QVariantMap& preset, const char* caller)
+{
+    if (preset.contains(kClassName) || preset.contains(kChildren))
+        return true;
+    qWarning().noquote() << QStringLiteral("TNode::%1() - Warning - not a preset (no class, no children); nothing changes")
+                                .arg(caller);
+    return false;
+}
+
 void TNode::setPreset(const QVariantMap& preset, bool flag)
 {
     Q_UNUSED(flag);
+    if (!isPreset(preset, "setPreset"))
+        return;
     writePreset(preset);
     const QVariantList children = preset.value(kChildren).toList();
     if (sameShape(children)) {
@@ -405,26 +416,30 @@ void TNode::setPreset(const QVariantMap& preset, bool flag)
         return;
     }
     removeAllChildren();
+    // An unknown class is skipped; the factory says so.
     for (const QVariant& child : children)
         attachPreset(child.toMap());
 }
 
-QVariantMap TNode::computePreset(const QVariantMap& preset, bool flag)
+QVariantMap TNode::computePreset(const QVariantMap& preset, bool apply)
 {
-    Q_UNUSED(flag);
+    if (!isPreset(preset, "computePreset"))
+        return this->preset();
     QVariantMap computed = this->preset();
     for (auto it = preset.cbegin(); it != preset.cend(); ++it) {
-        if (it.key() != kChildren && computed.contains(it.key()))
+        if (it.key() != kChildren && it.key() != kClassName && computed.contains(it.key()))
             computed.insert(it.key(), it.value());
     }
     QVariantList children;
     for (const QVariant& child : preset.value(kChildren).toList()) {
         const QVariantMap map = child.toMap();
         std::unique_ptr<TNode> probe(TNodeFactory::create(map.value(kClassName).toString(), nullptr, 0));
-        if (probe)
-            children.append(probe->computePreset(map, flag));
+        if (probe) // an unknown class is skipped; the factory says so
+            children.append(probe->computePreset(map, false));
     }
     computed.insert(kChildren, children);
+    if (apply)
+        setPreset(computed);
     return computed;
 }
 

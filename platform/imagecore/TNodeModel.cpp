@@ -32,6 +32,14 @@ QModelIndex TNodeModel::index(int row, int column, const QModelIndex& parent) co
 
 QModelIndex TNodeModel::indexOf(TNode* node) const
 {
+    // A node taken out of the tree (its subtree included) has no row.
+    if (!node || node->topNode() != m_root)
+        return QModelIndex();
+    return rowIndex(node);
+}
+
+QModelIndex TNodeModel::rowIndex(TNode* node) const
+{
     if (!node || node == m_root || !node->parent())
         return QModelIndex();
     return createIndex(node->parent()->childNodes().indexOf(node), 0, node);
@@ -41,7 +49,7 @@ QModelIndex TNodeModel::parent(const QModelIndex& child) const
 {
     if (!child.isValid())
         return QModelIndex();
-    return indexOf(static_cast<TNode*>(child.internalPointer())->parent());
+    return rowIndex(static_cast<TNode*>(child.internalPointer())->parent());
 }
 
 int TNodeModel::rowCount(const QModelIndex& parent) const
@@ -75,28 +83,36 @@ QHash<int, QByteArray> TNodeModel::roleNames() const
 QModelIndex TNodeModel::createChild(const QString& className, const QVariant& parentIndex)
 {
     const QModelIndex parent = parentIndex.canConvert<QModelIndex>() ? parentIndex.value<QModelIndex>() : QModelIndex();
+    m_server->setUndoPointIfChanged();
     beginResetModel();
     TNode* node = m_server->createChild(className, getItem(parent));
     endResetModel();
-    return indexOf(node);
+    m_server->setUndoPointIfChanged();
+    return rowIndex(node);
 }
 
 void TNodeModel::deleteNode(const QModelIndex& index)
 {
     if (!isValidIndex(index))
         return;
-    beginResetModel();
+    m_server->setUndoPointIfChanged();
+    // Rows removed, not a reset: a selection model reports its current
+    // index moving away from the row.
+    beginRemoveRows(index.parent(), index.row(), index.row());
     m_server->deleteNode(getItem(index));
-    endResetModel();
+    endRemoveRows();
+    m_server->setUndoPointIfChanged();
 }
 
 void TNodeModel::clear()
 {
     if (!m_root)
         return;
+    m_server->setUndoPointIfChanged();
     beginResetModel();
     m_root->removeAllChildren();
     endResetModel();
+    m_server->setUndoPointIfChanged();
 }
 
 void TNodeModel::beginUpdate()

@@ -142,7 +142,7 @@ TNodeWorker* TNodeRenderState::makeWorker(const QString& className)
     if (TNodeFactory::isRegistered(className))
         return TNodeFactory::createWorker(className, 0, 0);
     // The core's own classes, also where no module registered them.
-    if (className == QLatin1String("TNodeRoot"))
+    if (className == QLatin1String("TNodeRoot") || className == QLatin1String("TNodeThumbnails"))
         return new TNodeRootWithAdjustWorker(0, 0);
     if (className == QLatin1String("TImpImageList"))
         return new TImpImageListWorker(0, 0);

@@ -21,6 +21,26 @@ TImprocWorker* TNodeRootWithAdjust::createImproc()
     return new TNodeRootWithAdjustWorker(0, 0);
 }
 
+namespace {
+
+QVariantMap withoutSource(QVariantMap preset)
+{
+    preset.remove(QStringLiteral("imageUrl"));
+    return preset;
+}
+
+} // namespace
+
+void TNodeRootWithAdjust::setPreset(const QVariantMap& preset, bool flag)
+{
+    TNode::setPreset(withoutSource(preset), flag);
+}
+
+QVariantMap TNodeRootWithAdjust::computePreset(const QVariantMap& preset, bool apply)
+{
+    return TNode::computePreset(withoutSource(preset), apply);
+}
+
 void TNodeRootWithAdjust::setImageUrl(const QUrl& url)
 {
     if (TImproc::setParamValue<QUrl>(QStringLiteral("imageUrl"), url))

@@ -1,6 +1,5 @@
 #include "TNodeThumbnails.h"
 
-#include "TNodeRootWithAdjust.h"
 #include "TUid.h"
 
 #include <QDebug>
@@ -9,10 +8,11 @@
 #include <opencv2/imgproc.hpp>
 
 TNodeThumbnails::TNodeThumbnails(TNodeRootWithAdjust* root, TImproc* parent)
-    : TNode(parent)
+    : TNodeRootWithAdjust(parent)
     , m_root(root)
 {
     finalizeTNodeClass(QStringLiteral("TNodeThumbnails"));
+    setProcMode(THUMBNAIL);
 }
 
 TNodeThumbnails::~TNodeThumbnails() = default;

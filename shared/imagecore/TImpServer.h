@@ -32,8 +32,10 @@ class TNodeThumbnails;
 // root's tree at full resolution and then publishes rootNode.output. The
 // history holds root presets: setUndoPoint (also any node's) appends one,
 // undo / redo (prev / next alike) move in it and write the stored values into
-// the tree (the same nodes while the classes match). numOfReqsInQeueue counts
-// the tree renders queued or running.
+// the tree (the same nodes while the classes match); opening a source
+// starts a new history with the tree as it stands. The source opened also
+// becomes the root's imageUrl and the thumbnail node's source.
+// numOfReqsInQeueue counts the tree renders queued or running.
 class IMAGECORE_EXPORT TImpServer : public QQuickItem
 {
     Q_OBJECT
@@ -80,6 +82,8 @@ public:
     Q_INVOKABLE void deleteNode(TNode* node);
     Q_INVOKABLE void apply();
     Q_INVOKABLE void setUndoPoint();
+    // An undo point unless the tree is as the current step holds it.
+    void setUndoPointIfChanged();
     Q_INVOKABLE void undo();
     Q_INVOKABLE void redo();
     Q_INVOKABLE void prev() { undo(); }

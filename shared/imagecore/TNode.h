@@ -40,7 +40,10 @@ class TNodeRenderState;
 // Presets: preset() is the parameter map with "_children_" (the children's
 // presets); setPreset writes a preset's known keys into this node and its
 // children in place when their classes match in order, else rebuilds the
-// children from the preset's classes (TNodeFactory).
+// children from the preset's classes (TNodeFactory), skipping unknown ones
+// with a warning. A map with neither "className" nor "_children_" (what
+// malformed JSON parses to) is no preset: setPreset and computePreset change
+// nothing for it.
 //
 // GUI thread only.
 class IMAGECORE_EXPORT TNode : public TImproc
@@ -221,8 +224,9 @@ public slots:
     virtual QVariantMap preset();
     virtual void setPreset(const QVariantMap& preset, bool flag = false);
     // The preset as setPreset would leave this node: known keys over the
-    // current values, children by the preset's own classes.
-    virtual QVariantMap computePreset(const QVariantMap& preset, bool flag = false);
+    // current values, children by the preset's own classes. With apply true
+    // it is also set (the editors load a preset so).
+    virtual QVariantMap computePreset(const QVariantMap& preset, bool apply = false);
     // Renders the tree at full resolution (blocking) and writes the result
     // through ImageIOManager::saveFile; false when there is none or the file
     // cannot be written (an unknown format included).
@@ -268,6 +272,7 @@ private:
 
     void scheduleUpdate();
     void announceChildCount();
+    static bool isPreset(const QVariantMap& preset, const char* caller);
     bool sameShape(const QVariantList& children) const;
     void writePreset(const QVariantMap& preset);
 

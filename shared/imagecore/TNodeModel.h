@@ -11,9 +11,13 @@ class TNode;
 // The tree model of an older-framework tree below its root (the root has no
 // row): one column, role "TNodeRole" carrying the row's node. createChild and
 // deleteNode go through the hosting server (child-count signals follow after
-// the calling handler returned); the model resets around them, and
+// the calling handler returned); the model resets around createChild and
+// clear and removes the row of deleteNode, and
 // beginUpdate / endUpdate let views read the tree afresh after other
-// changes. GUI thread only.
+// changes. createChild, deleteNode and clear are steps of the server's
+// history: an undo point before (the state reached meanwhile, unless the
+// current step holds it) and after.
+// GUI thread only.
 class IMAGECORE_EXPORT TNodeModel : public QAbstractItemModel
 {
     Q_OBJECT
@@ -44,11 +48,15 @@ public:
     Q_INVOKABLE bool isValidIndex(const QModelIndex& index) const;
     // The root for an invalid index.
     Q_INVOKABLE TNode* getItem(const QModelIndex& index) const;
+    // Invalid for the root and for a node that is no longer in the tree.
     Q_INVOKABLE QModelIndex indexOf(TNode* node) const;
     Q_INVOKABLE void beginUpdate();
     Q_INVOKABLE void endUpdate();
 
 private:
+    // The row of a node of the tree (unchecked).
+    QModelIndex rowIndex(TNode* node) const;
+
     TImpServer* m_server;
     QPointer<TNode> m_root;
 };

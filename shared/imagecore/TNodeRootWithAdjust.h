@@ -11,6 +11,8 @@
 // its placement ("inputTranslate", "inputRotate" in turns, "inputScale") and
 // a brightness / contrast adjustment of the result (its worker:
 // TNodeRootWithAdjustWorker). A write of a property alone re-renders.
+// Presets never change the source: setPreset and computePreset leave
+// "imageUrl" as it is.
 class IMAGECORE_EXPORT TNodeRootWithAdjust : public TNode
 {
     Q_OBJECT
@@ -26,6 +28,9 @@ public:
     ~TNodeRootWithAdjust() override;
 
     TImprocWorker* createImproc() override;
+
+    void setPreset(const QVariantMap& preset, bool flag = false) override;
+    QVariantMap computePreset(const QVariantMap& preset, bool apply = false) override;
 
     QUrl imageUrl() const { return paramValue<QUrl>(QStringLiteral("imageUrl")); }
     void setImageUrl(const QUrl& url);

@@ -1,15 +1,15 @@
 #pragma once
 
 #include "ImagecoreExport.h"
-#include "TNode.h"
+#include "TNodeRootWithAdjust.h"
 
 #include <QSize>
 
-class TNodeRootWithAdjust;
-
-// The thumbnail node of a hosting server: renders presets of the hosted tree
-// as image files.
-class IMAGECORE_EXPORT TNodeThumbnails : public TNode
+// The thumbnail node of a hosting server: a root of its own over the hosted
+// tree's source (the server hands it over), at THUMBNAIL resolution unless
+// told otherwise. A preset computed into it (computePreset with true) renders
+// and publishes like any tree; generatePresetThumbnail writes one as a file.
+class IMAGECORE_EXPORT TNodeThumbnails : public TNodeRootWithAdjust
 {
     Q_OBJECT
 

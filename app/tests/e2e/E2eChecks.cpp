@@ -28,6 +28,21 @@ cv::Mat blurred(const cv::Mat& image)
     return out;
 }
 
+cv::Mat centre(const cv::Mat& image, double share)
+{
+    const int w = int(image.cols * share), h = int(image.rows * share);
+    return image(cv::Rect((image.cols - w) / 2, (image.rows - h) / 2, w, h));
+}
+
+double greyDeviation(const cv::Mat& image)
+{
+    cv::Mat grey;
+    cv::cvtColor(image, grey, cv::COLOR_BGR2GRAY);
+    cv::Scalar mean, deviation;
+    cv::meanStdDev(grey, mean, deviation);
+    return deviation[0];
+}
+
 cv::Mat readColour(const QString& path)
 {
     cv::Mat image = cv::imread(path.toStdString(), cv::IMREAD_UNCHANGED);
@@ -76,6 +91,19 @@ void expectSteps(const std::string& log, std::initializer_list<const char*> step
         EXPECT_TRUE(contains(log, std::string("e2e: ") + step)) << step << "\n" << log;
     for (const char* fault : {"TypeError", "ReferenceError", "Cannot open: qrc:", "Unable to create component"})
         EXPECT_FALSE(contains(log, fault)) << fault << "\n" << log;
+}
+
+std::vector<std::string> qmlFaults(const std::string& log, const QString& allowed)
+{
+    std::vector<std::string> faults;
+    const QRegularExpression fault("[^\\n]*(TypeError|ReferenceError|No such file or directory|Cannot open|"
+                                   "is not a type|module \"[^\"]*\" is not installed)[^\\n]*");
+    for (auto it = fault.globalMatch(QString::fromStdString(log)); it.hasNext();) {
+        const QString line = it.next().captured(0);
+        if (allowed.isEmpty() || !line.contains(allowed))
+            faults.push_back(line.toStdString());
+    }
+    return faults;
 }
 
 } // namespace e2e

@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 // What the person's-path programs check in a run's grabs, files and log.
 namespace e2e {
@@ -14,6 +15,10 @@ namespace e2e {
 // both to the size of a.
 double meanDifference(const cv::Mat& a, const cv::Mat& b);
 cv::Mat blurred(const cv::Mat& image);
+// A centred part of an image, `share` of its width and height.
+cv::Mat centre(const cv::Mat& image, double share);
+// The standard deviation of the image's grey values (a plain area is near 0).
+double greyDeviation(const cv::Mat& image);
 // An image file as 8- or 16-bit BGR, empty when it cannot be read.
 cv::Mat readColour(const QString& path);
 bool contains(const std::string& text, const std::string& part);
@@ -26,5 +31,8 @@ void keepArtefacts(const QString& folder, const QString& run);
 // Every step in the log, and no script error, missing picture or unresolved
 // resource of the screens.
 void expectSteps(const std::string& log, std::initializer_list<const char*> steps);
+// Lines of the log that name a QML fault or a missing picture or component,
+// but those that contain `allowed` (when given).
+std::vector<std::string> qmlFaults(const std::string& log, const QString& allowed = QString());
 
 } // namespace e2e

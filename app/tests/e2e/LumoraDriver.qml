@@ -3,7 +3,7 @@ import TBase 1.0
 
 // Test root that plays a person at the node-editor edition: the window with
 // no effect module, the welcome box closed, a photo opened through the open
-// dialog, the chooser's seven cards, the Lumora card, the tour clicked through
+// dialog, the chooser's eight cards, the Lumora card, the tour clicked through
 // its 16 steps, the Lumora Strength and Effect Sharpness sliders dragged, the
 // Lumora Type switch, undo, before and after, Apply back to the top-level
 // screen, Save Image as a JPEG and Exit. Input, grabs and log lines as in

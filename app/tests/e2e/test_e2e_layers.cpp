@@ -14,7 +14,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <opencv2/imgproc.hpp>
 
@@ -23,22 +22,6 @@ namespace {
 using namespace e2e;
 using zvtest::ProcessResult;
 using zvtest::ZvProcess;
-
-// Lines of the log that name a QML fault or a missing picture (a layer's
-// texture included) or component. The adjust module has no welcome screen:
-// the frame's look for its "TStartup.qml" is not one.
-std::vector<std::string> qmlFaults(const std::string& log)
-{
-    std::vector<std::string> faults;
-    const QRegularExpression fault("[^\\n]*(TypeError|ReferenceError|No such file or directory|Cannot open|"
-                                   "is not a type|module \"[^\"]*\" is not installed|cannot load texture)[^\\n]*");
-    for (auto it = fault.globalMatch(QString::fromStdString(log)); it.hasNext();) {
-        const QString line = it.next().captured(0);
-        if (!line.contains(QLatin1String("/TStartup.qml")))
-            faults.push_back(line.toStdString());
-    }
-    return faults;
-}
 
 // A centred part of an image, `share` of its width and height.
 cv::Mat centre(const cv::Mat& image, double share)
@@ -122,7 +105,10 @@ TEST_F(LayersPath, ImageLayerAddedSizedUndonePresetStackStrengthenedAppliedSaved
     EXPECT_EQ(result.exitCode, 0) << result.err;
     expectSteps(result.err, {"adjust screen", "image layer added", "gallery lists Faded Corners", "strength now",
                              "exported layers.jpg", "exit"});
-    const auto faults = qmlFaults(result.err);
+    // The adjust module has no welcome screen: the frame's look for its
+    // "TStartup.qml" is not one.
+    const auto faults = qmlFaults(result.err, QStringLiteral("/TStartup.qml"));
+    EXPECT_EQ(result.err.find("cannot load texture"), std::string::npos) << "every layer finds its texture";
     EXPECT_TRUE(faults.empty()) << faults.front();
     EXPECT_EQ(dialogs.typed(), 3) << "the open, image and save dialogs are answered";
 

@@ -92,7 +92,7 @@ TEST_F(LumoraPath, ChooserOpensLumoraTourEditApplySave)
     ASSERT_FALSE(result.timedOut) << result.err;
     EXPECT_EQ(result.exitCode, 0) << result.err;
     expectSteps(result.err, {"window", "module", "title Filter Mosarco V2.0.5", "no effect module", "welcome closed",
-                             "opened 451", "cards 7", "lumora screen", "tour 1 effect", "tour 3 lumora1 opens lumora1Panel",
+                             "opened 451", "cards 8", "lumora screen", "tour 1 effect", "tour 3 lumora1 opens lumora1Panel",
                              "tour 4 lumora2 opens lumora2Panel", "tour 5 color opens colorPanel",
                              "tour 6 final opens finalPanel", "tour 7 masking opens maskingPanel", "tour 16 community4",
                              "tour closed", "default", "strength", "dark", "sharpness controls shown", "light",

@@ -107,15 +107,6 @@ QStringList issuedTokens(const QVariantList& requests)
     return tokens;
 }
 
-double greyDeviation(const cv::Mat& image)
-{
-    cv::Mat grey;
-    cv::cvtColor(image, grey, cv::COLOR_BGR2GRAY);
-    cv::Scalar mean, deviation;
-    cv::meanStdDev(grey, mean, deviation);
-    return deviation[0];
-}
-
 TEST(PresetsPath, SavedEffectIsSharedAndReachesASecondProfile)
 {
     StandinThread standin;

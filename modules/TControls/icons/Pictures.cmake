@@ -17,7 +17,7 @@ set(TCONTROLS_PICTURES
   icons/import-white.png icons/corner-triangle.png icons/add-module-plus.png
   icons/original_ffffff_25.png icons/in_ffffff_25.png icons/out_ffffff_25.png icons/100_ffffff_25.png
   icons/fit_ffffff_25.png icons/add2.png icons/back2.png icons/previous_white.png icons/next_white.png
-  icons/apply_white.png icons/new_preset_white.png)
+  icons/apply_white.png icons/new_preset_white.png icons/undo_white.png icons/redo_white.png icons/clear_white.png)
 foreach(channel red orange yellow green aqua blue purple magenta overall)
   list(APPEND TCONTROLS_PICTURES hslchs/${channel}.png hslchs/${channel}@2x.png)
 endforeach()

@@ -252,6 +252,21 @@ bool editorIcons(const QDir& icons)
            && shapePicture(icons.filePath("new_preset_white.png"), 24, 24, white, [&](double x, double y) {
                   const bool square = bar(x, y, 3, 7, 15, 21) && !bar(x, y, 4.5, 8.5, 13.5, 19.5);
                   return square || bar(x, y, 15, 5.2, 22, 6.8) || bar(x, y, 17.7, 2.5, 19.3, 9.5);
+              })
+           // The node editor's preview and editing pane.
+           && shapePicture(icons.filePath("undo_white.png"), 24, 24, white, [&](double x, double y) {
+                  return line(x, y, {5, 10}, {16, 10}, 1.2) || line(x, y, {5, 10}, {9, 6}, 1.2)
+                         || line(x, y, {5, 10}, {9, 14}, 1.2) || line(x, y, {16, 10}, {19, 14}, 1.2)
+                         || line(x, y, {19, 14}, {16, 18}, 1.2) || line(x, y, {16, 18}, {9, 18}, 1.2);
+              })
+           && shapePicture(icons.filePath("redo_white.png"), 24, 24, white, [&](double x, double y) {
+                  const double u = 24 - x;
+                  return line(u, y, {5, 10}, {16, 10}, 1.2) || line(u, y, {5, 10}, {9, 6}, 1.2)
+                         || line(u, y, {5, 10}, {9, 14}, 1.2) || line(u, y, {16, 10}, {19, 14}, 1.2)
+                         || line(u, y, {19, 14}, {16, 18}, 1.2) || line(u, y, {16, 18}, {9, 18}, 1.2);
+              })
+           && shapePicture(icons.filePath("clear_white.png"), 24, 24, white, [&](double x, double y) {
+                  return line(x, y, {6, 16}, {14, 6}, 3.2) || line(x, y, {3, 20.5}, {21, 20.5}, 0.9);
               });
 }
 

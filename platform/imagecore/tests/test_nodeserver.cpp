@@ -10,6 +10,7 @@
 #include "TFboViewProvider.h"
 #include "TImpImageList.h"
 #include "TImpServerThread.h"
+#include "TJson.h"
 #include "TNodeFactory.h"
 #include "TNodeModel.h"
 #include "TNodeRootWithAdjust.h"
@@ -289,8 +290,11 @@ TEST_F(NodeServerTest, TheModelShowsTheTreeBelowTheRoot)
 
     model->deleteNode(QModelIndex());
     EXPECT_EQ(model->rowCount(), 2) << "an invalid index deletes nothing";
+    TNode* innerNode = root->childNodes()[0]->childNodes()[0];
+    EXPECT_EQ(model->indexOf(innerNode), inner);
     model->deleteNode(model->index(0, 0));
     EXPECT_EQ(model->rowCount(), 1);
+    EXPECT_FALSE(model->indexOf(innerNode).isValid()) << "a node taken out of the tree has no row";
     model->clear();
     EXPECT_EQ(model->rowCount(), 0);
 }
@@ -345,6 +349,128 @@ TEST_F(NodeServerTest, PresetsAttachRemoveUndoAndRedo)
     root->setPreset(spot);
     EXPECT_EQ(selTypeSpy.count(), 1) << "a preset notifies as well";
     EXPECT_EQ(blendSpy.count(), 1) << "only what changed";
+}
+
+TEST_F(NodeServerTest, TreeChangesThroughTheModelAreUndoSteps)
+{
+    TNodeModel* model = m_server->tnodeModel();
+    m_server->imageList()->setImageUrl(QUrl::fromLocalFile(ZV_TESTDATA_DIR "/coffee.png"));
+    EXPECT_FALSE(m_server->canUndo()) << "a new source starts a new history";
+    EXPECT_EQ(root->imageUrl(), QUrl::fromLocalFile(ZV_TESTDATA_DIR "/coffee.png"));
+
+    const QModelIndex group = model->createChild("TTestFlat");
+    model->createChild("TTestFlat", QVariant::fromValue(group));
+    EXPECT_TRUE(m_server->canUndo());
+    auto* inner = qobject_cast<TTestFlatNode*>(root->childNodes()[0]->childNodes()[0]);
+    inner->setLevel(0.8);
+    inner->setUndoPoint();
+    m_server->undo();
+    EXPECT_FLOAT_EQ(float(inner->level()), 0.5f);
+    m_server->undo();
+    EXPECT_EQ(root->childNodes()[0]->childCount(), 0) << "the added child is undone";
+    m_server->undo();
+    EXPECT_EQ(root->childCount(), 0);
+    EXPECT_FALSE(m_server->canUndo());
+    m_server->redo();
+    m_server->redo();
+    ASSERT_EQ(root->childCount(), 1);
+    EXPECT_EQ(root->childNodes()[0]->childCount(), 1) << "redo rebuilds the tree";
+
+    inner = qobject_cast<TTestFlatNode*>(root->childNodes()[0]->childNodes()[0]);
+    inner->setLevel(0.3); // no undo point of its own: the next step records it first
+    model->clear();
+    EXPECT_EQ(root->childCount(), 0);
+    m_server->undo();
+    ASSERT_EQ(root->childCount(), 1);
+    EXPECT_FLOAT_EQ(float(qobject_cast<TTestFlatNode*>(root->childNodes()[0]->childNodes()[0])->level()), 0.3f);
+    model->deleteNode(model->index(0, 0));
+    m_server->undo();
+    EXPECT_EQ(root->childCount(), 1) << "a deletion is undone";
+    EXPECT_EQ(root->imageUrl(), QUrl::fromLocalFile(ZV_TESTDATA_DIR "/coffee.png")) << "undo keeps the source";
+}
+
+TEST_F(NodeServerTest, PresetsThatAreNoneOrForeignChangeNothingTheyCannot)
+{
+    const QUrl source = QUrl::fromLocalFile(ZV_TESTDATA_DIR "/coffee.png");
+    m_server->imageList()->setImageUrl(source);
+    addFlat(0.4f);
+    const QVariantMap before = root->preset();
+    const TSMat input = root->input();
+
+    // What malformed JSON, an empty text or a bare map parse to.
+    for (const QVariantMap& none : {QVariantMap(), TJson::stringToQMap("{not json"), QVariantMap{{"level", 0.9}}}) {
+        EXPECT_EQ(root->computePreset(none, true), before);
+        root->setPreset(none);
+        EXPECT_EQ(root->preset(), before);
+    }
+
+    QVariantMap flat = root->childNodes()[0]->preset();
+    flat.insert("level", 0.2);
+    QVariantMap stored = before;
+    stored.insert("imageUrl", QUrl::fromLocalFile(ZV_TESTDATA_DIR "/rocket.jpg"));
+    stored.insert("brightness", 0.1);
+    stored.insert("_children_", QVariantList{flat, QVariantMap{{"className", "TNoSuchClass"}}, flat});
+    const QVariantMap computed = root->computePreset(stored, false);
+    EXPECT_EQ(root->preset(), before) << "computing alone changes nothing";
+    EXPECT_EQ(computed.value("_children_").toList().size(), 2) << "the unknown class is skipped";
+    EXPECT_EQ(computed.value("imageUrl").toUrl(), source);
+
+    root->computePreset(stored, true);
+    ASSERT_EQ(root->childCount(), 2) << "applied, the unknown class skipped";
+    EXPECT_FLOAT_EQ(float(qobject_cast<TTestFlatNode*>(root->childNodes()[1])->level()), 0.2f);
+    EXPECT_FLOAT_EQ(float(root->brightness()), 0.1f);
+    EXPECT_EQ(root->imageUrl(), source) << "a stored preset never changes the source";
+    EXPECT_EQ(root->input(), input);
+    root->setPreset(stored);
+    EXPECT_EQ(root->imageUrl(), source);
+}
+
+TEST_F(NodeServerTest, TheThumbnailNodeRendersAPresetOverTheSource)
+{
+    m_server->imageList()->setImageUrl(QUrl::fromLocalFile(ZV_TESTDATA_DIR "/coffee.png"));
+    TNodeThumbnails* thumbnails = m_server->thumbnails();
+    EXPECT_EQ(thumbnails->canvasSize(), QSize(600, 400)) << "it shares the source opened";
+    EXPECT_EQ(thumbnails->procMode(), TImproc::THUMBNAIL);
+
+    addFlat(0.6f);
+    QVariantMap preset = root->preset();
+    preset.insert("brightness", 0.1);
+    TFboViewProvider* provider = TImpServerThread::m_fboViewProvider_p;
+    ASSERT_NE(provider, nullptr);
+    const uint key = TFboViewProvider::key("a-guid", int(thumbnails->uid()), "_output_");
+    provider->insertReq(key, QSize());
+    struct Seen
+    {
+        QMutex mutex;
+        QList<QSize> sizes;
+    };
+    const auto seen = std::make_shared<Seen>();
+    const QMetaObject::Connection connection = QObject::connect(
+        provider, &TFboViewProvider::textureReady, provider,
+        [seen, key](uint k, int, QSize size, float) {
+            QMutexLocker lock(&seen->mutex);
+            if (k == key)
+                seen->sizes.append(size);
+        },
+        Qt::DirectConnection);
+
+    thumbnails->computePreset(preset, true);
+    EXPECT_EQ(thumbnails->childCount(), 1);
+    EXPECT_FLOAT_EQ(float(thumbnails->brightness()), 0.1f) << "the root's values too";
+    thumbnails->blockAndUpdateFbo("a-guid", "_output_");
+    thumbnails->removeAllChildren();
+    EXPECT_EQ(thumbnails->childCount(), 0);
+    EXPECT_EQ(root->childCount(), 1) << "the hosted tree is left as it was";
+    EXPECT_TRUE(waitFor([&] {
+        QMutexLocker lock(&seen->mutex);
+        return !seen->sizes.isEmpty();
+    }));
+    {
+        QMutexLocker lock(&seen->mutex);
+        EXPECT_EQ(seen->sizes.value(0).width(), TNode::kThumbnailLongSide) << "published at thumbnail size";
+    }
+    provider->removeReq(key);
+    QObject::disconnect(connection);
 }
 
 TEST_F(NodeServerTest, ApplySaveThumbnailsAndPublishing)

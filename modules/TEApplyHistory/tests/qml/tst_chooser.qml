@@ -2,7 +2,7 @@ import QtQuick 2.5
 import QtQuick.Controls 1.4
 import QtTest 1.2
 
-// The module chooser's rows per product name: seven cards only in the
+// The module chooser's rows per product name: eight cards only in the
 // node-editor variant (exact name), each asking for its own module.
 Item {
     id: root
@@ -45,6 +45,7 @@ Item {
                 ["Zorud Odori", "qrc:/TLightFlare/TModuleEntry.qml"],
                 ["Lumora", "qrc:/TELumora/TModuleEntry.qml"],
                 ["fotrix (test)", "qrc:/TEFotrix/TModuleEntry.qml"],
+                ["Node Editor", "qrc:/TMosarco/TMainEditGUI.qml"],
             ]
             var list = panel.moduleListView
             compare(list.count, rows.length)
@@ -55,6 +56,7 @@ Item {
             }
             compare(list.model.get(5).displayDesc, "Fantacy land bla bla .. fjdslj  fjdkjflds ;fdkg")
             compare(list.model.get(6).displayDesc, "Zanther developer's sandbox ... ")
+            compare(list.model.get(7).displayDesc, "Build an effect as a tree of nodes")
             verify(findChild(panel, "bottomToolBar").visible)
 
             waitForRendering(panel)

@@ -1,0 +1,39 @@
+import QtQuick 2.5
+import QtQuick.Controls 1.4
+import TBase 1.0
+
+// The node editor's action set: Open Image as a new project besides the
+// shared actions. Every image it accepts goes to the front of the recent
+// list both editors show.
+TMainActionsBase {
+    id: top
+
+    property alias actNewProject: aNewProject
+
+    // True when the image was taken: the tree emptied first, then the image
+    // set as the server's source.
+    function newProject(imageUrl) {
+        var size = TUtils.getUrlImageSize(imageUrl)
+        console.log("open image: " + imageUrl, size.width, size.height)
+        if (!(size.width > 0 && size.height > 0))
+            return false
+        procServer.tnodeModel.clear()
+        procServer.imageList.imageUrl = imageUrl
+        recentFilesModel.push(imageUrl)
+        return true
+    }
+
+    root: procServer ? procServer.tnodeModel.rootNode : null
+    preference: TMainPreferrence {}
+    fileDialogLogName: "TFileDialog"
+    acceptOpen: function (fileUrl) { top.newProject(fileUrl) }
+
+    Action {
+        id: aNewProject
+        text: "&Open Image..."
+        shortcut: qsTr("Ctrl+O")
+        iconSource: "qrc:/TControls/icons/center-white.png"
+        onTriggered: top.openFileDialog(qsTr("Open an Image"), true, ["Image files (*.jpg *.png *.tif)"],
+                                        top.settings.openPath, false)
+    }
+}

@@ -1,0 +1,87 @@
+// What the node editor's QML tests need beside the real modules: the core's
+// folders, and test tools (photos, temporary files, the log) under
+// "MosarcoTest".
+#include "Imagecore.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QMutex>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QtQml>
+
+namespace {
+
+QMutex g_logMutex;
+QStringList g_log;
+QtMessageHandler g_previous = nullptr;
+
+void recordMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    {
+        QMutexLocker lock(&g_logMutex);
+        g_log << message;
+    }
+    if (g_previous)
+        g_previous(type, context, message);
+}
+
+class MosarcoTestTools : public QObject
+{
+    Q_OBJECT
+
+public:
+    MosarcoTestTools() { g_previous = qInstallMessageHandler(recordMessage); }
+    ~MosarcoTestTools() override { qInstallMessageHandler(g_previous); }
+
+    Q_INVOKABLE QUrl photoUrl(const QString& name) const
+    {
+        return QUrl::fromLocalFile(QStringLiteral(ZV_TESTDATA_DIR "/") + name);
+    }
+    Q_INVOKABLE QUrl tempUrl(const QString& name) const { return QUrl::fromLocalFile(m_temp.filePath(name)); }
+    Q_INVOKABLE bool fileExists(const QUrl& url) const { return QFileInfo::exists(url.toLocalFile()); }
+    // (-1, -1) while the file cannot be read.
+    Q_INVOKABLE QSize imageSize(const QUrl& url) const
+    {
+        QImageReader reader(url.toLocalFile());
+        return reader.canRead() ? reader.size() : QSize(-1, -1);
+    }
+    // Writes a setting at once, as a run before this one left it.
+    Q_INVOKABLE void storeSetting(const QString& category, const QString& key, const QVariant& value)
+    {
+        QSettings settings;
+        settings.beginGroup(category);
+        settings.setValue(key, value);
+    }
+    // The log lines since the last clear that contain text.
+    Q_INVOKABLE QStringList lines(const QString& text) const
+    {
+        QMutexLocker lock(&g_logMutex);
+        return g_log.filter(text);
+    }
+    Q_INVOKABLE void clearLog()
+    {
+        QMutexLocker lock(&g_logMutex);
+        g_log.clear();
+    }
+
+private:
+    QTemporaryDir m_temp;
+};
+
+void setUp()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("ZantherMosarcoTest"));
+    Imagecore::init(QDir::temp().filePath(QStringLiteral("mosarco-test-shared")), QUrl(), QString());
+    qmlRegisterSingletonType<MosarcoTestTools>("MosarcoTest", 1, 0, "MosarcoTestTools",
+                                               [](QQmlEngine*, QJSEngine*) -> QObject* { return new MosarcoTestTools; });
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(setUp)
+
+#include "MosarcoTestSetup.moc"

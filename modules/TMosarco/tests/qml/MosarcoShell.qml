@@ -1,0 +1,55 @@
+import QtQuick 2.5
+import QtQuick.Controls 1.4
+import TBase 1.0
+import TControls 1.0
+import TPresets 1.0
+
+// The main window's global objects as the node editor finds them by name,
+// with a real image server and the real preset store. The message dialog
+// counts what it is asked to say.
+Item {
+    id: znMain
+
+    width: 1400
+    height: 1000
+
+    property real fontSizeStd: 11
+    property alias server: tNodeProcServer
+    property alias database: tDatabase
+    property alias messageDialog: tMessageDialog
+
+    // Creates a QML file in this document's context, so it sees the globals.
+    function create(url, props) {
+        var component = Qt.createComponent(url)
+        if (component.status !== Component.Ready)
+            console.log(component.errorString())
+        return component.createObject(znMain, props || {})
+    }
+
+    TImpServer {
+        id: tNodeProcServer
+    }
+
+    TDatabaseInterface {
+        id: tDatabase
+        module_uid: "TMosarco"
+    }
+
+    QtObject {
+        id: tMessageDialog
+        property var asked: []
+        function cannotSaveFile() {
+            asked.push("cannotSaveFile")
+        }
+        function cannotOpenFile() {
+            asked.push("cannotOpenFile")
+        }
+    }
+
+    QtObject {
+        id: dynamicObjectCreator
+        function create(url, props) {
+            return znMain.create(url, props)
+        }
+    }
+}

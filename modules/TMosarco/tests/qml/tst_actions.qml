@@ -1,0 +1,98 @@
+import QtQuick 2.5
+import QtQuick.Controls 1.4
+import QtTest 1.1
+import TBase 1.0
+import TControls 1.0
+import NLightFlare 1.0
+import MosarcoTest 1.0
+import TMosarco 1.0
+
+// The node editor's actions and menu bar on the real image server: what
+// newProject takes and what it leaves, and a recent entry opening its image.
+MosarcoShell {
+    id: shell
+
+    property var actions: null
+    property var menu: null
+
+    TestCase {
+        name: "NodeEditorActions"
+        when: windowShown && shell.server.isReady
+
+        readonly property var root: shell.server.tnodeModel.rootNode
+
+        // Made in the shell's context, where the main window's names are.
+        function initTestCase() {
+            actions = shell.create("qrc:/TMosarco/TMainActions.qml", {"procServer": shell.server})
+            menu = shell.create("qrc:/TMosarco/TMainMenu.qml", {"main": actions})
+        }
+
+        function init() {
+            actions.settings.recentFiles = "[]"
+            actions.recentFilesModel.push()
+            shell.server.imageList.imageUrl = MosarcoTestTools.photoUrl("coffee.png")
+            shell.server.tnodeModel.clear()
+            shell.server.tnodeModel.createChild("V2GroupRelativeToOnePxl", null)
+        }
+
+        function test_newProjectRefusesWhatIsNoImage_data() {
+            return [{tag: "empty", url: ""},
+                    {tag: "http", url: "http://127.0.0.1:1/photo.jpg"},
+                    {tag: "missing file", url: MosarcoTestTools.tempUrl("missing.png")}]
+        }
+        function test_newProjectRefusesWhatIsNoImage(data) {
+            compare(actions.newProject(data.url), false)
+            compare(root.childrenList.length, 1, "the tree stays")
+            compare(actions.recentFilesModel.count, 0, "the recent list stays")
+            compare(String(root.imageUrl), String(MosarcoTestTools.photoUrl("coffee.png")))
+        }
+
+        function test_newProjectClearsTheTreeFirstThenOpensTheImage() {
+            var url = MosarcoTestTools.photoUrl("chelsea.png")
+            var childrenWhenOpened = -1
+            var watch = function () { childrenWhenOpened = root.childrenList.length }
+            shell.server.imageList.imageUrlChanged.connect(watch)
+            compare(actions.newProject(url), true)
+            shell.server.imageList.imageUrlChanged.disconnect(watch)
+            compare(childrenWhenOpened, 0, "cleared before the image was set")
+            compare(String(shell.server.imageList.imageUrl), String(url))
+            compare(root.canvasSize, MosarcoTestTools.imageSize(url))
+            compare(actions.recentFilesModel.get(0).name, "chelsea.png")
+            compare(JSON.parse(actions.settings.recentFiles)[0].path, String(url))
+        }
+
+        function test_theThirdRecentEntryMovesFirst() {
+            var names = ["astronaut.png", "chelsea.png", "rocket.jpg"]
+            for (var i = 0; i < names.length; ++i)
+                verify(actions.newProject(MosarcoTestTools.photoUrl(names[i])))
+            var file = findChild(menu, "fileMenu")
+            var at = file.recentAt
+            compare(file.items[at].text, "  rocket.jpg")
+            compare(file.items[at + 2].text, "  astronaut.png")
+            shell.server.tnodeModel.createChild("V2GroupRelativeToOnePxl", null)
+            file.items[at + 2].trigger()
+            compare(root.childrenList.length, 0, "the tree cleared")
+            compare(String(shell.server.imageList.imageUrl), String(MosarcoTestTools.photoUrl("astronaut.png")))
+            compare(file.items[at].text, "  astronaut.png", "first in the menu")
+            compare(file.items[at + 1].text, "  rocket.jpg")
+            compare(JSON.parse(actions.settings.recentFiles)[0].name, "astronaut.png", "first in storage")
+            compare(JSON.parse(actions.settings.recentFiles).length, 3)
+        }
+
+        function test_openImageOpensTheImageDialog() {
+            actions.actNewProject.trigger()
+            var dialog = actions.fileDialog
+            compare(dialog.title, "Open an Image")
+            verify(dialog.selectExisting)
+            compare(dialog.nameFilters, ["Image files (*.jpg *.png *.tif)"])
+            dialog.close()
+            compare(findChild(menu, "fileMenu").items[0].action, actions.actNewProject)
+        }
+
+        function test_aFailedSaveShowsTheMessage() {
+            shell.messageDialog.asked = []
+            verify(!actions.saveImage(MosarcoTestTools.tempUrl("out.xyz")))
+            compare(shell.messageDialog.asked, ["cannotSaveFile"])
+        }
+    }
+}
