@@ -23,13 +23,6 @@ using namespace e2e;
 using zvtest::ProcessResult;
 using zvtest::ZvProcess;
 
-// A centred part of an image, `share` of its width and height.
-cv::Mat centre(const cv::Mat& image, double share)
-{
-    const int w = int(image.cols * share), h = int(image.rows * share);
-    return image(cv::Rect((image.cols - w) / 2, (image.rows - h) / 2, w, h));
-}
-
 // The image's four corners, each `share` of its width and height, side by side.
 cv::Mat corners(const cv::Mat& image, double share)
 {
@@ -63,15 +56,6 @@ double meanBrightness(const cv::Mat& image)
     cv::Mat grey;
     cv::cvtColor(image, grey, cv::COLOR_BGR2GRAY);
     return cv::mean(grey)[0];
-}
-
-double greyDeviation(const cv::Mat& image)
-{
-    cv::Mat grey;
-    cv::cvtColor(image, grey, cv::COLOR_BGR2GRAY);
-    cv::Scalar mean, deviation;
-    cv::meanStdDev(grey, mean, deviation);
-    return deviation[0];
 }
 
 using LayersPath = NodeEditorPath;
