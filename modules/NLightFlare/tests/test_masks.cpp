@@ -11,6 +11,7 @@
 #include "GLightScatterOcclusionPostProcessWorker.h"
 #include "LFLightScatter.h"
 #include "LFUserImage.h"
+#include "LogRecorder.h"
 
 #include <QFile>
 #include <QMutex>
@@ -29,24 +30,9 @@ using Map = QMap<QString, QVariant>;
 
 namespace {
 
-QMutex g_logMutex;
-QStringList g_log;
-QtMessageHandler g_previous = nullptr;
-
-void recordMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    {
-        QMutexLocker lock(&g_logMutex);
-        g_log << message;
-    }
-    if (g_previous)
-        g_previous(type, context, message);
-}
-
 int logCount(const QString& text)
 {
-    QMutexLocker lock(&g_logMutex);
-    return int(std::count_if(g_log.cbegin(), g_log.cend(), [&](const QString& line) { return line.contains(text); }));
+    return flarenodetest::LogRecorder::count(text);
 }
 
 QUrl testImage(const char* name)
@@ -114,15 +100,14 @@ namespace {
 class MaskRender : public gputest::GpuTest
 {
 protected:
-    static void SetUpTestSuite() { g_previous = qInstallMessageHandler(recordMessage); }
-    static void TearDownTestSuite() { qInstallMessageHandler(g_previous); }
+    static void SetUpTestSuite() { flarenodetest::LogRecorder::install(); }
+    static void TearDownTestSuite() { flarenodetest::LogRecorder::uninstall(); }
 
     void SetUp() override
     {
         GpuTest::SetUp();
         flarenodetest::registerNodeClasses();
-        QMutexLocker lock(&g_logMutex);
-        g_log.clear();
+        flarenodetest::LogRecorder::clear();
     }
 
     static cv::Mat lightThroughMask(const cv::Mat& light, const cv::Mat& mask, const Map& map)

@@ -11,6 +11,7 @@
 #include "GLensTexture.h"
 #include "GLightFlareScatterWorker.h"
 #include "GSpreadCombo.h"
+#include "LogRecorder.h"
 
 #include <QMutex>
 #include <gtest/gtest.h>
@@ -32,24 +33,9 @@ using Form = GLightFlareScatterWorker::Form;
 
 namespace {
 
-QMutex g_logMutex;
-QStringList g_log;
-QtMessageHandler g_previous = nullptr;
-
-void recordMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    {
-        QMutexLocker lock(&g_logMutex);
-        g_log << message;
-    }
-    if (g_previous)
-        g_previous(type, context, message);
-}
-
 int logCount(const QString& text)
 {
-    QMutexLocker lock(&g_logMutex);
-    return int(std::count_if(g_log.cbegin(), g_log.cend(), [&](const QString& line) { return line.contains(text); }));
+    return flarenodetest::LogRecorder::count(text);
 }
 
 Map spreadParams(const Map& changes = {}, const QString& className = "GGlowDiscCenterDarkerSpread1")
@@ -137,15 +123,14 @@ const QPointF kLight(0.02, 0.5); // a horizontal ray through the image centre
 class ScatterRender : public gputest::GpuTest
 {
 protected:
-    static void SetUpTestSuite() { g_previous = qInstallMessageHandler(recordMessage); }
-    static void TearDownTestSuite() { qInstallMessageHandler(g_previous); }
+    static void SetUpTestSuite() { flarenodetest::LogRecorder::install(); }
+    static void TearDownTestSuite() { flarenodetest::LogRecorder::uninstall(); }
 
     void SetUp() override
     {
         GpuTest::SetUp();
         flarenodetest::registerNodeClasses();
-        QMutexLocker lock(&g_logMutex);
-        g_log.clear();
+        flarenodetest::LogRecorder::clear();
     }
 
     // group (null: none) worked over a kW x kH image, then the node's own

@@ -5,6 +5,7 @@
 #include "FlareTreeOnServer.h"
 #include "LFUserImage.h"
 #include "LightFlare.h"
+#include "LogRecorder.h"
 #include "TNodeFactory.h"
 #include "V2ChromaHoop.h"
 #include "V2EleNodeSubVer2.h"
@@ -48,24 +49,9 @@ namespace {
 
 // ---- helpers -----------------------------------------------------------------
 
-QMutex g_logMutex;
-QStringList g_log;
-QtMessageHandler g_previous = nullptr;
-
-void recordMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    {
-        QMutexLocker lock(&g_logMutex);
-        g_log << message;
-    }
-    if (g_previous)
-        g_previous(type, context, message);
-}
-
 int logCount(const QString& text)
 {
-    QMutexLocker lock(&g_logMutex);
-    return int(std::count_if(g_log.cbegin(), g_log.cend(), [&](const QString& line) { return line.contains(text); }));
+    return flarenodetest::LogRecorder::count(text);
 }
 
 QUrl testImage(const char* name)
@@ -235,15 +221,14 @@ Map discElement(const Map& extra = {})
 class V2Elements : public gputest::GpuTest
 {
 protected:
-    static void SetUpTestSuite() { g_previous = qInstallMessageHandler(recordMessage); }
-    static void TearDownTestSuite() { qInstallMessageHandler(g_previous); }
+    static void SetUpTestSuite() { flarenodetest::LogRecorder::install(); }
+    static void TearDownTestSuite() { flarenodetest::LogRecorder::uninstall(); }
 
     void SetUp() override
     {
         GpuTest::SetUp();
         flarenodetest::registerNodeClasses();
-        QMutexLocker lock(&g_logMutex);
-        g_log.clear();
+        flarenodetest::LogRecorder::clear();
     }
 
     // The tree's pass over below, with GL blending checked off afterwards.
@@ -696,8 +681,7 @@ TEST_F(V2Elements, MaskFilesLoadOnceWhenTheirPathChanges)
         EXPECT_FALSE(LFUserImage::isReadablePath(refused)) << refused.toString().toStdString();
 
     {
-        QMutexLocker lock(&g_logMutex);
-        g_log.clear();
+        flarenodetest::LogRecorder::clear();
     }
     const QUrl url = testImage("window_small.png");
     V2LightMask node;
