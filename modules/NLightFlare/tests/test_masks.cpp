@@ -32,7 +32,7 @@ namespace {
 
 int logCount(const QString& text)
 {
-    return flarenodetest::LogRecorder::count(text);
+    return zvtest::LogRecorder::count(text);
 }
 
 QUrl testImage(const char* name)
@@ -100,14 +100,14 @@ namespace {
 class MaskRender : public gputest::GpuTest
 {
 protected:
-    static void SetUpTestSuite() { flarenodetest::LogRecorder::install(); }
-    static void TearDownTestSuite() { flarenodetest::LogRecorder::uninstall(); }
+    static void SetUpTestSuite() { zvtest::LogRecorder::install(); }
+    static void TearDownTestSuite() { zvtest::LogRecorder::uninstall(); }
 
     void SetUp() override
     {
         GpuTest::SetUp();
         flarenodetest::registerNodeClasses();
-        flarenodetest::LogRecorder::clear();
+        zvtest::LogRecorder::clear();
     }
 
     static cv::Mat lightThroughMask(const cv::Mat& light, const cv::Mat& mask, const Map& map)

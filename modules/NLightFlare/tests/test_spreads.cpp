@@ -35,7 +35,7 @@ namespace {
 
 int logCount(const QString& text)
 {
-    return flarenodetest::LogRecorder::count(text);
+    return zvtest::LogRecorder::count(text);
 }
 
 Map spreadParams(const Map& changes = {}, const QString& className = "GGlowDiscCenterDarkerSpread1")
@@ -123,14 +123,14 @@ const QPointF kLight(0.02, 0.5); // a horizontal ray through the image centre
 class ScatterRender : public gputest::GpuTest
 {
 protected:
-    static void SetUpTestSuite() { flarenodetest::LogRecorder::install(); }
-    static void TearDownTestSuite() { flarenodetest::LogRecorder::uninstall(); }
+    static void SetUpTestSuite() { zvtest::LogRecorder::install(); }
+    static void TearDownTestSuite() { zvtest::LogRecorder::uninstall(); }
 
     void SetUp() override
     {
         GpuTest::SetUp();
         flarenodetest::registerNodeClasses();
-        flarenodetest::LogRecorder::clear();
+        zvtest::LogRecorder::clear();
     }
 
     // group (null: none) worked over a kW x kH image, then the node's own

@@ -51,7 +51,7 @@ namespace {
 
 int logCount(const QString& text)
 {
-    return flarenodetest::LogRecorder::count(text);
+    return zvtest::LogRecorder::count(text);
 }
 
 QUrl testImage(const char* name)
@@ -221,14 +221,14 @@ Map discElement(const Map& extra = {})
 class V2Elements : public gputest::GpuTest
 {
 protected:
-    static void SetUpTestSuite() { flarenodetest::LogRecorder::install(); }
-    static void TearDownTestSuite() { flarenodetest::LogRecorder::uninstall(); }
+    static void SetUpTestSuite() { zvtest::LogRecorder::install(); }
+    static void TearDownTestSuite() { zvtest::LogRecorder::uninstall(); }
 
     void SetUp() override
     {
         GpuTest::SetUp();
         flarenodetest::registerNodeClasses();
-        flarenodetest::LogRecorder::clear();
+        zvtest::LogRecorder::clear();
     }
 
     // The tree's pass over below, with GL blending checked off afterwards.
@@ -681,7 +681,7 @@ TEST_F(V2Elements, MaskFilesLoadOnceWhenTheirPathChanges)
         EXPECT_FALSE(LFUserImage::isReadablePath(refused)) << refused.toString().toStdString();
 
     {
-        flarenodetest::LogRecorder::clear();
+        zvtest::LogRecorder::clear();
     }
     const QUrl url = testImage("window_small.png");
     V2LightMask node;

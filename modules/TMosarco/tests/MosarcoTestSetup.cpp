@@ -2,12 +2,12 @@
 // folders, and test tools (photos, temporary files, the log) under
 // "MosarcoTest".
 #include "Imagecore.h"
+#include "LogRecorder.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QMutex>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -15,27 +15,13 @@
 
 namespace {
 
-QMutex g_logMutex;
-QStringList g_log;
-QtMessageHandler g_previous = nullptr;
-
-void recordMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    {
-        QMutexLocker lock(&g_logMutex);
-        g_log << message;
-    }
-    if (g_previous)
-        g_previous(type, context, message);
-}
-
 class MosarcoTestTools : public QObject
 {
     Q_OBJECT
 
 public:
-    MosarcoTestTools() { g_previous = qInstallMessageHandler(recordMessage); }
-    ~MosarcoTestTools() override { qInstallMessageHandler(g_previous); }
+    MosarcoTestTools() { zvtest::LogRecorder::install(); }
+    ~MosarcoTestTools() override { zvtest::LogRecorder::uninstall(); }
 
     Q_INVOKABLE QUrl photoUrl(const QString& name) const
     {
@@ -57,16 +43,8 @@ public:
         settings.setValue(key, value);
     }
     // The log lines since the last clear that contain text.
-    Q_INVOKABLE QStringList lines(const QString& text) const
-    {
-        QMutexLocker lock(&g_logMutex);
-        return g_log.filter(text);
-    }
-    Q_INVOKABLE void clearLog()
-    {
-        QMutexLocker lock(&g_logMutex);
-        g_log.clear();
-    }
+    Q_INVOKABLE QStringList lines(const QString& text) const { return zvtest::LogRecorder::matching(text); }
+    Q_INVOKABLE void clearLog() { zvtest::LogRecorder::clear(); }
 
 private:
     QTemporaryDir m_temp;

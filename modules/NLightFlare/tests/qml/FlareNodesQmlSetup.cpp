@@ -4,6 +4,7 @@
 // under a parent, records the log lines and accepts an open file dialog.
 #include "GLightFlareEleNode.h"
 #include "Imagecore.h"
+#include "LogRecorder.h"
 #include "NLFRegistration.h"
 #include "TNodeFactory.h"
 
@@ -11,30 +12,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QMutex>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QtQml>
 
-#include <algorithm>
 #include <memory>
 #include <vector>
 
 namespace {
-
-QMutex g_logMutex;
-QStringList g_log;
-QtMessageHandler g_previous = nullptr;
-
-void recordMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    {
-        QMutexLocker lock(&g_logMutex);
-        g_log << message;
-    }
-    if (g_previous)
-        g_previous(type, context, message);
-}
 
 class FlareNodeTest : public QObject
 {
@@ -42,8 +27,8 @@ class FlareNodeTest : public QObject
 
 public:
     // Records from its making, when the test runner's own handler is in place.
-    FlareNodeTest() { g_previous = qInstallMessageHandler(recordMessage); }
-    ~FlareNodeTest() override { qInstallMessageHandler(g_previous); }
+    FlareNodeTest() { zvtest::LogRecorder::install(); }
+    ~FlareNodeTest() override { zvtest::LogRecorder::uninstall(); }
 
     // A new element node, the last child of parent, or without parent.
     Q_INVOKABLE QObject* element(QObject* parent)
@@ -66,14 +51,7 @@ public:
         return node;
     }
 
-    Q_INVOKABLE QStringList lines(const QString& text) const
-    {
-        QMutexLocker lock(&g_logMutex);
-        QStringList out;
-        std::copy_if(g_log.cbegin(), g_log.cend(), std::back_inserter(out),
-                     [&](const QString& line) { return line.contains(text); });
-        return out;
-    }
+    Q_INVOKABLE QStringList lines(const QString& text) const { return zvtest::LogRecorder::matching(text); }
     // The path of a new empty file of that name in a folder of the test's own.
     Q_INVOKABLE QString temporaryFile(const QString& name)
     {
@@ -97,11 +75,7 @@ public:
         return false;
     }
 
-    Q_INVOKABLE void clear()
-    {
-        QMutexLocker lock(&g_logMutex);
-        g_log.clear();
-    }
+    Q_INVOKABLE void clear() { zvtest::LogRecorder::clear(); }
 
 private:
     std::vector<std::unique_ptr<TNode>> m_loose;

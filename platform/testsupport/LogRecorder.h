@@ -5,9 +5,8 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
-#include <algorithm>
 
-namespace flarenodetest {
+namespace zvtest {
 
 class LogRecorder
 {
@@ -21,12 +20,13 @@ public:
         lines().clear();
     }
 
-    static int count(const QString& text)
+    // The lines since the last clear that contain text.
+    static QStringList matching(const QString& text)
     {
         QMutexLocker lock(&mutex());
-        return int(std::count_if(lines().cbegin(), lines().cend(),
-                                 [&](const QString& line) { return line.contains(text); }));
+        return lines().filter(text);
     }
+    static int count(const QString& text) { return int(matching(text).size()); }
 
 private:
     static void record(QtMsgType type, const QMessageLogContext& context, const QString& message)
@@ -56,4 +56,4 @@ private:
     }
 };
 
-} // namespace flarenodetest
+} // namespace zvtest
