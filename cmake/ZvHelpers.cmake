@@ -29,15 +29,19 @@ if(ZV_SANITIZE)
   list(APPEND ZV_TEST_ENV "ASAN_OPTIONS=detect_leaks=0" "UBSAN_OPTIONS=print_stacktrace=1")
 endif()
 
+# Every test command runs on an X display of its own: windows, pointer grabs
+# and focus changes of tests running beside it never reach it.
+set(ZV_TEST_LAUNCHER bash "${CMAKE_SOURCE_DIR}/platform/testsupport/own-display.sh")
+
 # zv_add_gtest(<name> SOURCES ... LIBS ...)
-# A GoogleTest program run by CTest. Every test runs inside the display the test
-# command provides (Xvfb), so GL and QML tests need nothing more.
+# A GoogleTest program run by CTest on its own display (Xvfb), so GL and QML
+# tests need nothing more.
 function(zv_add_gtest name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE zvtestsupport ${ARG_LIBS})
   target_compile_definitions(${name} PRIVATE ZV_TESTDATA_DIR="${ZV_TESTDATA_DIR}" ZV_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-  add_test(NAME ${name} COMMAND ${name})
+  add_test(NAME ${name} COMMAND ${ZV_TEST_LAUNCHER} $<TARGET_FILE:${name}>)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${ZV_TEST_ENV}")
 endfunction()
 
@@ -52,7 +56,7 @@ function(zv_add_qmltest name)
   foreach(imp ${ARG_IMPORTS})
     list(APPEND importArgs -import ${imp})
   endforeach()
-  add_test(NAME ${name} COMMAND ${name} -widgets -input ${ARG_DIR} -import ${CMAKE_BINARY_DIR}/qml ${importArgs} ${ARG_ARGS})
+  add_test(NAME ${name} COMMAND ${ZV_TEST_LAUNCHER} $<TARGET_FILE:${name}> -widgets -input ${ARG_DIR} -import ${CMAKE_BINARY_DIR}/qml ${importArgs} ${ARG_ARGS})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${ZV_TEST_ENV}")
 endfunction()
 

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Runs one test command on an X display of its own (Xvfb; GL through Mesa), so
+# that no other test's windows, pointer grabs or focus changes reach its
+# windows while it presses, drags or types.
+set -u
+dir=$(mktemp -d)
+xvfb=
+cleanup() {
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+  rm -rf "$dir"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
+xvfb=$!
+for _ in $(seq 600); do
+  [ -s "$dir/display" ] && break
+  if ! kill -0 "$xvfb" 2>/dev/null; then
+    echo "own-display: Xvfb ended before it took a display" >&2
+    cat "$dir/xvfb.log" >&2
+    exit 1
+  fi
+  sleep 0.05
+done
+display=$(head -n 1 "$dir/display")
+if [ -z "$display" ]; then
+  echo "own-display: Xvfb took no display within 30 s" >&2
+  exit 1
+fi
+DISPLAY=":$display" "$@"
