@@ -12,6 +12,7 @@
 #include <deque>
 #include <limits>
 #include <random>
+#include <utility>
 
 namespace Sampling {
 
@@ -102,7 +103,7 @@ void GenStroke::drawStroke(cv::Mat& map, int quota, cv::Size size)
     DrawDisk(seed, mask);
 
     while (!queue.empty()) {
-        Disk current = queue.front();
+        Disk current = std::move(queue.front());
         queue.pop_front();
         for (int attempt = 0; attempt < kAttemptsPerDisk && !current.arcs.empty(); ++attempt) {
             const Arc arc = current.arcs[gen() % current.arcs.size()];

@@ -52,8 +52,7 @@ void Disk::SubstractFromAvailableRange(Disk p)
 
 void Disk::subtractRange(float l, float m)
 {
-    std::vector<Arc> kept;
-    kept.reserve(arcs.size() + 1);
+    decltype(arcs) kept;
     for (const Arc& arc : arcs) {
         const float s = arc.start;
         const float t = arc.end;

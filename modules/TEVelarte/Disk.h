@@ -2,8 +2,8 @@
 
 #include "Arc.h"
 
+#include <boost/container/small_vector.hpp>
 #include <opencv2/core/types.hpp>
-#include <vector>
 
 namespace Sampling {
 
@@ -13,6 +13,8 @@ constexpr float kFullCircle = 6.283185f;
 
 // One stroke: centre (x along the columns, y along the rows) and radius in map
 // pixels, with the directions on its rim where no neighbour has been placed yet.
+// Disks are copied by value throughout the sampler: the first few arcs live
+// inside the disk, so a copy allocates nothing.
 class Disk
 {
 public:
@@ -24,7 +26,7 @@ public:
 
     cv::Point2f center;
     float radius = 0.f;
-    std::vector<Arc> arcs;
+    boost::container::small_vector<Arc, 4> arcs;
 
 private:
     void subtractRange(float lo, float hi);

@@ -252,15 +252,19 @@ QString TVelarteWorker::doProc(TSFbo& out)
     loadParams();
 
     const uint prepUid = TUid::hash(uint(Values::maxWorkingSide), fullInput.uid());
+    const uint adjustmentUid = TUid::hash(adjustmentKeys, paramSnapshot, TUid::hash(workingSize, working.uid()));
+    const uint paintingUid = TUid::hash(paintingKeys, paramSnapshot,
+                                        TUid::hash(TUid::hash(prepUid, adjustmentUid), TUid::hash(workingSize, 0u)));
+    dropStale(preprocessingCacheKey, prepUid);
+    dropStale(basicAdjustmentCacheKey, adjustmentUid);
+    dropStale(paintingCacheKey, paintingUid);
+
     placeStrokes(preprocessed(fullInput, prepUid), prepUid);
     fullInput = TSFbo();
     if (workingSize.width() <= 0 || workingSize.height() <= 0)
         return QString();
 
-    const uint adjustmentUid = TUid::hash(adjustmentKeys, paramSnapshot, TUid::hash(workingSize, working.uid()));
     TSFbo adjusted = adjustedImage(working, adjustmentUid);
-    const uint paintingUid = TUid::hash(paintingKeys, paramSnapshot,
-                                        TUid::hash(TUid::hash(prepUid, adjustmentUid), TUid::hash(workingSize, 0u)));
     TSFbo painted = paintedImage(adjusted, paintingUid, workingFactor / float(runDecimation));
     adjusted = TSFbo();
     if (Imagecore::isShutDown())
@@ -313,6 +317,14 @@ TSFbo TVelarteWorker::workingInput(const TSFbo& decimated, float& factor) const
     }
     working.setUid(decimated.uid());
     return working;
+}
+
+void TVelarteWorker::dropStale(const QString& key, uint uid)
+{
+    // Another image's result would only be replaced by this run's; dropped
+    // now, it does not hold memory while the stages before it run.
+    if (GLCache::get(key, uid).isEmpty())
+        GLCache::set(key, TSFbo());
 }
 
 TSFbo TVelarteWorker::cachedStage(const QString& key, uint uid, bool reuse, const std::function<TSFbo()>& render)

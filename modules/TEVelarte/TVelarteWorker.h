@@ -136,6 +136,8 @@ private:
     // Steps of doProc.
     void noteInput(uint uid);
     TSFbo workingInput(const TSFbo& decimated, float& factor) const;
+    // Drops the cache entry under key unless it holds the result of uid.
+    static void dropStale(const QString& key, uint uid);
     // The stage image cached under key for uid (when reuse), else the one
     // render makes, given the uid and cached.
     TSFbo cachedStage(const QString& key, uint uid, bool reuse, const std::function<TSFbo()>& render);
