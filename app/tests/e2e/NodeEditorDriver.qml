@@ -1,0 +1,461 @@
+import QtQuick 2.5
+import QtQuick.Dialogs 1.2
+import TBase 1.0
+
+// Test root that plays a person at the node editor of the node-editor
+// edition: the welcome box closed, the chooser's "Node Editor" card (the
+// open dialog shows: no start-up image is stored), "Edit>", a V200 Group
+// from Add (keyboard in the menu), a North Star from the row's own add
+// button, the star's Scale dragged, undo and redo, its box off and on, Mask,
+// the star's row deleted (and the deletion undone), Ctrl+S as a JPEG, a new
+// preset from the Edit menu with its cell in the gallery, Clear, the preset
+// clicked back and undone, the preference dialog's Browse, Exit. A second
+// start (NodeEditorStartDriver.qml) opens on the stored photo. Input, grabs
+// and log lines as in E2eDriver.
+E2eDriver {
+    id: nodeEditor
+
+    property var topLevel: null
+    property var editor: null
+    property var star: null
+    property real scaleBefore: 0
+
+    steps: editorSteps
+    findStart: function () {
+        var list = main.contentItem.children
+        for (var i = 0; i < list.length; ++i) {
+            if (list[i].item && list[i].item.mainActions !== undefined)
+                return list[i].item
+        }
+        return null
+    }
+
+    property var server: null
+    property var root: null
+
+    property var parts: ({})
+
+    // A named part of the editor, found once: a walk over the visual
+    // children and the resources visits every object once (a search that
+    // also walks `data` visits deep trees many times over).
+    function part(name) {
+        if (parts[name])
+            return parts[name]
+        var found = null
+        var visit = function (obj) {
+            if (!obj || found)
+                return
+            if (obj.objectName === name) {
+                found = obj
+                return
+            }
+            var lists = [obj.children, obj.resources]
+            for (var l = 0; l < lists.length; ++l) {
+                for (var i = 0; lists[l] && i < lists[l].length; ++i)
+                    visit(lists[l][i])
+            }
+        }
+        visit(editor)
+        if (!found)
+            fail("no " + name)
+        parts[name] = found
+        return found
+    }
+    function idle() {
+        return server.numOfReqsInQeueue === 0
+    }
+    function logRect(tag, item) {
+        var a = item.mapToItem(main.contentItem, 0, 0)
+        log(tag + " " + Math.round(a.x) + " " + Math.round(a.y) + " " + Math.round(item.width) + " "
+            + Math.round(item.height))
+    }
+    // Once idle for a while (renders done and shown), a grab.
+    function grabWhen(name, ready, then) {
+        var quiet = 0
+        waitFor(name, function () {
+            quiet = ready() && idle() ? quiet + 1 : 0
+            return quiet >= 10
+        }, function () { grab(name, then) })
+    }
+    // The row item (check box or name) of a node in the tree view.
+    function rowPart(node, name) {
+        var found = null
+        var visit = function (obj) {
+            if (!obj || found)
+                return
+            if (obj.objectName === name && obj.visible && obj.parent && obj.parent.tg === node)
+                found = obj
+            var list = obj.children
+            for (var i = 0; list && i < list.length; ++i)
+                visit(list[i])
+        }
+        visit(part("nodeTreeView"))
+        return found
+    }
+    // Chooses the menu entry of that text with the keyboard: Down to it
+    // (separators are skipped), Right into a sub-menu, Return.
+    function keysTo(menu, path) {
+        var keys = []
+        var items = menu.items
+        for (var level = 0; level < path.length; ++level) {
+            var downs = 0
+            var next = null
+            for (var i = 0; i < items.length; ++i) {
+                var entry = items[i]
+                if (!entry.visible || entry.type === undefined || entry.type === 0) // separators
+                    continue
+                ++downs
+                if ((entry.title !== undefined ? entry.title : entry.text) === path[level]) {
+                    next = entry
+                    break
+                }
+            }
+            if (!next)
+                return fail("no menu entry " + path[level])
+            // Right opens a sub-menu with its first entry chosen.
+            if (level > 0)
+                --downs
+            for (var d = 0; d < downs; ++d)
+                keys.push("Down")
+            if (level < path.length - 1) {
+                keys.push("Right")
+                items = next.items
+            }
+        }
+        keys.push("Return")
+        return keys.join(" ")
+    }
+    // A menu the pointer opened: once it has had time to show, the keys.
+    function chooseInMenu(menu, path, then) {
+        var opened = Date.now()
+        waitFor("menu", function () { return Date.now() - opened > 1500 }, function () {
+            pressKeys(keysTo(menu, path))
+            then()
+        })
+    }
+    // A menu bar entry by keyboard (Alt and the title's mnemonic, then the
+    // entry); where nothing follows, the action itself, and the log says so.
+    function menuBarEntry(mnemonic, menu, text, action, shown, then) {
+        pressKeys("alt+" + mnemonic)
+        var opened = Date.now()
+        waitFor("menu bar " + mnemonic, function () { return Date.now() - opened > 1500 }, function () {
+            pressKeys(keysTo(menu, [text]))
+            var asked = Date.now()
+            waitFor(text, function () { return shown() || Date.now() - asked > 3000 }, function () {
+                if (!shown()) {
+                    pressKeys("Escape")
+                    log("no keyboard path to " + text + ": triggered")
+                    action.trigger()
+                } else {
+                    log("keyboard " + text)
+                }
+                waitFor(text + " shown", shown, then)
+            })
+        })
+    }
+    function menuOf(title) {
+        var menus = editor.mainMenu.menus
+        for (var i = 0; i < menus.length; ++i) {
+            if (menus[i].title === title)
+                return menus[i]
+        }
+        fail("no menu " + title)
+        return null
+    }
+    function dragSlider(node, key, to, grabName, then) {
+        var control = findShown(part("tnodeGUI"), key)
+        var slider = control ? findChild(control, "slider") : null
+        if (!slider)
+            return fail("no slider " + key)
+        var go = function () {
+            var span = slider.maximumValue - slider.minimumValue
+            var y = slider.height / 2
+            input("drag " + screenPoint(slider, slider.width * (node[key] - slider.minimumValue) / span, y) + " "
+                  + screenPoint(slider, slider.width * (to - slider.minimumValue) / span, y))
+            grabWhen(grabName, function () { return !slider.pressed && Math.abs(node[key] - to) < 0.15 }, then)
+        }
+        var scroll = scrollViewOf(slider)
+        if (scroll && !inside(slider, scroll.viewport)) {
+            input("wheel " + screenPoint(scroll.viewport, scroll.viewport.width / 2, scroll.viewport.height / 2) + " 3")
+            waitShownIn(scroll, slider, key, go)
+        } else {
+            go()
+        }
+    }
+
+    // The node editor's window in the main window's module loader.
+    function editorItem() {
+        var list = main.contentItem.children
+        for (var i = 0; i < list.length; ++i) {
+            var item = list[i].item
+            if (item && item.prefSettings !== undefined && item.mainActions === undefined)
+                return item
+        }
+        return null
+    }
+
+    readonly property var editorSteps: [
+        function () {
+            topLevel = entry
+            log("title " + main.title)
+            closeWelcome(nextStep)
+        },
+        function () {
+            var list = findChild(topLevel, "rightPanel").moduleListView
+            log("cards " + list.count)
+            list.positionViewAtIndex(list.count - 1, 2) // ListView.End
+            waitFor("node editor card", function () { return list.itemAtIndex(list.count - 1) !== null }, function () {
+                var card = findChild(list.itemAtIndex(list.count - 1), "card")
+                clickOn(card)
+                waitFor("node editor", function () { return editorItem() !== null }, nextStep)
+            })
+        },
+        function () {
+            editor = editorItem()
+            entry = editor
+            server = part("tMainActions").procServer
+            root = server.tnodeModel.rootNode
+            log("node editor")
+            // No start-up image: the open dialog shows; the test types the photo.
+            grabWhen("opened", function () { return root.canvasSize.width > 0 }, function () {
+                log("opened " + root.canvasSize.width + " " + root.canvasSize.height)
+                logRect("view", part("imagePreview"))
+                nextStep()
+            })
+        },
+        function () {
+            clickOn(findShown(part("tPanPresets"), "gotoPanButton"))
+            grabWhen("editing", function () {
+                var panel = part("tnodeGUI").item
+                return part("tPanEditing").visible && panel && panel.tnode === root
+            }, function () {
+                log("editing pane with the root's panel")
+                nextStep()
+            })
+        },
+        function () {
+            clickOn(findShown(part("tPanEditing"), "addButton"))
+            chooseInMenu(part("addTNodeMainMenu"), ["A2 Zorud Odori", "V200 Group"], function () {
+                waitFor("group", function () {
+                    return root.childCount === 1 && root.childrenList[0].className === "V2GroupRelativeToOnePxl"
+                }, function () {
+                    log("group added")
+                    nextStep()
+                })
+            })
+        },
+        function () {
+            var group = root.childrenList[0]
+            waitFor("row add button", function () { return rowPart(group, "nodeActive") !== null }, function () {
+                var row = rowPart(group, "nodeActive").parent
+                // The add button sits in the row's second column, at the same height.
+                var buttons = []
+                var visit = function (obj) {
+                    if (obj.objectName === "addNodeButton" && obj.visible)
+                        buttons.push(obj)
+                    for (var i = 0; obj.children && i < obj.children.length; ++i)
+                        visit(obj.children[i])
+                }
+                visit(part("nodeTreeView"))
+                var y = row.mapToItem(null, 0, row.height / 2).y
+                var button = null
+                for (var i = 0; i < buttons.length; ++i) {
+                    var b = buttons[i].mapToItem(null, 0, buttons[i].height / 2).y
+                    if (Math.abs(b - y) < 10)
+                        button = buttons[i]
+                }
+                if (!button)
+                    return fail("no add button on the group's row")
+                clickOn(button)
+                var menu = null
+                for (var c = 0; c < button.data.length; ++c) {
+                    if (button.data[c].tnodeName !== undefined)
+                        menu = button.data[c]
+                }
+                chooseInMenu(menu, ["North Star"], function () {
+                    waitFor("star", function () { return group.childCount === 1 }, function () {
+                        star = group.childrenList[0]
+                        grabWhen("star", function () {
+                            return rowPart(star, "nodeName") !== null && part("tnodeGUI").item
+                                && part("tnodeGUI").item.tnode === star
+                        }, function () {
+                            log("north star added, row shown")
+                            nextStep()
+                        })
+                    })
+                })
+            })
+        },
+        function () {
+            scaleBefore = star.scaleToSprite
+            dragSlider(star, "scaleToSprite", 1.5, "scaled", function () {
+                log("scale now " + star.scaleToSprite.toFixed(2))
+                nextStep()
+            })
+        },
+        function () {
+            clickOn(part("undoButton"))
+            grabWhen("undone", function () { return Math.abs(star.scaleToSprite - scaleBefore) < 1e-4 }, function () {
+                clickOn(part("redoButton"))
+                grabWhen("redone", function () { return star.scaleToSprite > scaleBefore + 0.5 }, nextStep)
+            })
+        },
+        function () {
+            // Undo and redo read the tree afresh, which folds the group's row.
+            var view = part("nodeTreeView")
+            var group = root.childrenList[0]
+            if (!rowPart(star, "nodeActive"))
+                view.expand(server.tnodeModel.indexOf(group))
+            waitFor("star row", function () { return rowPart(star, "nodeActive") !== null }, nextStep)
+        },
+        function () {
+            clickOn(rowPart(star, "nodeActive"))
+            grabWhen("star off", function () { return !star.active }, function () {
+                clickOn(rowPart(star, "nodeActive"))
+                grabWhen("star on", function () { return star.active }, nextStep)
+            })
+        },
+        function () {
+            clickOn(findShown(part("tPanEditing"), "maskButton"))
+            waitFor("mask", function () { return part("tnodeGUI").item && part("tnodeGUI").item.tnode === root },
+                    function () {
+                log("mask shows the root's panel")
+                clickOn(rowPart(star, "nodeName"))
+                waitFor("star current", function () { return part("nodeTreeView").currentTnode === star }, function () {
+                    clickOn(findShown(part("tPanEditing"), "deleteButton"))
+                    grabWhen("deleted", function () {
+                        return root.childrenList[0].childCount === 0 && rowPart(null, "nodeName") === null
+                    }, function () {
+                        log("star deleted")
+                        nextStep()
+                    })
+                })
+            })
+        },
+        function () {
+            clickOn(part("undoButton"))
+            grabWhen("deletion undone", function () {
+                return root.childCount === 1 && root.childrenList[0].childCount === 1
+            }, function () {
+                star = root.childrenList[0].childrenList[0]
+                nextStep()
+            })
+        },
+        function () {
+            var actions = part("tMainActions")
+            pressKeys("ctrl+s")
+            var asked = Date.now()
+            waitFor("save dialog", function () { return actions.fileDialog.visible || Date.now() - asked > 3000 },
+                    function () {
+                if (!actions.fileDialog.visible) {
+                    log("ctrl+s opened nothing: triggered")
+                    actions.actSaveImage.trigger()
+                } else {
+                    log("ctrl+s")
+                }
+                // The test types the name; then the JPEG options, confirmed as they stand.
+                waitFor("options", function () { return actions.saveJpegDialog.visible }, function () {
+                    log("options tSaveJPegDialog")
+                    actions.saveJpegDialog.click(StandardButton.Save)
+                    waitFor("saved", function () { return !actions.saveJpegDialog.visible && idle() }, function () {
+                        log("saved nodes.jpg")
+                        nextStep()
+                    })
+                })
+            })
+        },
+        function () {
+            var dialog = part("presetSaveDlg")
+            menuBarEntry("e", menuOf("&Edit"), "Create a new preset...", editor.mainMenu.actNewPreset,
+                         function () { return dialog.visible }, function () {
+                typeInto(findShown(dialog.contentItem, "name"), "Star Flare", function () {
+                    grab("preset named", function () {
+                        dialog.click(StandardButton.Ok)
+                        waitFor("preset saved", function () { return !dialog.visible }, nextStep)
+                    })
+                })
+            })
+        },
+        function () {
+            clickOn(findShown(part("tPanEditing"), "backButton"))
+            var view = part("presetView")
+            waitFor("new cell", function () {
+                return part("tPanPresets").visible && view.presetGuid !== "" && cell(view.presetGuid) !== null
+            }, function () {
+                var image = cell(view.presetGuid)
+                grabWhen("gallery", function () { return image.visible }, function () {
+                    logRect("cell", image)
+                    nextStep()
+                })
+            })
+        },
+        function () {
+            clickOn(findShown(part("tPanPresets"), "gotoPanButton"))
+            waitFor("editing again", function () { return part("tPanEditing").visible }, function () {
+                clickOn(findShown(part("tPanEditing"), "clearButton"))
+                grabWhen("cleared", function () {
+                    return root.childCount === 0 && !part("tPanEditing").actClearNodes.enabled
+                }, function () {
+                    log("cleared, Clear disabled")
+                    nextStep()
+                })
+            })
+        },
+        function () {
+            clickOn(findShown(part("tPanEditing"), "backButton"))
+            var view = part("presetView")
+            waitFor("gallery again", function () { return cell(view.presetGuid) !== null }, function () {
+                clickOn(cell(view.presetGuid))
+                grabWhen("preset back", function () {
+                    return root.childCount === 1 && root.childrenList[0].childCount === 1
+                }, function () {
+                    log("the preset brings its tree back")
+                    clickOn(part("undoButton"))
+                    grabWhen("preset undone", function () { return root.childCount === 0 }, function () {
+                        log("undo empties the tree")
+                        nextStep()
+                    })
+                })
+            })
+        },
+        function () {
+            var actions = part("tMainActions")
+            var shown = function () { return actions.preference.item !== null && actions.preference.item.visible }
+            menuBarEntry("f", menuOf("&File"), "Preference...", actions.actPreference, shown, function () {
+                var dialog = actions.preference.item
+                clickOn(findShown(dialog.contentItem, "browseButton"))
+                // The test types the photo into the image dialog.
+                waitFor("start-up image", function () {
+                    return String(actions.preferenceSettings.initialExampleImage).indexOf("astronaut.png") >= 0
+                }, function () {
+                    grab("preference", function () {
+                        log("start-up image " + TUtils.urlToFileName(actions.preferenceSettings.initialExampleImage))
+                        dialog.click(StandardButton.Ok)
+                        waitFor("preference closed", function () { return actions.preference.item === null },
+                                nextStep)
+                    })
+                })
+            })
+        },
+        function () {
+            log("exit")
+            part("tMainActions").actExit.trigger()
+            awaitQuit()
+        }
+    ]
+
+    // The thumbnail view of the gallery cell of a preset.
+    function cell(guid) {
+        var found = null
+        var visit = function (obj) {
+            if (!obj || found)
+                return
+            if (obj.objectName === "image" && obj.tag === guid && obj.visible)
+                found = obj
+            for (var i = 0; obj.children && i < obj.children.length; ++i)
+                visit(obj.children[i])
+        }
+        visit(part("presetView"))
+        return found
+    }
+}
