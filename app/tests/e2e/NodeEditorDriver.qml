@@ -64,10 +64,14 @@ E2eDriver {
     function idle() {
         return server.numOfReqsInQeueue === 0
     }
+    // The part of the item inside the window, in window coordinates.
     function logRect(tag, item) {
         var a = item.mapToItem(main.contentItem, 0, 0)
-        log(tag + " " + Math.round(a.x) + " " + Math.round(a.y) + " " + Math.round(item.width) + " "
-            + Math.round(item.height))
+        var x = Math.max(0, Math.round(a.x)), y = Math.max(0, Math.round(a.y))
+        var right = Math.min(main.contentItem.width, Math.round(a.x + item.width))
+        var bottom = Math.min(main.contentItem.height, Math.round(a.y + item.height))
+        log(tag + " " + x + " " + y + " " + (right - x) + " " + (bottom - y) + " of " + Math.round(a.x) + " "
+            + Math.round(a.y) + " " + Math.round(item.width) + " " + Math.round(item.height))
     }
     // Once idle for a while (renders done and shown), a grab.
     function grabWhen(name, ready, then) {
@@ -92,63 +96,66 @@ E2eDriver {
         visit(part("nodeTreeView"))
         return found
     }
-    // Chooses the menu entry of that text with the keyboard: Down to it
-    // (separators are skipped), Right into a sub-menu, Return.
-    function keysTo(menu, path) {
-        var keys = []
+    // The index in a menu's items of the shown entry of that text.
+    function entryIndex(menu, text) {
         var items = menu.items
-        for (var level = 0; level < path.length; ++level) {
-            var downs = 0
-            var next = null
-            for (var i = 0; i < items.length; ++i) {
-                var entry = items[i]
-                if (!entry.visible || entry.type === undefined || entry.type === 0) // separators
-                    continue
-                ++downs
-                if ((entry.title !== undefined ? entry.title : entry.text) === path[level]) {
-                    next = entry
-                    break
-                }
+        for (var i = 0; i < items.length; ++i) {
+            if (items[i].visible && (items[i].title !== undefined ? items[i].title : items[i].text) === text)
+                return i
+        }
+        return -1
+    }
+    // Chooses the entry of that path in a menu being opened, with the
+    // keyboard, one key at a time, each once the menu shows the last one's
+    // move: Down or Up to the entry, Right into a sub-menu, Return. A key
+    // sent before the menu took the keyboard is sent again.
+    function chooseInMenu(menu, path, then) {
+        var menus = [menu]
+        var shown = function () { return menus[menus.length - 1] }
+        var press = function (key, moved) {
+            var sent = Date.now()
+            pressKeys(key)
+            waitFor("menu " + key, function () { return moved() || Date.now() - sent > 5000 }, step)
+        }
+        var step = function () {
+            var open = shown()
+            if (!open.__popupVisible && menus.length > 1 && menus[menus.length - 2].__popupVisible) {
+                menus.pop() // the sub-menu did not open: Right again
+                return step()
             }
-            if (!next)
-                return fail("no menu entry " + path[level])
-            // Right opens a sub-menu with its first entry chosen.
-            if (level > 0)
-                --downs
-            for (var d = 0; d < downs; ++d)
-                keys.push("Down")
-            if (level < path.length - 1) {
-                keys.push("Right")
-                items = next.items
+            if (!open.__popupVisible)
+                return fail("menu closed on the way to " + path.join(" > "))
+            var target = entryIndex(open, path[menus.length - 1])
+            if (target < 0)
+                return fail("no menu entry " + path[menus.length - 1])
+            var at = open.__currentIndex
+            if (at !== target) {
+                press(at < target ? "Down" : "Up", function () { return open.__currentIndex !== at })
+            } else if (menus.length < path.length) {
+                var sub = open.items[target]
+                press("Right", function () { return sub.__popupVisible })
+                menus.push(sub)
+            } else {
+                pressKeys("Return")
+                waitFor("menu closed", function () { return !menu.__popupVisible }, then)
             }
         }
-        keys.push("Return")
-        return keys.join(" ")
+        waitFor("menu shown", function () { return menu.__popupVisible }, step)
     }
-    // A menu the pointer opened: once it has had time to show, the keys.
-    function chooseInMenu(menu, path, then) {
-        var opened = Date.now()
-        waitFor("menu", function () { return Date.now() - opened > 1500 }, function () {
-            pressKeys(keysTo(menu, path))
-            then()
-        })
-    }
-    // A menu bar entry by keyboard (Alt and the title's mnemonic, then the
-    // entry); where nothing follows, the action itself, and the log says so.
-    function menuBarEntry(mnemonic, menu, text, action, shown, then) {
+    // An entry of the menu bar: the keyboard (Alt and the title's mnemonic)
+    // where it opens the menu, else the pointer on the title; the entry
+    // itself with the keyboard.
+    function menuBarEntry(mnemonic, menu, text, shown, then) {
         pressKeys("alt+" + mnemonic)
-        var opened = Date.now()
-        waitFor("menu bar " + mnemonic, function () { return Date.now() - opened > 1500 }, function () {
-            pressKeys(keysTo(menu, [text]))
-            var asked = Date.now()
-            waitFor(text, function () { return shown() || Date.now() - asked > 3000 }, function () {
-                if (!shown()) {
-                    pressKeys("Escape")
-                    log("no keyboard path to " + text + ": triggered")
-                    action.trigger()
-                } else {
-                    log("keyboard " + text)
-                }
+        var asked = Date.now()
+        waitFor("menu bar " + mnemonic, function () { return menu.__popupVisible || Date.now() - asked > 5000 }, function () {
+            if (menu.__popupVisible) {
+                log("keyboard opens " + menu.title)
+            } else {
+                log("no keyboard path to " + menu.title + ": the pointer opens it")
+                clickOn(menu.__visualItem)
+            }
+            chooseInMenu(menu, [text], function () {
                 waitFor(text + " shown", shown, then)
             })
         })
@@ -301,11 +308,7 @@ E2eDriver {
             })
         },
         function () {
-            // Undo and redo read the tree afresh, which folds the group's row.
-            var view = part("nodeTreeView")
-            var group = root.childrenList[0]
-            if (!rowPart(star, "nodeActive"))
-                view.expand(server.tnodeModel.indexOf(group))
+            // Undo and redo read the tree afresh; the group's row opens again.
             waitFor("star row", function () { return rowPart(star, "nodeActive") !== null }, nextStep)
         },
         function () {
@@ -344,15 +347,8 @@ E2eDriver {
         function () {
             var actions = part("tMainActions")
             pressKeys("ctrl+s")
-            var asked = Date.now()
-            waitFor("save dialog", function () { return actions.fileDialog.visible || Date.now() - asked > 3000 },
-                    function () {
-                if (!actions.fileDialog.visible) {
-                    log("ctrl+s opened nothing: triggered")
-                    actions.actSaveImage.trigger()
-                } else {
-                    log("ctrl+s")
-                }
+            waitFor("save dialog", function () { return actions.fileDialog.visible }, function () {
+                log("ctrl+s")
                 // The test types the name; then the JPEG options, confirmed as they stand.
                 waitFor("options", function () { return actions.saveJpegDialog.visible }, function () {
                     log("options tSaveJPegDialog")
@@ -366,8 +362,8 @@ E2eDriver {
         },
         function () {
             var dialog = part("presetSaveDlg")
-            menuBarEntry("e", menuOf("&Edit"), "Create a new preset...", editor.mainMenu.actNewPreset,
-                         function () { return dialog.visible }, function () {
+            menuBarEntry("e", menuOf("&Edit"), "Create a new preset...", function () { return dialog.visible },
+                         function () {
                 typeInto(findShown(dialog.contentItem, "name"), "Star Flare", function () {
                     grab("preset named", function () {
                         dialog.click(StandardButton.Ok)
@@ -421,7 +417,7 @@ E2eDriver {
         function () {
             var actions = part("tMainActions")
             var shown = function () { return actions.preference.item !== null && actions.preference.item.visible }
-            menuBarEntry("f", menuOf("&File"), "Preference...", actions.actPreference, shown, function () {
+            menuBarEntry("f", menuOf("&File"), "Preference...", shown, function () {
                 var dialog = actions.preference.item
                 clickOn(findShown(dialog.contentItem, "browseButton"))
                 // The test types the photo into the image dialog.

@@ -45,6 +45,7 @@ E2eDriver {
             })
         },
         function () {
+            log("node editor")
             var actions = findChild(editorItem(), "tMainActions")
             var root = actions.procServer.tnodeModel.rootNode
             waitFor("start-up image", function () { return root.canvasSize.width > 0 }, function () {

@@ -102,7 +102,8 @@ TEST_F(NodeEditorPersonPath, TreeBuiltEditedSavedAsImageAndPresetThenStartsOnThe
     const QRect cellRect = loggedRect(result.err, "cell");
     ASSERT_FALSE(cellRect.isEmpty()) << result.err;
     const cv::Mat cell = shown("gallery", cellRect);
-    ASSERT_FALSE(cell.empty());
+    ASSERT_FALSE(cell.empty()) << cellRect.x() << " " << cellRect.y() << " " << cellRect.width() << " "
+                               << cellRect.height();
     EXPECT_GT(greyDeviation(cell), 10.0) << "the new cell shows its rendered thumbnail";
 
     const cv::Mat saved = readColour(pictures() + "/nodes.jpg");
