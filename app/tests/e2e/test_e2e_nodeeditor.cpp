@@ -57,10 +57,11 @@ TEST_F(NodeEditorPersonPath, TreeBuiltEditedSavedAsImageAndPresetThenStartsOnThe
     const cv::Mat original = readColour(pictures() + "/astronaut.png");
     ASSERT_FALSE(original.empty());
 
-    const std::string photo = (pictures() + "/astronaut.png").toStdString();
-    // The dialogs start in no particular folder: they get full paths.
-    FileDialogTyper dialogs({{"Open an Image", photo}, {"Save Image", (pictures() + "/nodes.jpg").toStdString()},
-                             {"Open an Image", photo}},
+    // The dialogs start in no particular folder: they get paths from the
+    // home folder, which keeps the dialog from listing the busy /tmp while
+    // the names are typed.
+    const std::string photo = "~/Pictures/astronaut.png";
+    FileDialogTyper dialogs({{"Open an Image", photo}, {"Save Image", "~/Pictures/nodes.jpg"}, {"Open an Image", photo}},
                             pictures() + "/filedialog-");
     const ProcessResult result = run(env, "NodeEditorDriver.qml");
     dialogs.stop();
