@@ -9,7 +9,10 @@ import TBase 1.0
 // button, the star's Scale dragged, undo and redo, its box off and on, Mask,
 // the star's row deleted (and the deletion undone), Ctrl+S as a JPEG, a new
 // preset from the Edit menu with its cell in the gallery, Clear, the preset
-// clicked back and undone, the preference dialog's Browse, Exit. A second
+// clicked back and undone, the preference dialog's Browse, Exit. Alt does
+// not reach the menu bar while a module is loaded (the main window's key
+// handler takes it): the pointer opens the menu bar's menus, the keyboard
+// chooses their entries, and the log says which way it went. A second
 // start (NodeEditorStartDriver.qml) opens on the stored photo. Input, grabs
 // and log lines as in E2eDriver.
 E2eDriver {

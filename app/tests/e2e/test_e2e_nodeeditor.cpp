@@ -74,6 +74,11 @@ TEST_F(NodeEditorPersonPath, TreeBuiltEditedSavedAsImageAndPresetThenStartsOnThe
                              "mask shows the root's panel", "star deleted", "deletion undone", "saved nodes.jpg",
                              "preset named", "gallery", "cleared, Clear disabled", "the preset brings its tree back",
                              "undo empties the tree", "start-up image astronaut.png", "exit"});
+    for (const std::string menu : {"&Edit", "&File"}) {
+        EXPECT_TRUE(contains(result.err, "e2e: keyboard opens " + menu)
+                    || contains(result.err, "e2e: no keyboard path to " + menu + ": the pointer opens it"))
+            << menu << " is opened by a person";
+    }
     const auto faults = qmlFaults(result.err);
     EXPECT_TRUE(faults.empty()) << faults.front();
     EXPECT_FALSE(contains(result.err, "Cannot assign")) << result.err;
