@@ -12,7 +12,9 @@ import "qrc:/TBase/QvConfigure.js" as TC
 // (the editor's TMenuAddNode) offers the classes for the row's node. The
 // current row is the node being edited (currentTnode); no current row means
 // the root. nodeDeleted and cleared follow deleteNode and clear at once, for
-// an editor that renders there.
+// an editor that renders there. A reset of the rows (undo, redo, a fresh
+// read) folds every row and forgets the current row: the rows that were
+// open open again, and the node being edited stays the current row.
 TreeView {
     id: view
 
@@ -28,8 +30,10 @@ TreeView {
     signal cleared()
 
     function resetModel() {
+        p.takeOpenRows()
         model = null
         model = nodeModel
+        p.restoreRows()
     }
 
     function addChild(className, index) {
@@ -71,6 +75,65 @@ TreeView {
     model: nodeModel
     headerVisible: false
     backgroundVisible: false
+
+    Connections {
+        target: view.nodeModel
+        function onModelAboutToBeReset() { p.takeOpenRows() }
+        function onModelReset() { Qt.callLater(p.restoreRows) }
+    }
+
+    QtObject {
+        id: p
+
+        // The open rows before a reset, as paths of row numbers with the
+        // class at the end, parents first; null when none is pending. Resets
+        // in a row add to the pending ones: the rows open since count too.
+        property var openRows: null
+
+        function takeOpenRows() {
+            if (!view.nodeModel)
+                return
+            var rows = openRows || []
+            var keys = rows.map(function (row) { return row.path.join("/") + " " + row.className })
+            var visit = function (node, path) {
+                var children = node.childrenList
+                for (var i = 0; i < children.length; ++i) {
+                    var row = {"path": path.concat([i]), "className": children[i].className}
+                    var key = row.path.join("/") + " " + row.className
+                    if (keys.indexOf(key) < 0 && view.isExpanded(view.nodeModel.indexOf(children[i]))) {
+                        rows.push(row)
+                        keys.push(key)
+                    }
+                    visit(children[i], row.path)
+                }
+            }
+            visit(view.nodeModel.rootNode, [])
+            rows.sort(function (a, b) { return a.path.length - b.path.length })
+            openRows = rows
+        }
+        function nodeAt(row) {
+            var node = view.nodeModel.rootNode
+            for (var i = 0; node && i < row.path.length; ++i)
+                node = row.path[i] < node.childCount ? node.childrenList[row.path[i]] : null
+            return node && node.className === row.className ? node : null
+        }
+        // The rows open again where the tree still has a node of that class,
+        // and the node being edited, if still there, is the current row.
+        function restoreRows() {
+            if (!view.nodeModel)
+                return
+            var rows = openRows || []
+            openRows = null
+            for (var i = 0; i < rows.length; ++i) {
+                var node = nodeAt(rows[i])
+                if (node)
+                    view.expand(view.nodeModel.indexOf(node))
+            }
+            var current = view.nodeModel.indexOf(view.currentTnode)
+            if (view.nodeModel.isValidIndex(current) && !treeSelection.currentIndex.valid)
+                treeSelection.setCurrentIndex(current, ItemSelectionModel.ClearAndSelect)
+        }
+    }
 
     selection: ItemSelectionModel {
         id: treeSelection

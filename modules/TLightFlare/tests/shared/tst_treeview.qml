@@ -10,7 +10,8 @@ import "qrc:/TLightFlare"
 
 // The node tree view and its add-node menu on the real node model and class
 // registry: the menu's order, adding under the root and under a row, the
-// current row let go to the root, and what deleteCurrent does in order.
+// current row let go to the root, what deleteCurrent does in order, and the
+// open rows and current row across a reset of the rows.
 Item {
     id: root
     width: 500
@@ -127,6 +128,94 @@ Item {
             compare(nodeModel.rootNode.childCount, 0)
             verify(!view.selection.currentIndex.valid, "no row current")
             verify(view.currentTnode === null || view.currentTnode === nodeModel.rootNode)
+        }
+
+        // A group holding a group holding a star, both groups open, the star current.
+        function nestedTree(view) {
+            view.addChild("V2GroupRelativeToOnePxl", null)
+            var outer = nodeModel.rootNode.childrenList[0]
+            view.addChild("V2GroupRelativeToOnePxl", nodeModel.indexOf(outer))
+            var inner = outer.childrenList[0]
+            view.addChild("V2NorthStar", nodeModel.indexOf(inner))
+            return [outer, inner, inner.childrenList[0]]
+        }
+        function starRowShown(view, star) {
+            var found = false
+            var visit = function (obj) {
+                if (obj.objectName === "nodeName" && obj.visible && obj.text === star.text && obj.parent.tg === star)
+                    found = true
+                for (var i = 0; !found && i < obj.children.length; ++i)
+                    visit(obj.children[i])
+            }
+            visit(view)
+            return found
+        }
+
+        function test_openRowsAndTheCurrentRowOutlastAReset_data() {
+            return [
+                {tag: "read afresh", reset: function (view, star) { nodeModel.beginUpdate(); nodeModel.endUpdate() }},
+                {tag: "a value undone and redone", reset: function (view, star) {
+                    star.scaleToSprite = 1.5
+                    tNodeProcServer.setUndoPoint()
+                    tNodeProcServer.undo()
+                    tNodeProcServer.redo()
+                }},
+                {tag: "rows rebuilt by the view", reset: function (view, star) { view.resetModel() }}
+            ]
+        }
+        function test_openRowsAndTheCurrentRowOutlastAReset(data) {
+            var view = createTemporaryObject(viewComponent, root)
+            var nodes = nestedTree(view)
+            var star = nodes[2]
+            waitForRendering(view)
+            verify(starRowShown(view, star))
+            data.reset(view, star)
+            compare(nodeModel.rootNode.childrenList[0].childrenList[0].childrenList[0], star, "the same nodes")
+            tryVerify(function () { return view.isExpanded(nodeModel.indexOf(nodes[0])) }, 2000, "the outer row opens again")
+            verify(view.isExpanded(nodeModel.indexOf(nodes[1])), "and the inner one")
+            waitForRendering(view)
+            verify(starRowShown(view, star))
+            compare(view.currentTnode, star)
+            compare(view.selection.currentIndex, nodeModel.indexOf(star), "the star's row is current")
+            verify(!view.actRootNode.checked)
+            view.actRootNode.trigger()
+            compare(view.currentTnode, nodeModel.rootNode, "Mask lets the star's row go")
+        }
+
+        function test_rowsOpenAgainWhereAnUndoRebuildsTheTree() {
+            var view = createTemporaryObject(viewComponent, root)
+            var nodes = nestedTree(view)
+            view.addChild("V2NorthStar", nodeModel.indexOf(nodes[0]))
+            compare(nodes[0].childCount, 2)
+            tNodeProcServer.undo()
+            compare(nodeModel.rootNode.childrenList[0].childCount, 1)
+            var outer = nodeModel.rootNode.childrenList[0]
+            verify(outer !== nodes[0], "new nodes")
+            var inner = outer.childrenList[0]
+            tryVerify(function () { return view.isExpanded(nodeModel.indexOf(outer)) }, 2000)
+            verify(view.isExpanded(nodeModel.indexOf(inner)))
+            waitForRendering(view)
+            verify(starRowShown(view, inner.childrenList[0]))
+        }
+
+        function test_aFoldedRowStaysFoldedAndAClearedTreeForgetsItsRows() {
+            var view = createTemporaryObject(viewComponent, root)
+            var nodes = nestedTree(view)
+            wait(0)
+            view.collapse(nodeModel.indexOf(nodes[0]))
+            nodeModel.beginUpdate()
+            nodeModel.endUpdate()
+            tryVerify(function () { return view.isExpanded(nodeModel.indexOf(nodes[1])) }, 2000,
+                      "the inner row stays open inside the folded one")
+            verify(!view.isExpanded(nodeModel.indexOf(nodes[0])), "folded, it stays folded")
+
+            view.clearAll()
+            view.addChild("V2GroupRelativeToOnePxl", null)
+            var fresh = nodeModel.rootNode.childrenList[0]
+            view.addChild("V2NorthStar", null)
+            view.resetModel()
+            wait(0)
+            verify(!view.isExpanded(nodeModel.indexOf(fresh)), "a new tree's rows start folded")
         }
 
         function test_aRowsMenuAddsUnderItsRow() {

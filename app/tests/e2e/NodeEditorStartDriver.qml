@@ -1,0 +1,63 @@
+import QtQuick 2.5
+import TBase 1.0
+
+// The node editor's second start on a profile whose preferences hold a
+// start-up image: the chooser's "Node Editor" card opens the editor on that
+// photo, with no open dialog. Input, grabs and log lines as in E2eDriver.
+E2eDriver {
+    id: secondStart
+
+    steps: startSteps
+    findStart: function () {
+        var list = main.contentItem.children
+        for (var i = 0; i < list.length; ++i) {
+            if (list[i].item && list[i].item.mainActions !== undefined)
+                return list[i].item
+        }
+        return null
+    }
+
+    // The node editor's window in the main window's module loader.
+    function editorItem() {
+        var list = main.contentItem.children
+        for (var i = 0; i < list.length; ++i) {
+            var item = list[i].item
+            if (item && item.prefSettings !== undefined && item.mainActions === undefined)
+                return item
+        }
+        return null
+    }
+
+    readonly property var startSteps: [
+        function () {
+            var close = findShown(main.contentItem, "closeButton")
+            if (!close)
+                return nextStep()
+            clickOn(close)
+            waitFor("welcome closed", function () { return !close.visible }, nextStep)
+        },
+        function () {
+            var list = findChild(entry, "rightPanel").moduleListView
+            list.positionViewAtIndex(list.count - 1, 2) // ListView.End
+            waitFor("node editor card", function () { return list.itemAtIndex(list.count - 1) !== null }, function () {
+                clickOn(findChild(list.itemAtIndex(list.count - 1), "card"))
+                waitFor("node editor", function () { return editorItem() !== null }, nextStep)
+            })
+        },
+        function () {
+            log("node editor")
+            var actions = findChild(editorItem(), "tMainActions")
+            var root = actions.procServer.tnodeModel.rootNode
+            waitFor("start-up image", function () { return root.canvasSize.width > 0 }, function () {
+                if (actions.fileDialog.visible)
+                    return fail("an open dialog at start")
+                log("opened without a dialog " + TUtils.urlToFileName(root.imageUrl))
+                grab("second start", function () {
+                    log("exit")
+                    actions.actExit.trigger()
+                    awaitQuit()
+                })
+            })
+        }
+    ]
+}

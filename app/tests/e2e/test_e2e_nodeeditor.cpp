@@ -1,0 +1,127 @@
+// A person's path through the node editor of the node-editor edition
+// "Filter Mosarco": the "Node Editor" card (the open dialog shows at start),
+// a V200 Group and a North Star added from the menus, the star's Scale
+// dragged, undo and redo, its box off and on, its row deleted, the image
+// saved as a JPEG, the tree saved as a preset with its gallery cell, Clear,
+// the preset clicked back and undone, the start-up image chosen in the
+// preferences, and a second start on it. NodeEditorDriver.qml and
+// NodeEditorStartDriver.qml play the person inside the program; this side
+// types into the file dialogs, plays the pointer and keys and checks what
+// the runs left.
+#include "E2eChecks.h"
+#include "FileDialogTyper.h"
+#include "NodeEditorPath.h"
+#include "PointerPlayer.h"
+#include "ProgramEnvironment.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+#include <opencv2/imgproc.hpp>
+
+namespace {
+
+using namespace e2e;
+using zvtest::ProcessResult;
+using zvtest::ZvProcess;
+
+// The share of pixels whose colour differs by more than 40 levels in some
+// channel: a flare element lights a small part of the photo.
+double changedShare(const cv::Mat& a, const cv::Mat& b)
+{
+    cv::Mat resized, diff, channelMax;
+    cv::resize(b, resized, a.size(), 0, 0, cv::INTER_AREA);
+    cv::absdiff(a, resized, diff);
+    std::vector<cv::Mat> channels;
+    cv::split(diff, channels);
+    channelMax = cv::max(cv::max(channels[0], channels[1]), channels[2]);
+    return double(cv::countNonZero(channelMax > 40)) / double(a.total());
+}
+
+ProcessResult run(ProgramEnvironment& env, const char* driver)
+{
+    ZvProcess process(ZV_PROGRAM, {ZV_PROGRAM});
+    env.apply(process, driver);
+    PointerPlayer pointer;
+    if (!process.start())
+        return {};
+    return process.wait(600000);
+}
+
+using NodeEditorPersonPath = NodeEditorPath;
+
+} // namespace
+
+TEST_F(NodeEditorPersonPath, TreeBuiltEditedSavedAsImageAndPresetThenStartsOnTheChosenPhoto)
+{
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZV_TESTDATA_DIR "/astronaut.png"), pictures() + "/astronaut.png"));
+    const cv::Mat original = readColour(pictures() + "/astronaut.png");
+    ASSERT_FALSE(original.empty());
+
+    // The dialogs start in no particular folder: they get paths from the
+    // home folder, which keeps the dialog from listing the busy /tmp while
+    // the names are typed.
+    const std::string photo = "~/Pictures/astronaut.png";
+    FileDialogTyper dialogs({{"Open an Image", photo}, {"Save Image", "~/Pictures/nodes.jpg"}, {"Open an Image", photo}},
+                            pictures() + "/filedialog-");
+    const ProcessResult result = run(env, "NodeEditorDriver.qml");
+    dialogs.stop();
+    keepArtefacts(pictures(), "nodeeditor");
+
+    ASSERT_FALSE(result.timedOut) << result.err;
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    expectSteps(result.err, {"cards 8", "node editor", "opened 512 512", "editing pane with the root's panel",
+                             "group added", "north star added, row shown", "undone", "redone", "star off", "star on",
+                             "mask shows the root's panel", "star deleted", "deletion undone", "saved nodes.jpg",
+                             "preset named", "gallery", "cleared, Clear disabled", "the preset brings its tree back",
+                             "undo empties the tree", "start-up image astronaut.png", "exit"});
+    for (const std::string menu : {"&Edit", "&File"}) {
+        EXPECT_TRUE(contains(result.err, "e2e: keyboard opens " + menu)
+                    || contains(result.err, "e2e: no keyboard path to " + menu + ": the pointer opens it"))
+            << menu << " is opened by a person";
+    }
+    const auto faults = qmlFaults(result.err);
+    EXPECT_TRUE(faults.empty()) << faults.front();
+    EXPECT_FALSE(contains(result.err, "Cannot assign")) << result.err;
+    EXPECT_EQ(dialogs.typed(), 3) << "the open, save and start-up image dialogs are answered";
+
+    const QRect view = loggedRect(result.err);
+    ASSERT_FALSE(view.isEmpty()) << result.err;
+    std::map<std::string, cv::Mat> at;
+    for (const char* step : {"editing", "star", "scaled", "undone", "redone", "star off", "star on", "deleted",
+                             "deletion undone", "cleared", "preset back", "preset undone"}) {
+        at[step] = shown(step, view);
+        ASSERT_FALSE(at[step].empty()) << step;
+    }
+    const auto same = [&](const char* a, const char* b) { return changedShare(at[a], at[b]) < 0.0005; };
+    EXPECT_GT(changedShare(at["star"], at["editing"]), 0.001) << "the star shows";
+    EXPECT_GT(changedShare(at["scaled"], at["star"]), 0.002) << "the drag changes the preview";
+    EXPECT_TRUE(same("undone", "star")) << "undo brings back the earlier preview";
+    EXPECT_TRUE(same("redone", "scaled")) << "redo the changed one";
+    EXPECT_TRUE(same("star off", "editing")) << "unchecked, the star is gone";
+    EXPECT_TRUE(same("star on", "scaled")) << "checked, it is back";
+    EXPECT_TRUE(same("deleted", "editing")) << "deleted with its row";
+    EXPECT_TRUE(same("deletion undone", "scaled"));
+    EXPECT_TRUE(same("cleared", "editing"));
+    EXPECT_TRUE(same("preset back", "scaled")) << "the preset's tree and preview";
+    EXPECT_TRUE(same("preset undone", "editing"));
+
+    const QRect cellRect = loggedRect(result.err, "cell");
+    ASSERT_FALSE(cellRect.isEmpty()) << result.err;
+    const cv::Mat cell = shown("gallery", cellRect);
+    ASSERT_FALSE(cell.empty()) << cellRect.x() << " " << cellRect.y() << " " << cellRect.width() << " "
+                               << cellRect.height();
+    EXPECT_GT(greyDeviation(cell), 10.0) << "the new cell shows its rendered thumbnail";
+
+    const cv::Mat saved = readColour(pictures() + "/nodes.jpg");
+    ASSERT_FALSE(saved.empty());
+    EXPECT_EQ(saved.size(), original.size()) << "the photo's size";
+    EXPECT_GT(changedShare(saved, original), 0.002) << "with the flare";
+
+    FileDialogTyper none({}, pictures() + "/filedialog-second-");
+    const ProcessResult second = run(env, "NodeEditorStartDriver.qml");
+    none.stop();
+    keepArtefacts(pictures(), "nodeeditor");
+    ASSERT_FALSE(second.timedOut) << second.err;
+    EXPECT_EQ(second.exitCode, 0) << second.err;
+    expectSteps(second.err, {"node editor", "opened without a dialog astronaut.png", "exit"});
+}
