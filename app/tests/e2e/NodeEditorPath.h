@@ -2,11 +2,13 @@
 
 // The fixture of the runs on the node-editor edition "Filter Mosarco": a
 // profile with a Pictures folder and the window as a person left it last
-// time (large enough for the tour's tallest call-outs), and the grabs of the
-// run's steps.
+// time (large enough for the tour's tallest call-outs), a run of the program
+// with a driver, and the grabs of the run's steps.
 
 #include "E2eChecks.h"
+#include "PointerPlayer.h"
 #include "ProgramEnvironment.h"
+#include "ZvProcess.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,6 +28,16 @@ protected:
     }
 
     QString pictures() const { return env.root() + "/Pictures"; }
+    // One run of the program with the driver, the pointer player beside it.
+    zvtest::ProcessResult run(const QString& driver) const
+    {
+        zvtest::ZvProcess process(ZV_PROGRAM, {ZV_PROGRAM});
+        env.apply(process, driver);
+        PointerPlayer pointer;
+        if (!process.start())
+            return {};
+        return process.wait(600000);
+    }
     // The part of a step's grab.
     cv::Mat shown(const QString& step, const QRect& part) const
     {

@@ -9,8 +9,6 @@
 #include "E2eChecks.h"
 #include "FileDialogTyper.h"
 #include "NodeEditorPath.h"
-#include "PointerPlayer.h"
-#include "ProgramEnvironment.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -22,7 +20,6 @@ namespace {
 
 using namespace e2e;
 using zvtest::ProcessResult;
-using zvtest::ZvProcess;
 
 // The text after "e2e: <tag> " in the log.
 std::string logged(const std::string& log, const std::string& tag)
@@ -61,16 +58,6 @@ bool isJpeg(const QString& path)
     return file.open(QIODevice::ReadOnly) && file.read(2) == QByteArray("\xFF\xD8", 2);
 }
 
-ProcessResult run(const ProgramEnvironment& env, const QString& driver)
-{
-    ZvProcess process(ZV_PROGRAM, {ZV_PROGRAM});
-    env.apply(process, driver);
-    PointerPlayer pointer;
-    if (!process.start())
-        return {};
-    return process.wait(600000);
-}
-
 using LightFlarePath = NodeEditorPath;
 
 } // namespace
@@ -83,7 +70,7 @@ TEST_F(LightFlarePath, ElementsPresetSaveApplyAndASecondStart)
 
     FileDialogTyper dialogs({{"Open an Image", "rocket.jpg"}, {"Save Image", "flare.png"}, {"Save Image", "flare.jpg"}},
                             pictures() + "/filedialog-");
-    const ProcessResult result = run(env, "LightFlareDriver.qml");
+    const ProcessResult result = run("LightFlareDriver.qml");
     dialogs.stop();
     keepArtefacts(pictures(), "lightflare");
 
@@ -169,7 +156,7 @@ TEST_F(LightFlarePath, ElementsPresetSaveApplyAndASecondStart)
 
     // The same home again: the preset and its picture are listed.
     FileDialogTyper again({{"Open an Image", "rocket.jpg"}}, pictures() + "/second-filedialog-");
-    const ProcessResult second = run(env, "LightFlareSecondStartDriver.qml");
+    const ProcessResult second = run("LightFlareSecondStartDriver.qml");
     again.stop();
     keepArtefacts(pictures(), "lightflare");
     ASSERT_FALSE(second.timedOut) << second.err;

@@ -11,8 +11,6 @@
 #include "E2eChecks.h"
 #include "FileDialogTyper.h"
 #include "NodeEditorPath.h"
-#include "PointerPlayer.h"
-#include "ProgramEnvironment.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -22,7 +20,6 @@ namespace {
 
 using namespace e2e;
 using zvtest::ProcessResult;
-using zvtest::ZvProcess;
 
 // The share of pixels whose colour differs by more than 40 levels in some
 // channel: a flare element lights a small part of the photo.
@@ -35,16 +32,6 @@ double changedShare(const cv::Mat& a, const cv::Mat& b)
     cv::split(diff, channels);
     channelMax = cv::max(cv::max(channels[0], channels[1]), channels[2]);
     return double(cv::countNonZero(channelMax > 40)) / double(a.total());
-}
-
-ProcessResult run(ProgramEnvironment& env, const char* driver)
-{
-    ZvProcess process(ZV_PROGRAM, {ZV_PROGRAM});
-    env.apply(process, driver);
-    PointerPlayer pointer;
-    if (!process.start())
-        return {};
-    return process.wait(600000);
 }
 
 using NodeEditorPersonPath = NodeEditorPath;
@@ -63,7 +50,7 @@ TEST_F(NodeEditorPersonPath, TreeBuiltEditedSavedAsImageAndPresetThenStartsOnThe
     const std::string photo = "~/Pictures/astronaut.png";
     FileDialogTyper dialogs({{"Open an Image", photo}, {"Save Image", "~/Pictures/nodes.jpg"}, {"Open an Image", photo}},
                             pictures() + "/filedialog-");
-    const ProcessResult result = run(env, "NodeEditorDriver.qml");
+    const ProcessResult result = run("NodeEditorDriver.qml");
     dialogs.stop();
     keepArtefacts(pictures(), "nodeeditor");
 
@@ -118,7 +105,7 @@ TEST_F(NodeEditorPersonPath, TreeBuiltEditedSavedAsImageAndPresetThenStartsOnThe
     EXPECT_GT(changedShare(saved, original), 0.002) << "with the flare";
 
     FileDialogTyper none({}, pictures() + "/filedialog-second-");
-    const ProcessResult second = run(env, "NodeEditorStartDriver.qml");
+    const ProcessResult second = run("NodeEditorStartDriver.qml");
     none.stop();
     keepArtefacts(pictures(), "nodeeditor");
     ASSERT_FALSE(second.timedOut) << second.err;
