@@ -5,6 +5,7 @@
 // builds them, so a tree's pass runs through the core's proc.
 
 #include "GpuTestSupport.h"
+#include "LogRecorder.h"
 #include "NLFRegistration.h"
 #include "TNode.h"
 #include "TNodeWorker.h"
@@ -21,6 +22,22 @@ inline void registerNodeClasses()
         NLF::registerNodeClasses("NLightFlare");
     done = true;
 }
+
+// A GPU test of the library's nodes: the classes registered and the log
+// records of each test kept apart.
+class FlareNodeGpuTest : public gputest::GpuTest
+{
+protected:
+    static void SetUpTestSuite() { zvtest::LogRecorder::install(); }
+    static void TearDownTestSuite() { zvtest::LogRecorder::uninstall(); }
+
+    void SetUp() override
+    {
+        GpuTest::SetUp();
+        registerNodeClasses();
+        zvtest::LogRecorder::clear();
+    }
+};
 
 // node's worker with its parameters and, as QObject children in node order,
 // the workers of its subtree.

@@ -97,19 +97,9 @@ TEST(ScatterExposure, BothNodesBothNumberings)
 
 namespace {
 
-class MaskRender : public gputest::GpuTest
+class MaskRender : public flarenodetest::FlareNodeGpuTest
 {
 protected:
-    static void SetUpTestSuite() { zvtest::LogRecorder::install(); }
-    static void TearDownTestSuite() { zvtest::LogRecorder::uninstall(); }
-
-    void SetUp() override
-    {
-        GpuTest::SetUp();
-        flarenodetest::registerNodeClasses();
-        zvtest::LogRecorder::clear();
-    }
-
     static cv::Mat lightThroughMask(const cv::Mat& light, const cv::Mat& mask, const Map& map)
     {
         TSFbo image(light, GL_RGBA32F);

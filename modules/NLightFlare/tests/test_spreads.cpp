@@ -120,19 +120,9 @@ namespace {
 constexpr int kW = 320, kH = 200;
 const QPointF kLight(0.02, 0.5); // a horizontal ray through the image centre
 
-class ScatterRender : public gputest::GpuTest
+class ScatterRender : public flarenodetest::FlareNodeGpuTest
 {
 protected:
-    static void SetUpTestSuite() { zvtest::LogRecorder::install(); }
-    static void TearDownTestSuite() { zvtest::LogRecorder::uninstall(); }
-
-    void SetUp() override
-    {
-        GpuTest::SetUp();
-        flarenodetest::registerNodeClasses();
-        zvtest::LogRecorder::clear();
-    }
-
     // group (null: none) worked over a kW x kH image, then the node's own
     // image drawn over a coloured one.
     cv::Mat drawn(const QString& className, const Map& changes, const QString& groupClass = "GGroupOnRay",

@@ -218,19 +218,9 @@ Map discElement(const Map& extra = {})
     return map;
 }
 
-class V2Elements : public gputest::GpuTest
+class V2Elements : public flarenodetest::FlareNodeGpuTest
 {
 protected:
-    static void SetUpTestSuite() { zvtest::LogRecorder::install(); }
-    static void TearDownTestSuite() { zvtest::LogRecorder::uninstall(); }
-
-    void SetUp() override
-    {
-        GpuTest::SetUp();
-        flarenodetest::registerNodeClasses();
-        zvtest::LogRecorder::clear();
-    }
-
     // The tree's pass over below, with GL blending checked off afterwards.
     cv::Mat pass(TNode& node, const cv::Mat& below)
     {
