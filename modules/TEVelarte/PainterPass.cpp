@@ -59,37 +59,48 @@ int PainterPass::slotOf(int densityLevel)
 
 bool PainterPass::preprocess(const cv::Mat& image, int densityLevel, float /*scale*/)
 {
-    const int slot = slotOf(densityLevel);
-    if (!levelReady[slot]) {
-        // An image that could not be read back places no stroke.
-        cv::Mat grey;
-        if (!image.empty())
-            cv::cvtColor(image, grey, cv::COLOR_RGBA2GRAY);
-        Sampling::GenStroke::drawStroke(grey, strokeTarget(densityLevel), cv::Size(grey.cols, grey.rows));
-        const std::vector<Sampling::Disk>& disks = Sampling::GenStroke::points;
+    placeLevel(image, densityLevel);
+    useLevel(densityLevel);
+    return true;
+}
 
-        const int count = int(std::min<size_t>(disks.size(), size_t(maxStrokes)));
-        QVector<QVector4D>& records = levelStrokes[slot];
-        records.resize(count);
-        const double area = std::sqrt(double(grey.rows) * double(grey.cols));
-        // A one-pixel-wide image has its centres at 0, not at 0 / 0.
-        const float lastColumn = float(std::max(1, grey.cols - 1));
-        const float lastRow = float(std::max(1, grey.rows - 1));
-        for (int i = 0; i < count; ++i) {
-            const Sampling::Disk& disk = disks[size_t(i)];
-            records[i] = QVector4D(disk.center.x / lastColumn, disk.center.y / lastRow,
-                                   float(double(disk.radius) / area * 256.0), disk.radius);
-        }
-        std::sort(records.begin(), records.end(), [](const QVector4D& a, const QVector4D& b) { return a.z() > b.z(); });
-        levelStrokeCount[slot] = count;
-        levelReady[slot] = true;
+void PainterPass::placeLevel(const cv::Mat& image, int densityLevel)
+{
+    const int slot = slotOf(densityLevel);
+    if (levelReady[slot])
+        return;
+    // An image that could not be read back places no stroke.
+    cv::Mat grey;
+    if (!image.empty())
+        cv::cvtColor(image, grey, cv::COLOR_RGBA2GRAY);
+    Sampling::GenStroke::drawStroke(grey, strokeTarget(densityLevel), cv::Size(grey.cols, grey.rows));
+    const std::vector<Sampling::Disk>& disks = Sampling::GenStroke::points;
+
+    const int count = int(std::min<size_t>(disks.size(), size_t(maxStrokes)));
+    QVector<QVector4D>& records = levelStrokes[slot];
+    records.resize(count);
+    const double area = std::sqrt(double(grey.rows) * double(grey.cols));
+    // A one-pixel-wide image has its centres at 0, not at 0 / 0.
+    const float lastColumn = float(std::max(1, grey.cols - 1));
+    const float lastRow = float(std::max(1, grey.rows - 1));
+    for (int i = 0; i < count; ++i) {
+        const Sampling::Disk& disk = disks[size_t(i)];
+        records[i] = QVector4D(disk.center.x / lastColumn, disk.center.y / lastRow,
+                               float(double(disk.radius) / area * 256.0), disk.radius);
     }
+    std::sort(records.begin(), records.end(), [](const QVector4D& a, const QVector4D& b) { return a.z() > b.z(); });
+    levelStrokeCount[slot] = count;
+    levelReady[slot] = true;
+}
+
+void PainterPass::useLevel(int densityLevel)
+{
+    const int slot = slotOf(densityLevel);
     strokeCount = levelStrokeCount[slot];
     if (uploadedLevel != slot) {
         uploadedLevel = slot;
         createStrokeTextureLUT(levelStrokes[slot]);
     }
-    return true;
 }
 
 void PainterPass::createStrokeTextureLUT(const QVector<QVector4D>& records)

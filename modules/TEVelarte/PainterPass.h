@@ -41,7 +41,15 @@ public:
     bool resetBrushInfo();
     using RenderPass::preprocess;
     // image: the line image, 8-bit RGBA; scale is accepted and not used.
+    // The same as placeLevel, then useLevel.
     bool preprocess(const cv::Mat& image, int densityLevel, float scale = 1.f);
+    // Places the level's strokes unless they are placed. No GL call and no
+    // member the GL side reads while drawing: it may run on another thread
+    // while the GL thread works, one placement at a time.
+    void placeLevel(const cv::Mat& image, int densityLevel);
+    // Makes a placed level the one in use and uploads it unless it is the
+    // uploaded one; GL thread.
+    void useLevel(int densityLevel);
     void createStrokeTextureLUT(const QVector<QVector4D>& records);
 
     using RenderPass::setVBO;

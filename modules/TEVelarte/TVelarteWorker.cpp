@@ -22,6 +22,7 @@
 #include <QJsonObject>
 #include <QMatrix4x4>
 #include <QPointF>
+#include <QScopeGuard>
 #include <algorithm>
 #include <cmath>
 
@@ -259,12 +260,14 @@ QString TVelarteWorker::doProc(TSFbo& out)
     dropStale(basicAdjustmentCacheKey, adjustmentUid);
     dropStale(paintingCacheKey, paintingUid);
 
-    placeStrokes(preprocessed(fullInput, prepUid), prepUid);
+    startPlacement(preprocessed(fullInput, prepUid), prepUid);
+    const auto placed = qScopeGuard([this] { finishPlacement(); });
     fullInput = TSFbo();
     if (workingSize.width() <= 0 || workingSize.height() <= 0)
         return QString();
 
     TSFbo adjusted = adjustedImage(working, adjustmentUid);
+    finishPlacement();
     TSFbo painted = paintedImage(adjusted, paintingUid, workingFactor / float(runDecimation));
     adjusted = TSFbo();
     if (Imagecore::isShutDown())
@@ -355,19 +358,32 @@ TSFbo TVelarteWorker::preprocessed(const TSFbo& fullInput, uint prepUid)
     });
 }
 
-void TVelarteWorker::placeStrokes(const TSFbo& prepResult, uint prepUid)
+void TVelarteWorker::startPlacement(const TSFbo& prepResult, uint prepUid)
 {
     const uint uid = TUid::hash(brushKeys, paramSnapshot, TUid::hash(float(prepUid)));
     if (uid == brushUid)
         return;
-    if (PainterPass* painter = painterPass()) {
-        setPreviewTarget(painter);
-        blockingProcProgress(20, progressText());
-        qDebug() << "load brush";
-        painter->preprocess(prepResult.dataToMat(CV_8UC4, true, false), densityLevel);
-        blockingProcProgress(100, progressText());
-    }
     brushUid = uid;
+    PainterPass* painter = painterPass();
+    if (!painter)
+        return;
+    setPreviewTarget(painter);
+    blockingProcProgress(20, progressText());
+    qDebug() << "load brush";
+    placementLevel = densityLevel;
+    const cv::Mat lines = prepResult.dataToMat(CV_8UC4, true, false);
+    placement = std::async(std::launch::async, [painter, lines, level = placementLevel] {
+        painter->placeLevel(lines, level);
+    });
+}
+
+void TVelarteWorker::finishPlacement()
+{
+    if (!placement.valid())
+        return;
+    placement.get();
+    painterPass()->useLevel(placementLevel);
+    blockingProcProgress(100, progressText());
 }
 
 TSFbo TVelarteWorker::adjustedImage(TSFbo& working, uint adjustmentUid)

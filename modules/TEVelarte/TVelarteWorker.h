@@ -13,6 +13,7 @@
 #include <QVector4D>
 #include <QVector>
 #include <functional>
+#include <future>
 #include <memory>
 
 class PainterPass;
@@ -63,6 +64,10 @@ class FastBilateralFilter;
 // - Passes, the filter and textures need the server's GL context: built
 //   without one (plain tests), the pass table holds null entries and doProc
 //   skips every missing pass.
+// - The stroke placement (CPU work) runs on a thread of its own while the GL
+//   thread issues the basic adjustment, which does not depend on it; doProc
+//   waits for it and uploads the strokes before the painting, so every pass
+//   keeps its place and the strokes are those of a placement in line.
 class TVelarteWorker : public TEffectMaskWorker
 {
 public:
@@ -142,7 +147,10 @@ private:
     // render makes, given the uid and cached.
     TSFbo cachedStage(const QString& key, uint uid, bool reuse, const std::function<TSFbo()>& render);
     TSFbo preprocessed(const TSFbo& fullInput, uint prepUid);
-    void placeStrokes(const TSFbo& prepResult, uint prepUid);
+    // The placement the brush uid asks for, started on another thread;
+    // finishPlacement waits for it and makes its level the painter's.
+    void startPlacement(const TSFbo& prepResult, uint prepUid);
+    void finishPlacement();
     TSFbo adjustedImage(TSFbo& working, uint adjustmentUid);
     TSFbo paintedImage(TSFbo& adjusted, uint paintingUid, float scale);
 
@@ -163,6 +171,9 @@ private:
     QString installedResource(const QString& param, const QString& suffix);
     // The light over the paint relief and the canvas, from the light direction parameter.
     void updateLightDirection();
+
+    std::future<void> placement; // the running placement, if any
+    int placementLevel = 1;
 };
 
 // The factory of the class for TEFactory: the three arguments go to the
