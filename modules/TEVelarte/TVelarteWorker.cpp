@@ -181,6 +181,8 @@ TVelarteWorker::TVelarteWorker(const QString& name, unsigned a, unsigned b)
 
 TVelarteWorker::~TVelarteWorker()
 {
+    if (placement.valid())
+        placement.wait(); // it writes into the painter pass
     bilateralFilter.reset();
     GLCache::release(preprocessingCacheKey);
     GLCache::release(basicAdjustmentCacheKey);
