@@ -1,7 +1,7 @@
 // The painterly pipeline on the image server: image sizes per mode, which
 // cached stage runs after which change (counted by the stages' debug lines),
-// progressive previews, determinism and the two-effect flow-map case. Real
-// photos, resized where a case needs a size.
+// progressive previews, determinism, smudge-only reruns and the two-effect
+// flow-map case. Real photos, resized where a case needs a size.
 #include "VelarteServerFixture.h"
 
 #include <QDir>
@@ -178,6 +178,35 @@ TEST_F(VelartePipeline, SameInputAndParametersPaintTheSameImage)
     cv::Mat bgr;
     cv::cvtColor(first, bgr, cv::COLOR_RGB2BGR);
     cv::imwrite(QDir::current().filePath("painted-coffee.png").toStdString(), bgr);
+}
+
+TEST_F(VelartePipeline, SmudgeAndCanvasChangesPaintWhatAFreshEffectPaints)
+{
+    const TSMat coffee(photo("coffee.png"), TUid().uid());
+    const std::vector<std::pair<float, float>> settings = {{0.2f, 0.5f}, {0.f, 0.5f}, {0.7f, 0.9f}, {0.4f, 0.9f}};
+    const auto paint = [&](TVelarte& effect, const std::pair<float, float>& setting) {
+        effect.setstroke_smudgesize(setting.first);
+        effect.setbg_canvas_texture_strength(setting.second);
+        EXPECT_TRUE(output(effect));
+        return output8(effect);
+    };
+    // One effect reruns only the smudge and texture stages.
+    std::vector<cv::Mat> reruns;
+    {
+        TVelarte effect;
+        effect.setInput(coffee);
+        for (const auto& setting : settings) {
+            LogCapture::clear();
+            reruns.push_back(paint(effect, setting));
+            if (reruns.size() > 1)
+                EXPECT_EQ(StageRuns::counted(), (StageRuns{0, 0, 0, 0, 1})) << setting.first;
+        }
+    }
+    for (size_t i = 0; i < settings.size(); ++i) {
+        TVelarte fresh;
+        fresh.setInput(coffee);
+        EXPECT_TRUE(identical(paint(fresh, settings[i]), reruns[i])) << settings[i].first << " " << settings[i].second;
+    }
 }
 
 TEST_F(VelartePipeline, DensityAndBrushSizeChangeTheStrokes)
