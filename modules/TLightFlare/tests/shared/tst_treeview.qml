@@ -167,14 +167,13 @@ Item {
             var view = createTemporaryObject(viewComponent, root)
             var nodes = nestedTree(view)
             var star = nodes[2]
-            waitForRendering(view)
-            verify(starRowShown(view, star))
+            // The server's own resets of the rows may still be under way.
+            tryVerify(function () { return starRowShown(view, star) }, 2000)
             data.reset(view, star)
             compare(nodeModel.rootNode.childrenList[0].childrenList[0].childrenList[0], star, "the same nodes")
             tryVerify(function () { return view.isExpanded(nodeModel.indexOf(nodes[0])) }, 2000, "the outer row opens again")
             verify(view.isExpanded(nodeModel.indexOf(nodes[1])), "and the inner one")
-            waitForRendering(view)
-            verify(starRowShown(view, star))
+            tryVerify(function () { return starRowShown(view, star) }, 2000)
             compare(view.currentTnode, star)
             compare(view.selection.currentIndex, nodeModel.indexOf(star), "the star's row is current")
             verify(!view.actRootNode.checked)
@@ -194,8 +193,7 @@ Item {
             var inner = outer.childrenList[0]
             tryVerify(function () { return view.isExpanded(nodeModel.indexOf(outer)) }, 2000)
             verify(view.isExpanded(nodeModel.indexOf(inner)))
-            waitForRendering(view)
-            verify(starRowShown(view, inner.childrenList[0]))
+            tryVerify(function () { return starRowShown(view, inner.childrenList[0]) }, 2000)
         }
 
         function test_aFoldedRowStaysFoldedAndAClearedTreeForgetsItsRows() {
@@ -221,10 +219,9 @@ Item {
         function test_aRowsMenuAddsUnderItsRow() {
             var view = createTemporaryObject(viewComponent, root)
             view.addChild("V2GroupRelativeToOnePxl", null)
-            waitForRendering(view)
             var group = nodeModel.rootNode.childrenList[0]
-            var button = findChild(view, "addNodeButton")
-            verify(button !== null)
+            var button = null
+            tryVerify(function () { button = findChild(view, "addNodeButton"); return button !== null }, 2000)
             var menu = null
             for (var i = 0; i < button.data.length; ++i) {
                 if (button.data[i].tnodeName !== undefined)
@@ -234,7 +231,7 @@ Item {
             compare(menu.tnodeName, "V2GroupRelativeToOnePxl")
             menu.addNode("V2NorthStar")
             compare(group.childCount, 1)
-            verify(view.isExpanded(nodeModel.indexOf(group)))
+            tryVerify(function () { return view.isExpanded(nodeModel.indexOf(group)) }, 2000)
         }
     }
 }
