@@ -408,6 +408,23 @@ void TSFbo::blitFramebuffer(TSFbo* dst, const TSFbo* src, GLbitfield mask, GLenu
     f->glBlitFramebuffer(0, 0, src->width(), src->height(), 0, 0, dst->width(), dst->height(), mask, filter);
 }
 
+void TSFbo::flushReleased()
+{
+    // Four were enough on llvmpipe, whatever the batches before held.
+    constexpr int kBatches = 4;
+    QOpenGLFunctions_3_3_Core* f = requireFuncs("TSFbo::flushReleased()");
+    const TSFbo pixel(1, 1, GL_RGBA8);
+    if (!f || pixel.isEmpty())
+        return;
+    FramebufferScope scope(f, pixel.fbo(), pixel.fbo());
+    FullWriteState writeAll(f);
+    const GLfloat zero[4] = {0.f, 0.f, 0.f, 0.f};
+    for (int batch = 0; batch < kBatches; ++batch) {
+        f->glClearBufferfv(GL_COLOR, 0, zero);
+        f->glFlush();
+    }
+}
+
 void TSFbo::blitFramebuffer(TSFbo& dst, const TSFbo& src, GLbitfield mask, GLenum filter)
 {
     blitFramebuffer(&dst, &src, mask, filter);
