@@ -473,9 +473,11 @@ void TVelarteWorker::basicAdjust(TSFbo& input, TSFbo& smoothed, TSFbo& output)
     qDebug() << "bilateral setup:";
     bilateralFilter->setup(input, input, spatialSigma, 0.15f, FastBilateralFilter::LabLightness);
     qDebug() << "bilateral proc:";
+    TSFbo::flushReleased(); // the splatted grid
     bilateralFilter->proc(input, input, smoothed);
     // Its grid and Lab image are not needed again before the next setup.
     bilateralFilter->releaseImages();
+    TSFbo::flushReleased();
     qDebug() << "bilateral finish:";
     if (output.isEmpty())
         output = TSFbo(input.size(), GL_RGBA8);

@@ -419,10 +419,12 @@ void TSFbo::flushReleased()
     FramebufferScope scope(f, pixel.fbo(), pixel.fbo());
     FullWriteState writeAll(f);
     const GLfloat zero[4] = {0.f, 0.f, 0.f, 0.f};
+    f->glFinish();
     for (int batch = 0; batch < kBatches; ++batch) {
         f->glClearBufferfv(GL_COLOR, 0, zero);
         f->glFlush();
     }
+    f->glFinish();
 }
 
 void TSFbo::blitFramebuffer(TSFbo& dst, const TSFbo& src, GLbitfield mask, GLenum filter)
