@@ -9,6 +9,9 @@
 #include <QOpenGLContext>
 #include <QOpenGLFunctions_3_3_Core>
 #include <opencv2/core.hpp>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 using Imagecore::detail::GLObjectOwner;
 
@@ -425,6 +428,11 @@ void TSFbo::flushReleased()
         f->glFlush();
     }
     f->glFinish();
+#ifdef __GLIBC__
+    // Images below the C library's mapping threshold live in its heap, whose
+    // freed pages it keeps otherwise.
+    malloc_trim(0);
+#endif
 }
 
 void TSFbo::blitFramebuffer(TSFbo& dst, const TSFbo& src, GLbitfield mask, GLenum filter)
