@@ -261,6 +261,7 @@ QString TVelarteWorker::doProc(TSFbo& out)
     dropStale(preprocessingCacheKey, prepUid);
     dropStale(basicAdjustmentCacheKey, adjustmentUid);
     dropStale(paintingCacheKey, paintingUid);
+    TSFbo::flushReleased();
 
     startPlacement(preprocessed(fullInput, prepUid), prepUid);
     const auto placed = qScopeGuard([this] { finishPlacement(); });
@@ -285,6 +286,7 @@ QString TVelarteWorker::doProc(TSFbo& out)
     TSFbo textured(workingSize, kInputFormat);
     texturizerAdjust(smudged, textured);
     smudged = TSFbo();
+    TSFbo::flushReleased();
 
     // Every run hands back the decimated input's size.
     if (workingSize != decimated.size()) {
@@ -354,6 +356,7 @@ TSFbo TVelarteWorker::preprocessed(const TSFbo& fullInput, uint prepUid)
         TSFbo::blitFramebuffer(prepInput, fullInput, GL_COLOR_BUFFER_BIT, GL_LINEAR);
         TSFbo result(prepSize, GL_RGBA8);
         preparePainting(prepInput, flowMap, result);
+        TSFbo::flushReleased(); // the stage's temporaries
         flowMapUid = prepUid;
         qDebug() << "---preprocessingUid set uids:" << prepUid;
         return result;
@@ -393,10 +396,12 @@ TSFbo TVelarteWorker::adjustedImage(TSFbo& working, uint adjustmentUid)
     return cachedStage(basicAdjustmentCacheKey, adjustmentUid, true, [&] {
         qDebug() << "basicAdjustOutput computation start" << working.size() << glRAMSizeKB();
         TSFbo scratch(working.size(), GL_RGBA8);
-        TSFbo adjusted(working.size(), GL_RGBA8);
+        TSFbo adjusted; // made by basicAdjust once the smoother's images are gone
         basicAdjust(working, scratch, adjusted);
         hslAdjust(adjusted, scratch);
         vignetteAdjust(scratch, adjusted);
+        scratch = TSFbo();
+        TSFbo::flushReleased();
         qDebug() << "finish basic adjustment.";
         return adjusted;
     });
@@ -486,8 +491,14 @@ void TVelarteWorker::basicAdjust(TSFbo& input, TSFbo& smoothed, TSFbo& output)
     qDebug() << "bilateral setup:";
     bilateralFilter->setup(input, input, spatialSigma, 0.15f, FastBilateralFilter::LabLightness);
     qDebug() << "bilateral proc:";
+    TSFbo::flushReleased(); // the splatted grid
     bilateralFilter->proc(input, input, smoothed);
+    // Its grid and Lab image are not needed again before the next setup.
+    bilateralFilter->releaseImages();
+    TSFbo::flushReleased();
     qDebug() << "bilateral finish:";
+    if (output.isEmpty())
+        output = TSFbo(input.size(), GL_RGBA8);
 
     if (!usePass("BasicAdjust"))
         return;

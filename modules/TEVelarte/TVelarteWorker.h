@@ -84,6 +84,8 @@ public:
 
     // Stages of the pipeline (first argument read, last written).
     void preparePainting(TSFbo& input, TSFbo& flow, TSFbo& result);
+    // An empty output is made (GL_RGBA8, the input's size) only once the
+    // smoother has freed its images, which lowers the stage's peak memory.
     void basicAdjust(TSFbo& input, TSFbo& smoothed, TSFbo& output);
     void hslAdjust(TSFbo& input, TSFbo& output);
     void vignetteAdjust(TSFbo& input, TSFbo& output);

@@ -9,6 +9,9 @@
 #include <QOpenGLContext>
 #include <QOpenGLFunctions_3_3_Core>
 #include <opencv2/core.hpp>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 using Imagecore::detail::GLObjectOwner;
 
@@ -406,6 +409,30 @@ void TSFbo::blitFramebuffer(TSFbo* dst, const TSFbo* src, GLbitfield mask, GLenu
     FullWriteState writeAll(f);
     f->glReadBuffer(GL_COLOR_ATTACHMENT0);
     f->glBlitFramebuffer(0, 0, src->width(), src->height(), 0, 0, dst->width(), dst->height(), mask, filter);
+}
+
+void TSFbo::flushReleased()
+{
+    // Four were enough on llvmpipe, whatever the batches before held.
+    constexpr int kBatches = 4;
+    QOpenGLFunctions_3_3_Core* f = requireFuncs("TSFbo::flushReleased()");
+    const TSFbo pixel(1, 1, GL_RGBA8);
+    if (!f || pixel.isEmpty())
+        return;
+    FramebufferScope scope(f, pixel.fbo(), pixel.fbo());
+    FullWriteState writeAll(f);
+    const GLfloat zero[4] = {0.f, 0.f, 0.f, 0.f};
+    f->glFinish();
+    for (int batch = 0; batch < kBatches; ++batch) {
+        f->glClearBufferfv(GL_COLOR, 0, zero);
+        f->glFlush();
+    }
+    f->glFinish();
+#ifdef __GLIBC__
+    // Images below the C library's mapping threshold live in its heap, whose
+    // freed pages it keeps otherwise.
+    malloc_trim(0);
+#endif
 }
 
 void TSFbo::blitFramebuffer(TSFbo& dst, const TSFbo& src, GLbitfield mask, GLenum filter)

@@ -74,6 +74,12 @@ public:
     static void blitFramebuffer(TSFbo* dst, const TSFbo* src, GLbitfield mask, GLenum filter);
     static void blitFramebuffer(TSFbo& dst, const TSFbo& src, GLbitfield mask, GLenum filter);
 
+    // Lets the driver free the images released so far: Mesa's software
+    // renderer keeps every image its last few command batches used until those
+    // batches are reused, so a few empty batches are submitted. Waits for the
+    // work before; call between stages, with the GL context current.
+    static void flushReleased();
+
     bool operator==(const TSFbo& other) const { return m_buffer == other.m_buffer; }
     bool operator!=(const TSFbo& other) const { return m_buffer != other.m_buffer; }
 

@@ -193,6 +193,34 @@ TEST_F(GpuTest, ReleaseRestoresPreviousTargetAndViewport)
     EXPECT_EQ((std::vector<GLint>{vp[0], vp[1], vp[2], vp[3]}), (std::vector<GLint>{1, 2, 3, 4}));
 }
 
+TEST_F(GpuTest, FlushingReleasedImagesKeepsTheCallersTargetStateAndPixels)
+{
+    TSFbo target(8, 8, GL_RGBA8);
+    fill(f(), target, 0.f, 1.f, 0.f, 1.f);
+    { TSFbo released(64, 64, GL_RGBA16F); }
+    f()->glBindFramebuffer(GL_FRAMEBUFFER, target.fbo());
+    f()->glEnable(GL_SCISSOR_TEST);
+    f()->glScissor(0, 0, 1, 1);
+    f()->glColorMask(GL_FALSE, GL_TRUE, GL_TRUE, GL_TRUE);
+
+    TSFbo::flushReleased();
+
+    EXPECT_EQ(currentDrawFbo(f()), GLint(target.fbo()));
+    GLint read = 0;
+    f()->glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &read);
+    EXPECT_EQ(read, GLint(target.fbo()));
+    EXPECT_TRUE(f()->glIsEnabled(GL_SCISSOR_TEST));
+    GLboolean mask[4] = {GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE};
+    f()->glGetBooleanv(GL_COLOR_WRITEMASK, mask);
+    EXPECT_FALSE(mask[0]);
+    f()->glDisable(GL_SCISSOR_TEST);
+    f()->glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    f()->glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    const cv::Mat pixels = target.dataToMat(CV_8UC4);
+    EXPECT_EQ(pixels.at<cv::Vec4b>(0, 0), cv::Vec4b(0, 255, 0, 255));
+    EXPECT_EQ(pixels.at<cv::Vec4b>(7, 7), cv::Vec4b(0, 255, 0, 255));
+}
+
 TEST_F(GpuTest, BlitScalesTheWholeImageToTheDestination)
 {
     const cv::Mat in = pattern(8, 6);

@@ -48,6 +48,7 @@ bool FastBilateralFilter::setup(const TSFbo& source, const TSFbo& guide, int spa
     }
     // The splatted grid is needed only until it is blurred.
     prepareImage("grid0", m_gridTextureSize, GL_RGBA32F);
+    prepareImage("grid1", m_gridTextureSize, GL_RGBA32F);
     splat(source, guide);
     blur(size);
     m_passes.fbos.remove("grid0");
@@ -63,6 +64,13 @@ bool FastBilateralFilter::proc(const TSFbo& source, const TSFbo& guide, TSFbo& t
     }
     slice(source, guide, target);
     return true;
+}
+
+void FastBilateralFilter::releaseImages()
+{
+    m_passes.fbos.remove("grid1");
+    m_passes.fbos.remove("Lab");
+    m_gridReady = false;
 }
 
 void FastBilateralFilter::prepareImage(const char* name, const QSize& size, GLenum format)

@@ -21,8 +21,9 @@ namespace opengl {
 // float texture whose value levels are tiles (see BilateralGridGeometry).
 // The images "grid1" and, in Lab mode, "Lab" are kept in the pass set;
 // "grid0" (the splatted grid) lives there only during setup() and "RGB" (the
-// sliced Lab image) only during proc(). Made, used and destroyed with the GL
-// context current.
+// sliced Lab image) only during proc(); releaseImages() drops the other two
+// until the next setup(). Made, used and destroyed with the GL context
+// current.
 //
 // Choices where the behaviour is open or unsound:
 // - A spatial sigma below 1 is taken as 1.
@@ -48,6 +49,9 @@ public:
     // Slices the grid of the last setup() into the caller's target (at least
     // the source's size). Call with the images given to setup().
     bool proc(const TSFbo& source, const TSFbo& guide, TSFbo& target);
+    // Frees "grid1" and "Lab" for a caller done slicing; the next setup()
+    // makes them anew, proc() before it returns false.
+    void releaseImages();
 
     // (spatial, spatial, range) as used by the last setup().
     QVector3D sigma() const { return m_sigma; }

@@ -228,6 +228,23 @@ TEST_F(FastBilateralTest, ProcBeforeSetupLeavesTheTargetAlone)
     EXPECT_EQ(gputest::maxAbsDiff(gputest::download(target), before), 0.0);
 }
 
+TEST_F(FastBilateralTest, ReleasedImagesAreMadeAgainByTheNextSetup)
+{
+    const cv::Mat photo = gputest::photo("coffee.png", 80);
+    FastBilateralFilter filter;
+    const cv::Mat first = run(filter, photo, cv::Mat(), 4, 0.1f, FastBilateralFilter::LabLightness);
+    filter.releaseImages();
+
+    TSFbo source = gputest::upload(photo);
+    const cv::Mat before(photo.size(), CV_32FC3, cv::Scalar(0.1, 0.2, 0.3));
+    TSFbo target = gputest::upload(before);
+    EXPECT_FALSE(filter.proc(source, source, target));
+    EXPECT_EQ(gputest::maxAbsDiff(gputest::download(target), before), 0.0);
+
+    const cv::Mat again = run(filter, photo, cv::Mat(), 4, 0.1f, FastBilateralFilter::LabLightness);
+    EXPECT_EQ(gputest::maxAbsDiff(again, first), 0.0);
+}
+
 TEST_F(FastBilateralTest, SplattingRestoresTheBlendState)
 {
     auto* f = m_gl.context()->versionFunctions<QOpenGLFunctions_3_3_Core>();
