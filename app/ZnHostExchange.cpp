@@ -12,8 +12,6 @@
 
 namespace {
 
-const char* const planeNames[3] = {ZnIpcNames::plane0, ZnIpcNames::plane1, ZnIpcNames::plane2};
-
 // Payload bytes that are really there in front of the guard bytes.
 uint64_t realPayload(const CZNIPC<unsigned char>& segment)
 {
@@ -25,8 +23,9 @@ const QString kMemoryLost = QStringLiteral("IPC memory lost: ");
 
 } // namespace
 
-ZnHostExchange::ZnHostExchange(std::chrono::milliseconds lockBound)
-    : m_lockBound(lockBound)
+ZnHostExchange::ZnHostExchange(const ZnIpcNameSet& names, std::chrono::milliseconds lockBound)
+    : m_names(names)
+    , m_lockBound(lockBound)
 {
 }
 
@@ -54,7 +53,7 @@ void ZnHostExchange::lockOrThrow(CZNIPC<T>& segment)
 
 bool ZnHostExchange::open()
 {
-    m_param = std::make_unique<CZNIPC<IPCParams>>(ZnIpcNames::param, 0);
+    m_param = std::make_unique<CZNIPC<IPCParams>>(m_names.param(), 0);
     qDebug() << "CZNIPC<IPCParams>     paramShMem(IPCPARAM, 0)";
     if (m_param->mappedDataSize() < sizeof(IPCParams) || m_param->backedSize() < sizeof(IPCParams)) {
         qWarning() << "ZnHostExchange::open() - parameter segment too small";
@@ -65,7 +64,7 @@ bool ZnHostExchange::open()
 
     try {
         for (int i = 0; i < 3; ++i)
-            m_planes[i] = std::make_unique<CZNIPC<unsigned char>>(planeNames[i], 0);
+            m_planes[i] = std::make_unique<CZNIPC<unsigned char>>(m_names.plane(i), 0);
         for (int i = 0; i < 3; ++i) {
             lockOrThrow(*m_planes[i]);
             m_planeLocksHeld = i + 1;
@@ -85,7 +84,7 @@ bool ZnHostExchange::open()
     }
 
     try {
-        m_srcIcc = std::make_unique<CZNIPC<unsigned char>>(ZnIpcNames::srcIcc, 0);
+        m_srcIcc = std::make_unique<CZNIPC<unsigned char>>(m_names.srcIcc(), 0);
     } catch (...) {
         releasePlaneLocks();
         releaseParamLock();

@@ -2,6 +2,7 @@
 
 #include "CZNIPC.h"
 #include "IPCParams.h"
+#include "ZnIpcNameSet.h"
 
 #include <QString>
 
@@ -34,7 +35,8 @@ public:
     static constexpr int recordTooSmall = -1011;
     static constexpr std::chrono::milliseconds defaultLockBound{3000};
 
-    explicit ZnHostExchange(std::chrono::milliseconds lockBound = defaultLockBound);
+    explicit ZnHostExchange(const ZnIpcNameSet& names = ZnIpcNameSet(),
+                            std::chrono::milliseconds lockBound = defaultLockBound);
     ~ZnHostExchange();
 
     // Opens, locks, verifies and copies the image in; true when the run can go on.
@@ -69,6 +71,8 @@ private:
     bool writeMessage(const QString& message);
     bool writeStatus(uint8_t status);
 
+    // Before the segments: they keep pointers to its names.
+    const ZnIpcNameSet m_names;
     std::chrono::milliseconds m_lockBound;
     std::unique_ptr<CZNIPC<IPCParams>> m_param;
     std::unique_ptr<CZNIPC<unsigned char>> m_planes[3];

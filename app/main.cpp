@@ -1,7 +1,8 @@
 // Entry of the program (its name is set by the build): start-up, the three editor modes, shut-down.
 //
 // Editor mode from the command line: argv[0] exactly "Zanther_Velarte" (or
-// "Zanther Velarte") is the host filter plug-in starting the program; else a
+// "Zanther Velarte") is the host filter plug-in starting the program, which
+// names the run's segments with an argument "--ipc-run=<tag>"; else a
 // standalone start, which becomes the external editor of the file argv[2]
 // when there are exactly two arguments.
 //
@@ -32,6 +33,7 @@
 
 #include <cstring>
 #include <exception>
+#include <string>
 
 #ifndef ZV_ORGANIZATION_DOMAIN
 #define ZV_ORGANIZATION_DOMAIN "zanther.com"
@@ -115,11 +117,18 @@ bool openHostExchange(ZnHostExchange& exchange)
     return false;
 }
 
-int runHostFilter(QApplication& app, QQmlApplicationEngine& engine, ZnAppDelegate& delegate)
+int runHostFilter(QApplication& app, QQmlApplicationEngine& engine, ZnAppDelegate& delegate, int argc, char** argv)
 {
     qDebug() << "Invoked as PS Plugin";
     delegate.setEditorMode(ZnAppDelegate::PhotoshopPlugin);
-    ZnHostExchange exchange;
+    std::string tag;
+    if (!ZnIpcNameSet::tagFromArguments(argc, argv, tag)) {
+        // Another run's segments may carry the fixed names: touch none.
+        qWarning() << "main() - the run argument names no valid run";
+        Imagecore::shutDown();
+        return -1;
+    }
+    ZnHostExchange exchange{ZnIpcNameSet(tag)};
     if (!openHostExchange(exchange)) {
         Imagecore::shutDown();
         return -1;
@@ -182,7 +191,7 @@ int run(int argc, char** argv)
 
     qDebug() << "Arguments: " << QCoreApplication::arguments();
     if (hostFilter)
-        return runHostFilter(app, engine, delegate);
+        return runHostFilter(app, engine, delegate, argc, argv);
     return runStandalone(app, engine, delegate, argc, argv);
 }
 

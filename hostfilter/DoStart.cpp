@@ -12,6 +12,7 @@
 #include "ProgramWait.h"
 #include "RecordReadBack.h"
 #include "ScriptParameters.h"
+#include "ZnIpcNameSet.h"
 #include "ZnTrace.h"
 
 #include <array>
@@ -21,6 +22,7 @@
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <string>
 #include <sys/statvfs.h>
 
 namespace {
@@ -32,7 +34,6 @@ constexpr std::chrono::milliseconds recordLockBound {2000};
 constexpr int64_t planeSpare = 64;
 constexpr int32_t profileSpare = 100;
 constexpr int32_t noProfileCount = 16;
-const char* const planeNames[3] = {ZnIpcNames::plane0, ZnIpcNames::plane1, ZnIpcNames::plane2};
 
 // The program to start: the environment's choice, else the built one.
 const char* programPath()
@@ -52,7 +53,7 @@ struct StartGlobals
     }
 };
 
-std::unique_ptr<Segment> makeProfileSegment()
+std::unique_ptr<Segment> makeProfileSegment(const ZnIpcNameSet& names)
 {
     FilterRecord* fr = gFilterRecord;
     const bool usable = fr->canUseICCProfiles && fr->iCCprofileData && fr->iCCprofileSize >= 1;
@@ -61,11 +62,11 @@ std::unique_ptr<Segment> makeProfileSegment()
         if (usable)
             fr->handleProcs->unlockProc(fr->iCCprofileData);
         gIPCParams->iccSize = 0;
-        return std::make_unique<Segment>(ZnIpcNames::srcIcc, noProfileCount);
+        return std::make_unique<Segment>(names.srcIcc(), noProfileCount);
     }
     std::unique_ptr<Segment> segment;
     try {
-        segment = std::make_unique<Segment>(ZnIpcNames::srcIcc, uint64_t(fr->iCCprofileSize) + profileSpare);
+        segment = std::make_unique<Segment>(names.srcIcc(), uint64_t(fr->iCCprofileSize) + profileSpare);
     } catch (...) {
         fr->handleProcs->unlockProc(fr->iCCprofileData);
         throw;
@@ -135,7 +136,8 @@ void readImage(const std::array<std::unique_ptr<Segment>, 3>& planes, int32_t ro
     }
 }
 
-void launchProgram(std::unique_ptr<CZNProcess>& process, std::unique_ptr<Segment>& profile)
+void launchProgram(std::unique_ptr<CZNProcess>& process, std::unique_ptr<Segment>& profile,
+                   const ZnIpcNameSet& names)
 {
     ZNTRACE("Kr-Create IPC", "begin");
     process = std::make_unique<CZNProcess>();
@@ -143,7 +145,8 @@ void launchProgram(std::unique_ptr<CZNProcess>& process, std::unique_ptr<Segment
     ZNTRACE("Kr-Create IPC - end, gIPCProc", static_cast<const void*>(gIPCProc));
     ZNTRACE("Kr-Launch GUI", "begin");
     static char programName[] = "Zanther_Velarte";
-    char* const argv[] = {programName, nullptr};
+    std::string runArgument = names.argument();
+    char* const argv[] = {programName, &runArgument[0], nullptr};
     if (!process->launch(programPath(), argv)) {
         process.reset();
         profile.reset();
@@ -172,15 +175,17 @@ void handOff(bool displayDialog)
 {
     StartGlobals globals;
     gIPCProc = nullptr;
+    // Names of this run alone, handed to the program it starts.
+    const ZnIpcNameSet names(ZnIpcNameSet::newTag());
     ZNTRACE("Kr-Create IPC Shared Memory for Parameters", "begin");
-    CZNIPC<IPCParams> paramShMem(ZnIpcNames::param, 1);
+    CZNIPC<IPCParams> paramShMem(names.param(), 1);
     ZNTRACE("Kr-Create IPC Shared Memory for Parameters", "end");
     gIPCParams = paramShMem.data();
     if (!gIPCParams) {
         userCanceled("Error: cannot create paramsShMem.");
         throw 1;
     }
-    std::unique_ptr<Segment> profile = makeProfileSegment();
+    std::unique_ptr<Segment> profile = makeProfileSegment(names);
 
     // Sizes come from the plug-in's own figures, before and after the run.
     const VRect area = GetFilterRect();
@@ -192,13 +197,13 @@ void handOff(bool displayDialog)
 
     std::array<std::unique_ptr<Segment>, 3> planes;
     for (int p = 0; p < 3; ++p) {
-        planes[p] = std::make_unique<Segment>(planeNames[p], planeBytes + planeSpare);
+        planes[p] = std::make_unique<Segment>(names.plane(p), planeBytes + planeSpare);
         std::memset(planes[p]->data(), 0xFF, planeBytes);
     }
     readImage(planes, rowBytes);
 
     std::unique_ptr<CZNProcess> process;
-    launchProgram(process, profile);
+    launchProgram(process, profile, names);
     DoUI();
 
     *gData = 0;

@@ -41,8 +41,8 @@ struct piParam
     char data[sizeof(IPCParams::piParam)];
 };
 
-// Segment names shared by both sides; each also has a header segment named
-// after it followed by "Info".
+// Segment names shared by both sides when the run has no tag (ZnIpcNameSet);
+// each also has a header segment named after it followed by "Info".
 namespace ZnIpcNames {
 constexpr const char* param = "__zantherEffects_param";
 constexpr const char* plane0 = "__zantherEffects_plane0";

@@ -203,6 +203,9 @@ ApplicationWindow {
             znMain.tLogin = item.tLogin
             znMain.tImportBrush = item.tImportBrush
             znMain.tViewWelcomeToCommunity = item.tViewWelcomeToCommunity
+            var store = item.tDatabase.local
+            if (store.damagedStoreKeptAs !== "" && !tAppDelegate.silentMode)
+                tMessageDialog.storeReplaced(store.damagedStoreKeptAs, store.salvagedPresets)
             if (tNodeProcServer.isReady)
                 loadTopLevelModule()
         }

@@ -12,6 +12,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -33,32 +34,57 @@ struct HostRun
     bool logHas(const std::string& text) const { return log.find(text) != std::string::npos; }
 };
 
-HostRun runHost(std::vector<std::string> hostArgs, const std::string& ending = "done", const std::string& image = photo)
+// One zv_testhost run in a private home: started at construction, its report
+// collected by finish().
+class StartedHost
 {
-    ProgramEnvironment env;
-    const std::string resultPath = (env.root() + "/result.png").toStdString();
-    std::vector<std::string> argv = {ZV_TESTHOST, "--program", ZV_PROGRAM, "--image", image, "--result", resultPath};
-    argv.insert(argv.end(), hostArgs.begin(), hostArgs.end());
-    argv.insert(argv.end(), {"--", ending});
-    ZvProcess host(ZV_TESTHOST, argv);
-    env.apply(host, "HostFilterRoot.qml");
-    EXPECT_TRUE(host.start());
-    const ProcessResult result = host.wait(120000);
-    EXPECT_FALSE(result.timedOut);
-    EXPECT_EQ(result.exitCode, 0) << "the test host itself failed:\n" << result.err;
-
-    HostRun run;
-    run.log = result.err;
-    std::istringstream lines(result.out);
-    for (std::string line; std::getline(lines, line);) {
-        const auto eq = line.find('=');
-        if (eq != std::string::npos)
-            run.report[line.substr(0, eq)] = line.substr(eq + 1);
+public:
+    StartedHost(const std::vector<std::string>& hostArgs, const std::string& ending, const std::string& image)
+        : m_resultPath((m_env.root() + "/result.png").toStdString())
+        , m_host(ZV_TESTHOST, arguments(hostArgs, ending, image))
+    {
+        m_env.apply(m_host, "HostFilterRoot.qml");
+        EXPECT_TRUE(m_host.start());
     }
-    run.result = QImage(QString::fromStdString(resultPath));
-    for (const char* key : {"exit", "status", "message", "piParam", "planesChanged"})
-        EXPECT_TRUE(run.report.count(key)) << "no " << key << " in:\n" << result.out << result.err;
-    return run;
+
+    HostRun finish()
+    {
+        const ProcessResult result = m_host.wait(120000);
+        EXPECT_FALSE(result.timedOut);
+        EXPECT_EQ(result.exitCode, 0) << "the test host itself failed:\n" << result.err;
+        HostRun run;
+        run.log = result.err;
+        std::istringstream lines(result.out);
+        for (std::string line; std::getline(lines, line);) {
+            const auto eq = line.find('=');
+            if (eq != std::string::npos)
+                run.report[line.substr(0, eq)] = line.substr(eq + 1);
+        }
+        run.result = QImage(QString::fromStdString(m_resultPath));
+        for (const char* key : {"exit", "status", "message", "piParam", "planesChanged"})
+            EXPECT_TRUE(run.report.count(key)) << "no " << key << " in:\n" << result.out << result.err;
+        return run;
+    }
+
+private:
+    std::vector<std::string> arguments(const std::vector<std::string>& hostArgs, const std::string& ending,
+                                       const std::string& image) const
+    {
+        std::vector<std::string> argv = {ZV_TESTHOST, "--program", ZV_PROGRAM, "--image", image, "--result", m_resultPath};
+        argv.insert(argv.end(), hostArgs.begin(), hostArgs.end());
+        argv.insert(argv.end(), {"--", ending});
+        return argv;
+    }
+
+    ProgramEnvironment m_env;
+    std::string m_resultPath;
+    ZvProcess m_host;
+};
+
+HostRun runHost(const std::vector<std::string>& hostArgs, const std::string& ending = "done",
+                const std::string& image = photo)
+{
+    return StartedHost(hostArgs, ending, image).finish();
 }
 
 int maxDifference(const QImage& a, const QImage& b)
@@ -84,7 +110,7 @@ TEST(HostFilter, PhotoGoesThroughSharedMemoryAndBack)
     EXPECT_EQ(run.report.at("message"), "");
     EXPECT_EQ(run.report.at("piParam"), "round-trip-preset");
     EXPECT_TRUE(inOrder(run.log, {
-                                     "Arguments:  (\"Zanther_Velarte\", \"done\")",
+                                     "Arguments:  (\"Zanther_Velarte\", \"done\", \"--ipc-run=",
                                      "Invoked as PS Plugin",
                                      "CZNIPC<IPCParams>     paramShMem(IPCPARAM, 0)",
                                      "got PS image planar data!",
@@ -96,6 +122,45 @@ TEST(HostFilter, PhotoGoesThroughSharedMemoryAndBack)
     ASSERT_FALSE(run.result.isNull());
     const QImage original = QImage(QString::fromStdString(photo)).convertToFormat(QImage::Format_RGB888);
     EXPECT_LE(maxDifference(run.result, original), 1);
+}
+
+TEST(HostFilter, TwoRunsAtOnceEachGetTheirOwnImageBack)
+{
+    // Started together, with images of other sizes and contents.
+    const std::string second = ZV_TESTDATA_DIR "/coffee.png";
+    StartedHost first({"--preset-id", "first-run"}, "done", photo);
+    StartedHost other({"--preset-id", "second-run"}, "done", second);
+    const HostRun a = first.finish();
+    const HostRun b = other.finish();
+    const std::pair<const HostRun*, std::string> runs[] = {{&a, photo}, {&b, second}};
+    for (const auto& run : runs) {
+        EXPECT_EQ(run.first->status(), ZnIpcStatus::done) << run.second << "\n" << run.first->log;
+        EXPECT_EQ(run.first->report.at("piParam"), "round-trip-preset") << run.second;
+        const QImage original = QImage(QString::fromStdString(run.second)).convertToFormat(QImage::Format_RGB888);
+        EXPECT_LE(maxDifference(run.first->result, original), 1) << run.second;
+    }
+    EXPECT_TRUE(a.logHas("presetId=first-run")) << a.log;
+    EXPECT_TRUE(b.logHas("presetId=second-run")) << b.log;
+}
+
+TEST(HostFilter, HostWithoutRunArgumentUsesTheFixedNames)
+{
+    const HostRun run = runHost({"--fixed-names", "--preset-id", "old-host"});
+    EXPECT_EQ(run.status(), ZnIpcStatus::done) << run.log;
+    EXPECT_TRUE(run.logHas("Arguments:  (\"Zanther_Velarte\", \"done\")")) << run.log;
+    EXPECT_TRUE(run.logHas("presetId=old-host")) << run.log;
+    const QImage original = QImage(QString::fromStdString(photo)).convertToFormat(QImage::Format_RGB888);
+    EXPECT_LE(maxDifference(run.result, original), 1);
+}
+
+TEST(HostFilter, RunArgumentNamingNoValidRunTouchesNothing)
+{
+    // The program takes the first run argument; the test host's own comes after it.
+    const HostRun run = runHost({}, "--ipc-run=../other");
+    EXPECT_EQ(run.exitCode(), 255) << run.log;
+    EXPECT_EQ(run.status(), ZnIpcStatus::running);
+    EXPECT_FALSE(run.planesChanged());
+    EXPECT_TRUE(run.logHas("the run argument names no valid run")) << run.log;
 }
 
 TEST(HostFilter, GreyImageRoundTrips)

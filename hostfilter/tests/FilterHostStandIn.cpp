@@ -1,5 +1,7 @@
 #include "FilterHostStandIn.h"
 
+#include "IPCParams.h"
+
 #include <QImage>
 
 #include <lcms2.h>
@@ -10,6 +12,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <string>
 #include <unistd.h>
 
 namespace {
@@ -490,10 +493,17 @@ std::vector<unsigned char> srgbProfileBytes()
 
 int leftoverSegmentNames()
 {
+    // The plug-in's run tags begin with the id of the process it runs in.
+    const std::string runsHere = "_" + std::to_string(getpid()) + "_";
     int count = 0;
     if (DIR* dir = opendir("/dev/shm")) {
-        while (const dirent* entry = readdir(dir))
-            count += std::strncmp(entry->d_name, "__zantherEffects_", 17) == 0 ? 1 : 0;
+        while (const dirent* entry = readdir(dir)) {
+            for (const char* name : {ZnIpcNames::param, ZnIpcNames::plane0, ZnIpcNames::plane1, ZnIpcNames::plane2,
+                                     ZnIpcNames::srcIcc}) {
+                const std::string prefix = name + runsHere;
+                count += std::strncmp(entry->d_name, prefix.c_str(), prefix.size()) == 0 ? 1 : 0;
+            }
+        }
         closedir(dir);
     }
     return count;

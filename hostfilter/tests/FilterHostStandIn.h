@@ -140,7 +140,8 @@ private:
 // A real sRGB profile, as LittleCMS writes it.
 std::vector<unsigned char> srgbProfileBytes();
 
-// The numbers of "__zantherEffects_*" names in /dev/shm.
+// The number of segment names in /dev/shm of the plug-in's runs in this
+// process (their run tags begin with its process id).
 int leftoverSegmentNames();
 // Child processes of this process that exist (running or not yet reaped).
 int childProcesses();

@@ -1,5 +1,6 @@
 // zv_fakeprogram: stands in for the main program where the real one never
-// behaves so. The plug-in starts it as "Zanther_Velarte"; the environment
+// behaves so. The plug-in starts it as "Zanther_Velarte" with the run's
+// argument "--ipc-run=<tag>" (the report names the tag); the environment
 // variable ZV_FAKEPROGRAM_MODE picks what it does:
 //   report       writes the record, the guards and the profile segment to the
 //                file ZV_FAKEPROGRAM_REPORT, then status 0
@@ -10,6 +11,7 @@
 //   linger       status 0, then stays alive 1 s
 #include "CZNIPC.h"
 #include "IPCParams.h"
+#include "ZnIpcNameSet.h"
 
 #include <atomic>
 #include <chrono>
@@ -24,8 +26,6 @@
 namespace {
 
 using Segment = CZNIPC<unsigned char>;
-
-const char* const planeNames[3] = {ZnIpcNames::plane0, ZnIpcNames::plane1, ZnIpcNames::plane2};
 
 void writeStatus(IPCParams* record, uint8_t status)
 {
@@ -62,12 +62,13 @@ int fillIntact(const Segment& plane, const IPCParams& r, int64_t fromByte)
     return 1;
 }
 
-void writeReport(const char* path, const char* argv0, const CZNIPC<IPCParams>& param,
+void writeReport(const char* path, const char* argv0, const std::string& tag, const CZNIPC<IPCParams>& param,
                  const std::unique_ptr<Segment> (&planes)[3], const Segment& srcIcc)
 {
     const IPCParams& r = *param.data();
     std::ofstream out(path);
     out << "argv0=" << argv0 << "\n"
+        << "runTag=" << tag << "\n"
         << "showDialog=" << int(r.showDialog) << "\n"
         << "status=" << int(r.status) << "\n"
         << "message0=" << int(r.message[0]) << "\n"
@@ -87,14 +88,18 @@ void writeReport(const char* path, const char* argv0, const CZNIPC<IPCParams>& p
 
 } // namespace
 
-int main(int, char** argv)
+int main(int argc, char** argv)
 {
     const char* mode = std::getenv("ZV_FAKEPROGRAM_MODE");
     const std::string behaviour = mode ? mode : "report";
     if (behaviour == "exit")
         return 3;
 
-    CZNIPC<IPCParams> param(ZnIpcNames::param, 0);
+    std::string tag;
+    if (!ZnIpcNameSet::tagFromArguments(argc, argv, tag))
+        return 6;
+    const ZnIpcNameSet names(tag);
+    CZNIPC<IPCParams> param(names.param(), 0);
     IPCParams* record = param.data();
     if (!param.header()->mutex.try_lock_for(std::chrono::milliseconds(3000)))
         return 4;
@@ -102,10 +107,10 @@ int main(int, char** argv)
     if (behaviour == "report") {
         std::unique_ptr<Segment> planes[3];
         for (int p = 0; p < 3; ++p)
-            planes[p] = std::make_unique<Segment>(planeNames[p], 0);
-        Segment srcIcc(ZnIpcNames::srcIcc, 0);
+            planes[p] = std::make_unique<Segment>(names.plane(p), 0);
+        Segment srcIcc(names.srcIcc(), 0);
         const char* path = std::getenv("ZV_FAKEPROGRAM_REPORT");
-        writeReport(path ? path : "/dev/null", argv[0], param, planes, srcIcc);
+        writeReport(path ? path : "/dev/null", argv[0], tag, param, planes, srcIcc);
         param.unlock();
         writeStatus(record, ZnIpcStatus::done);
     } else if (behaviour == "longmessage") {

@@ -1,6 +1,7 @@
 // Whole filter runs: zv_filterhost loads the built plug-in, which starts the
 // real program (with a test root or its own main.qml) or the fake program.
 #include "IPCParams.h"
+#include "ZnIpcNameSet.h"
 #include "ProgramEnvironment.h"
 #include "FilterHostStandIn.h"
 
@@ -275,6 +276,8 @@ TEST(HostFilterRoundTrip, RecordAsTheFakeProgramFindsIt)
         };
         for (const auto& field : expected)
             EXPECT_EQ(record.at(field.first), field.second) << what << ": " << field.first;
+        // The segments carry the run's own names, handed to the program.
+        EXPECT_TRUE(ZnIpcNameSet::validTag(record.at("runTag"))) << what << ": " << record.at("runTag");
         std::vector<unsigned char> icc = c.profile ? profile : std::vector<unsigned char>();
         icc.resize(c.profile ? profile.size() + 100 : 16, 0);
         EXPECT_EQ(record.at("icc"), hex(icc)) << what;

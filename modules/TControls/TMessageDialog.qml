@@ -14,12 +14,14 @@ MessageDialog {
     property bool _exitAfterSave: false
     property string dragDropFileUrl: ""
 
-    // A question without detailed text clears the one an earlier question left.
-    function ask(boxIcon, boxTitle, boxText, boxDetailedText, buttons) {
+    // A question without detailed or informative text clears the one an
+    // earlier question left.
+    function ask(boxIcon, boxTitle, boxText, boxDetailedText, buttons, boxInformativeText) {
         dialog.icon = boxIcon
         dialog.title = boxTitle
         dialog.text = boxText
         dialog.detailedText = boxDetailedText
+        dialog.informativeText = boxInformativeText || ""
         dialog.standardButtons = buttons
         dialog.visible = true
     }
@@ -69,6 +71,15 @@ MessageDialog {
         _which = "serverError"
         ask(StandardIcon.Critical, qsTr("Program will close due to system requirements not met:"), msg,
             tNodeProcServer.openGLInfo, StandardButton.Close)
+    }
+
+    // The preset store was damaged at start-up and a new one was made.
+    function storeReplaced(keptAs, salvaged) {
+        _which = "storeReplaced"
+        ask(StandardIcon.Warning, qsTr("Warning"), qsTr("The preset store was damaged, so a new one was made."), "",
+            StandardButton.Ok,
+            qsTr("%n of your presets could be brought back into it.", "", salvaged) + "\n"
+            + qsTr("The damaged store is kept as %1").arg(keptAs))
     }
 
     function deleteZantherPreset() {

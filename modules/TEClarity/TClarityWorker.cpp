@@ -1,5 +1,7 @@
 #include "TClarityWorker.h"
 
+#include "TLosslessFormat.h"
+
 #include <QDebug>
 #include <QUrl>
 
@@ -10,7 +12,7 @@ TClarityWorker::TClarityWorker(const QString& name, unsigned a, unsigned b)
 
 QString TClarityWorker::doProc(TSFbo& out)
 {
-    const TSFbo in = inputFbo(decimation(), false, GL_R11F_G11F_B10F);
+    const TSFbo in = inputFbo(decimation(), false, Imagecore::losslessInputFormat);
     qDebug() << "TClarityWorker::doProc() -" << paramValue<float>(QStringLiteral("blur"));
     qDebug() << "TClarityWorker::doProc() - texture1:" << paramValue<QUrl>(QStringLiteral("myTexture1"));
     qDebug() << "TClarityWorker::doProc() - texture2:" << paramValue<QUrl>(QStringLiteral("myTexture2"));

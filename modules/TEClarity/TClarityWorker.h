@@ -3,7 +3,7 @@
 #include "TEffectMaskWorker.h"
 
 // The clarity worker: logs its parameters and hands the input, at the run's
-// decimation and as GL_R11F_G11F_B10F, on as the processed image (the same
+// decimation and in a lossless format, on as the processed image (the same
 // GPU buffer, no copy).
 class TClarityWorker : public TEffectMaskWorker
 {

@@ -1,5 +1,7 @@
 #include "TColorReMapWorker.h"
 
+#include "TLosslessFormat.h"
+
 #include <QDebug>
 
 TColorReMapWorker::TColorReMapWorker(const QString& name, unsigned a, unsigned b)
@@ -9,7 +11,7 @@ TColorReMapWorker::TColorReMapWorker(const QString& name, unsigned a, unsigned b
 
 QString TColorReMapWorker::doProc(TSFbo& out)
 {
-    const TSFbo in = inputFbo(decimation(), false, GL_R11F_G11F_B10F);
+    const TSFbo in = inputFbo(decimation(), false, Imagecore::losslessInputFormat);
     qDebug() << "TColorReMapWorker::doProc() -" << paramValue<float>(QStringLiteral("color1"))
              << paramValue<float>(QStringLiteral("color2"));
     out = in;

@@ -3,7 +3,7 @@
 #include "TEffectMaskWorker.h"
 
 // The colour re-map worker: logs color1 and color2 and hands the input, at
-// the run's decimation and as GL_R11F_G11F_B10F, on as the processed image
+// the run's decimation and in a lossless format, on as the processed image
 // (the same GPU buffer, no copy).
 class TColorReMapWorker : public TEffectMaskWorker
 {

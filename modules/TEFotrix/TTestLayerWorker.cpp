@@ -1,5 +1,7 @@
 #include "TTestLayerWorker.h"
 
+#include "TLosslessFormat.h"
+
 TTestLayerWorker::TTestLayerWorker(const QString& name, unsigned a, unsigned b)
     : TEffectMaskWorker(name, a, b)
 {
@@ -7,7 +9,7 @@ TTestLayerWorker::TTestLayerWorker(const QString& name, unsigned a, unsigned b)
 
 QString TTestLayerWorker::doProc(TSFbo& out)
 {
-    out = inputFbo(decimation(), false, GL_R11F_G11F_B10F);
+    out = inputFbo(decimation(), false, Imagecore::losslessInputFormat);
     return QString();
 }
 

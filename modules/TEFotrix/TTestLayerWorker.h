@@ -2,8 +2,8 @@
 
 #include "TEffectMaskWorker.h"
 
-// The photo-lab worker: hands the input, at the run's decimation and as
-// GL_R11F_G11F_B10F, on as the processed image (the same GPU buffer).
+// The photo-lab worker: hands the input, at the run's decimation and in a
+// lossless format, on as the processed image (the same GPU buffer).
 class TTestLayerWorker : public TEffectMaskWorker
 {
     Q_OBJECT

@@ -5,6 +5,8 @@
 
 namespace {
 
+const qint64 kReadAhead = 256 * 1024;
+
 QString networkReason(QNetworkReply::NetworkError error)
 {
     switch (error) {
@@ -43,7 +45,10 @@ void TCloudReply::watch(QNetworkReply* reply, int timeoutMs, qint64 maxSize, boo
     connect(reply, &QNetworkReply::metaDataChanged, this, [this] {
         checkSize(m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
     });
-    connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64) { checkSize(received); });
+    // The network thread reads ahead only this far, so a reply past the limit
+    // is never buffered beyond it.
+    reply->setReadBufferSize(kReadAhead);
+    connect(reply, &QNetworkReply::readyRead, this, &TCloudReply::takeBody);
     connect(reply, &QNetworkReply::finished, this, &TCloudReply::onFinished);
     m_timer.start(timeoutMs);
 }
@@ -59,6 +64,15 @@ void TCloudReply::checkSize(qint64 size)
         abortWith(QStringLiteral("too large"));
 }
 
+void TCloudReply::takeBody()
+{
+    if (!m_reply || !m_abortReason.isEmpty())
+        return;
+    const qint64 room = m_maxSize > 0 ? m_maxSize + 1 - m_body.size() : m_reply->bytesAvailable();
+    m_body.append(m_reply->read(qMax<qint64>(0, qMin(room, m_reply->bytesAvailable()))));
+    checkSize(m_body.size());
+}
+
 void TCloudReply::abortWith(const QString& reason)
 {
     if (m_done || !m_reply || !m_abortReason.isEmpty())
@@ -70,6 +84,7 @@ void TCloudReply::abortWith(const QString& reason)
 void TCloudReply::onFinished()
 {
     m_timer.stop();
+    takeBody();
     QNetworkReply* reply = m_reply;
     m_reply = nullptr;
     reply->deleteLater();
@@ -80,7 +95,7 @@ void TCloudReply::onFinished()
         return finish(false, QStringLiteral("status %1").arg(m_status));
     if (reply->error() != QNetworkReply::NoError)
         return finish(false, networkReason(reply->error()));
-    const QByteArray body = reply->readAll();
+    const QByteArray& body = m_body;
     if (m_maxSize > 0 && body.size() > m_maxSize)
         return finish(false, QStringLiteral("too large"));
     m_text = QString::fromUtf8(body);

@@ -41,6 +41,8 @@ signals:
     void finished();
 
 private:
+    // Moves what arrived into the body, at most one byte past the limit.
+    void takeBody();
     void onFinished();
     void checkSize(qint64 size);
     void abortWith(const QString& reason);
@@ -54,6 +56,7 @@ private:
     bool m_done = false;
     bool m_ok = false;
     int m_status = 0;
+    QByteArray m_body;
     QString m_text;
     QString m_reason;
     QString m_abortReason;

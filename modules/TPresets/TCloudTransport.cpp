@@ -8,6 +8,17 @@
 #include <QQmlEngine>
 #include <QUrl>
 
+namespace {
+
+// Host, port and path: what the log may show of an address.
+QString endpointOf(const QUrl& url)
+{
+    const QString port = url.port() >= 0 ? QStringLiteral(":%1").arg(url.port()) : QString();
+    return url.host() + port + url.path();
+}
+
+} // namespace
+
 TCloudTransport::TCloudTransport(QObject* parent)
     : QObject(parent)
 {
@@ -35,7 +46,7 @@ TCloudReply* TCloudTransport::send(const QString& verb, const QString& url, cons
                                    const QString& body, bool expectJsonObject)
 {
     const QUrl parsed(url);
-    auto* reply = new TCloudReply(parsed.host() + parsed.path(), this);
+    auto* reply = new TCloudReply(endpointOf(parsed), this);
     // The transport owns its replies; each deletes itself once it has ended.
     QQmlEngine::setObjectOwnership(reply, QQmlEngine::CppOwnership);
     if (!allowedUrl(url)) {

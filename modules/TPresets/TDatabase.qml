@@ -69,6 +69,11 @@ Item {
 
     property TStoreFile storeFile: TStoreFile {}
 
+    // Where the damaged store of this start is kept ("" when the store was
+    // sound), and how many of its presets came back into the new one.
+    property string damagedStoreKeptAs: ""
+    property int salvagedPresets: 0
+
     signal databaseUp()
 
     QtObject {
@@ -363,5 +368,10 @@ Item {
         if (moved.length > 0)
             console.log("ERROR: tpreset::TDatabase::init(" + moved.join(", ") + ") damaged store moved aside; a new store is built")
         init(true, true)
+        if (moved.length > 0) {
+            salvagedPresets = storeFile.salvage(storeName, moved[0])
+            console.log("ERROR: tpreset::TDatabase::init() " + salvagedPresets + " presets brought back from " + moved[0])
+            damagedStoreKeptAs = moved[0]
+        }
     }
 }

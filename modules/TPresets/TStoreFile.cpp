@@ -1,6 +1,7 @@
 #include "TStoreFile.h"
 
 #include "TCloudMigration.h"
+#include "TStoreSalvage.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -115,6 +116,11 @@ QStringList TStoreFile::prepare(const QString& name) const
             moved.append(aside);
     }
     return moved;
+}
+
+int TStoreFile::salvage(const QString& name, const QString& damagedFile) const
+{
+    return TStoreSalvage(damagedFile, databaseFile(name)).run();
 }
 
 void TStoreFile::secure(const QString& name) const

@@ -29,6 +29,11 @@ public:
     // busy file is never taken for damaged.
     Q_INVOKABLE QStringList prepare(const QString& name) const;
 
+    // Copies what can still be read of the presets in a damaged file (as
+    // moved aside by prepare) into the named database; the number of presets
+    // brought back.
+    Q_INVOKABLE int salvage(const QString& name, const QString& damagedFile) const;
+
     // Sets the named database's files (database, journal, .ini) to owner-only.
     Q_INVOKABLE void secure(const QString& name) const;
 

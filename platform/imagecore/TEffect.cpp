@@ -36,6 +36,37 @@ QString procModeOf(int kind)
     }
 }
 
+// A preset of the effect's version (or later) whose values all lie under keys
+// that are none of its parameters (a map nested one level deeper, say).
+bool namesNoParameter(const QVariantMap& preset, int version, const QVariantMap& defaults)
+{
+    if (defaults.isEmpty() || preset.value(QStringLiteral("version")).toInt() < version)
+        return false;
+    bool holdsValues = false;
+    for (auto it = preset.cbegin(); it != preset.cend(); ++it) {
+        if (it.key() == QLatin1String("className") || it.key() == QLatin1String("version") || it.key() == kChildren)
+            continue;
+        if (defaults.contains(it.key()))
+            return false;
+        holdsValues = true;
+    }
+    return holdsValues;
+}
+
+// The values of params that are parameters of the effect (all of them when
+// it declares none).
+QVariantMap onlyParameters(const QVariantMap& params, const QVariantMap& defaults)
+{
+    if (defaults.isEmpty())
+        return params;
+    QVariantMap kept;
+    for (auto it = params.cbegin(); it != params.cend(); ++it) {
+        if (defaults.contains(it.key()))
+            kept.insert(it.key(), it.value());
+    }
+    return kept;
+}
+
 } // namespace
 
 TEffect::TEffect(QObject* parent)
@@ -210,7 +241,7 @@ void TEffect::enqueuePreset(const QString& puid, const QVariantMap& params)
     QVariantMap converted;
     presetToParams(params, converted);
     QVariantMap state = stateData();
-    state.insert(QStringLiteral("params"), converted);
+    state.insert(QStringLiteral("params"), onlyParameters(converted, defaultParams()));
     TEffectRequest request = makeRequest(TImpRequest::Preset, puid, state, presetDecimation());
     request.snapshot.insert(kChildren, presetTreeSnapshots(params.value(kChildren).toList()));
     if (!submit(request))
@@ -326,11 +357,13 @@ QString TEffect::setPreset(const QVariantMap& preset)
     const QString error = presetError(preset);
     if (!error.isEmpty())
         return error;
+    if (namesNoParameter(preset, version(), defaultParams()))
+        return QStringLiteral("not a preset of this effect");
     QVariantMap converted;
     presetToParams(preset, converted);
     const QVariantMap before = stateData();
     QVariantMap state = before;
-    state.insert(QStringLiteral("params"), converted);
+    state.insert(QStringLiteral("params"), onlyParameters(converted, defaultParams()));
     const bool notify = paramsChangedEnabled;
     setParamsChangedEnabled(false);
     setStateData(state);

@@ -41,6 +41,18 @@ bool hasAlpha(GLenum internalFormat)
     }
 }
 
+// A layer that covers what lies under it: one without alpha, or the worker's
+// own input handed on, uploaded from a picture without alpha.
+bool isOpaque(const TEffectWorker& worker, const TSFbo& layer)
+{
+    if (!hasAlpha(layer.internalFormat()))
+        return true;
+    const TSMat input = worker.input(1);
+    const uint inputUid = TUid::hash(TUid::hash(input.uid(), uint(std::max(1, worker.decimation()))),
+                                     uint(layer.internalFormat()));
+    return !input.isEmpty() && input.mat().channels() < 4 && layer.uid() == inputUid;
+}
+
 // The colour at a pixel of an RGB(A) or grey image, 0..1.
 cv::Vec3f colorAt(const cv::Mat& image, QPointF pixel)
 {
@@ -116,13 +128,14 @@ QString TEffectMaskWorker::composite(const TSFbo& processed, TSFbo& dst)
         return QString();
 
     TSFbo layer = processed;
+    const bool opaque = isOpaque(*this, processed);
     if (layer.size() != dst.size()) {
         TSFbo stretched(dst.size(), layer.internalFormat());
         TSFbo::blitFramebuffer(stretched, layer, GL_COLOR_BUFFER_BIT, GL_LINEAR);
         layer = stretched;
     }
     layer.setScale(dst.scale());
-    if (opacity >= 1.f && blendMode == GLBlendMode::Normal && !hasAlpha(layer.internalFormat())) {
+    if (opacity >= 1.f && blendMode == GLBlendMode::Normal && opaque) {
         dst = layer; // an opaque layer over the input at full strength is the layer
         return QString();
     }

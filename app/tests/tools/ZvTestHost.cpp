@@ -8,7 +8,11 @@
 //   zv_testhost --program PATH --image PHOTO [--result OUT.png] [--gray]
 //               [--show-dialog N] [--preset-id TEXT] [--corrupt-guard PLANE]
 //               [--set FIELD=VALUE]... [--vanish] [--hold-lock param|plane0|plane1|plane2]
-//               [--shrink planes|all] [--timeout MS] [-- PROGRAM-ARGUMENTS...]
+//               [--shrink planes|all] [--timeout MS] [--fixed-names] [-- PROGRAM-ARGUMENTS...]
+//
+// The segments carry a run tag of their own, handed to the program after the
+// program arguments as "--ipc-run=<tag>"; --fixed-names uses the untagged
+// names and no run argument, as a plug-in of an older build does.
 //
 // --shrink cuts the plane segments (and with "all" the record too) to half
 // their size as soon as the program holds the plane locks, as a host that
@@ -18,6 +22,7 @@
 // a record that is gone reports status -1.
 #include "CZNIPC.h"
 #include "IPCParams.h"
+#include "ZnIpcNameSet.h"
 #include "ZvProcess.h"
 
 #include <QCoreApplication>
@@ -49,6 +54,7 @@ struct Options
     std::string holdLock;
     std::string shrink;
     int timeoutMs = 60000;
+    bool fixedNames = false;
     std::vector<std::string> programArgs;
 };
 
@@ -85,6 +91,8 @@ bool parse(int argc, char** argv, Options& o)
             o.shrink = value();
         else if (a == "--timeout")
             o.timeoutMs = std::stoi(value());
+        else if (a == "--fixed-names")
+            o.fixedNames = true;
         else if (a == "--") {
             o.programArgs.assign(argv + i + 1, argv + argc);
             break;
@@ -165,8 +173,9 @@ int main(int argc, char** argv)
     const int rowBytes = ipcRowBytes(width);
     const uint64_t planeCount = uint64_t(rowBytes) * uint64_t(height) + 64;
 
-    auto param = std::make_unique<CZNIPC<IPCParams>>(ZnIpcNames::param, 1);
-    auto srcIcc = std::make_unique<CZNIPC<unsigned char>>(ZnIpcNames::srcIcc, 16);
+    const ZnIpcNameSet names(o.fixedNames ? std::string() : ZnIpcNameSet::newTag());
+    auto param = std::make_unique<CZNIPC<IPCParams>>(names.param(), 1);
+    auto srcIcc = std::make_unique<CZNIPC<unsigned char>>(names.srcIcc(), 16);
     IPCParams& record = *param->data();
     std::memset(&record, 0, sizeof(record));
     record.showDialog = uint8_t(o.showDialog);
@@ -179,11 +188,10 @@ int main(int argc, char** argv)
     record.iccSize = 0;
     std::strncpy(record.piParam, o.presetId.c_str(), sizeof(record.piParam) - 1);
 
-    const char* names[3] = {ZnIpcNames::plane0, ZnIpcNames::plane1, ZnIpcNames::plane2};
     std::unique_ptr<CZNIPC<unsigned char>> planes[3];
     unsigned char* planeData[3];
     for (int i = 0; i < 3; ++i) {
-        planes[i] = std::make_unique<CZNIPC<unsigned char>>(names[i], planeCount);
+        planes[i] = std::make_unique<CZNIPC<unsigned char>>(names.plane(i), planeCount);
         planeData[i] = planes[i]->data();
         std::memset(planeData[i], 0xFF, size_t(rowBytes) * size_t(height));
         if (!o.gray || i == 0)
@@ -198,8 +206,7 @@ int main(int argc, char** argv)
     for (const auto& field : o.fields)
         setField(record, field.first, field.second);
     if (o.vanish) {
-        for (const char* name : {ZnIpcNames::param, ZnIpcNames::plane0, ZnIpcNames::plane1, ZnIpcNames::plane2,
-                                 ZnIpcNames::srcIcc})
+        for (const char* name : {names.param(), names.plane(0), names.plane(1), names.plane(2), names.srcIcc()})
             CZNIPC<unsigned char>::removeNames(name);
     }
     if (o.holdLock == "param")
@@ -214,14 +221,16 @@ int main(int argc, char** argv)
     using boost::interprocess::shared_memory_object;
     std::vector<shared_memory_object> shrinking;
     if (!o.shrink.empty()) {
-        for (const char* name : names)
-            shrinking.emplace_back(boost::interprocess::open_only, name, boost::interprocess::read_write);
+        for (int i = 0; i < 3; ++i)
+            shrinking.emplace_back(boost::interprocess::open_only, names.plane(i), boost::interprocess::read_write);
         if (o.shrink == "all")
-            shrinking.emplace_back(boost::interprocess::open_only, ZnIpcNames::param, boost::interprocess::read_write);
+            shrinking.emplace_back(boost::interprocess::open_only, names.param(), boost::interprocess::read_write);
     }
 
     std::vector<std::string> programArgv = {"Zanther_Velarte"};
     programArgv.insert(programArgv.end(), o.programArgs.begin(), o.programArgs.end());
+    if (!names.argument().empty())
+        programArgv.push_back(names.argument());
     zvtest::ZvProcess program(o.program, programArgv);
     if (!program.start()) {
         std::fprintf(stderr, "zv_testhost: cannot start %s\n", o.program.c_str());

@@ -81,7 +81,7 @@ TEST_F(ClarityServer, WorkerPassesTheInputThroughAndLogsItsParameters)
 {
     stubtest::DebugLines log("TClarityWorker::doProc()");
     TClarity clarity;
-    stubtest::expectPassesInputThrough(clarity);
+    stubtest::expectPassesInputThrough(clarity, Imagecore::losslessInputFormat);
     const QStringList lines = log.take();
     ASSERT_EQ(lines.size(), 6);
     EXPECT_EQ(lines.mid(0, 3), QStringList({"TClarityWorker::doProc() - 0",
@@ -96,4 +96,10 @@ TEST_F(ClarityServer, WorkerPassesTheInputThroughAndLogsItsParameters)
     EXPECT_EQ(log.take(), QStringList({"TClarityWorker::doProc() - 0.25",
                                        "TClarityWorker::doProc() - texture1: QUrl(\"\")",
                                        "TClarityWorker::doProc() - texture2: QUrl(\"file:///t.png\")"}));
+}
+
+TEST_F(ClarityServer, TenApplyRoundsKeepThePhoto)
+{
+    TClarity clarity;
+    stubtest::expectApplyRoundsKeepThePhoto(clarity);
 }

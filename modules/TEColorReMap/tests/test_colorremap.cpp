@@ -81,7 +81,7 @@ TEST_F(ColorReMapServer, WorkerPassesTheInputThroughAndLogsTheColours)
 {
     stubtest::DebugLines log("TColorReMapWorker::doProc()");
     TColorReMap remap;
-    stubtest::expectPassesInputThrough(remap);
+    stubtest::expectPassesInputThrough(remap, Imagecore::losslessInputFormat);
     const QStringList lines = log.take();
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines[0], "TColorReMapWorker::doProc() - 0 0");
@@ -91,4 +91,10 @@ TEST_F(ColorReMapServer, WorkerPassesTheInputThroughAndLogsTheColours)
     remap.procOutput("again");
     ASSERT_TRUE(effecttest::waitFor([&] { return done.count() > 0; }));
     EXPECT_EQ(log.take(), QStringList({"TColorReMapWorker::doProc() - 0 0.5"}));
+}
+
+TEST_F(ColorReMapServer, TenApplyRoundsKeepThePhoto)
+{
+    TColorReMap remap;
+    stubtest::expectApplyRoundsKeepThePhoto(remap);
 }

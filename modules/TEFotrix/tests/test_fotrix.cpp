@@ -51,6 +51,12 @@ TEST_F(FotrixServer, WorkerPassesTheInputThroughSilently)
 {
     stubtest::DebugLines log("TTestLayerWorker");
     TTestLayer lab;
-    stubtest::expectPassesInputThrough(lab);
+    stubtest::expectPassesInputThrough(lab, Imagecore::losslessInputFormat);
     EXPECT_TRUE(log.take().isEmpty());
+}
+
+TEST_F(FotrixServer, TenApplyRoundsKeepThePhoto)
+{
+    TTestLayer lab;
+    stubtest::expectApplyRoundsKeepThePhoto(lab);
 }

@@ -6,6 +6,7 @@
 #include "EffectTestSupport.h"
 #include "GLTestContext.h"
 #include "TEffect.h"
+#include "TLosslessFormat.h"
 #include "TSFbo.h"
 
 #include <QMutex>
@@ -25,13 +26,18 @@ inline cv::Mat photoRgb()
     return rgb;
 }
 
-// The image as the workers hand it on: uploaded as GL_R11F_G11F_B10F and read
+// The image as a worker hands it on: uploaded in its working format and read
 // back as cvType (the same driver conversion the core's read-back does).
-inline cv::Mat r11g11b10Image(const cv::Mat& rgb, int cvType)
+inline cv::Mat workingImage(const cv::Mat& rgb, int cvType, GLenum format)
 {
     zvtest::GLTestContext gl;
     EXPECT_TRUE(gl.isValid());
-    return TSFbo(rgb, GL_R11F_G11F_B10F).dataToMat(cvType);
+    return TSFbo(rgb, format).dataToMat(cvType);
+}
+
+inline cv::Mat r11g11b10Image(const cv::Mat& rgb, int cvType)
+{
+    return workingImage(rgb, cvType, GL_R11F_G11F_B10F);
 }
 
 inline bool samePixels(const cv::Mat& a, const cv::Mat& b)
@@ -40,8 +46,9 @@ inline bool samePixels(const cv::Mat& a, const cv::Mat& b)
 }
 
 // Full-resolution output and a preset thumbnail (decimation 2 for the
-// 600 x 400 photo) both equal the input's pixels at that decimation.
-inline void expectPassesInputThrough(TEffect& effect)
+// 600 x 400 photo) both equal the input's pixels at that decimation, as held
+// in the worker's format.
+inline void expectPassesInputThrough(TEffect& effect, GLenum format = GL_R11F_G11F_B10F)
 {
     const cv::Mat rgb = photoRgb();
     effect.setInput(TSMat(rgb, 41));
@@ -52,7 +59,7 @@ inline void expectPassesInputThrough(TEffect& effect)
     EXPECT_TRUE(done.first().at(1).toBool());
     const cv::Mat out = effect.output().mat();
     ASSERT_EQ(out.type(), CV_16UC3);
-    EXPECT_TRUE(samePixels(out, r11g11b10Image(rgb, CV_16UC3))) << "full-resolution output";
+    EXPECT_TRUE(samePixels(out, workingImage(rgb, CV_16UC3, format))) << "full-resolution output";
 
     QSignalSpy thumbnails(&effect, &TEffect::presetImage);
     ASSERT_EQ(effect.procPreset("p", effect.params()), "");
@@ -60,7 +67,36 @@ inline void expectPassesInputThrough(TEffect& effect)
     const cv::Mat thumb = thumbnails.first().at(1).value<TSMat>().mat();
     cv::Mat half;
     cv::resize(rgb, half, cv::Size(300, 200), 0, 0, cv::INTER_AREA);
-    EXPECT_TRUE(samePixels(thumb, r11g11b10Image(half, CV_8UC4))) << "decimation-2 thumbnail";
+    EXPECT_TRUE(samePixels(thumb, workingImage(half, CV_8UC4, format))) << "decimation-2 thumbnail";
+}
+
+// Ten Apply rounds at the effect's neutral settings, each output the next
+// round's input, on the photo as 8 and as 16 bits: the last output, saved at
+// the photo's depth, holds the photo's values exactly.
+inline void expectApplyRoundsKeepThePhoto(TEffect& effect)
+{
+    cv::Mat photo16;
+    photoRgb().convertTo(photo16, CV_16UC3, 257.0);
+    // Values no 8-bit photo has, so a 16-bit path that drops bits shows.
+    photo16 += cv::Scalar(3, 1, 2);
+    const struct
+    {
+        const char* what;
+        cv::Mat photo;
+    } cases[] = {{"8-bit", photoRgb()}, {"16-bit", photo16}};
+    for (const auto& c : cases) {
+        TSMat image(c.photo, 51);
+        for (int round = 0; round < 10; ++round) {
+            effect.setInput(image);
+            QSignalSpy done(&effect, &TEffect::procDone);
+            effect.procOutput("apply");
+            ASSERT_TRUE(effecttest::waitFor([&] { return done.count() > 0; })) << c.what << " round " << round;
+            image = effect.output();
+        }
+        cv::Mat saved;
+        image.mat().convertTo(saved, c.photo.type(), c.photo.depth() == CV_8U ? 1.0 / 257.0 : 1.0);
+        EXPECT_TRUE(samePixels(saved, c.photo)) << c.what << ": " << cv::norm(saved, c.photo, cv::NORM_INF);
+    }
 }
 
 // Collects the debug lines that start with prefix, from any thread.

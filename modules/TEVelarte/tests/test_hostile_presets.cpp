@@ -84,6 +84,11 @@ TEST_F(VelarteHostilePresets, TextsThatAreNoPresetChangeNothing)
         {"no version, no old keys", R"({"className": "TVelarte", "stroke_brush_size": 0.9})",
          "not a preset of this effect"},
         {"other effect", R"({"className": "TLumora", "version": 20000})", "class mismatch: TVelarte TLumora"},
+        {"parameters nested one level deeper",
+         R"({"className": "TVelarte", "version": 20000, "params": {"stroke_brush_size": 0.9}})",
+         "not a preset of this effect"},
+        {"only keys of no parameter", R"({"className": "TVelarte", "version": 20000, "brushSize": 0.9})",
+         "not a preset of this effect"},
     };
     TVelarte effect;
     effect.setstroke_brush_size(0.3f);
@@ -97,9 +102,14 @@ TEST_F(VelarteHostilePresets, TextsThatAreNoPresetChangeNothing)
         EXPECT_EQ(effect.getNumUndos(), 1) << c.what;
     }
     EXPECT_EQ(changed.count(), 0);
-    // The text form applies a stored preset like the map form.
-    EXPECT_EQ(effect.setPreset(R"({"className": "TVelarte", "version": 20000, "stroke_brush_size": 0.9})"), "");
+    // The text form applies a stored preset like the map form; keys beside
+    // the parameters are never taken into the effect's parameters.
+    EXPECT_EQ(effect.setPreset(R"({"className": "TVelarte", "version": 20000, "stroke_brush_size": 0.9,
+                                   "params": {"stroke_brush_size": 0.1}, "brushSize": 2})"),
+              "");
     EXPECT_FLOAT_EQ(effect.stroke_brush_size(), 0.9f);
+    EXPECT_EQ(effect.params().keys(), TVelarte().params().keys());
+    EXPECT_FALSE(effect.getPreset().contains("brushSize"));
 }
 
 TEST_F(VelarteHostilePresets, OldPresetMissingKeysPaintsWithTheDefaults)

@@ -1,6 +1,7 @@
 // Starts the preset store once, as the program's start-up does, on the
 // offline storage given as the first argument; exits 0 when the store reported
-// databaseUp. With "reset" it then rebuilds the store as the facade's action
+// databaseUp, and prints the store's report of a damaged file replaced
+// ("report: kept=<file> salvaged=<presets>"). With "reset" it then rebuilds the store as the facade's action
 // "Reset Database" does (and must report databaseUp again). The store-file
 // tests run and kill it.
 #include "Imagecore.h"
@@ -37,6 +38,10 @@ int main(int argc, char** argv)
     }
     if (!store->property("up").toBool())
         return 3;
+    // What the program would tell the person.
+    const QString keptAs = store->property("damagedStoreKeptAs").toString();
+    if (!keptAs.isEmpty())
+        std::printf("report: kept=%s salvaged=%d\n", qPrintable(keptAs), store->property("salvagedPresets").toInt());
     if (reset) {
         store->setProperty("up", false);
         QMetaObject::invokeMethod(store.data(), "init", Q_ARG(QVariant, true), Q_ARG(QVariant, QVariant()));

@@ -81,6 +81,17 @@ const QStringList& referenceRows()
     return rows;
 }
 
+// The presets of an uninterrupted first start.
+int referencePresetCount()
+{
+    static const int presets = [] {
+        StoreProfile profile;
+        profile.run();
+        return StoreDump(profile.storeFile()).value(QStringLiteral("SELECT COUNT(*) FROM preset;")).toInt();
+    }();
+    return presets;
+}
+
 QByteArray readFile(const QString& path)
 {
     QFile file(path);
@@ -177,14 +188,48 @@ TEST(StoreFile, KilledFirstStartsEndAsAnUninterruptedOne)
     EXPECT_GE(interrupted, reference / 2) << "most kills land inside the first start";
 }
 
-TEST(StoreFile, DamagedFilesAreMovedAsideAndANewStoreIsBuilt)
+// Adds a preset of the person's own (no creator) with its name to a store file.
+void addOwnPreset(sqlite3* db, const QString& guid)
 {
+    const QString nameGuid = guid + QStringLiteral("-n");
+    const QString params = QStringLiteral("{\"className\":\"TVelarte\",\"version\":20000,\"note\":\"%1\"}")
+                               .arg(QString(3000, QLatin1Char('p')));
+    const QString sql = QStringLiteral(
+        "INSERT INTO string_type (guid) VALUES ('%2');"
+        "INSERT INTO internationalString (guid, string_type_guid, en_US) VALUES ('%2-i', '%2', 'Mine %1');"
+        "INSERT INTO preset (guid, params, parentNode_guid, name_guid, description_guid, module_uid, className, version)"
+        " VALUES ('%1', '%3', '053d4087-9958-4222-9429-935d1329ca0c', '%2', '%2', 'TVelarte', 'TVelarte', '200');")
+                            .arg(guid, nameGuid, params);
+    ASSERT_EQ(sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+}
+
+// Rows of a table the store does not know, to place what follows further back in the file.
+void addFiller(sqlite3* db, int bytes)
+{
+    const QByteArray sql = "CREATE TABLE IF NOT EXISTS filler (b BLOB);"
+                           "INSERT INTO filler (b) VALUES (zeroblob(" + QByteArray::number(bytes) + "));";
+    ASSERT_EQ(sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+}
+
+TEST(StoreFile, DamagedFilesAreMovedAsideWithThePresetsThatCanStillBeRead)
+{
+    // A store with four presets of the person's own: two near the front of
+    // the file, two behind 3 MB of other rows, and 1 MB behind them.
     const QByteArray sound = [] {
         StoreProfile profile;
         profile.run();
+        sqlite3* db = nullptr;
+        sqlite3_open(profile.storeFile().toUtf8().constData(), &db);
+        addOwnPreset(db, "own-front-1");
+        addOwnPreset(db, "own-front-2");
+        addFiller(db, 3 << 20);
+        addOwnPreset(db, "own-back-1");
+        addOwnPreset(db, "own-back-2");
+        addFiller(db, 1 << 20);
+        sqlite3_close(db);
         return readFile(profile.storeFile());
     }();
-    ASSERT_GT(sound.size(), 8192);
+    ASSERT_GT(sound.size(), 4 << 20);
     QByteArray garbage(20000, '\0');
     for (int i = 0; i < garbage.size(); ++i)
         garbage[i] = char((i * 7919 + 13) % 251);
@@ -192,19 +237,41 @@ TEST(StoreFile, DamagedFilesAreMovedAsideAndANewStoreIsBuilt)
     {
         const char* name;
         QByteArray bytes;
-    } cases[] = {{"garbage", garbage}, {"cut in half", sound.left(sound.size() / 2)}};
+        QStringList back;
+    } cases[] = {{"garbage", garbage, {}},
+                 {"cut in half", sound.left(sound.size() / 2), {"own-front-1", "own-front-2"}}};
     for (const auto& damaged : cases) {
         SCOPED_TRACE(damaged.name);
         StoreProfile profile;
         profile.writeStoreFile(damaged.bytes);
         const StoreRun run = profile.run();
         ASSERT_EQ(run.exitCode, 0) << run.log.toStdString();
-        EXPECT_TRUE(run.log.contains(QStringLiteral("ERROR: tpreset::TDatabase::init(") + profile.storeFile() + ".damaged-"))
-            << run.log.toStdString();
         const QStringList aside = profile.asideFiles();
         ASSERT_EQ(aside.size(), 1);
-        EXPECT_EQ(readFile(profile.databases() + '/' + aside.first()), damaged.bytes) << "kept byte for byte";
-        expectCompleteStore(profile);
+        const QString keptAs = profile.databases() + '/' + aside.first();
+        EXPECT_EQ(readFile(keptAs), damaged.bytes) << "kept byte for byte";
+        EXPECT_EQ(run.log.count(QStringLiteral("ERROR: tpreset::TDatabase::init(") + keptAs + ") damaged store"), 1)
+            << run.log.toStdString();
+        // What the program tells the person, once.
+        EXPECT_EQ(run.log.count(QStringLiteral("report: kept=%1 salvaged=%2").arg(keptAs).arg(damaged.back.size())), 1)
+            << run.log.toStdString();
+
+        StoreDump dump(profile.storeFile());
+        EXPECT_EQ(dump.integrityCheck(), QStringLiteral("ok"));
+        QStringList back;
+        for (const char* guid : {"own-front-1", "own-front-2", "own-back-1", "own-back-2"}) {
+            const QString name = dump.value(QStringLiteral("SELECT i.en_US FROM preset AS p JOIN internationalString AS i"
+                                                           " ON i.string_type_guid = p.name_guid WHERE p.guid = '%1';")
+                                                .arg(guid))
+                                     .toString();
+            if (!name.isEmpty()) {
+                EXPECT_EQ(name, QStringLiteral("Mine ") + guid);
+                back.append(guid);
+            }
+        }
+        EXPECT_EQ(back, damaged.back);
+        EXPECT_EQ(dump.value(QStringLiteral("SELECT COUNT(*) FROM preset;")).toInt(),
+                  referencePresetCount() + damaged.back.size());
     }
 }
 

@@ -13,8 +13,9 @@ TestCase {
     property var window: null
     readonly property string painterlyUrl: "qrc:/TEVelarte/TModuleEntry.qml"
 
-    function openWindow(mode, fileName) {
+    function openWindow(mode, fileName, replacedStore) {
         Recorder.reset()
+        Recorder.replacedStore = replacedStore || null
         tAppDelegate.editorMode = mode
         tAppDelegate.errorCode = ZnAppDelegate.ERR_NONE
         if (fileName)
@@ -27,8 +28,8 @@ TestCase {
     }
 
     // Both the image server and the preset store ready, the painterly module loaded.
-    function openReady(mode, fileName) {
-        openWindow(mode, fileName)
+    function openReady(mode, fileName, replacedStore) {
+        openWindow(mode, fileName, replacedStore)
         Recorder.server.isReady = true
         tryVerify(function () { return Recorder.effectModule !== null }, 5000)
     }
@@ -63,6 +64,20 @@ TestCase {
         Recorder.server.isReady = true
         wait(50)
         compare(Recorder.count("topLevel loaded"), 1)
+    }
+
+    function test_damagedStoreIsToldOnce_data() {
+        return [
+            { tag: "damaged", store: { keptAs: "/s/a.sqlite.damaged-1", salvaged: 3 },
+              told: ["storeReplaced /s/a.sqlite.damaged-1 3"] },
+            { tag: "sound", store: null, told: [] }
+        ]
+    }
+
+    function test_damagedStoreIsToldOnce(data) {
+        openReady(ZnAppDelegate.Standalone, "", data.store)
+        wait(50)
+        compare(Recorder.calls.filter(function (c) { return c.indexOf("storeReplaced") === 0 }), data.told)
     }
 
     function test_standaloneOpensTheExampleAndThePainterlyModule() {

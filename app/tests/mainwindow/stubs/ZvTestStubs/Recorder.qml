@@ -7,6 +7,8 @@ QtObject {
     property var server: null
     property var topLevel: null
     property var effectModule: null
+    // The store's report of a damaged store replaced at start ({keptAs, salvaged}).
+    property var replacedStore: null
 
     function add(call) {
         calls.push(call)
@@ -23,5 +25,6 @@ QtObject {
         server = null
         topLevel = null
         effectModule = null
+        replacedStore = null
     }
 }
