@@ -168,12 +168,37 @@ E2eDriver {
         })
     }
 
+    // The grid's cells as they show: one "factory cell" line per cell with
+    // its name, picture GUID, the picture's size and its place on the screen.
+    function logFactoryCells(then) {
+        var grid = entry.effects.presetView.gridView
+        waitSettledThen("factory cells", function () {
+            for (var i = 0; i < grid.count; ++i) {
+                var row = entry.effects.presetModel.get(i)
+                var image = findChild(grid.itemAtIndex(i), "cellImage")
+                var a = image.mapToItem(main.contentItem, 0, 0)
+                log("factory cell " + row.name + " " + row.imageGuid + " " + image.sourceSize.width + " "
+                    + image.sourceSize.height + " " + Math.round(a.x) + " " + Math.round(a.y) + " "
+                    + Math.round(image.width) + " " + Math.round(image.height))
+            }
+            grab("factory cells", then)
+        }, function () {
+            for (var i = 0; i < grid.count; ++i) {
+                var cell = grid.itemAtIndex(i)
+                if (!cell || findChild(cell, "cellImage").status === Image.Loading)
+                    return false
+            }
+            return grid.count > 0 && idle()
+        })
+    }
+
     readonly property var flareSteps: [
         function () {
             topLevel = entry
             log("title " + main.title)
             openPhotoAndEditor(nextStep)
         },
+        function () { logFactoryCells(nextStep) },
         function () {
             clickOn(findChild(entry.effectEditing.effectList, "newEffectArea"))
             waitSettledThen("new effect", function () {

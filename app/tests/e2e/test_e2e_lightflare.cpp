@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <cstdio>
+#include <set>
 #include <gtest/gtest.h>
 #include <opencv2/imgproc.hpp>
 
@@ -60,6 +61,33 @@ bool isJpeg(const QString& path)
 
 using LightFlarePath = NodeEditorPath;
 
+// The thumbnail resources of the six factory light-flare presets the store seeds.
+const std::set<std::string> kFactoryThumbnails = {
+    "23d9f599-1daf-450e-b6aa-ef7a87d68a3f", "4748c8a7-8f56-4f73-9161-7dd6397de7fe",
+    "bfcbbeca-a8a8-4cf5-be23-c2e18fbbe021", "14e91ec1-fac7-4ddd-92c8-00c1011292bf",
+    "bbb0504c-50d7-4b10-b9ce-03ddbfb98dae", "793c5b7d-9608-4ede-acfe-b15864695ce2"};
+
+struct FactoryCell
+{
+    std::string guid;
+    int pictureWidth = 0, pictureHeight = 0;
+    QRect place;
+};
+
+// The "factory cell <name> <guid> <w> <h> <x> <y> <width> <height>" lines.
+std::vector<FactoryCell> factoryCells(const std::string& log)
+{
+    std::vector<FactoryCell> cells;
+    const QRegularExpression line("e2e: factory cell .+ ([0-9a-f-]{36}) (\\d+) (\\d+) (-?\\d+) (-?\\d+) (\\d+) (\\d+)\\n");
+    for (auto it = line.globalMatch(QString::fromStdString(log)); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        cells.push_back({m.captured(1).toStdString(), m.captured(2).toInt(), m.captured(3).toInt(),
+                         QRect(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt(),
+                               m.captured(7).toInt())});
+    }
+    return cells;
+}
+
 } // namespace
 
 TEST_F(LightFlarePath, ElementsPresetSaveApplyAndASecondStart)
@@ -77,7 +105,7 @@ TEST_F(LightFlarePath, ElementsPresetSaveApplyAndASecondStart)
     ASSERT_FALSE(result.timedOut) << result.err;
     EXPECT_EQ(result.exitCode, 0) << result.err;
     expectSteps(result.err, {"window", "module", "welcome closed", "opened", "light-flare screen", "photo",
-                             "new effect", "hovered", "left rows 0 children 0", "kept", "second kept",
+                             "factory cells", "new effect", "hovered", "left rows 0 children 0", "kept", "second kept",
                              "reordered", "slider", "trashed", "moved", "save effect", "saved Starry Rocket",
                              "cell picture 500 500", "deleted rows 0 children 0", "cell hovered", "cell left",
                              "applied preset Starry Rocket", "options tSavePngDialog", "saved flare.png",
@@ -127,6 +155,22 @@ TEST_F(LightFlarePath, ElementsPresetSaveApplyAndASecondStart)
     EXPECT_NEAR(before.y, sourceY, 0.15);
     EXPECT_NEAR(followed.x, 0.25, 0.15) << "the flare follows the light source where it was dragged";
     EXPECT_NEAR(followed.y, 0.3, 0.15);
+
+    // The factory presets' cells show the pictures the build drew for them.
+    const QRegularExpression missing("Cannot open[^\\n]*_thumb\\.jpg");
+    EXPECT_FALSE(missing.match(QString::fromStdString(result.err)).hasMatch()) << "a cell without its picture";
+    const std::vector<FactoryCell> cells = factoryCells(result.err);
+    std::set<std::string> pictured;
+    for (const FactoryCell& cell : cells) {
+        SCOPED_TRACE(cell.guid);
+        pictured.insert(cell.guid);
+        EXPECT_GE(cell.pictureWidth, 175) << "at least the cell's size";
+        EXPECT_GE(cell.pictureHeight, 120);
+        const cv::Mat shownCell = shown("factory cells", cell.place);
+        ASSERT_FALSE(shownCell.empty());
+        EXPECT_GT(greyDeviation(shownCell), 12.0) << "a picture, not the bare cell";
+    }
+    EXPECT_EQ(pictured, kFactoryThumbnails);
 
     const QString thumbnail = QString::fromStdString(logged(result.err, "thumbnail"));
     ASSERT_FALSE(thumbnail.isEmpty());
