@@ -237,7 +237,7 @@ Item {
     }
 
     // What an accepted save dialog does: the format options dialog follows the
-    // extension typed, not the filter chosen.
+    // file's extension (the one typed, else the chosen filter's).
     function saveFileChosen(fileUrl, folder) {
         p.saveFileUrl = fileUrl
         var ext = JS.getFileExt(fileUrl.toString())
