@@ -24,20 +24,19 @@ QRect windowGeometry(const std::string& window)
     return QRect(value("X"), value("Y"), value("WIDTH"), value("HEIGHT"));
 }
 
-// A key, or "click:<fx>,<dy>": a click at fx of the window's width and dy
-// above its bottom edge.
+// A key, or "wheel:<fx>,<dy>,<turns>": the wheel turned down that many
+// notches at fx of the window's width and dy above its bottom edge.
 void press(const std::string& key, const QRect& window)
 {
-    if (key.rfind("click:", 0) != 0) {
+    if (key.rfind("wheel:", 0) != 0) {
         xdotool({"key", "--clearmodifiers", key});
         return;
     }
     const QStringList at = QString::fromStdString(key.substr(6)).split(',');
     const int x = window.x() + int(window.width() * at.value(0).toDouble());
     const int y = window.y() + window.height() - at.value(1).toInt();
-    xdotool({"mousemove", std::to_string(x), std::to_string(y), "click", "1"});
-    // The click may open a popup.
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    xdotool({"mousemove", std::to_string(x), std::to_string(y)});
+    xdotool({"click", "--repeat", at.value(2).toStdString(), "--delay", "150", "5"});
 }
 
 } // namespace

@@ -15,8 +15,9 @@ class XScreenGrabber;
 // waits for a shown window of the entry's title, types the entry's path into
 // it (the file name field has the focus), keeps a screenshot
 // "<shotPrefix><n>.png" and presses Return. An entry with keys presses them
-// in turn instead (the screenshot before the last); a key "click:<fx>,<dy>"
-// is a click at fx of the window's width, dy pixels above its bottom edge. An entry with confirm
+// in turn instead (the screenshot before the last); a key
+// "wheel:<fx>,<dy>,<turns>" turns the wheel down over the point at fx of the
+// window's width, dy pixels above its bottom edge. An entry with confirm
 // answers the question a second window of the same title then asks with
 // those keys. Keys go through xdotool on the X display.
 class FileDialogTyper

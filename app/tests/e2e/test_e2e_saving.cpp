@@ -79,11 +79,10 @@ TEST_F(Saving, ProposedNameUnderEachFilterAndRefusalsWithTheirReason)
     locked.close();
     ASSERT_TRUE(PrivateMounts::readOnlyFolder(pictures() + "/locked", reason)) << reason;
 
-    // The file type box runs along the dialog's bottom edge: a click opens
-    // its list, the arrow keys choose, Return takes the choice, then saves.
-    const std::string typeBox = "click:0.5,22";
-    const std::vector<std::string> tiffFilter{typeBox, "Down", "Return", "Return"};
-    const std::vector<std::string> pngFilter{typeBox, "Down", "Down", "Return", "Return"};
+    // The file type box runs along the dialog's bottom edge: the wheel over
+    // it steps through the filters (no list pops up), Return saves.
+    const std::vector<std::string> tiffFilter{"wheel:0.5,22,1", "Return"};
+    const std::vector<std::string> pngFilter{"wheel:0.5,22,2", "Return"};
     const FileDialogTyper::Entry confirmOptions[] = {
         {"JPEG Options", "", {"Return"}}, {"TIFF Options", "", {"Return"}}, {"PNG Options", "", {"Return"}}};
     const FileDialogTyper::Entry closeError{"Warning", "", {"Escape"}};
