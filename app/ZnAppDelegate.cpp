@@ -8,6 +8,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileOpenEvent>
+#include <QMessageBox>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QWindow>
 
@@ -92,10 +94,38 @@ QString ZnAppDelegate::proposedSaveFileName(const QString& inFileName, const QSt
     return folderPath + "/" + baseName + "-Edit";
 }
 
-QString ZnAppDelegate::getSaveFileName(const QString& inFileName, const QString& folderPath, const QString& filter)
+QString ZnAppDelegate::withFilterExtension(const QString& chosenPath, const QString& selectedFilter)
 {
-    return QFileDialog::getSaveFileName(nullptr, tr("Save File"), proposedSaveFileName(inFileName, folderPath),
-                                        filter);
+    // As the save actions read an extension: a dot after the first character.
+    const bool hasExtension = QFileInfo(chosenPath).fileName().mid(1).contains(QLatin1Char('.'));
+    if (chosenPath.isEmpty() || hasExtension)
+        return chosenPath;
+    static const QRegularExpression firstPattern(QStringLiteral("\\(\\s*\\*(\\.[^\\s)]+)"));
+    const QRegularExpressionMatch match = firstPattern.match(selectedFilter);
+    return match.hasMatch() ? chosenPath + match.captured(1) : chosenPath;
+}
+
+QString ZnAppDelegate::getSaveFileName(const QString& inFileName, const QString& folderPath, const QString& filter,
+                                       const QString& caption)
+{
+    const QString title = caption.isEmpty() ? tr("Save File") : caption;
+    QString proposal = proposedSaveFileName(inFileName, folderPath);
+    for (;;) {
+        QString selectedFilter;
+        const QString chosen = QFileDialog::getSaveFileName(nullptr, title, proposal, filter, &selectedFilter);
+        const QString path = withFilterExtension(chosen, selectedFilter);
+        // The dialog asked about the name as typed; the completed one is asked about here.
+        if (path == chosen || !QFileInfo::exists(path) || confirmReplace(path, title))
+            return path;
+        proposal = path;
+    }
+}
+
+bool ZnAppDelegate::confirmReplace(const QString& path, const QString& title)
+{
+    const QString question = tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName());
+    return QMessageBox::warning(nullptr, title, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+           == QMessageBox::Yes;
 }
 
 QUrl ZnAppDelegate::getSaveFolderUrl(const QString& saveFilePath) const

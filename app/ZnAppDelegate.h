@@ -48,12 +48,20 @@ public:
     Q_INVOKABLE QString getUserPresetFolderPath(const QString& productName) const;
     Q_INVOKABLE QString getAppResourceDirPath() const;
     Q_INVOKABLE QUrl getUserPictureDirUrl() const;
+    // The chosen path; a name typed without extension gets the first one of
+    // the filter selected in the dialog (a file of the completed name is
+    // replaced only when the person says so). The caption is "Save File"
+    // unless given.
     Q_INVOKABLE QString getSaveFileName(const QString& inFileName = QString(), const QString& folderPath = QString(),
-                                        const QString& filter = QString());
+                                        const QString& filter = QString(), const QString& caption = QString());
     Q_INVOKABLE QUrl getSaveFolderUrl(const QString& saveFilePath) const;
 
     // The path the save dialog proposes: folder + "/" + base name + "-Edit".
     static QString proposedSaveFileName(const QString& inFileName, const QString& folderPath);
+    // The path with the first extension of the filter ("JPEG Images (*.jpg
+    // *.jpeg)" gives ".jpg") when its file name has none; a name with an
+    // extension, or a filter without a pattern, leaves the path as it is.
+    static QString withFilterExtension(const QString& chosenPath, const QString& selectedFilter);
 
 signals:
     void fileNameChanged(const QString& fileName);
@@ -64,6 +72,8 @@ public slots:
     void onScreenChanged(QScreen* screen);
 
 private:
+    static bool confirmReplace(const QString& path, const QString& title);
+
     EditorMode m_editorMode = Standalone;
     QString m_fileName;
     ErrorCode m_errorCode = ERR_NONE;

@@ -95,6 +95,30 @@ TEST(ZnAppDelegate, SaveProposalAndFolders)
     for (const auto& c : cases)
         EXPECT_EQ(ZnAppDelegate::proposedSaveFileName(c.file, c.folder), QString(c.proposal)) << c.file;
 
+    // The name as the dialog gave it, with the filter selected there.
+    const QString jpeg = "JPEG Images (*.jpg *.jpeg)";
+    const struct
+    {
+        const char* chosen;
+        QString filter;
+        const char* path;
+    } extensions[] = {
+        {"/x/chelsea-Edit", jpeg, "/x/chelsea-Edit.jpg"},
+        {"/x/chelsea-Edit", "  TIFF Images (*.tif *.tiff)", "/x/chelsea-Edit.tif"},
+        {"/x/chelsea-Edit", " PNG Images (*.png)", "/x/chelsea-Edit.png"},
+        {"/x/typed.png", jpeg, "/x/typed.png"},
+        {"/x/typed.TIFF", jpeg, "/x/typed.TIFF"},
+        {"/x/odd.jpe", jpeg, "/x/odd.jpe"},
+        {"/x.y/plain", jpeg, "/x.y/plain.jpg"},
+        {"/x/.hidden", jpeg, "/x/.hidden.jpg"},
+        {"/x/plain", "All files", "/x/plain"},
+        {"/x/plain", "", "/x/plain"},
+        {"", jpeg, ""},
+    };
+    for (const auto& c : extensions)
+        EXPECT_EQ(ZnAppDelegate::withFilterExtension(c.chosen, c.filter), QString(c.path))
+            << c.chosen << " " << c.filter.toStdString();
+
     ZnAppDelegate delegate;
     EXPECT_EQ(delegate.getSaveFolderUrl("/a/b/c.jpg"), QUrl::fromLocalFile("/a/b"));
     const QString resources = delegate.getAppResourceDirPath();

@@ -382,6 +382,8 @@ Item {
 
         TSaveJPEGDialog {
             id: tSaveJPegDialog
+
+            owner: p
             objectName: "tSaveJPegDialog"
             visible: false
             onOkClicked: p.confirmOptions()
@@ -389,6 +391,7 @@ Item {
         }
         TSaveTiffDialog {
             id: tSaveTiffDialog
+            owner: p
             objectName: "tSaveTiffDialog"
             visible: false
             onOkClicked: p.confirmOptions()
@@ -396,6 +399,7 @@ Item {
         }
         TSavePngDialog {
             id: tSavePngDialog
+            owner: p
             objectName: "tSavePngDialog"
             visible: false
             onOkClicked: p.confirmOptions()

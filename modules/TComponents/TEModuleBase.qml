@@ -308,7 +308,7 @@ Item {
         if (!isSuccess) {
             console.log("Fail to save image. " + msg)
             tMainActions.exitAttemptEnded()
-            tMessageDialog.cannotSaveFile()
+            tMessageDialog.cannotSaveFile(msg)
             return
         }
         if (tMainActions.actionWillExitApp() || tMessageDialog._exitAfterSave) {

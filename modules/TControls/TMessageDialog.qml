@@ -33,10 +33,13 @@ MessageDialog {
             StandardButton.Close)
     }
 
-    function cannotSaveFile() {
+    // `reason`, when given, is the writer's own: one more line of the details.
+    function cannotSaveFile(reason) {
         _which = "cannotSaveFile"
-        ask(StandardIcon.Warning, qsTr("Warning"), qsTr("Cannot save the image you selected"),
-            qsTr("This is usually due to corrupted image or the image format is not supported by this program"),
+        var details = qsTr("This is usually due to corrupted image or the image format is not supported by this program")
+        if (reason)
+            details += "\n" + reason
+        ask(StandardIcon.Warning, qsTr("Warning"), qsTr("Cannot save the image you selected"), details,
             StandardButton.Close)
     }
 

@@ -55,7 +55,6 @@ Item {
         enabled: _top.isStandalone
         onTriggered: {
             dlog("actOpenNew")
-            p.purpose = "open"
             fdialg.title = qsTr("Open an Image")
             fdialg.selectExisting = true
             fdialg.nameFilters = ["Image files (*.jpg *.jpeg *.tif *.tiff *.png)"]
@@ -71,14 +70,17 @@ Item {
         shortcut: _top.currentModule ? "" : qsTr("Ctrl+S")
         iconSource: "qrc:/TComponents/icons/file-picture-add.png"
         enabled: _top.isStandalone
+        // The native save dialog proposes "<base name>-Edit" in the save
+        // folder, never the opened file itself.
         onTriggered: {
             dlog("actSaveImage")
-            p.purpose = "save"
-            fdialg.title = qsTr("Save Image")
-            fdialg.selectExisting = false
-            fdialg.nameFilters = ["JPEG Images (*.jpg *.jpeg)", "TIFF Images (*.tif *.tiff)", "PNG Images (*.png)"]
-            fdialg.open()
-            fdialg.folder = mainSettings.savePath
+            var path = tAppDelegate.getSaveFileName(znMain.fileName, TUtils.urlToLocalFilePath(mainSettings.savePath),
+                                                    p.saveFilters.join(";;"), qsTr("Save Image"))
+            if (path === "") {
+                dlog("save dialog cancelled")
+                return
+            }
+            _top.saveFileChosen(TUtils.localFilePathToUrl(path), tAppDelegate.getSaveFolderUrl(path))
         }
     }
 
@@ -235,7 +237,7 @@ Item {
     }
 
     // What an accepted save dialog does: the format options dialog follows the
-    // extension typed, not the filter chosen.
+    // file's extension (the one typed, else the chosen filter's).
     function saveFileChosen(fileUrl, folder) {
         p.saveFileUrl = fileUrl
         var ext = JS.getFileExt(fileUrl.toString())
@@ -254,7 +256,8 @@ Item {
         id: p
 
         property url saveFileUrl
-        property string purpose: ""
+        readonly property var saveFilters: ["JPEG Images (*.jpg *.jpeg)", "TIFF Images (*.tif *.tiff)",
+                                            "PNG Images (*.png)"]
         // Confirmed saves whose export has not ended: the module counts as
         // saved only when its export succeeds (exports end in request order).
         property int savesPending: 0
@@ -320,29 +323,30 @@ Item {
         // actions set it after open().
         FileDialog {
             id: fdialg
-            onAccepted: {
-                if (p.purpose === "open")
-                    _top.openFileChosen(fileUrl, folder)
-                else
-                    _top.saveFileChosen(fileUrl, folder)
-            }
+            onAccepted: _top.openFileChosen(fileUrl, folder)
             onRejected: _top.dlog("file dialog cancelled")
         }
 
         TSaveJPEGDialog {
             id: tSaveJPegDialog
+
+            owner: p
             objectName: "tSaveJPegDialog"
             onOkClicked: p.optionsConfirmed()
         }
 
         TSaveTiffDialog {
             id: tSaveTiffDialog
+
+            owner: p
             objectName: "tSaveTiffDialog"
             onOkClicked: p.optionsConfirmed()
         }
 
         TSavePngDialog {
             id: tSavePngDialog
+
+            owner: p
             onOkClicked: p.optionsConfirmed()
         }
 
@@ -353,8 +357,12 @@ Item {
                 if (p.savesPending === 0)
                     return
                 p.savesPending--
+                if (!isSuccess) {
+                    tMessageDialog.cannotSaveFile(msg)
+                    return
+                }
                 var actions = _top.moduleActions()
-                if (isSuccess && actions)
+                if (actions)
                     actions.updateNumUndosAtLastSave()
             }
         }

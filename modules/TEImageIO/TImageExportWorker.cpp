@@ -27,7 +27,7 @@ QString TImageExportWorker::doProc(TSFbo& /*out*/)
     const QString path = localPath(destination);
     if (path.isEmpty()) {
         qDebug() << "TImageExportWorker::procImp() - finish" << false;
-        return QStringLiteral("ERROR - no local file to save to: \"%1\"").arg(destination);
+        return QStringLiteral("The destination is not a file on this computer.");
     }
 
     cv::Mat image = input(1).mat();
@@ -41,9 +41,10 @@ QString TImageExportWorker::doProc(TSFbo& /*out*/)
         image = resized;
     }
 
-    const bool ok = ImageIOManager::saveFile(path.toStdString(), image, Workspace::m_fileInfo, cms, options);
+    std::string failure;
+    const bool ok = ImageIOManager::saveFile(path.toStdString(), image, Workspace::m_fileInfo, cms, options, failure);
     qDebug() << "TImageExportWorker::procImp() - finish" << ok;
-    return ok ? QString() : QStringLiteral("ERROR - cannot save the image to %1").arg(path);
+    return ok ? QString() : QString::fromStdString(failure);
 }
 
 QSize TImageExportWorker::exportSize(const QSize& imageSize, const QSize& recordSize, int orientation)

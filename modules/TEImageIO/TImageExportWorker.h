@@ -23,7 +23,8 @@ struct FileInfo;
 //   record holds no size) is written at its own size, never at 0 x 0.
 // - destUrl may be a "file" URL or a local path; URLs are decoded, so
 //   "my%20photo.jpg" is written as "my photo.jpg". Other schemes fail.
-// - A failed save ends the request as a failure with a message.
+// - A failed save ends the request as a failure whose message says why, one
+//   sentence for the person saving ("The disk is full.").
 class TImageExportWorker : public TEffectWorker
 {
     Q_OBJECT

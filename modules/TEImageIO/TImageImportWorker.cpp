@@ -89,8 +89,12 @@ cv::Mat TImageImportWorker::capped(const cv::Mat& image) const
     if (longest <= limit)
         return image;
     const float scale = float(limit) / float(longest);
+    // The resize rounds each side times the scale; a thin strip whose short
+    // side would round to nothing keeps one pixel there.
+    cv::Size size(cvRound(image.cols * double(scale)), cvRound(image.rows * double(scale)));
+    size = size.area() > 0 ? cv::Size() : cv::Size(std::max(1, size.width), std::max(1, size.height));
     cv::Mat resized;
-    cv::resize(image, resized, cv::Size(), scale, scale, cv::INTER_CUBIC);
+    cv::resize(image, resized, size, scale, scale, cv::INTER_CUBIC);
     return resized;
 }
 

@@ -1,6 +1,9 @@
 #include "ImageFileReader.h"
 
+#include "PixelBudget.h"
+
 #include <QDebug>
+#include <QFile>
 #include <algorithm>
 #include <filesystem>
 
@@ -25,6 +28,29 @@ std::unique_ptr<OIIO::ImageInput> openInput(const std::string& path, std::string
     if (!input)
         reason = OIIO::geterror();
     return input;
+}
+
+// Why a file that does not open cannot be read: one that starts as a JPEG,
+// PNG or TIFF does is a damaged one of that kind.
+std::string unopenedFailure(const std::string& path)
+{
+    if (!std::filesystem::exists(path))
+        return "the file does not exist";
+    QFile file(QString::fromStdString(path));
+    if (file.open(QIODevice::ReadOnly) && ImageFileReader::hasImageSignature(file.read(8)))
+        return "the file is damaged or incomplete";
+    return "it is not an image file the program can read";
+}
+
+// A declared size beyond the pixel budget is refused before anything is
+// allocated for it.
+bool fitsBudget(const OIIO::ImageSpec& spec, std::string& failure)
+{
+    if (std::int64_t(spec.width) * std::int64_t(spec.height) <= PixelBudget::maxPixels())
+        return true;
+    failure = "the image is too large (" + std::to_string(spec.width) + " \u00d7 " + std::to_string(spec.height)
+              + " pixels)";
+    return false;
 }
 
 // All samples of the first (at most four) channels at 16 bits.
@@ -83,8 +109,9 @@ bool ImageFileReader::read(const std::string& path, cv::Mat& image, Zanther::Fil
     auto input = openInput(path, reason);
     cv::Mat pixels;
     if (!input)
-        failure = std::filesystem::exists(path) ? "it is not an image file the program can read"
-                                                : "the file does not exist";
+        failure = unopenedFailure(path);
+    else if (!fitsBudget(input->spec(), failure))
+        reason = "declared size beyond the pixel budget";
     else if (!readPixels(*input, pixels, reason))
         failure = "the file is damaged or incomplete";
     if (!failure.empty()) {
@@ -129,6 +156,18 @@ bool ImageFileReader::readLevel(OIIO::ImageInput& input, int level, int channels
     if (reason.empty())
         reason = "cannot read the pixels";
     return false;
+}
+
+bool ImageFileReader::hasImageSignature(const QByteArray& head)
+{
+    static const QByteArray signatures[] = {
+        QByteArray("\xFF\xD8\xFF", 3),                      // JPEG
+        QByteArray("\x89PNG\r\n\x1A\n", 8),              // PNG
+        QByteArray("II*\0", 4), QByteArray("MM\0*", 4),     // TIFF
+        QByteArray("II+\0", 4), QByteArray("MM\0+", 4),     // BigTIFF
+    };
+    return std::any_of(std::begin(signatures), std::end(signatures),
+                       [&](const QByteArray& signature) { return head.startsWith(signature); });
 }
 
 int ImageFileReader::orientation(const OIIO::ImageSpec& spec)

@@ -3,6 +3,7 @@
 #include "ColorManagementSystem.h"
 #include "FileInfo.h"
 
+#include <QByteArray>
 #include <QSize>
 #include <opencv2/core.hpp>
 #include <string>
@@ -26,7 +27,9 @@ class ImageFileReader
 {
 public:
     // `failure` gets why a failed read failed, in words for the person who
-    // chose the file ("the file is damaged or incomplete").
+    // chose the file ("the file is damaged or incomplete"). A file that
+    // declares more pixels than PixelBudget allows is refused before its
+    // pixels are decoded.
     static bool read(const std::string& path, cv::Mat& image, Zanther::FileInfo& info,
                      const ColorManagementSystem& cms, std::string& failure);
     // The stored size, (-1, -1) when the file cannot be opened.
@@ -36,6 +39,9 @@ public:
     // with the reason also for a file that ends early.
     static bool readLevel(OIIO::ImageInput& input, int level, int channels, OIIO::TypeDesc type, void* data,
                           std::string& reason);
+
+    // Whether the first bytes of a file are those of a JPEG, PNG or TIFF.
+    static bool hasImageSignature(const QByteArray& head);
 
     // "Orientation" of the spec, 1 when absent.
     static int orientation(const OIIO::ImageSpec& spec);

@@ -9,8 +9,11 @@
 #include <OpenImageIO/filesystem.h>
 #include <OpenImageIO/imageio.h>
 #include <QDebug>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QUrl>
+#include <cerrno>
+#include <cstring>
 
 namespace Imagecore {
 namespace detail {
@@ -135,20 +138,45 @@ std::vector<unsigned char> finish(std::vector<unsigned char> bytes, const cv::Ma
     return bytes;
 }
 
-bool store(const QString& path, const std::vector<unsigned char>& bytes)
+// Why the file system refused the file, in words for the person saving it.
+std::string refusal(int error, const QSaveFile& file)
 {
-    QSaveFile file(path);
-    const bool ok = file.open(QIODevice::WriteOnly)
-        && file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size())) == qint64(bytes.size())
-        && file.commit();
-    if (!ok)
-        qWarning() << kCaller << "cannot write" << path << ":" << file.errorString();
-    return ok;
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT: return "The disk is full.";
+    case EACCES:
+    case EPERM:
+    case EROFS: return "The folder cannot be written.";
+    case ENOENT:
+    case ENOTDIR: return "The folder does not exist.";
+    default: break;
+    }
+    if (QFileInfo(file.fileName()).isDir())
+        return "A folder of that name is in the way.";
+    return "The file cannot be written (" + file.errorString().toStdString() + ").";
 }
 
-bool fail(const QString& path, const char* reason)
+// The bytes replace the file only when all of them were written; errno is
+// taken right after the call that failed.
+bool store(const QString& path, const std::vector<unsigned char>& bytes, std::string& failure)
+{
+    QSaveFile file(path);
+    errno = 0;
+    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    ok = ok && file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size())) == qint64(bytes.size());
+    ok = ok && file.commit();
+    if (ok)
+        return true;
+    const int error = errno;
+    failure = refusal(error, file);
+    qWarning() << kCaller << "cannot write" << path << ":" << file.errorString() << "-" << std::strerror(error);
+    return false;
+}
+
+bool fail(const QString& path, const char* reason, const char* sentence, std::string& failure)
 {
     qWarning() << kCaller << "not written:" << path << ":" << reason;
+    failure = sentence;
     return false;
 }
 
@@ -163,27 +191,28 @@ QString ImageFileWriter::localPath(const std::string& pathOrUrl)
 }
 
 bool ImageFileWriter::write(const std::string& pathOrUrl, const cv::Mat& image, const Zanther::FileInfo& info,
-                            const ColorManagementSystem& cms, const std::map<std::string, std::string>& optionMap)
+                            const ColorManagementSystem& cms, const std::map<std::string, std::string>& optionMap,
+                            std::string& failure)
 {
     const QString path = localPath(pathOrUrl);
     if (path.isEmpty())
-        return fail(path, "no destination");
+        return fail(path, "no destination", "No file was chosen.", failure);
     if (image.empty())
-        return fail(path, "empty image");
+        return fail(path, "empty image", "There is no image to save.", failure);
     const ExportOptions options = ExportOptions::fromMap(optionMap, path);
     if (options.format == Format::Unknown)
-        return fail(path, "unknown image format");
+        return fail(path, "unknown image format", "The file name does not end in .jpg, .tif or .png.", failure);
     const ColorProfile profile = targetProfile(options, info);
     const cv::Mat pixels = filePixels(image, options, profile, cms);
     if (pixels.empty())
-        return fail(path, "unsupported image type");
+        return fail(path, "unsupported image type", "The image cannot be stored in that format.", failure);
     std::vector<unsigned char> bytes;
     if (!encode(pixels, fileSpec(pixels, options, profile, info), options, bytes))
-        return fail(path, "encoding failed");
+        return fail(path, "encoding failed", "The image could not be encoded.", failure);
     bytes = finish(std::move(bytes), pixels, options);
     if (bytes.empty())
-        return fail(path, "encoding failed");
-    if (!store(path, bytes))
+        return fail(path, "encoding failed", "The image could not be encoded.", failure);
+    if (!store(path, bytes, failure))
         return false;
     qDebug() << kCaller << "written" << path << options.formatName() << pixels.cols << "x" << pixels.rows
              << "channels" << pixels.channels() << "bits" << (pixels.depth() == CV_8U ? 8 : 16) << profile.description();

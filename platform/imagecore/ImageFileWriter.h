@@ -25,8 +25,11 @@ namespace detail {
 class ImageFileWriter
 {
 public:
+    // `failure` gets why a failed save failed, as one sentence for the
+    // person saving ("The disk is full.", "The folder cannot be written.").
     static bool write(const std::string& pathOrUrl, const cv::Mat& image, const Zanther::FileInfo& info,
-                      const ColorManagementSystem& cms, const std::map<std::string, std::string>& options);
+                      const ColorManagementSystem& cms, const std::map<std::string, std::string>& options,
+                      std::string& failure);
 
     // A "file:" URL text becomes its local path; other texts are paths.
     static QString localPath(const std::string& pathOrUrl);

@@ -203,8 +203,20 @@ bool ImageIOManager::loadFile(const std::string& utf8Path, cv::Mat& image, Zanth
 bool ImageIOManager::saveFile(const std::string& path, const cv::Mat& image, Zanther::FileInfo& info,
                               ColorManagementSystem& cms, const std::map<std::string, std::string>& options)
 {
-    return guarded("ImageIOManager::saveFile()",
-                   [&] { return Imagecore::detail::ImageFileWriter::write(path, image, info, cms, options); });
+    std::string failure;
+    return saveFile(path, image, info, cms, options, failure);
+}
+
+bool ImageIOManager::saveFile(const std::string& path, const cv::Mat& image, Zanther::FileInfo& info,
+                              ColorManagementSystem& cms, const std::map<std::string, std::string>& options,
+                              std::string& failure)
+{
+    const bool ok = guarded("ImageIOManager::saveFile()", [&] {
+        return Imagecore::detail::ImageFileWriter::write(path, image, info, cms, options, failure);
+    });
+    if (!ok && failure.empty())
+        failure = "The image could not be saved.";
+    return ok;
 }
 
 QSize ImageIOManager::getImageSize(const QString& path)

@@ -52,12 +52,19 @@ public:
     static bool loadFile(const std::string& utf8Path, cv::Mat& image, Zanther::FileInfo& info,
                          ColorManagementSystem& cms);
     // The same; a failed read also says why in `failure`, in words for the
-    // person who chose the file ("the file is damaged or incomplete").
+    // person who chose the file ("the file is damaged or incomplete", "the
+    // image is too large (60000 × 60000 pixels)": a declared size beyond
+    // what this process's memory holds is refused before decoding).
     static bool loadFile(const std::string& utf8Path, cv::Mat& image, Zanther::FileInfo& info,
                          ColorManagementSystem& cms, std::string& failure);
 
     static bool saveFile(const std::string& path, const cv::Mat& image, Zanther::FileInfo& info,
                          ColorManagementSystem& cms, const std::map<std::string, std::string>& options);
+    // The same; a failed save also says why in `failure`, one sentence for
+    // the person saving ("The disk is full.", "The folder cannot be written.").
+    static bool saveFile(const std::string& path, const cv::Mat& image, Zanther::FileInfo& info,
+                         ColorManagementSystem& cms, const std::map<std::string, std::string>& options,
+                         std::string& failure);
     // The same with a Qt map: every value as its text (a url its URL text, a
     // bool "true" or "false"). Callers pass a named map: a braced list would
     // fit both overloads.

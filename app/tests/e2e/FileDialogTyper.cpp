@@ -3,11 +3,41 @@
 #include "XDoTool.h"
 #include "XScreenGrabber.h"
 
+#include <QRegularExpression>
+
+#include <algorithm>
 #include <chrono>
 
 namespace {
 
 constexpr auto pollPause = std::chrono::milliseconds(100);
+
+// The window's frame on the screen, from xdotool's shell form ("X=…").
+QRect windowGeometry(const std::string& window)
+{
+    const QString shell = QString::fromStdString(xdotool({"getwindowgeometry", "--shell", window}));
+    const auto value = [&](const char* key) {
+        const QRegularExpressionMatch m = QRegularExpression(QString("^%1=(-?\\d+)$").arg(key),
+                                                             QRegularExpression::MultilineOption).match(shell);
+        return m.hasMatch() ? m.captured(1).toInt() : 0;
+    };
+    return QRect(value("X"), value("Y"), value("WIDTH"), value("HEIGHT"));
+}
+
+// A key, or "wheel:<fx>,<dy>,<turns>": the wheel turned down that many
+// notches at fx of the window's width and dy above its bottom edge.
+void press(const std::string& key, const QRect& window)
+{
+    if (key.rfind("wheel:", 0) != 0) {
+        xdotool({"key", "--clearmodifiers", key});
+        return;
+    }
+    const QStringList at = QString::fromStdString(key.substr(6)).split(',');
+    const int x = window.x() + int(window.width() * at.value(0).toDouble());
+    const int y = window.y() + window.height() - at.value(1).toInt();
+    xdotool({"mousemove", std::to_string(x), std::to_string(y)});
+    xdotool({"click", "--repeat", at.value(2).toStdString(), "--delay", "150", "5"});
+}
 
 } // namespace
 
@@ -30,12 +60,18 @@ void FileDialogTyper::stop()
         m_thread.join();
 }
 
-std::string FileDialogTyper::waitForWindow(const std::string& title) const
+// The first shown window of the title other than `other`.
+std::string FileDialogTyper::waitForWindow(const std::string& title, const std::string& other) const
 {
     while (!m_stop) {
-        const std::string window = firstLine(xdotool({"search", "--onlyvisible", "--name", "^" + title + "$"}));
-        if (!window.empty())
-            return window;
+        const std::string shown = xdotool({"search", "--onlyvisible", "--name", "^" + title + "$"});
+        for (std::size_t at = 0; at < shown.size();) {
+            const std::size_t end = std::min(shown.find('\n', at), shown.size());
+            const std::string window = shown.substr(at, end - at);
+            if (!window.empty() && window != other)
+                return window;
+            at = end + 1;
+        }
         std::this_thread::sleep_for(pollPause);
     }
     return {};
@@ -51,6 +87,33 @@ void FileDialogTyper::waitUntilGone(const std::string& title, const std::string&
     }
 }
 
+std::vector<QRect> FileDialogTyper::placements() const
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    return m_placements;
+}
+
+void FileDialogTyper::answer(const Entry& entry, const XScreenGrabber& screen)
+{
+    const auto shot = [&] { screen.grab().save(m_shotPrefix + QString::number(m_typed + 1) + ".png"); };
+    if (entry.keys.empty()) {
+        xdotool({"key", "--clearmodifiers", "ctrl+a"});
+        xdotool({"type", "--delay", "5", entry.path});
+        // The dialog draws what was typed before the screenshot.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        shot();
+        xdotool({"key", "Return"});
+        return;
+    }
+    for (std::size_t i = 0; i < entry.keys.size(); ++i) {
+        if (i + 1 == entry.keys.size()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            shot();
+        }
+        press(entry.keys[i], placements().back());
+    }
+}
+
 void FileDialogTyper::run()
 {
     const XScreenGrabber screen;
@@ -61,12 +124,20 @@ void FileDialogTyper::run()
         xdotool({"windowfocus", "--sync", window});
         // A dialog just shown may not take keys yet.
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        xdotool({"key", "--clearmodifiers", "ctrl+a"});
-        xdotool({"type", "--delay", "5", entry.path});
-        // The dialog draws what was typed before the screenshot.
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        screen.grab().save(m_shotPrefix + QString::number(m_typed + 1) + ".png");
-        xdotool({"key", "Return"});
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_placements.push_back(windowGeometry(window));
+        }
+        answer(entry, screen);
+        if (!entry.confirm.empty()) {
+            const std::string question = waitForWindow(entry.windowTitle, window);
+            if (question.empty())
+                return;
+            xdotool({"windowfocus", "--sync", question});
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            screen.grab().save(m_shotPrefix + QString::number(m_typed + 1) + "-question.png");
+            xdotool({"key", "--clearmodifiers", entry.confirm});
+        }
         waitUntilGone(entry.windowTitle, window);
         ++m_typed;
     }

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 
+class XScreenGrabber;
+
 #include <atomic>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -10,8 +14,12 @@
 // Plays a person at the program's file dialogs: for each entry in turn it
 // waits for a shown window of the entry's title, types the entry's path into
 // it (the file name field has the focus), keeps a screenshot
-// "<shotPrefix><n>.png" and presses Return. Keys go through xdotool on the X
-// display.
+// "<shotPrefix><n>.png" and presses Return. An entry with keys presses them
+// in turn instead (the screenshot before the last); a key
+// "wheel:<fx>,<dy>,<turns>" turns the wheel down over the point at fx of the
+// window's width, dy pixels above its bottom edge. An entry with confirm
+// answers the question a second window of the same title then asks with
+// those keys. Keys go through xdotool on the X display.
 class FileDialogTyper
 {
 public:
@@ -19,6 +27,8 @@ public:
     {
         std::string windowTitle;
         std::string path;
+        std::vector<std::string> keys = {};
+        std::string confirm = {};
     };
 
     FileDialogTyper(std::vector<Entry> entries, QString shotPrefix);
@@ -30,15 +40,20 @@ public:
     void stop();
     // How many of the entries were typed and confirmed.
     int typed() const { return m_typed; }
+    // Where each answered window was on the screen, in the entries' order.
+    std::vector<QRect> placements() const;
 
 private:
     void run();
-    std::string waitForWindow(const std::string& title) const;
+    std::string waitForWindow(const std::string& title, const std::string& other = {}) const;
+    void answer(const Entry& entry, const XScreenGrabber& screen);
     void waitUntilGone(const std::string& title, const std::string& window) const;
 
     const std::vector<Entry> m_entries;
     const QString m_shotPrefix;
     std::atomic<bool> m_stop{false};
     std::atomic<int> m_typed{0};
+    mutable std::mutex m_mutex;
+    std::vector<QRect> m_placements;
     std::thread m_thread;
 };

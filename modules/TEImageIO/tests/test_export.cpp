@@ -376,7 +376,7 @@ TEST_F(ImageExport, DestinationAsUrlOrPath)
     EXPECT_FALSE(refused.msg.isEmpty());
 }
 
-// A save that fails is a failed request with a message and the finish line
+// A save that fails is a failed request whose message says why, with the finish line
 // "false", and an existing file at the destination stays as it was.
 TEST_F(ImageExport, FailuresAreReportedAndKeepTheExistingFile)
 {
@@ -390,19 +390,20 @@ TEST_F(ImageExport, FailuresAreReportedAndKeepTheExistingFile)
         const char* what;
         TSMat image;
         QString destination;
+        const char* reason; // as the person is told
     };
     const Case cases[] = {
-        {"empty image", TSMat(), existing},
-        {"unknown format", image, qpath("existing.bmp")},
-        {"missing folder", image, qpath("no such folder/out.jpg")},
-        {"no destination", image, QString()},
+        {"empty image", TSMat(), existing, "There is no image to save."},
+        {"unknown format", image, qpath("existing.bmp"), "The file name does not end in .jpg, .tif or .png."},
+        {"missing folder", image, qpath("no such folder/out.jpg"), "The folder does not exist."},
+        {"no destination", image, QString(), "The destination is not a file on this computer."},
     };
     ASSERT_TRUE(writeBytes(qpath("existing.bmp"), "kept"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const Done done = save(c.image, c.destination, {});
         EXPECT_FALSE(done.ok);
-        EXPECT_TRUE(done.msg.startsWith("ERROR")) << done.msg.toStdString();
+        EXPECT_EQ(done.msg, c.reason);
         EXPECT_EQ(takeFinishLines(), QStringList{"TImageExportWorker::procImp() - finish false"});
     }
     EXPECT_EQ(fileBytes(existing), before);

@@ -8,7 +8,10 @@
 #include <QColor>
 #include <QFile>
 #include <QImage>
+#include <QtEndian>
+#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
+#include <sys/resource.h>
 
 using namespace filetest;
 using namespace imageiotest;
@@ -56,11 +59,80 @@ cv::Mat readByTheCore(const std::string& file)
     return image;
 }
 
+// The process's peak resident memory so far.
+long peakMemoryKB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
 cv::Mat cutFile(const QString& from, const QString& to)
 {
     const QByteArray bytes = fileBytes(from);
     EXPECT_TRUE(writeBytes(to, bytes.left(bytes.size() / 2)));
     return cv::Mat();
+}
+
+quint32 crc32(const QByteArray& bytes)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+void putBigEndian(QByteArray& bytes, int at, quint32 value, int size)
+{
+    for (int i = 0; i < size; ++i)
+        bytes[at + i] = char(value >> (8 * (size - 1 - i)));
+}
+
+// A small real file of that kind whose header then declares width x height:
+// a few hundred bytes that claim a huge image.
+QByteArray declaring(const char* kind, quint32 width, quint32 height)
+{
+    const cv::Mat tiny(8, 8, CV_8UC3, cv::Scalar(40, 120, 200));
+    std::vector<uchar> encoded;
+    EXPECT_TRUE(cv::imencode(kind, tiny, encoded));
+    QByteArray bytes(reinterpret_cast<const char*>(encoded.data()), int(encoded.size()));
+    if (QByteArray(kind) == ".jpg") {
+        const int sof = bytes.indexOf(QByteArray("\xFF\xC0", 2));
+        putBigEndian(bytes, sof + 5, height, 2);
+        putBigEndian(bytes, sof + 7, width, 2);
+    } else if (QByteArray(kind) == ".png") {
+        putBigEndian(bytes, 16, width, 4);
+        putBigEndian(bytes, 20, height, 4);
+        putBigEndian(bytes, 29, crc32(bytes.mid(12, 17)), 4);
+    } else {
+        // Little-endian TIFF: the first directory's width, length and rows per strip.
+        const int ifd = int(qFromLittleEndian<quint32>(bytes.constData() + 4));
+        const int entries = qFromLittleEndian<quint16>(bytes.constData() + ifd);
+        for (int i = 0; i < entries; ++i) {
+            const int entry = ifd + 2 + 12 * i;
+            const quint16 tag = qFromLittleEndian<quint16>(bytes.constData() + entry);
+            const quint16 type = qFromLittleEndian<quint16>(bytes.constData() + entry + 2);
+            const quint32 value = tag == 256 ? width : tag == 257 || tag == 278 ? height : 0;
+            if (value == 0)
+                continue;
+            if (type == 3)
+                qToLittleEndian<quint16>(quint16(value), bytes.data() + entry + 8);
+            else
+                qToLittleEndian<quint32>(value, bytes.data() + entry + 8);
+        }
+    }
+    return bytes;
+}
+
+// A PNG whose signature is right and whose header chunk is garbage.
+QByteArray damagedHeaderPng()
+{
+    QByteArray bytes = declaring(".png", 8, 8);
+    bytes.replace(12, 4, "IHDX");
+    return bytes;
 }
 
 } // namespace
@@ -87,6 +159,10 @@ TEST_F(ImageImport, ReadsRealFilesOrFailsClearly)
     cutFile(QString::fromStdString(photoPath("rocket.jpg")), qpath("cut.jpg"));
     cutFile(QString::fromStdString(photoPath("coffee.png")), qpath("cut.png"));
     ASSERT_TRUE(writeBytes(qpath("notes.jpg"), "This is not an image.\n"));
+    for (const char* kind : {".jpg", ".png", ".tif"})
+        ASSERT_TRUE(writeBytes(qpath(QString("bomb") + kind), declaring(kind, 60000, 60000)));
+    ASSERT_TRUE(writeBytes(qpath("damaged.png"), damagedHeaderPng()));
+    const char* const tooLarge = "the image is too large (60000 \u00d7 60000 pixels)";
 
     struct Case
     {
@@ -113,10 +189,15 @@ TEST_F(ImageImport, ReadsRealFilesOrFailsClearly)
         {"RGBA PNG", url("rgba.png"), to16(chelsea8), 257, {451, 300}},
         {"palette PNG", url("palette.png"), to16(palette), 0, {451, 300}},
         {"orientation 6 JPEG", url("turned.jpg"), turned, 2 * 257, {640, 427}},
+        {"JPEG declaring 60000 x 60000", url("bomb.jpg"), {}, 0, {}, tooLarge},
+        {"PNG declaring 60000 x 60000", url("bomb.png"), {}, 0, {}, tooLarge},
+        {"TIFF declaring 60000 x 60000", url("bomb.tif"), {}, 0, {}, tooLarge},
+        {"PNG signature, damaged header", url("damaged.png"), {}, 0, {}, "the file is damaged or incomplete"},
     };
 
     TSMat lastGood;
     QString lastGoodPath;
+    const long peakBefore = peakMemoryKB();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const Done done = open(c.source);
@@ -140,6 +221,31 @@ TEST_F(ImageImport, ReadsRealFilesOrFailsClearly)
         lastGoodPath = QString::fromStdString(Workspace::m_fileInfo.path);
     }
     EXPECT_EQ(TImageExportWorker::orientationOf(Workspace::m_fileInfo), 6);
+    // The refused files allocated nothing for their claimed pixels (one
+    // 16-bit plane of them alone would be 7.2 GB).
+    EXPECT_LT(peakMemoryKB() - peakBefore, 256 * 1024);
+}
+
+// Strips longer than the cap keep a side of one pixel and the cap on the
+// other: an image the GPU can hold, never an empty one.
+TEST_F(ImageImport, ThinStripsAreCappedToAnImageTheGpuHolds)
+{
+    const int limit = sizeLimit();
+    ASSERT_LT(limit, 60000);
+    for (const cv::Size size : {cv::Size(1, 60000), cv::Size(60000, 1)}) {
+        SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
+        cv::Mat strip(size, CV_8UC3);
+        for (int i = 0; i < int(strip.total()); ++i)
+            strip.at<cv::Vec3b>(i) = cv::Vec3b(uchar(i), uchar(i / 256), 90);
+        const QString name = QString("strip-%1x%2.png").arg(size.width).arg(size.height);
+        ASSERT_TRUE(writeWithOiio(path(name), strip));
+        const Done done = open(url(name));
+        ASSERT_TRUE(done.ok) << done.msg.toStdString();
+        const cv::Mat output = m_import.output().mat();
+        EXPECT_EQ(output.size(), size.width == 1 ? cv::Size(1, limit) : cv::Size(limit, 1));
+        EXPECT_LE(std::max(output.cols, output.rows), TImpServer::glMaxTextureSize());
+        EXPECT_EQ(Workspace::m_fileInfo.spec.width, size.width);
+    }
 }
 
 // The cap comes from the real GPU and memory: a longer side is scaled down

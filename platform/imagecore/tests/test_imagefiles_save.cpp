@@ -3,6 +3,7 @@
 // interlace, colour profile), orientation and metadata, and failures.
 #include "ImageFileTestSupport.h"
 #include "ImageIOManager.h"
+#include "PrivateMounts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -496,17 +497,34 @@ TEST_F(ImageFileSave, QtMapGivesTexts)
     EXPECT_EQ(raw.spec.format, OIIO::TypeDesc::UINT8);
 }
 
-TEST_F(ImageFileSave, FailuresWriteNothing)
+// Each failure says why in a sentence for the person saving, and writes nothing.
+TEST_F(ImageFileSave, FailuresWriteNothingAndSayWhy)
 {
     const cv::Mat image = photo16("coffee.png");
     cv::Mat twoChannels(10, 10, CV_16UC2, cv::Scalar(1000, 2000));
     const Options png = {{"IMAGE_FORMAT", "PNG"}};
-    EXPECT_FALSE(ImageIOManager::saveFile(path("no/such/folder/x.png"), image, m_info, m_cms, png));
-    EXPECT_FALSE(save("empty.png", cv::Mat(), png));
-    EXPECT_FALSE(save("two.png", twoChannels, png));
-    EXPECT_FALSE(ImageIOManager::saveFile("", image, m_info, m_cms, png));
     QDir(m_dir.path()).mkdir("folder.png");
-    EXPECT_FALSE(save("folder.png", image, png));
+    const struct
+    {
+        const char* what;
+        std::string path;
+        cv::Mat image;
+        Options options;
+        const char* failure;
+    } cases[] = {
+        {"vanished folder", path("no/such/folder/x.png"), image, png, "The folder does not exist."},
+        {"empty image", path("empty.png"), cv::Mat(), png, "There is no image to save."},
+        {"two channels", path("two.png"), twoChannels, png, "The image cannot be stored in that format."},
+        {"no destination", "", image, png, "No file was chosen."},
+        {"folder in the way", path("folder.png"), image, png, "A folder of that name is in the way."},
+        {"no extension, no format", path("noext"), image, {}, "The file name does not end in .jpg, .tif or .png."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string failure;
+        EXPECT_FALSE(ImageIOManager::saveFile(c.path, c.image, m_info, m_cms, c.options, failure));
+        EXPECT_EQ(failure, c.failure);
+    }
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files).size(), 0);
 
     // A failed save over an existing file leaves it whole.
@@ -514,4 +532,40 @@ TEST_F(ImageFileSave, FailuresWriteNothing)
     const QByteArray before = fileBytes(qpath("kept.png"));
     EXPECT_FALSE(save("kept.png", twoChannels, png));
     EXPECT_EQ(fileBytes(qpath("kept.png")), before);
+}
+
+// A full disk and a read-only folder, made for the test: the file system's
+// own refusal is the reason, and the file already there stays whole.
+TEST_F(ImageFileSave, FileSystemRefusalsAreTheReason)
+{
+    std::string reason;
+    if (!PrivateMounts::enter(reason))
+        GTEST_SKIP() << reason;
+    const cv::Mat image = photo16("coffee.png");
+    const Options jpeg = {{"IMAGE_FORMAT", "JPEG"}};
+    const QByteArray old = "the photo saved before";
+    ASSERT_TRUE(PrivateMounts::fullFileSystem(qpath("full"), 256, "photo.jpg", old, reason)) << reason;
+    ASSERT_TRUE(QDir().mkpath(qpath("locked")));
+    ASSERT_TRUE(writeBytes(qpath("locked/photo.jpg"), old));
+    ASSERT_TRUE(PrivateMounts::readOnlyFolder(qpath("locked"), reason)) << reason;
+
+    const struct
+    {
+        const char* folder;
+        const char* failure;
+    } cases[] = {{"full", "The disk is full."}, {"locked", "The folder cannot be written."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder);
+        for (const char* name : {"photo.jpg", "new.jpg"}) {
+            std::string failure;
+            EXPECT_FALSE(ImageIOManager::saveFile(path(QString("%1/%2").arg(c.folder, name)), image, m_info, m_cms,
+                                                  jpeg, failure));
+            EXPECT_EQ(failure, c.failure) << name;
+        }
+        EXPECT_EQ(fileBytes(qpath(QString(c.folder) + "/photo.jpg")), old);
+        QStringList left = QDir(qpath(c.folder)).entryList(QDir::Files | QDir::Hidden);
+        left.removeAll(".filler");
+        EXPECT_EQ(left, QStringList{"photo.jpg"}) << "no temporary left behind";
+        PrivateMounts::release(qpath(c.folder));
+    }
 }

@@ -94,6 +94,9 @@ Item {
                   text: "Cannot open the image you selected", details: corrupted, buttons: StandardButton.Close },
                 { tag: "cannotSaveFile", icon: StandardIcon.Warning, title: "Warning",
                   text: "Cannot save the image you selected", details: corrupted, buttons: StandardButton.Close },
+                { tag: "cannotSaveFile with the writer's reason", ask: "cannotSaveFile", arg: "The disk is full.", icon: StandardIcon.Warning, title: "Warning",
+                  text: "Cannot save the image you selected", details: corrupted + "\nThe disk is full.",
+                  buttons: StandardButton.Close },
                 { tag: "imageChanged", icon: StandardIcon.Warning, title: "Warning", text: changed, details: "",
                   buttons: root.yesNoCancel },
                 { tag: "dragDropImageChanged", arg: "file:///tmp/dropped.png", icon: StandardIcon.Warning,
@@ -118,15 +121,16 @@ Item {
         function test_questions(data) {
             var dialog = root.dialog
             dialog.serverError("earlier")
-            ask(data.tag, data.arg)
-            compare(dialog._which, data.tag)
+            var question = data.ask || data.tag
+            ask(question, data.arg)
+            compare(dialog._which, question)
             compare(dialog.icon, data.icon)
             compare(dialog.title, data.title)
             compare(dialog.text, data.text)
             compare(dialog.detailedText, data.details)
             compare(dialog.standardButtons, data.buttons)
             verify(dialog.visible)
-            compare(dialog.dragDropFileUrl, data.tag === "dragDropImageChanged" ? data.arg : "")
+            compare(dialog.dragDropFileUrl, question === "dragDropImageChanged" ? data.arg : "")
             compare(root.calls.length, 0)
         }
 

@@ -1,5 +1,6 @@
 import QtQuick 2.5
 import QtQuick.Dialogs 1.2
+import QtQuick.Window 2.2
 import QtTest 1.1
 import TControls 1.0
 
@@ -134,6 +135,31 @@ Item {
             for (var box in data.boxes)
                 compare(control(dialog, box).checked, data.boxes[box], box)
             compareProperties(dialog, data.initial)
+        }
+
+        function test_opensCentredOnTheOwnersWindow_data() {
+            return dialogTable()
+        }
+
+        // The window the dialog opens on is the owner's (the test window here).
+        function test_opensCentredOnTheOwnersWindow(data) {
+            var dialog = make(data.component)
+            dialog.owner = root
+            var window = root.Window.window
+            verify(window !== null)
+            var before = Qt.rect(window.x, window.y, window.width, window.height)
+            window.x = 70
+            window.y = 50
+            window.width = 900
+            window.height = 640
+            dialog.visible = true
+            compare(dialog.x, 70 + (900 - dialog.width) / 2)
+            compare(dialog.y, 50 + (640 - dialog.height) / 2)
+            dialog.click(StandardButton.Cancel)
+            window.x = before.x
+            window.y = before.y
+            window.width = before.width
+            window.height = before.height
         }
 
         function test_untouchedConfirmation_data() {

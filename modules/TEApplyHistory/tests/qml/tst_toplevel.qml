@@ -47,9 +47,8 @@ Item {
 
         // Confirms the options dialog that the save file name asked for.
         function save(name) {
+            shell.appDelegate.nextSaveFileName = TUtils.urlToLocalFilePath(HistoryTestTools.tempUrl(name))
             actions.actSaveImage.trigger()
-            actions.fileDialog.close()
-            actions.saveFileChosen(HistoryTestTools.tempUrl(name), HistoryTestTools.tempFolderUrl())
         }
 
         function initTestCase() {
@@ -116,14 +115,13 @@ Item {
             waitForOutput(512, 512)
             compare(title.imageText, "applied")
 
-            actions.actSaveImage.trigger()
-            compare(actions.fileDialog.title, "Save Image")
-            verify(!actions.fileDialog.selectExisting)
-            compare(actions.fileDialog.nameFilters,
-                    ["JPEG Images (*.jpg *.jpeg)", "TIFF Images (*.tif *.tiff)", "PNG Images (*.png)"])
-            actions.fileDialog.close()
+            // The save dialog proposes the opened file's name in the save folder.
+            shell.settings.savePath = HistoryTestTools.tempUrl("last save folder")
             var url = HistoryTestTools.tempUrl("applied.png")
-            actions.saveFileChosen(url, HistoryTestTools.tempFolderUrl())
+            save("applied.png")
+            compare(shell.appDelegate.lastSaveDialog,
+                    ["coffee.png", TUtils.urlToLocalFilePath(HistoryTestTools.tempUrl("last save folder")),
+                     "JPEG Images (*.jpg *.jpeg);;TIFF Images (*.tif *.tiff);;PNG Images (*.png)", "Save Image"])
             verify(actions.pngOptionsDialog.visible)
             compare(shell.settings.savePath, HistoryTestTools.tempFolderUrl())
             compare(openedSpy.count, 1, "a save is no opened image")
@@ -282,6 +280,13 @@ Item {
             exportSpy.wait(20000)
             verify(!exportSpy.signalArguments[0][1])
             compare(module.actions.recorded, 0)
+            // The person is told why.
+            compare(shell.messageDialog._which, "cannotSaveFile")
+            verify(shell.messageDialog.visible)
+            verify(shell.messageDialog.detailedText.endsWith("\nThe folder does not exist."),
+                   shell.messageDialog.detailedText)
+            shell.messageDialog.visible = false
+            shell.messageDialog._which = ""
 
             save("saved.png")
             actions.pngOptionsDialog.accepted()

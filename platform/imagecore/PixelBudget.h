@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Imagecore {
+namespace detail {
+
+// The largest image, in pixels, that a file may declare before it is decoded:
+// what the memory this process can use (physical memory, the address-space
+// limit and the control group's limit, the smallest of them) holds while the
+// reader and the import work on it, and never less than the photos the
+// program must open.
+class PixelBudget
+{
+public:
+    // Bytes a pixel costs at the peak of a read: the 16-bit RGBA decode and
+    // the working copies made of it until the import has capped it.
+    static constexpr std::int64_t bytesPerPixel = 48;
+    static constexpr std::int64_t minimumPixels = 200000000;
+
+    static std::int64_t maxPixels();
+    static std::int64_t maxPixelsFor(std::int64_t usableBytes);
+
+    // The smallest of the limits that bind this process; 0 when none is known.
+    static std::int64_t usableMemoryBytes();
+    // memory.max of a control group ("max" or unreadable: no limit, 0).
+    static std::int64_t cgroupLimit(const char* text);
+};
+
+} // namespace detail
+} // namespace Imagecore
