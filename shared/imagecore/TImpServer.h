@@ -107,6 +107,13 @@ private:
     TImpImageList* m_imageList;
     TNodeThumbnails* m_thumbnails;
     TNodeModel* m_tnodeModel;
-    QList<QVariantMap> m_history;
+    // One undo step: the tree's preset and what its drawing targets held.
+    struct HistoryEntry
+    {
+        QVariantMap preset;
+        QVariantMap drawTargets;
+    };
+    HistoryEntry currentState();
+    QList<HistoryEntry> m_history;
     int m_historyPosition = -1;
 };
