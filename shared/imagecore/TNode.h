@@ -33,7 +33,8 @@ class TNodeRenderState;
 // (the source's size) for FULL, times lowrezScale for LOWREZ, a long side of
 // 256 px for THUMBNAIL. Every finished FULL render sets the top node's
 // output (CV_16UC3 RGB); any render with a tag and buffer id also
-// publishes that buffer ("_input_": the source, else the tree's final image)
+// publishes that buffer (a drawing target of that tag, else "_input_": the
+// source, else the tree's final image)
 // to the frame-buffer views under TFboViewProvider::key(tag, uid, id) of the
 // node asked; any other render publishes the final image to the views of the
 // top node's "_output_" with the empty tag. blockAndUpdateFbo waits for that
