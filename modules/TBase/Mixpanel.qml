@@ -1,9 +1,8 @@
 import QtQuick 2.5
 
 // Reports named usage events to the analytics service's HTTP tracking
-// interface. Nothing is built in: the screen that creates one sets the service
-// endpoint and the project token; without both (and a user, unless sendIp is
-// set) nothing is sent.
+// interface. The screen that creates one sets the project token; without it
+// (and a user, unless sendIp is set) nothing is sent.
 QtObject {
     property string mixpanelToken: ""
     property string userId: ""
@@ -11,19 +10,15 @@ QtObject {
     property bool test: false
     property bool sendIp: false
     // Scheme and host of the tracking interface, without a trailing slash.
-    property string _apiEndpoint: ""
+    property string _apiEndpoint: "https://api.mixpanel.com"
 
     function track(eventName, properties) {
         if (mixpanelToken === "" || (userId === "" && !sendIp)) {
             console.error("ERROR: Mixpanel token or user id is missing")
             return
         }
-        if (_apiEndpoint === "") {
-            console.error("ERROR: Mixpanel endpoint is missing")
-            return
-        }
         var event = _objForTrack(eventName, properties)
-        // Base64 holds "+", "/" and "=", which a query must carry encoded.
+        // Base64 holds "+", "/" and "=": a raw "+" would reach the service as a space.
         var data = encodeURIComponent(Qt.btoa(JSON.stringify(event)))
         var request = new XMLHttpRequest()
         request.onreadystatechange = function () {

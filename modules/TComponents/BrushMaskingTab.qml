@@ -124,6 +124,7 @@ ColumnLayout {
 
         PmSlider {
             id: brushRadiusSlider
+            objectName: "brushRadiusSlider"
             text: qsTr("Radius")
             defaultValue: 0.3
             minimumValue: 0.01
@@ -268,7 +269,7 @@ ColumnLayout {
         item.pressed.connect(pressedHandler)
         item.positionChanged.connect(positionChangedHandler)
         item.released.connect(releasedHandler)
-        item.maskRadius = Qt.binding(function() { return Math.round(teffect.maxBrushRadius * _top.brushSliderValue) })
+        item.maskRadius = Qt.binding(function() { return teffect.maxBrushRadius * _top.brushSliderValue })
         item.maskHardness = Qt.binding(function() { return brushHardnessSlider.value })
         item.zoom = Qt.binding(function() { return _top.overlayLoader ? _top.overlayLoader.zoom : 1 })
     }

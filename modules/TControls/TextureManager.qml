@@ -61,6 +61,7 @@ Item {
                     x: categoryManager.width
                     width: panes.width * 0.6
                     height: panes.height
+                    currentCategoryIndex: categoryManager.currentIndex
                     currentCategory: categoryManager.currentCategory
                 }
             }

@@ -28,15 +28,21 @@ TextureManagerPane {
         return tDatabase.resource.getCategories(groupUid)
     }
 
-    // The list shows categories with row 0 (none when empty) selected.
+    // The list shows categories with row 0 (none when empty) selected. A new
+    // model moves the list's row to 0 even from 0, so the list leaves its
+    // row first and the record is in place before the row moves.
     function showCategories(list) {
+        categoryList.currentIndex = -1
+        currentCategory = list[0]
         categoryModel = list
         selectRow(0)
     }
 
+    // The record first: the gallery reloads when the row changes.
     function selectRow(row) {
-        categoryList.currentIndex = row < categoryModel.length ? row : -1
-        currentCategory = categoryModel[categoryList.currentIndex]
+        var index = row < categoryModel.length ? row : -1
+        currentCategory = categoryModel[index]
+        categoryList.currentIndex = index
     }
 
     function reloadCategories() {

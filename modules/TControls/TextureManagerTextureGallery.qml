@@ -12,6 +12,7 @@ import "TextureFiles.js" as Files
 TextureManagerPane {
     id: _gallery
 
+    property int currentCategoryIndex: -1
     property var currentCategory
     property var currentTextures: []
     readonly property bool importRunning: p.importRunning
@@ -27,8 +28,8 @@ TextureManagerPane {
         delegate: textureCell
     }
 
-    onCurrentCategoryChanged: {
-        if (!currentCategory)
+    onCurrentCategoryIndexChanged: {
+        if (currentCategoryIndex < 0 || !currentCategory)
             return
         DBG.prettyPrintObject(currentCategory, "MAH CATEGORY")
         try {

@@ -187,8 +187,8 @@ Item {
             thumbnails.removeAllChildren()
         }
 
-        // The preset replaces the tree; an undo point before it brings the
-        // tree back.
+        // The preset replaces the tree and a short stroke goes onto the
+        // root's drawing target; an undo point before it brings both back.
         function previewPreset(presetParams) {
             var preset = TUtils.stringToPreset(presetParams)
             if (preset.className === undefined && preset._children_ === undefined) {
@@ -202,6 +202,10 @@ Item {
             top.rootNode.computePreset(preset, true)
             model.endUpdate()
             top.rootNode.blockAndUpdateFbo()
+            var tag = tPanPresets.drawTag
+            top.rootNode.drawCmd(tag, Qt.point(0.5, 0.5), true, false, -1)
+            top.rootNode.drawCmd(tag, Qt.point(0.55, 0.55), false, false, -1)
+            top.rootNode.drawCmd(tag, Qt.point(0.7, 0.7), false, true, -1)
             tNodeProcServer.setUndoPoint()
         }
     }

@@ -1,4 +1,5 @@
 #include "TEffect.h"
+#include "BrushCanvas.h"
 
 #include "Imagecore.h"
 #include "ImagecoreInternal.h"
@@ -194,7 +195,7 @@ qreal TEffect::maxBrushRadius() const
         return 0;
     const int d = previewDecimation();
     const QSize size = m_input.size();
-    return 0.25 * std::min(std::max(1L, std::lround(size.width() / double(d))),
+    return BrushCanvas::kMaxRadiusShare * std::min(std::max(1L, std::lround(size.width() / double(d))),
                            std::max(1L, std::lround(size.height() / double(d))));
 }
 

@@ -19,7 +19,7 @@ const QString kType = QStringLiteral("type");
 TEffectMask::TEffectMask(QObject* parent)
     : TEffect(parent)
 {
-    qRegisterMetaType<TEffectMaskSnapshotPtr>();
+    qRegisterMetaType<BrushCanvasSnapshotPtr>();
 }
 
 TEffectMask::~TEffectMask() = default;
@@ -37,17 +37,17 @@ void TEffectMask::drawPoint(const QString& maskUid, QPointF normPoint, bool firs
 {
     const QString type = options.value(kType).toString();
     if (type == QLatin1String("snapshot")) {
-        queueMaskWork(QStringLiteral("mask stroke end"), [maskUid](TEffectMaskWorker* w) { w->endStroke(maskUid); });
+        queueMaskWork(QStringLiteral("mask stroke end"), [maskUid](TEffectMaskWorker* w) { w->brushMask(maskUid).endStroke(); });
         return;
     }
     if (type == QLatin1String("reset")) {
         m_masks[maskUid].dirty = true;
-        queueMaskWork(QStringLiteral("mask reset"), [maskUid](TEffectMaskWorker* w) { w->resetMask(maskUid); });
+        queueMaskWork(QStringLiteral("mask reset"), [maskUid](TEffectMaskWorker* w) { w->brushMask(maskUid).reset(); });
         return;
     }
     if (type == QLatin1String("invert")) {
         m_masks[maskUid].dirty = true;
-        queueMaskWork(QStringLiteral("mask invert"), [maskUid](TEffectMaskWorker* w) { w->invertMask(maskUid); });
+        queueMaskWork(QStringLiteral("mask invert"), [maskUid](TEffectMaskWorker* w) { w->brushMask(maskUid).invert(); });
         return;
     }
     if (!type.isEmpty()) {
@@ -58,17 +58,9 @@ void TEffectMask::drawPoint(const QString& maskUid, QPointF normPoint, bool firs
         qWarning() << "TEffectMask::drawPoint() - no input to paint on";
         return;
     }
-    const Brush brush = m_brushes.value(maskUid);
-    BrushPoint dab;
-    dab.point = normPoint;
     // maxBrushRadius is in preview pixels; the mask has the input's full size.
-    dab.radius = float(brush.radius * maxBrushRadius() * previewDecimation());
-    dab.strength = brush.strength;
-    dab.hardness = brush.hardness;
-    dab.flow = brush.flow;
-    dab.colorAware = brush.colorAware;
-    dab.first = firstDab;
-    dab.last = lastDab;
+    const BrushPoint dab =
+        m_brushes.value(maskUid).dab(normPoint, maxBrushRadius() * previewDecimation(), firstDab, lastDab);
     m_masks[maskUid].dirty = true;
     queueMaskWork(QStringLiteral("mask dab"), [maskUid, dab](TEffectMaskWorker* w) { w->paintDab(maskUid, dab); });
 }
@@ -79,10 +71,10 @@ void TEffectMask::setUndoPointImp(const QVariantMap& entry)
     for (auto it = m_masks.begin(); it != m_masks.end(); ++it) {
         MaskState& state = it.value();
         if (state.dirty || it.key() == maskUndoTarget()) {
-            const auto snapshot = std::make_shared<TEffectMaskSnapshot>();
+            const auto snapshot = std::make_shared<BrushCanvasSnapshot>();
             const QString maskUid = it.key();
             queueMaskWork(QStringLiteral("mask snapshot"),
-                          [maskUid, snapshot](TEffectMaskWorker* w) { w->snapshotMask(maskUid, *snapshot); });
+                          [maskUid, snapshot](TEffectMaskWorker* w) { w->brushMask(maskUid).snapshot(*snapshot); });
             state.snapshot = snapshot;
             state.dirty = false;
         }
@@ -98,12 +90,12 @@ void TEffectMask::restoreUndoData(const QVariantMap& entry)
     const QVariantMap masks = entry.value(kMasks).toMap();
     for (auto it = m_masks.begin(); it != m_masks.end(); ++it) {
         MaskState& state = it.value();
-        const TEffectMaskSnapshotPtr target = masks.value(it.key()).value<TEffectMaskSnapshotPtr>();
+        const BrushCanvasSnapshotPtr target = masks.value(it.key()).value<BrushCanvasSnapshotPtr>();
         if (target == state.snapshot && !state.dirty)
             continue;
         const QString maskUid = it.key();
         queueMaskWork(QStringLiteral("mask restore"),
-                      [maskUid, target](TEffectMaskWorker* w) { w->restoreMask(maskUid, target); });
+                      [maskUid, target](TEffectMaskWorker* w) { w->brushMask(maskUid).restore(target); });
         state.snapshot = target;
         state.dirty = false;
     }

@@ -133,7 +133,7 @@ void TImpServer::openSource()
     m_rootNode->setInput(source);
     m_thumbnails->setInput(source);
     // A new source starts a new history.
-    m_history = {m_rootNode->preset()};
+    m_history = {currentState()};
     m_historyPosition = 0;
     emit historyChanged();
 }
@@ -163,18 +163,23 @@ void TImpServer::apply()
 
 void TImpServer::setUndoPointIfChanged()
 {
-    if (m_historyPosition < 0 || m_history.at(m_historyPosition) != m_rootNode->preset())
+    if (m_historyPosition < 0 || m_history.at(m_historyPosition).preset != m_rootNode->preset())
         setUndoPoint();
 }
 
 void TImpServer::setUndoPoint()
 {
-    const QVariantMap state = m_rootNode->preset();
+    const HistoryEntry state = currentState();
     while (m_history.size() > m_historyPosition + 1)
         m_history.removeLast();
     m_history.append(state);
     m_historyPosition = m_history.size() - 1;
     emit historyChanged();
+}
+
+TImpServer::HistoryEntry TImpServer::currentState()
+{
+    return {m_rootNode->preset(), m_rootNode->keepDrawTargets()};
 }
 
 void TImpServer::undo()
@@ -193,7 +198,8 @@ void TImpServer::moveInHistory(int position)
 {
     m_historyPosition = position;
     m_tnodeModel->beginUpdate();
-    m_rootNode->setPreset(m_history.at(position));
+    m_rootNode->setPreset(m_history.at(position).preset);
+    m_rootNode->restoreDrawTargets(m_history.at(position).drawTargets);
     m_tnodeModel->endUpdate();
     emit historyChanged();
 }

@@ -5,6 +5,7 @@
 #include "ImageIOManager.h"
 #include "ImagecoreInternal.h"
 #include "TImpServerThread.h"
+#include "TNodeDrawTargets.h"
 #include "TNodeFactory.h"
 #include "TNodeRenderState.h"
 #include "TTreeNodeLayer.h"
@@ -13,6 +14,7 @@
 #include <QMetaProperty>
 #include <QQmlEngine>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 
 // One numbering for every compositing table.
@@ -22,6 +24,7 @@ namespace {
 
 const QString kChildren = QStringLiteral("_children_");
 const QString kClassName = QStringLiteral("className");
+const QString kTargets = QStringLiteral("targets");
 
 int childrenCount(QQmlListProperty<TNode>* list)
 {
@@ -38,6 +41,7 @@ TNode* childAt(QQmlListProperty<TNode>* list, int index)
 
 TNode::TNode(TImproc* parent, unsigned id)
     : TImproc(parent, id)
+    , m_drawTargets(std::make_unique<TNodeDrawTargets>())
 {
     defineParam<bool>(QStringLiteral("active"), true, true);
     defineParam<BlendMode>(QStringLiteral("blendMode"), Normal, true);
@@ -270,13 +274,36 @@ void TNode::removePreset(int uid)
     }
 }
 
-void TNode::drawCmd(const QString& tag, QPointF point, bool first, bool last, int flags)
+void TNode::drawCmd(const QString& tag, QPointF point, bool first, bool last, int brush)
 {
-    Q_UNUSED(point); Q_UNUSED(first); Q_UNUSED(last); Q_UNUSED(flags);
-    static bool logged = false;
-    if (!logged)
-        qWarning() << "TNode::drawCmd() - no node brush masks here; ignored:" << tag;
-    logged = true;
+    if (brush != kDefaultBrush) {
+        qWarning() << "TNode::drawCmd() - no brush" << brush << "; nothing drawn on" << tag;
+        return;
+    }
+    TNode* top = topNode();
+    const QSize canvas = top->canvasSize();
+    if (canvas.isEmpty()) {
+        qWarning() << "TNode::drawCmd() - no image to draw on:" << tag;
+        return;
+    }
+    const double maxRadius = BrushCanvas::kMaxRadiusShare * std::min(canvas.width(), canvas.height());
+    m_drawTargets->draw(tag, BrushCanvas::Brush().dab(point, maxRadius, first, last), canvas, top->input().mat());
+}
+
+QVariantMap TNode::keepDrawTargets()
+{
+    QVariantList children;
+    for (TNode* child : qAsConst(m_childNodes))
+        children.append(child->keepDrawTargets());
+    return {{kTargets, m_drawTargets->keep()}, {kChildren, children}};
+}
+
+void TNode::restoreDrawTargets(const QVariantMap& kept)
+{
+    m_drawTargets->restore(kept.value(kTargets).toMap());
+    const QVariantList children = kept.value(kChildren).toList();
+    for (int i = 0; i < m_childNodes.size(); ++i)
+        m_childNodes.at(i)->restoreDrawTargets(i < children.size() ? children.at(i).toMap() : QVariantMap());
 }
 
 void TNode::setUndoPoint()
@@ -331,7 +358,9 @@ void TNode::blockAndUpdateFbo(const QString& tag, const QString& fboId)
 void TNode::render(const QString& tag, const QString& fboId, bool block)
 {
     TNode* top = topNode();
-    const TNodeRenderState::Publish publish{!tag.isNull(), uid(), tag, fboId};
+    TNodeRenderState::Publish publish{!tag.isNull(), uid(), tag, fboId, {}};
+    if (m_drawTargets->contains(tag))
+        publish.drawTarget = m_drawTargets->reader(tag);
     const auto completion = TNodeRenderState::submit(*top, publish);
     if (!block)
         return;

@@ -206,7 +206,9 @@ std::shared_ptr<TNodeRenderState::Completion> TNodeRenderState::submit(TNode& to
                 qWarning() << "TNodeRenderState - render of" << snapshot.className << ":" << error;
             TFboViewProvider* provider = TImpServerThread::m_fboViewProvider_p;
             if (provider && publish.wanted) {
-                const TSFbo published = publish.fboId == QLatin1String("_input_") ? source : out;
+                const TSFbo published = publish.drawTarget                           ? publish.drawTarget()
+                                        : publish.fboId == QLatin1String("_input_") ? source
+                                                                                    : out;
                 if (!published.isEmpty())
                     provider->publish(TFboViewProvider::key(publish.tag, int(publish.nodeUid), publish.fboId),
                                       published);

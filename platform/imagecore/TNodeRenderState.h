@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TSFbo.h"
 #include "TSMat.h"
 
 #include <QList>
@@ -8,6 +9,7 @@
 #include <QString>
 #include <QVariantMap>
 #include <QWaitCondition>
+#include <functional>
 #include <memory>
 
 class TNode;
@@ -37,8 +39,9 @@ public:
         TSMat output;
     };
 
-    // A buffer to hand to the frame-buffer views after the render:
-    // "_input_" the source, else the tree's final image, under
+    // A buffer to hand to the frame-buffer views after the render: the
+    // node's drawing target when the tag names one, else "_input_" the
+    // source, else the tree's final image, under
     // TFboViewProvider::key(tag, nodeUid, fboId).
     struct Publish
     {
@@ -46,6 +49,7 @@ public:
         unsigned nodeUid = 0;
         QString tag;
         QString fboId;
+        std::function<TSFbo()> drawTarget; // server thread
     };
 
     // GUI thread: queues a render of top's tree; the completion of that render.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ImagecoreExport.h"
+#include "BrushCanvas.h"
 #include "TEffect.h"
 
 #include <QHash>
@@ -8,7 +9,6 @@
 #include <memory>
 
 class TEffectMaskWorker;
-struct TEffectMaskSnapshot;
 
 // An effect whose result is limited by a mask (maskType) before it is
 // composited over the input; its worker derives from TEffectMaskWorker, which
@@ -51,19 +51,12 @@ protected:
     void restoreUndoData(const QVariantMap& entry) override;
 
 private:
-    struct Brush
-    {
-        float radius = 0.3f;
-        float strength = 1.f;
-        float hardness = 0.3f;
-        float flow = 1.f;
-        float colorAware = 0.f;
-    };
+    using Brush = BrushCanvas::Brush;
     // What the GUI knows of a painted mask: the CPU copy its pixels equal
     // (null: blank) unless painted since.
     struct MaskState
     {
-        std::shared_ptr<TEffectMaskSnapshot> snapshot;
+        BrushCanvasSnapshotPtr snapshot;
         bool dirty = false;
     };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BrushPoint.h"
+#include "BrushCanvas.h"
 #include "GLProg.h"
 #include "ImagecoreExport.h"
 #include "TEffectWorker.h"
@@ -12,17 +12,6 @@
 #include <vector>
 
 class GLBlendMode;
-
-// The CPU copy of a painted mask kept for undo: the full-size mask as 16-bit
-// grey PNG bytes (masks are mostly flat, so a history of strokes stays small).
-// Filled on the server thread; the undo history only holds the pointer.
-struct TEffectMaskSnapshot
-{
-    QSize size;
-    std::vector<uchar> png;
-};
-using TEffectMaskSnapshotPtr = std::shared_ptr<TEffectMaskSnapshot>;
-Q_DECLARE_METATYPE(TEffectMaskSnapshotPtr)
 
 // The worker of a TEffectMask. Its post-processing composites the processed
 // image over the input (same decimation) with the effect's blendMode and
@@ -47,12 +36,10 @@ Q_DECLARE_METATYPE(TEffectMaskSnapshotPtr)
 // - luminosity: Rec. 709 luma Y, m = 1 - smoothstep(r, r + 0.1, |Y -
 //   selValueLUM|) with r = selRangeLUM; selInvertLUM inverts.
 //
-// Painted masks live here, one per mask uid, at the input's full size in an
-// R16F texture (a new one starts at 0: the effect applies nowhere until
-// painted; a new input size resamples it). The core drives them on the
-// server thread: dabs (interpolated along the stroke at a quarter of the
-// radius), reset (0), invert (1 - m), end of stroke, snapshot and restore.
-// Dabs blend into the mask, so no pass reads and writes one texture.
+// Painted masks live here, one BrushCanvas per mask uid, at the input's full
+// size (a new one starts at 0: the effect applies nowhere until painted). The
+// core drives them on the server thread: dabs, reset (0), invert (1 - m), end
+// of stroke, snapshot and restore.
 class IMAGECORE_EXPORT TEffectMaskWorker : public TEffectWorker
 {
     Q_OBJECT
@@ -68,14 +55,6 @@ public:
 private:
     friend class TEffectMask;
 
-    struct BrushMask
-    {
-        TSFbo mask;
-        bool stroking = false;
-        QPointF lastPoint; // pixels
-        cv::Vec3f refColor;
-    };
-
     // Composites processed over dst by blendMode and opacity.
     QString composite(const TSFbo& processed, TSFbo& dst);
     // The mask of type 1..4 for base; an error text when a pass cannot run.
@@ -85,18 +64,11 @@ private:
     // Null (logged) when the shader does not build.
     GLProg* program(const QString& fragmentFile);
 
-    // Brush masks (server thread, driven by TEffectMask).
-    BrushMask& brushMask(const QString& maskUid);
+    // Brush masks (server thread, driven by TEffectMask), fitted to the input.
+    BrushCanvas& brushMask(const QString& maskUid);
     void paintDab(const QString& maskUid, const BrushPoint& dab);
-    void resetMask(const QString& maskUid);
-    void invertMask(const QString& maskUid);
-    void endStroke(const QString& maskUid);
-    void snapshotMask(const QString& maskUid, TEffectMaskSnapshot& snapshot);
-    // A null snapshot restores the blank mask.
-    void restoreMask(const QString& maskUid, const TEffectMaskSnapshotPtr& snapshot);
-    void stamp(BrushMask& mask, const BrushPoint& dab, QPointF center);
 
     std::unique_ptr<GLBlendMode> m_blend; // made on first use, on the server thread
     std::map<QString, GLProg> m_programs;
-    std::map<QString, BrushMask> m_brushMasks;
+    std::map<QString, BrushCanvas> m_brushMasks;
 };

@@ -30,9 +30,10 @@ class TNodeThumbnails;
 // tnodeModel. createChild and deleteNode change the tree at once and signal
 // the child counts after the calling handler returned. apply renders the
 // root's tree at full resolution and then publishes rootNode.output. The
-// history holds root presets: setUndoPoint (also any node's) appends one,
-// undo / redo (prev / next alike) move in it and write the stored values into
-// the tree (the same nodes while the classes match); opening a source
+// history holds root presets with what the tree's drawing targets held:
+// setUndoPoint (also any node's) appends one, undo / redo (prev / next alike)
+// move in it and write the stored values into the tree (the same nodes while
+// the classes match) and the targets back; opening a source
 // starts a new history with the tree as it stands. The source opened also
 // becomes the root's imageUrl and the thumbnail node's source.
 // numOfReqsInQeueue counts the tree renders queued or running.
@@ -107,6 +108,13 @@ private:
     TImpImageList* m_imageList;
     TNodeThumbnails* m_thumbnails;
     TNodeModel* m_tnodeModel;
-    QList<QVariantMap> m_history;
+    // One undo step: the tree's preset and what its drawing targets held.
+    struct HistoryEntry
+    {
+        QVariantMap preset;
+        QVariantMap drawTargets;
+    };
+    HistoryEntry currentState();
+    QList<HistoryEntry> m_history;
     int m_historyPosition = -1;
 };

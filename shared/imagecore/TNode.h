@@ -10,7 +10,9 @@
 #include <QSize>
 #include <QUrl>
 #include <QVariantMap>
+#include <memory>
 
+class TNodeDrawTargets;
 class TNodeRenderState;
 
 // A node of the older node framework. Defines the placement and selection
@@ -31,11 +33,20 @@ class TNodeRenderState;
 // (the source's size) for FULL, times lowrezScale for LOWREZ, a long side of
 // 256 px for THUMBNAIL. Every finished FULL render sets the top node's
 // output (CV_16UC3 RGB); any render with a tag and buffer id also
-// publishes that buffer ("_input_": the source, else the tree's final image)
+// publishes that buffer (a drawing target of that tag, else "_input_": the
+// source, else the tree's final image)
 // to the frame-buffer views under TFboViewProvider::key(tag, uid, id) of the
 // node asked; any other render publishes the final image to the views of the
 // top node's "_output_" with the empty tag. blockAndUpdateFbo waits for that
 // render on the GUI thread, at most 10 s; the server never waits on it.
+//
+// Drawing targets: drawCmd paints a stroke into a mask held by the node
+// under a tag, at the tree's canvas size (0 until painted), with the brush
+// rules of the effects' painted masks; brush -1 is the default brush (radius
+// 0.3 of the largest, a quarter of the canvas' shorter side; strength 1,
+// hardness 0.3, flow 1, not colour-aware), no other brush exists. A render
+// asked with a target's tag publishes that mask; keepDrawTargets and
+// restoreDrawTargets carry the tree's targets through its host's undo.
 //
 // Presets: preset() is the parameter map with "_children_" (the children's
 // presets); setPreset writes a preset's known keys into this node and its
@@ -203,8 +214,9 @@ public:
     // the tree are skipped with a warning.
     Q_INVOKABLE int attachPreset(const QVariantMap& preset);
     Q_INVOKABLE void removePreset(int uid);
-    // Older brush drawing; this core keeps no node brush masks (logged once).
-    Q_INVOKABLE void drawCmd(const QString& tag, QPointF point, bool first, bool last, int flags);
+    static constexpr int kDefaultBrush = -1;
+    // One dab of a stroke (point normalised to the canvas) into the target tag.
+    Q_INVOKABLE void drawCmd(const QString& tag, QPointF point, bool first, bool last, int brush);
     // The values written since the last call become one undo step of the
     // tree's host (undoPointRequested of the top node).
     Q_INVOKABLE void setUndoPoint();
@@ -217,6 +229,12 @@ public:
 
     // The top node's side of a finished render (GUI thread).
     void setOutput(const TSMat& image);
+
+    // Undo of the tree's drawing targets: what they hold now (this node's
+    // under "targets", the children's in order under "_children_").
+    QVariantMap keepDrawTargets();
+    // Puts kept targets back, node by node in tree order; what kept lacks is cleared.
+    void restoreDrawTargets(const QVariantMap& kept);
 
 public slots:
     virtual void updateFbo();
@@ -285,4 +303,5 @@ private:
     qreal m_lowrezScale = 0.5;
     bool m_updateScheduled = false;
     bool m_childCountPending = false;
+    std::unique_ptr<TNodeDrawTargets> m_drawTargets;
 };

@@ -23,26 +23,6 @@ E2eDriver {
         return null
     }
 
-    function logRect(tag, item) {
-        var a = item.mapToItem(main.contentItem, 0, 0)
-        log(tag + " " + Math.round(a.x) + " " + Math.round(a.y) + " " + Math.round(item.width) + " "
-            + Math.round(item.height))
-    }
-
-    function findByAction(obj, action) {
-        if (!obj)
-            return null
-        if (obj.action === action && obj.visible)
-            return obj
-        var list = obj.children
-        for (var i = 0; list && i < list.length; ++i) {
-            var found = findByAction(list[i], action)
-            if (found)
-                return found
-        }
-        return null
-    }
-
     // Scrolls the view around item until it shows, then goes on.
     function scrollTo(item, name, then) {
         var scroll = scrollViewOf(item)

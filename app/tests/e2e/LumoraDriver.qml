@@ -32,27 +32,6 @@ E2eDriver {
         return null
     }
 
-    function logRect(tag, item) {
-        var a = item.mapToItem(main.contentItem, 0, 0)
-        log(tag + " " + Math.round(a.x) + " " + Math.round(a.y) + " " + Math.round(item.width) + " "
-            + Math.round(item.height))
-    }
-
-    // The first item under obj that shows the action.
-    function findByAction(obj, action) {
-        if (!obj)
-            return null
-        if (obj.action === action && obj.visible)
-            return obj
-        var list = obj.children
-        for (var i = 0; list && i < list.length; ++i) {
-            var found = findByAction(list[i], action)
-            if (found)
-                return found
-        }
-        return null
-    }
-
     // The frame's tour loader: a direct child of the module screen.
     function findTourLoader() {
         var list = entry.children

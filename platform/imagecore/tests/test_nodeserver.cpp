@@ -6,6 +6,7 @@
 // node selections against a CPU reference on a bare context.
 #include "EffectTestSupport.h"
 #include "GpuTestSupport.h"
+#include "LogRecorder.h"
 #include "SelectionReference.h"
 #include "TFboViewProvider.h"
 #include "TImpImageList.h"
@@ -27,6 +28,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <opencv2/imgcodecs.hpp>
+#include <QOpenGLFunctions_3_3_Core>
 
 namespace {
 
@@ -140,8 +142,65 @@ protected:
         return node;
     }
 
+    // What node publishes for a view of (tag, "mask") on a blocking render,
+    // read back as 8-bit RGBA rows from the top.
+    cv::Mat published(TNode* node, const QString& tag)
+    {
+        TFboViewProvider* provider = TImpServerThread::m_fboViewProvider_p;
+        EXPECT_NE(provider, nullptr);
+        if (!provider)
+            return cv::Mat();
+        const uint key = TFboViewProvider::key(tag, int(node->uid()), "mask");
+        struct Seen
+        {
+            QMutex mutex;
+            int texture = 0;
+            QSize size;
+        };
+        const auto seen = std::make_shared<Seen>();
+        provider->insertReq(key, QSize());
+        const QMetaObject::Connection connection = QObject::connect(
+            provider, &TFboViewProvider::textureReady, provider,
+            [seen, key](uint k, int texture, QSize size, float) {
+                QMutexLocker lock(&seen->mutex);
+                if (k == key) {
+                    seen->texture = texture;
+                    seen->size = size;
+                }
+            },
+            Qt::DirectConnection);
+        node->blockAndUpdateFbo(tag, "mask");
+        cv::Mat pixels;
+        if (waitFor([&] {
+                QMutexLocker lock(&seen->mutex);
+                return seen->texture != 0;
+            })) {
+            // Readable in another context of the group, while still requested.
+            zvtest::GLTestContext gl;
+            auto* f = gl.context()->versionFunctions<QOpenGLFunctions_3_3_Core>();
+            QMutexLocker lock(&seen->mutex);
+            pixels.create(seen->size.height(), seen->size.width(), CV_8UC4);
+            GLuint fbo = 0;
+            f->glGenFramebuffers(1, &fbo);
+            f->glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+            f->glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, GLuint(seen->texture), 0);
+            f->glPixelStorei(GL_PACK_ALIGNMENT, 1);
+            f->glReadPixels(0, 0, pixels.cols, pixels.rows, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data);
+            f->glDeleteFramebuffers(1, &fbo);
+        }
+        QObject::disconnect(connection);
+        provider->removeReq(key);
+        return pixels;
+    }
+
     TNodeRootWithAdjust* root = nullptr;
 };
+
+// The mask value (red, 0..255) at a normalised point of a published target.
+int maskAt(const cv::Mat& target, double x, double y)
+{
+    return target.at<cv::Vec4b>(int(y * target.rows), int(x * target.cols))[0];
+}
 
 } // namespace
 
@@ -423,6 +482,63 @@ TEST_F(NodeServerTest, PresetsThatAreNoneOrForeignChangeNothingTheyCannot)
     EXPECT_EQ(root->input(), input);
     root->setPreset(stored);
     EXPECT_EQ(root->imageUrl(), source);
+}
+
+// A stroke of the default brush into the root's "brushMask": the published
+// target holds it along the stroke and nothing elsewhere, the tree's own
+// image is untouched, and the target follows the host's undo and redo.
+TEST_F(NodeServerTest, DrawCmdPaintsANodeTargetPublishedAndKeptWithTheUndo)
+{
+    root->setInput(TSMat(cv::Mat(400, 600, CV_16UC3, cv::Scalar::all(0.1 * 65535)), 10));
+    m_server->setUndoPoint();
+    zvtest::LogRecorder::install();
+    root->drawCmd("brushMask", QPointF(0.5, 0.5), true, false, TNode::kDefaultBrush);
+    root->drawCmd("brushMask", QPointF(0.55, 0.55), false, false, TNode::kDefaultBrush);
+    root->drawCmd("brushMask", QPointF(0.7, 0.7), false, true, TNode::kDefaultBrush);
+    m_server->setUndoPoint();
+    const cv::Mat stroke = published(root, "brushMask");
+    ASSERT_EQ(stroke.size(), cv::Size(600, 400)) << "the canvas' full size";
+    for (double t : {0.5, 0.55, 0.6, 0.65, 0.7})
+        EXPECT_GE(maskAt(stroke, t, t), 250) << "on the stroke at " << t;
+    // The default brush reaches 0.3 x a quarter of the shorter side: 30 px.
+    const QList<QPointF> away = {{0.2, 0.2}, {0.9, 0.9}, {0.5, 0.62}, {0.7, 0.55}, {0.44, 0.5}, {0.1, 0.9}};
+    for (const QPointF& p : away)
+        EXPECT_EQ(maskAt(stroke, p.x(), p.y()), 0) << "off the stroke at " << p.x() << "," << p.y();
+    EXPECT_EQ(zvtest::LogRecorder::count("drawCmd") + zvtest::LogRecorder::count("BrushCanvas"), 0);
+    zvtest::LogRecorder::uninstall();
+
+    const cv::Mat tree = published(root, "");
+    ASSERT_FALSE(tree.empty());
+    EXPECT_NEAR(cv::mean(tree)[0], cv::mean(tree(cv::Rect(0, 0, 50, 50)))[0], 1.0) << "the tree's image has no stroke";
+
+    m_server->undo();
+    const cv::Mat undone = published(root, "brushMask");
+    ASSERT_EQ(undone.size(), cv::Size(600, 400));
+    cv::Mat red;
+    cv::extractChannel(undone, red, 0);
+    EXPECT_EQ(cv::countNonZero(red), 0) << "undo takes the stroke back";
+    m_server->redo();
+    const cv::Mat redone = published(root, "brushMask");
+    ASSERT_EQ(redone.size(), stroke.size());
+    EXPECT_EQ(cv::norm(redone, stroke, cv::NORM_INF), 0.0) << "redo brings it back exactly";
+}
+
+// Nothing is drawn without the default brush or without an image to draw on.
+TEST_F(NodeServerTest, DrawCmdNeedsTheDefaultBrushAndAnImage)
+{
+    root->setInput(TSMat(cv::Mat(40, 60, CV_16UC3, cv::Scalar::all(0)), 11));
+    root->drawCmd("brushMask", QPointF(0.5, 0.5), true, true, TNode::kDefaultBrush);
+    zvtest::LogRecorder::install();
+    root->drawCmd("brushMask", QPointF(0.1, 0.1), true, true, 2);
+    TTestFlatNode loose;
+    loose.drawCmd("brushMask", QPointF(0.5, 0.5), true, true, TNode::kDefaultBrush);
+    EXPECT_EQ(zvtest::LogRecorder::count("TNode::drawCmd() - no brush 2"), 1);
+    EXPECT_EQ(zvtest::LogRecorder::count("TNode::drawCmd() - no image to draw on"), 1);
+    zvtest::LogRecorder::uninstall();
+    const cv::Mat target = published(root, "brushMask");
+    ASSERT_EQ(target.size(), cv::Size(60, 40));
+    EXPECT_GE(maskAt(target, 0.5, 0.5), 250);
+    EXPECT_EQ(maskAt(target, 0.1, 0.1), 0) << "the unknown brush drew nothing";
 }
 
 TEST_F(NodeServerTest, TheThumbnailNodeRendersAPresetOverTheSource)

@@ -102,27 +102,30 @@ TestCase {
         compare(event.properties.ip, "1")
     }
 
-    function test_nothingIsSentWithoutTokenUserOrEndpoint_data() {
+    function test_nothingIsSentWithoutTokenOrUser_data() {
         return [
-            { tag: "no token", token: "", user: "user-1", endpoint: true,
-              error: "ERROR: Mixpanel token or user id is missing" },
-            { tag: "no user", token: "t", user: "", endpoint: true,
-              error: "ERROR: Mixpanel token or user id is missing" },
-            { tag: "no endpoint", token: "t", user: "user-1", endpoint: false,
-              error: "ERROR: Mixpanel endpoint is missing" }
+            { tag: "no token", token: "", user: "user-1" },
+            { tag: "no user", token: "t", user: "" }
         ]
     }
 
-    function test_nothingIsSentWithoutTokenUserOrEndpoint(row) {
+    function test_nothingIsSentWithoutTokenOrUser(row) {
         mixpanel.mixpanelToken = row.token
         mixpanel.userId = row.user
-        if (!row.endpoint)
-            mixpanel._apiEndpoint = ""
         var before = server.requestCount
         mixpanel.track("Nothing", { "a": 1 })
-        compare(errorsLogged(), [row.error])
+        compare(errorsLogged(), ["ERROR: Mixpanel token or user id is missing"])
         wait(100)
         compare(server.requestCount, before)
+    }
+
+    // Without an endpoint of its own the component talks to the service; the
+    // other cases send to the loopback server in its place.
+    function test_theServiceIsTheDefaultEndpoint() {
+        var component = Qt.createComponent("qrc:///TBase/Mixpanel.qml")
+        var plain = component.createObject(this, { mixpanelToken: "project-token", userId: "user-1" })
+        compare(plain._apiEndpoint, "https://api.mixpanel.com")
+        plain.destroy()
     }
 
     function test_aReplyNotStartingWithOneIsLogged_data() {

@@ -275,6 +275,28 @@ TestShell {
             compare(effect.lastUndoTarget(), "__GlobalBlendMask__", "the undo point names the mask")
         }
 
+        // The outline is the whole-pixel part of the radius, never rounded up
+        // past the dab: a 300 x 203 photo gives a largest radius with a fraction.
+        function test_brush_outline_radius_drops_the_fraction_data() {
+            return [
+                { tag: "smallest", fraction: 0.01 },
+                { tag: "a third", fraction: 0.33 },
+                { tag: "above a half pixel", fraction: 0.7 },
+                { tag: "largest", fraction: 1.0 }
+            ]
+        }
+
+        function test_brush_outline_radius_drops_the_fraction(row) {
+            entry.input = FrameTestTools.photo("coffee.png", 300, 203)
+            expand()
+            var brush = tabContent(3)
+            var overlay = showBrush(brush)
+            findChild(brush, "brushRadiusSlider").updateValue(row.fraction)
+            var exact = effect.maxBrushRadius * row.fraction
+            verify(Math.round(exact) !== Math.floor(exact), "a row where rounding and truncation differ: " + exact)
+            compare(overlay.maskRadius, Math.floor(exact))
+        }
+
         function test_brush_settings_and_commands() {
             expand()
             var brush = tabContent(3)

@@ -133,6 +133,29 @@ TextureShell {
             compare(categoryPane().currentIndex, 0)
         }
 
+        // The gallery follows the selected row; a reload of the list selects
+        // row 0 anew and brings its textures even when row 0 stays selected.
+        function test_the_gallery_reloads_on_every_change_of_the_row() {
+            openWith(["First", "Second"])
+            var first = categoryPane().categoryModel[0]
+            tDatabase.resource.importTexture(TUtils.urlToLocalFilePath(photoUrl("p.png")),
+                                             categoryPane().categoryModel[1])
+            compare(gallery().currentCategoryIndex, 0)
+            compare(gallery().currentTextures.length, 0)
+            mouseClick(categoryRow(1))
+            compare(gallery().currentCategoryIndex, 1)
+            compare(gallery().currentCategory.name, "Second")
+            compare(gallery().currentTextures.length, 1, "the row's texture")
+            mouseClick(categoryRow(0))
+            compare(gallery().currentTextures.length, 0)
+
+            tDatabase.resource.importTexture(TUtils.urlToLocalFilePath(photoUrl("q.png")), first)
+            manager.dialog.close()
+            manager.open(group)
+            compare(gallery().currentCategoryIndex, 0)
+            compare(gallery().currentTextures.length, 1, "row 0's textures read again")
+        }
+
         function test_adding_a_category_data() {
             return [
                 { tag: "trimmed", typed: "  Grunge  Paper \t", created: "Grunge  Paper" },

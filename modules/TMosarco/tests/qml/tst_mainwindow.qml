@@ -10,12 +10,24 @@ import TMosarco 1.0
 
 // The node editor's window on the real server, node classes and preset
 // store: the start-up image, the pane switch, a preset click replacing the
-// tree with one Undo bringing it back, thumbnails through the thumbnail node,
+// tree with one Undo bringing it back and drawing its stroke on the root's
+// "brushMask" target, thumbnails through the thumbnail node,
 // what a saved preset holds, the preview and the recent entries of the menu.
 MosarcoShell {
     id: shell
 
     SignalSpy { id: thumbnailRenders; signalName: "rendered" }
+
+    // A node's "brushMask" target as a frame-buffer view shows it, above the
+    // window; it asks for it once a node is named, with the server running.
+    TFboView {
+        id: maskView
+        z: 10
+        width: 300
+        height: 200
+        tag: "brushMask"
+        fboId: "mask"
+    }
 
     TestCase {
         name: "NodeEditorWindow"
@@ -78,8 +90,7 @@ MosarcoShell {
                                                         {"className": "V2GroupRelativeToOnePxl"}]}))
             compare(root.childrenList.length, 2, "the preset's tree")
             compare(root.childrenList[0].childrenList.length, 0)
-            compare(MosarcoTestTools.lines("drawCmd").length + MosarcoTestTools.lines("brush masks").length, 0,
-                    "no test stroke")
+            compare(MosarcoTestTools.lines("drawCmd").length, 0, "the stroke draws without a warning")
             verify(shell.server.canUndo)
             shell.server.undo()
             compare(TUtils.presetToString(root.preset()), before, "one Undo restores the tree")
@@ -88,6 +99,29 @@ MosarcoShell {
 
             child("tPanPresets").reqPresetPreview("{not json")
             compare(root.childrenList.length, 2, "malformed JSON changes nothing")
+        }
+
+        // The three-point stroke from (0.5, 0.5) to (0.7, 0.7) with the
+        // default brush, 30 px wide on the 600 x 400 photo (15 px in the view).
+        function test_aPresetClickDrawsTheStrokeOnTheRootsBrushMask() {
+            child("tPanPresets").reqPresetPreview(starPreset)
+            compare(MosarcoTestTools.lines("drawCmd").length + MosarcoTestTools.lines("BrushCanvas").length
+                    + MosarcoTestTools.lines("TNodeDrawTargets").length, 0, "no warning")
+            maskView.nodeUid = root.uid
+            root.blockAndUpdateFbo("brushMask", "mask")
+            var img = null
+            tryVerify(function () {
+                img = grabImage(maskView)
+                return img.red(150, 100) > 200
+            }, 20000, "the published target shows")
+            var on = [0.5, 0.55, 0.6, 0.65, 0.7]
+            for (var i = 0; i < on.length; ++i)
+                verify(img.red(300 * on[i], 200 * on[i]) > 200, "on the stroke at " + on[i])
+            var off = [[0.2, 0.2], [0.9, 0.9], [0.5, 0.62], [0.7, 0.55], [0.42, 0.5], [0.1, 0.9]]
+            for (var j = 0; j < off.length; ++j) {
+                var p = off[j]
+                verify(img.red(300 * p[0], 200 * p[1]) < 10, "off the stroke at " + p)
+            }
         }
 
         function test_thumbnailsRenderOneAtATimeAndLeaveTheNodeEmpty() {

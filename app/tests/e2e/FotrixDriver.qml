@@ -1,0 +1,170 @@
+import QtQuick 2.5
+import TBase 1.0
+
+// Test root that plays a person at the photo-lab screen of the node-editor
+// edition: the welcome box closed, a photo opened, the chooser's
+// "fotrix (test)" card, the "LAYERS" panel with the node tree and the
+// text-field page, the "MASK" panel opened and closed, a number typed into a
+// text field, Apply back to the top-level screen and Exit. Input, grabs and
+// log lines as in E2eDriver.
+E2eDriver {
+    id: fotrix
+
+    property var topLevel: null
+    property int previews: 0
+
+    steps: fotrixSteps
+    findStart: function () {
+        var list = main.contentItem.children
+        for (var i = 0; i < list.length; ++i) {
+            if (list[i].item && list[i].item.mainActions !== undefined)
+                return list[i].item
+        }
+        return null
+    }
+
+    // Scrolls the view around item until it shows, then goes on.
+    function scrollTo(item, name, then) {
+        var scroll = scrollViewOf(item)
+        if (!scroll)
+            return then()
+        if (!inside(item, scroll.viewport))
+            input("wheel " + screenPoint(scroll.viewport, scroll.viewport.width / 2, scroll.viewport.height / 2) + " 5")
+        waitShownIn(scroll, item, name + " shown", then)
+    }
+
+    // The first text field of the page: it has the field's own properties.
+    function firstTextField(item) {
+        if (item.usingWholeNumbers !== undefined && item.minimumValue !== undefined)
+            return item
+        for (var i = 0; i < item.children.length; ++i) {
+            var found = firstTextField(item.children[i])
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    function countPreview() { ++previews }
+
+    // Clicks the panel's title and waits for the state it toggles to.
+    function toggle(panel, state, then) {
+        var title = findChild(panel, "panelTitle")
+        scrollTo(title, panel.objectName, function () {
+            clickOn(title)
+            waitFor(panel.objectName + " " + state, function () { return panel.state === state }, then)
+        })
+    }
+
+    readonly property var fotrixSteps: [
+        function () {
+            topLevel = entry
+            log("title " + main.title)
+            closeWelcome(nextStep)
+        },
+        function () {
+            main.globalActions.actOpenNew.trigger()
+            waitSettledThen("opened", function () {
+                log("opened " + TUtils.tsmatSize(topLevel.output).width)
+                nextStep()
+            }, function () { return TUtils.tsmatSize(topLevel.output).width > 0 })
+        },
+        function () {
+            var list = findChild(topLevel, "rightPanel").moduleListView
+            var row = -1
+            for (var i = 0; i < list.count; ++i) {
+                if (list.model.get(i).displayText === "fotrix (test)")
+                    row = i
+            }
+            if (row < 0)
+                return fail("no fotrix (test) card")
+            list.positionViewAtIndex(row, ListView.Contain)
+            waitFor("fotrix card", function () { return list.itemAtIndex(row) !== null }, function () {
+                var card = findChild(list.itemAtIndex(row), "card")
+                scrollTo(card, "fotrix card", function () {
+                    clickOn(card)
+                    waitFor("photo-lab screen", function () { return main.currentEffect() !== null }, nextStep)
+                })
+            })
+        },
+        function () {
+            entry = findEntry(main.contentItem)
+            if (!entry || String(entry.teffect).indexOf("TTestLayer") < 0)
+                return fail("no photo-lab screen")
+            log("photo-lab screen")
+            entry.teffect.procDone.connect(countPreview)
+            var layers = findShown(entry, "layersPanel")
+            var tree = layers ? findShown(layers, "treepan") : null
+            if (!layers || layers.state !== "expanded" || !tree || tree.teffect !== entry.teffect)
+                return fail("no expanded LAYERS panel with the effect's node tree")
+            if (!findShown(entry, "textFieldPage"))
+                return fail("no text-field page")
+            var view = findChild(entry, "nodeImageView")
+            if (!view || view.tnode !== null)
+                return fail("the node image view shows a node")
+            log("LAYERS with the node tree and the text-field page")
+            waitSettledThen("default", function () {
+                logViewRect()
+                grab("default", nextStep)
+            }, function () { return inputWidth() > 0 })
+        },
+        function () {
+            var mask = findShown(entry, "maskPanel")
+            if (!mask || mask.state !== "collapsed")
+                return fail("no collapsed MASK panel")
+            toggle(mask, "expanded", function () {
+                var contents = findChild(mask, "contents")
+                waitSettledThen("mask open", function () {
+                    log("MASK opens with " + contents.children.length + " items")
+                    grab("mask open", function () {
+                        toggle(mask, "collapsed", function () {
+                            log("MASK closes")
+                            nextStep()
+                        })
+                    })
+                })
+            })
+        },
+        function () {
+            var field = firstTextField(findShown(entry, "textFieldPage"))
+            if (!field)
+                return fail("no text field")
+            var params = JSON.stringify(entry.teffect.getPreset())
+            scrollTo(field, "text field", function () {
+                waitSettledThen("before typing", function () {
+                    var before = previews
+                    typeInto(field, "0.5", function () {
+                        pressKeys("Return")
+                        waitSettledThen("typed", function () {
+                            log("typed: " + (previews - before) + " previews, parameters "
+                                + (JSON.stringify(entry.teffect.getPreset()) === params ? "unchanged" : "changed"))
+                            grab("typed", nextStep)
+                        }, function () { return field.text === "0" })
+                    })
+                })
+            })
+        },
+        function () {
+            var apply = button("applyButton")
+            entry.teffect.procDone.disconnect(countPreview)
+            entry = topLevel
+            clickOn(apply)
+            waitFor("top-level screen", function () { return main.currentEffect() === null }, function () {
+                var toolBar = findChild(topLevel, "mainToolBar")
+                waitSettledThen("applied", function () {
+                    log("image text " + toolBar.imageText)
+                    logRect("top view", findShown(topLevel, "imageview"))
+                    grab("applied", nextStep)
+                }, function () { return toolBar.imageText === "applied" })
+            })
+        },
+        function () {
+            var exitButton = findByAction(findChild(topLevel, "rightPanel"), topLevel.mainActions.actExit)
+            if (!exitButton)
+                return fail("no Exit button")
+            log("exit")
+            clickOn(exitButton)
+            awaitQuit()
+        }
+    ]
+}

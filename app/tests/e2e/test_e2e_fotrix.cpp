@@ -1,0 +1,56 @@
+// A person's path to the photo-lab screen on the node-editor edition
+// "Filter Mosarco": a photo opened through the open dialog, the chooser's
+// "fotrix (test)" card, the screen's panels, the empty "MASK" panel opened
+// and closed, a number typed into a text field of the layout page, and Apply
+// back to the top-level screen. FotrixDriver.qml plays the person inside the
+// program; this side types into the file dialog, plays the pointer and keys
+// and checks what the run left behind.
+#include "E2eChecks.h"
+#include "FileDialogTyper.h"
+#include "NodeEditorPath.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace e2e;
+using FotrixPath = NodeEditorPath;
+
+} // namespace
+
+TEST_F(FotrixPath, ChooserOpensThePhotoLabScreenWhoseFieldsChangeNothingAndApplyKeepsThePhoto)
+{
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZV_TESTDATA_DIR "/coffee.png"), pictures() + "/coffee.png"));
+    const cv::Mat original = readColour(pictures() + "/coffee.png");
+    ASSERT_FALSE(original.empty());
+
+    FileDialogTyper dialogs({{"Open an Image", "coffee.png"}}, pictures() + "/filedialog-");
+    const zvtest::ProcessResult result = run("FotrixDriver.qml");
+    dialogs.stop();
+    keepArtefacts(pictures(), "fotrix");
+
+    ASSERT_FALSE(result.timedOut) << result.err;
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    expectSteps(result.err, {"welcome closed", "opened 600", "photo-lab screen",
+                             "LAYERS with the node tree and the text-field page", "MASK opens with 0 items",
+                             "MASK closes", "typed: 0 previews, parameters unchanged", "image text applied", "exit"});
+    // The frame's look for a welcome screen the module does not have is not a fault.
+    const auto faults = qmlFaults(result.err, QStringLiteral("/TStartup.qml"));
+    EXPECT_TRUE(faults.empty()) << faults.front();
+    EXPECT_EQ(dialogs.typed(), 1) << "the open dialog is answered";
+
+    const QRect view = loggedRect(result.err);
+    ASSERT_FALSE(view.isEmpty()) << result.err;
+    const cv::Mat atStart = shown("default", view);
+    const cv::Mat typed = shown("typed", view);
+    ASSERT_FALSE(atStart.empty() || typed.empty());
+    EXPECT_LT(meanDifference(atStart, original), 2.0) << "the photo-lab effect shows the photo";
+    EXPECT_EQ(cv::norm(typed, atStart, cv::NORM_INF), 0.0) << "typing changes nothing shown";
+
+    const QRect topView = loggedRect(result.err, "top view");
+    ASSERT_FALSE(topView.isEmpty()) << result.err;
+    const cv::Mat applied = shown("applied", topView);
+    ASSERT_FALSE(applied.empty());
+    EXPECT_LT(meanDifference(blurred(applied), blurred(original)), 2.0) << "Apply hands the photo back unchanged";
+}
