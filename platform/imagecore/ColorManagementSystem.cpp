@@ -9,6 +9,8 @@
 #include <QWriteLocker>
 #include <dlfcn.h>
 #include <lcms2.h>
+#include <opencv2/core/utility.hpp>
+#include <vector>
 #include <qpa/qplatformnativeinterface.h>
 #include <xcb/xcb.h>
 
@@ -51,25 +53,131 @@ double unitScale(int depth)
     }
 }
 
+// Converts a 1- or 3-channel image between two profiles in float into out
+// (allocated, the input's depth, the transform's output channels). Bands of
+// rows run in parallel, each with its own transform; every pixel goes
+// through the same float pipeline as in one pass.
+void transformRows(const cv::Mat& in, cv::Mat& out, const ColorProfile& from, cmsUInt32Number inFormat,
+                   const ColorProfile& to, cmsUInt32Number outFormat)
+{
+    const double scale = unitScale(in.depth());
+    const int rowsPerBand = std::max(1, 16384 / std::max(1, in.cols));
+    const int bands = (in.rows + rowsPerBand - 1) / rowsPerBand;
+    cv::parallel_for_(cv::Range(0, bands), [&](const cv::Range& range) {
+        const TransformPtr transform = makeTransform(from, inFormat, to, outFormat, 0);
+        for (int band = range.start; band < range.end && transform; ++band) {
+            const cv::Range rows(band * rowsPerBand, std::min(in.rows, (band + 1) * rowsPerBand));
+            cv::Mat source;
+            in.rowRange(rows).convertTo(source, CV_32F, scale);
+            cv::Mat converted(source.size(), CV_32FC(out.channels()));
+            cmsDoTransformLineStride(transform.get(), source.data, converted.data, cmsUInt32Number(source.cols),
+                                     cmsUInt32Number(source.rows), cmsUInt32Number(source.step),
+                                     cmsUInt32Number(converted.step), 0, 0);
+            cv::Mat target = out.rowRange(rows);
+            converted.convertTo(target, in.depth(), 1.0 / scale);
+        }
+    });
+}
+
+// The distinct colours of a 16-bit RGB image whose samples all come from 8
+// bits (v = 257 b), as a set of 24-bit keys with the rank of each; empty when
+// a sample has no 8-bit origin.
+class EightBitColours
+{
+public:
+    explicit EightBitColours(const cv::Mat& rgb16)
+        : m_bits(kWords, 0)
+    {
+        for (int y = 0; y < rgb16.rows; ++y) {
+            const auto* p = rgb16.ptr<cv::Vec3w>(y);
+            for (int x = 0; x < rgb16.cols; ++x) {
+                const cv::Vec3w v = p[x];
+                if ((v[0] & 0xff) != (v[0] >> 8) || (v[1] & 0xff) != (v[1] >> 8) || (v[2] & 0xff) != (v[2] >> 8)) {
+                    m_bits.clear();
+                    return;
+                }
+                const uint32_t key = keyOf(v);
+                m_bits[key >> 6] |= uint64_t(1) << (key & 63);
+            }
+        }
+        m_ranks.resize(kWords);
+        uint32_t count = 0;
+        for (size_t w = 0; w < kWords; ++w) {
+            m_ranks[w] = count;
+            count += uint32_t(__builtin_popcountll(m_bits[w]));
+        }
+        m_count = count;
+    }
+
+    bool empty() const { return m_bits.empty(); }
+    int count() const { return int(m_count); }
+
+    // The colours in key order, row by row, rows of kRow (the last one
+    // padded with black).
+    cv::Mat colours() const
+    {
+        cv::Mat list = cv::Mat::zeros((count() + kRow - 1) / kRow, kRow, CV_16UC3);
+        auto* out = list.ptr<cv::Vec3w>(0);
+        for (size_t w = 0; w < kWords; ++w)
+            for (uint64_t bits = m_bits[w]; bits; bits &= bits - 1) {
+                const uint32_t key = uint32_t(w << 6) | uint32_t(__builtin_ctzll(bits));
+                *out++ = cv::Vec3w(ushort(((key >> 16) & 0xff) * 257), ushort(((key >> 8) & 0xff) * 257),
+                                   ushort((key & 0xff) * 257));
+            }
+        return list;
+    }
+
+    int rank(const cv::Vec3w& v) const
+    {
+        const uint32_t key = keyOf(v);
+        const uint64_t below = m_bits[key >> 6] & ((uint64_t(1) << (key & 63)) - 1);
+        return int(m_ranks[key >> 6] + uint32_t(__builtin_popcountll(below)));
+    }
+
+    static constexpr int kRow = 1024;
+
+private:
+    static constexpr size_t kWords = (size_t(1) << 24) / 64;
+    static uint32_t keyOf(const cv::Vec3w& v) { return uint32_t(v[0] >> 8) << 16 | uint32_t(v[1] >> 8) << 8 | uint32_t(v[2] >> 8); }
+
+    std::vector<uint64_t> m_bits;
+    std::vector<uint32_t> m_ranks;
+    uint32_t m_count = 0;
+};
+
 // Converts a 1- or 3-channel image between two profiles in float; the result
 // keeps the input's depth and has outChannels channels. Empty on failure.
+// A 16-bit RGB image of 8-bit samples converts each distinct colour once.
 cv::Mat transformImage(const cv::Mat& in, const ColorProfile& from, const ColorProfile& to, int outChannels)
 {
     const cmsUInt32Number inFormat = in.channels() == 1 ? TYPE_GRAY_FLT : TYPE_RGB_FLT;
     const cmsUInt32Number outFormat = outChannels == 1 ? TYPE_GRAY_FLT : TYPE_RGB_FLT;
-    const TransformPtr transform = makeTransform(from, inFormat, to, outFormat, 0);
-    if (!transform) {
+    if (!makeTransform(from, inFormat, to, outFormat, 0)) {
         qWarning() << "ColorManagementSystem - cannot convert from" << from.description() << "to" << to.description();
         return cv::Mat();
     }
-    const double scale = unitScale(in.depth());
-    cv::Mat source;
-    in.convertTo(source, CV_32F, scale);
-    cv::Mat converted(in.size(), CV_32FC(outChannels));
-    cmsDoTransformLineStride(transform.get(), source.data, converted.data, cmsUInt32Number(in.cols),
-                             cmsUInt32Number(in.rows), cmsUInt32Number(source.step), cmsUInt32Number(converted.step), 0, 0);
-    cv::Mat out;
-    converted.convertTo(out, in.depth(), 1.0 / scale);
+    cv::Mat out(in.size(), CV_MAKETYPE(in.depth(), outChannels));
+    if (in.type() == CV_16UC3 && outChannels == 3) {
+        const EightBitColours colours(in);
+        if (!colours.empty()) {
+            if (colours.count() == 0)
+                return out;
+            const cv::Mat list = colours.colours();
+            cv::Mat converted(list.size(), list.type());
+            transformRows(list, converted, from, inFormat, to, outFormat);
+            const auto* table = converted.ptr<cv::Vec3w>(0);
+            cv::parallel_for_(cv::Range(0, in.rows), [&](const cv::Range& rows) {
+                for (int y = rows.start; y < rows.end; ++y) {
+                    const auto* p = in.ptr<cv::Vec3w>(y);
+                    auto* q = out.ptr<cv::Vec3w>(y);
+                    for (int x = 0; x < in.cols; ++x)
+                        q[x] = table[colours.rank(p[x])];
+                }
+            });
+            return out;
+        }
+    }
+    transformRows(in, out, from, inFormat, to, outFormat);
     return out;
 }
 
