@@ -37,10 +37,11 @@ cv::Mat source(Kind kind)
     const cv::Mat bgr = cv::imread(ZV_TESTDATA_DIR "/rocket.jpg", cv::IMREAD_COLOR);
     cv::Mat rgb;
     cv::cvtColor(bgr, rgb, cv::COLOR_BGR2RGB);
-    const QSize size = megapixels(kind == Jpeg12 ? 12 : 24);
-    cv::resize(rgb, rgb, cv::Size(size.width(), size.height()), 0, 0, cv::INTER_CUBIC);
+    // The TIFF is scaled at 16 bits, so its samples are not 8-bit ones.
     if (kind == Tiff24)
         rgb.convertTo(rgb, CV_16U, 257.0);
+    const QSize size = megapixels(kind == Jpeg12 ? 12 : 24);
+    cv::resize(rgb, rgb, cv::Size(size.width(), size.height()), 0, 0, cv::INTER_CUBIC);
     return rgb;
 }
 
