@@ -1,24 +1,30 @@
 #pragma once
 
 // What the effect benchmarks share: a quiet log, waiting with events, a
-// test photo at a given size, one timed request, the size table, and a main
-// that keeps the image server's thread running throughout and shuts the core
-// down before the application object goes.
+// test photo at a given size, one timed request, the mean of warm full runs,
+// the size a request works at, a comparison with a peer that ran on the same
+// image, the size table, and a main that keeps the image server's thread
+// running throughout and shuts the core down before the application object
+// goes.
 #include "GLTestContext.h"
 #include "Imagecore.h"
 #include "TEffect.h"
 #include "TImpServer.h"
+#include "TUid.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QString>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <string>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
@@ -30,13 +36,17 @@ inline void quiet(QtMsgType type, const QMessageLogContext&, const QString& mess
         fprintf(stderr, "%s\n", qPrintable(message));
 }
 
+// Sleeps in the event loop between events: the software renderer gets every
+// core. The tick wakes it for conditions no event announces.
 inline bool waitFor(const std::function<bool()>& condition, int msec)
 {
     QDeadlineTimer deadline(msec);
+    QTimer tick;
+    tick.start(10);
     while (!condition()) {
         if (deadline.hasExpired())
             return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
     return true;
 }
@@ -68,6 +78,48 @@ inline double runOnce(TEffect& effect, bool outputMode, int timeoutMs)
     const double seconds = timer.nsecsElapsed() * 1e-9;
     QObject::disconnect(counting);
     return finished ? seconds : -1.0;
+}
+
+// The mean time of `warm` full runs (a new input each, so every stage runs)
+// after one cold run that is not counted; -1 when one did not end. The last
+// input stays set.
+inline double meanWarmFullRun(TEffect& effect, const cv::Mat& image, bool outputMode, int warm, int timeoutMs)
+{
+    double total = 0;
+    for (int i = 0; i <= warm; ++i) {
+        effect.setInput(TSMat(image, TUid().uid()));
+        const double seconds = runOnce(effect, outputMode, timeoutMs);
+        if (seconds < 0)
+            return -1.0;
+        if (i > 0)
+            total += seconds;
+    }
+    return total / warm;
+}
+
+// The factor a request works below the image's size: outputs 1, previews
+// max(1, floor(min(W / 1620, H / 1000))).
+inline int decimation(const cv::Mat& image, bool outputMode)
+{
+    return outputMode ? 1 : std::max(1, std::min(image.cols / 1620, image.rows / 1000));
+}
+
+// Reports a peer's time on the full-size image ("<name>_s", peer() runs it
+// and gives 0 when it cannot) and its ratio to the mean request time
+// ("<name>_over_<ours>"), only when the requests worked at full size;
+// "worked_megapixels" says at which size they did.
+inline void comparePeer(benchmark::State& state, const cv::Mat& image, bool outputMode, const std::string& name,
+                        const std::string& ours, const std::function<double()>& peer, double meanSeconds)
+{
+    const int factor = decimation(image, outputMode);
+    state.counters["worked_megapixels"] = double(image.cols / factor) * double(image.rows / factor) * 1e-6;
+    if (factor != 1 || meanSeconds <= 0)
+        return;
+    const double peerSeconds = peer();
+    if (peerSeconds <= 0)
+        return;
+    state.counters[name + "_s"] = peerSeconds;
+    state.counters[name + "_over_" + ours] = peerSeconds / meanSeconds;
 }
 
 // 1, 4 and 12 megapixels, each as preview (0) and output (1).

@@ -48,15 +48,18 @@ bool LumoraFlowPass::render(const QSize& size, TSFbo& target)
     lastSize = size;
     gl->glViewport(0, 0, size.width(), size.height());
     program.bind();
-    {
-        const SavedBlendState saved(gl);
-        gl->glEnable(GL_BLEND);
-        // Minimum and maximum ignore the blend factors.
-        gl->glBlendEquation(useMinBlend ? GL_MIN : GL_MAX);
-        drawQuad();
-    }
+    drawBlended();
     gl->glFinish();
     program.release();
     target.release();
     return true;
+}
+
+void LumoraFlowPass::drawBlended()
+{
+    const SavedBlendState saved(gl);
+    gl->glEnable(GL_BLEND);
+    // Minimum and maximum ignore the blend factors.
+    gl->glBlendEquation(useMinBlend ? GL_MIN : GL_MAX);
+    drawQuad();
 }

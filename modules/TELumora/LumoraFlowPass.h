@@ -15,4 +15,9 @@ public:
     bool render(const QSize& size, TSFbo& target) override;
 
     bool useMinBlend = false;
+
+protected:
+    // The quad with the bound program into the bound target, merged by
+    // minimum or maximum.
+    void drawBlended();
 };

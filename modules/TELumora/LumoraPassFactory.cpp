@@ -4,6 +4,7 @@
 #include "GLFastFlow.h"
 #include "GLFastFlowA.h"
 #include "GLFastFlowB.h"
+#include "GLFastFlowSides.h"
 #include "HSLAdjustPass.h"
 #include "LumoraLIC.h"
 #include "LumoraSharpenPass.h"
@@ -47,6 +48,7 @@ const std::pair<const char*, Maker> kTable[] = {
     {"FastFlow", own<GLFastFlow>},
     {"BLSharpen", own<BLSharpenPass>},
     {"Vignette", shared<VignettePass>},
+    {"FastFlowSides", own<GLFastFlowSides>},
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "TLumoraWorker.h"
 
 #include "GLCache.h"
+#include "GLFastFlowSides.h"
 #include "LumoraFlowPass.h"
 #include "LumoraPassFactory.h"
 #include "LumoraStageValues.h"
@@ -257,13 +258,18 @@ bool TLumoraWorker::flow2(TSFbo& input, TSFbo& output, float strength, float dif
     const float radius = Values::flowRadius(strength, scale);
     qDebug() << "FlowProc::flow2 = Image Size:" << " width:" << w << " height:" << h << tag << radius << "radius:"
              << strength << " Scale Factor:" << scale;
-    renderFlow(QStringLiteral("FastFlow"), "currentdirection", input, twoSided, radius, diffusion, inverted);
     if (!(scarify > 0.f)) {
+        renderFlow(QStringLiteral("FastFlow"), "currentdirection", input, twoSided, radius, diffusion, inverted);
         blit(output, twoSided);
         return true;
     }
-    renderFlow(QStringLiteral("FastFlowA"), "currdirection", input, backward, radius, diffusion, inverted);
-    renderFlow(QStringLiteral("FastFlowB"), "currdirection", input, forward, radius, diffusion, inverted);
+    // The two-sided, backward and forward averages share their samples.
+    auto* sides = static_cast<GLFastFlowSides*>(passes.value(QStringLiteral("FastFlowSides")));
+    sides->backward = backward;
+    sides->forward = forward;
+    renderFlow(QStringLiteral("FastFlowSides"), "currentdirection", input, twoSided, radius, diffusion, inverted);
+    sides->backward = TSFbo();
+    sides->forward = TSFbo();
 
     usePass(QStringLiteral("Scarify"));
     bindImage("inputTexture0", twoSided, 2);

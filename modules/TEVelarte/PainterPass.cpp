@@ -15,6 +15,12 @@
 #include <cmath>
 #include <opencv2/imgproc.hpp>
 
+namespace {
+
+const int kStrokesPerFinish = 512;
+
+} // namespace
+
 PainterPass::PainterPass() = default;
 
 PainterPass::~PainterPass()
@@ -181,19 +187,29 @@ bool PainterPass::render(const QSize& size, TSFbo& canvas)
 
     const int perBatch = std::max(1, brushnumPerBatch);
     const int previewEvery = strokeCount / perBatch / 6;
+    // Small batches of large images wait for the GPU once per this many
+    // strokes, not after each batch: each wait idles the renderer's threads.
+    const int finishEvery = std::max(1, kStrokesPerFinish / perBatch);
     int remaining = strokeCount;
     int counter = 0;
+    int unfinished = 0;
     for (int batch = 0; remaining > 0 && !Imagecore::isShutDown(); ++batch) {
         program.setUniformValue("batch", batch);
         program.setUniformValue("brushnum_per_batch", perBatch);
         gl->glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, std::min(perBatch, remaining));
         remaining -= perBatch;
+        bool previewed = false;
         if (++counter >= previewEvery) {
             counter = 0;
-            if (previewTarget)
+            if (previewTarget) {
                 previewTarget->drawPreview(canvas);
+                previewed = true;
+            }
         }
-        gl->glFinish();
+        if (++unfinished >= finishEvery || previewed) {
+            unfinished = 0;
+            gl->glFinish();
+        }
         QThread::yieldCurrentThread();
     }
 

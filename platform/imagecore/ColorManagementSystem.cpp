@@ -9,6 +9,8 @@
 #include <QWriteLocker>
 #include <dlfcn.h>
 #include <lcms2.h>
+#include <opencv2/core/utility.hpp>
+#include <vector>
 #include <qpa/qplatformnativeinterface.h>
 #include <xcb/xcb.h>
 
@@ -51,25 +53,284 @@ double unitScale(int depth)
     }
 }
 
+// Converts a 1- or 3-channel image between two profiles in float into out
+// (allocated, the input's depth, the transform's output channels). Bands of
+// rows run in parallel, each with its own transform; every pixel goes
+// through the same float pipeline as in one pass.
+void transformRows(const cv::Mat& in, cv::Mat& out, const ColorProfile& from, cmsUInt32Number inFormat,
+                   const ColorProfile& to, cmsUInt32Number outFormat)
+{
+    const double scale = unitScale(in.depth());
+    const int rowsPerBand = std::max(1, 16384 / std::max(1, in.cols));
+    const int bands = (in.rows + rowsPerBand - 1) / rowsPerBand;
+    cv::parallel_for_(cv::Range(0, bands), [&](const cv::Range& range) {
+        const TransformPtr transform = makeTransform(from, inFormat, to, outFormat, 0);
+        for (int band = range.start; band < range.end && transform; ++band) {
+            const cv::Range rows(band * rowsPerBand, std::min(in.rows, (band + 1) * rowsPerBand));
+            cv::Mat source;
+            in.rowRange(rows).convertTo(source, CV_32F, scale);
+            cv::Mat converted(source.size(), CV_32FC(out.channels()));
+            cmsDoTransformLineStride(transform.get(), source.data, converted.data, cmsUInt32Number(source.cols),
+                                     cmsUInt32Number(source.rows), cmsUInt32Number(source.step),
+                                     cmsUInt32Number(converted.step), 0, 0);
+            cv::Mat target = out.rowRange(rows);
+            converted.convertTo(target, in.depth(), 1.0 / scale);
+        }
+    });
+}
+
+// The distinct colours of a 16-bit RGB image whose samples all come from 8
+// bits (v = 257 b), as a set of 24-bit keys with the rank of each; empty when
+// a sample has no 8-bit origin.
+class EightBitColours
+{
+public:
+    explicit EightBitColours(const cv::Mat& rgb16)
+        : m_bits(kWords, 0)
+    {
+        for (int y = 0; y < rgb16.rows; ++y) {
+            const auto* p = rgb16.ptr<cv::Vec3w>(y);
+            for (int x = 0; x < rgb16.cols; ++x) {
+                const cv::Vec3w v = p[x];
+                if ((v[0] & 0xff) != (v[0] >> 8) || (v[1] & 0xff) != (v[1] >> 8) || (v[2] & 0xff) != (v[2] >> 8)) {
+                    m_bits.clear();
+                    return;
+                }
+                const uint32_t key = keyOf(v);
+                m_bits[key >> 6] |= uint64_t(1) << (key & 63);
+            }
+        }
+        m_ranks.resize(kWords);
+        uint32_t count = 0;
+        for (size_t w = 0; w < kWords; ++w) {
+            m_ranks[w] = count;
+            count += uint32_t(__builtin_popcountll(m_bits[w]));
+        }
+        m_count = count;
+    }
+
+    bool empty() const { return m_bits.empty(); }
+    int count() const { return int(m_count); }
+
+    // The colours in key order, row by row, rows of kRow (the last one
+    // padded with black).
+    cv::Mat colours() const
+    {
+        cv::Mat list = cv::Mat::zeros((count() + kRow - 1) / kRow, kRow, CV_16UC3);
+        auto* out = list.ptr<cv::Vec3w>(0);
+        for (size_t w = 0; w < kWords; ++w)
+            for (uint64_t bits = m_bits[w]; bits; bits &= bits - 1) {
+                const uint32_t key = uint32_t(w << 6) | uint32_t(__builtin_ctzll(bits));
+                *out++ = cv::Vec3w(ushort(((key >> 16) & 0xff) * 257), ushort(((key >> 8) & 0xff) * 257),
+                                   ushort((key & 0xff) * 257));
+            }
+        return list;
+    }
+
+    int rank(const cv::Vec3w& v) const
+    {
+        const uint32_t key = keyOf(v);
+        const uint64_t below = m_bits[key >> 6] & ((uint64_t(1) << (key & 63)) - 1);
+        return int(m_ranks[key >> 6] + uint32_t(__builtin_popcountll(below)));
+    }
+
+    static constexpr int kRow = 1024;
+
+private:
+    static constexpr size_t kWords = (size_t(1) << 24) / 64;
+    static uint32_t keyOf(const cv::Vec3w& v) { return uint32_t(v[0] >> 8) << 16 | uint32_t(v[1] >> 8) << 8 | uint32_t(v[2] >> 8); }
+
+    std::vector<uint64_t> m_bits;
+    std::vector<uint32_t> m_ranks;
+    uint32_t m_count = 0;
+};
+
+struct CurveDeleter
+{
+    void operator()(cmsToneCurve* curve) const { cmsFreeToneCurve(curve); }
+};
+using CurvePtr = std::unique_ptr<cmsToneCurve, CurveDeleter>;
+
+// An RGB -> RGB float transform between two matrix-shaper profiles, taken
+// apart: the source curves as tables of every 16-bit sample, the affine
+// middle (matrices, black point compensation) probed from the transform
+// between the same profiles with linear curves, and the target's inverse
+// curves as fine tables (exact outside 0 to 1). Made only when it gives
+// what the float transform gives, to 1/65535, on a set of probe colours.
+class ShaperTransform
+{
+public:
+    static std::unique_ptr<ShaperTransform> make(const ColorProfile& from, const ColorProfile& to)
+    {
+        const ProfilePtr source = openProfile(from);
+        const ProfilePtr target = openProfile(to);
+        if (!source || !target || !cmsIsMatrixShaper(source.get()) || !cmsIsMatrixShaper(target.get())
+            || cmsGetColorSpace(source.get()) != cmsSigRgbData || cmsGetColorSpace(target.get()) != cmsSigRgbData)
+            return nullptr;
+        auto shaper = std::unique_ptr<ShaperTransform>(new ShaperTransform);
+        if (!shaper->build(source.get(), target.get()) || !shaper->matches(from, to))
+            return nullptr;
+        return shaper;
+    }
+
+    cv::Vec3w apply(const cv::Vec3w& v) const
+    {
+        const double r = m_in[0][v[0]], g = m_in[1][v[1]], b = m_in[2][v[2]];
+        cv::Vec3w out;
+        for (int c = 0; c < 3; ++c) {
+            const float x = float(m_matrix[c][0] * r + m_matrix[c][1] * g + m_matrix[c][2] * b + m_offset[c]);
+            out[c] = cv::saturate_cast<ushort>(outputCurve(c, x) * 65535.f);
+        }
+        return out;
+    }
+
+private:
+    static constexpr int kSteps = 1 << 16;
+    static constexpr float kLowEnd = 1.f / 256.f; // the fine table's range
+
+    static const cmsTagSignature* trcTags()
+    {
+        static const cmsTagSignature tags[3] = {cmsSigRedTRCTag, cmsSigGreenTRCTag, cmsSigBlueTRCTag};
+        return tags;
+    }
+
+    bool build(cmsHPROFILE source, cmsHPROFILE target)
+    {
+        for (int c = 0; c < 3; ++c) {
+            const auto* in = static_cast<const cmsToneCurve*>(cmsReadTag(source, trcTags()[c]));
+            const auto* out = static_cast<const cmsToneCurve*>(cmsReadTag(target, trcTags()[c]));
+            if (!in || !out)
+                return false;
+            m_reversed[c] = CurvePtr(cmsReverseToneCurve(out));
+            if (!m_reversed[c])
+                return false;
+            m_in[c].resize(kSteps);
+            for (int v = 0; v < kSteps; ++v)
+                m_in[c][size_t(v)] = cmsEvalToneCurveFloat(in, float(v) * (1.f / 65535.f));
+            m_out[c].resize(kSteps + 1);
+            m_low[c].resize(kSteps + 1);
+            for (int i = 0; i <= kSteps; ++i) {
+                m_out[c][size_t(i)] = cmsEvalToneCurveFloat(m_reversed[c].get(), float(double(i) / kSteps));
+                m_low[c][size_t(i)] = cmsEvalToneCurveFloat(m_reversed[c].get(), float(double(i) / kSteps * kLowEnd));
+            }
+        }
+        return probeMiddle(source, target);
+    }
+
+    // The transform between the profiles with linear curves is the middle.
+    bool probeMiddle(cmsHPROFILE source, cmsHPROFILE target)
+    {
+        const CurvePtr linear(cmsBuildGamma(nullptr, 1.0));
+        for (int c = 0; c < 3; ++c)
+            if (!cmsWriteTag(source, trcTags()[c], linear.get()) || !cmsWriteTag(target, trcTags()[c], linear.get()))
+                return false;
+        const TransformPtr middle(cmsCreateTransform(source, TYPE_RGB_FLT, target, TYPE_RGB_FLT, INTENT_PERCEPTUAL, 0));
+        if (!middle)
+            return false;
+        const float probes[4][3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+        float results[4][3];
+        cmsDoTransform(middle.get(), probes, results, 4);
+        for (int c = 0; c < 3; ++c) {
+            m_offset[c] = results[0][c];
+            for (int k = 0; k < 3; ++k)
+                m_matrix[c][k] = double(results[k + 1][c]) - double(results[0][c]);
+        }
+        return true;
+    }
+
+    float outputCurve(int c, float x) const
+    {
+        if (!(x >= 0.f && x <= 1.f))
+            return cmsEvalToneCurveFloat(m_reversed[c].get(), x);
+        const std::vector<float>& table = x < kLowEnd ? m_low[c] : m_out[c];
+        const float position = (x < kLowEnd ? x / kLowEnd : x) * float(kSteps);
+        const int i = std::min(int(position), kSteps - 1);
+        const float t = position - float(i);
+        return table[size_t(i)] + t * (table[size_t(i) + 1] - table[size_t(i)]);
+    }
+
+    // Probe colours: the corners of the cube, a grey ramp, and spread colours.
+    bool matches(const ColorProfile& from, const ColorProfile& to) const
+    {
+        cv::Mat probes(1, 4096 + 256 + 8, CV_16UC3);
+        auto* p = probes.ptr<cv::Vec3w>(0);
+        uint32_t seed = 12345;
+        const auto next = [&] { return ushort((seed = seed * 1664525u + 1013904223u) >> 16); };
+        int n = 0;
+        for (int corner = 0; corner < 8; ++corner)
+            p[n++] = cv::Vec3w(corner & 1 ? 65535 : 0, corner & 2 ? 65535 : 0, corner & 4 ? 65535 : 0);
+        for (int i = 0; i < 256; ++i)
+            p[n++] = cv::Vec3w::all(ushort(i * i));
+        for (; n < probes.cols; ++n) {
+            const int shift = (n % 4) * 4; // dark colours as well
+            p[n] = cv::Vec3w(ushort(next() >> shift), next(), next());
+        }
+        cv::Mat reference(probes.size(), probes.type());
+        transformRows(probes, reference, from, TYPE_RGB_FLT, to, TYPE_RGB_FLT);
+        const auto* expected = reference.ptr<cv::Vec3w>(0);
+        for (int i = 0; i < probes.cols; ++i) {
+            const cv::Vec3w actual = apply(p[i]);
+            for (int c = 0; c < 3; ++c)
+                if (std::abs(int(actual[c]) - int(expected[i][c])) > 1)
+                    return false;
+        }
+        return true;
+    }
+
+    std::vector<float> m_in[3];
+    std::vector<float> m_out[3];
+    std::vector<float> m_low[3];
+    CurvePtr m_reversed[3];
+    double m_matrix[3][3] = {};
+    double m_offset[3] = {};
+};
+
 // Converts a 1- or 3-channel image between two profiles in float; the result
 // keeps the input's depth and has outChannels channels. Empty on failure.
+// A 16-bit RGB image of 8-bit samples converts each distinct colour once;
+// other 16-bit RGB images between matrix-shaper profiles go through their
+// curves and matrices where that gives the float transform's result.
 cv::Mat transformImage(const cv::Mat& in, const ColorProfile& from, const ColorProfile& to, int outChannels)
 {
     const cmsUInt32Number inFormat = in.channels() == 1 ? TYPE_GRAY_FLT : TYPE_RGB_FLT;
     const cmsUInt32Number outFormat = outChannels == 1 ? TYPE_GRAY_FLT : TYPE_RGB_FLT;
-    const TransformPtr transform = makeTransform(from, inFormat, to, outFormat, 0);
-    if (!transform) {
+    if (!makeTransform(from, inFormat, to, outFormat, 0)) {
         qWarning() << "ColorManagementSystem - cannot convert from" << from.description() << "to" << to.description();
         return cv::Mat();
     }
-    const double scale = unitScale(in.depth());
-    cv::Mat source;
-    in.convertTo(source, CV_32F, scale);
-    cv::Mat converted(in.size(), CV_32FC(outChannels));
-    cmsDoTransformLineStride(transform.get(), source.data, converted.data, cmsUInt32Number(in.cols),
-                             cmsUInt32Number(in.rows), cmsUInt32Number(source.step), cmsUInt32Number(converted.step), 0, 0);
-    cv::Mat out;
-    converted.convertTo(out, in.depth(), 1.0 / scale);
+    cv::Mat out(in.size(), CV_MAKETYPE(in.depth(), outChannels));
+    if (in.type() == CV_16UC3 && outChannels == 3) {
+        const EightBitColours colours(in);
+        if (!colours.empty()) {
+            if (colours.count() == 0)
+                return out;
+            const cv::Mat list = colours.colours();
+            cv::Mat converted(list.size(), list.type());
+            transformRows(list, converted, from, inFormat, to, outFormat);
+            const auto* table = converted.ptr<cv::Vec3w>(0);
+            cv::parallel_for_(cv::Range(0, in.rows), [&](const cv::Range& rows) {
+                for (int y = rows.start; y < rows.end; ++y) {
+                    const auto* p = in.ptr<cv::Vec3w>(y);
+                    auto* q = out.ptr<cv::Vec3w>(y);
+                    for (int x = 0; x < in.cols; ++x)
+                        q[x] = table[colours.rank(p[x])];
+                }
+            });
+            return out;
+        }
+        if (const auto shaper = ShaperTransform::make(from, to)) {
+            cv::parallel_for_(cv::Range(0, in.rows), [&](const cv::Range& rows) {
+                for (int y = rows.start; y < rows.end; ++y) {
+                    const auto* p = in.ptr<cv::Vec3w>(y);
+                    auto* q = out.ptr<cv::Vec3w>(y);
+                    for (int x = 0; x < in.cols; ++x)
+                        q[x] = shaper->apply(p[x]);
+                }
+            });
+            return out;
+        }
+    }
+    transformRows(in, out, from, inFormat, to, outFormat);
     return out;
 }
 

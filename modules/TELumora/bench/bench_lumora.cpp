@@ -1,15 +1,19 @@
 // A full luminous-edge render through the image server (preview and output
-// mode) of a 1, 4 and 12 megapixel photo (12 MP works at half size), and the
-// render after a hue-only change, in which the three cached stages hit:
-// reported as times and, for the hue run, as the ratio to the full render of
-// the same image ("ratio_to_full"). Beside them, OpenCV's stylisation and
-// bright-edge filters on the same photos.
+// mode) of a 1, 4 and 12 megapixel photo (the 12 MP preview works at half
+// size, outputs always at full size), and the render after a hue-only change,
+// in which the three cached stages hit: reported as times and, for the hue
+// run, as the ratio to the mean of warm full renders of the same image
+// ("ratio_to_full"). Full renders at full size also time OpenCV's
+// stylisation (defaults) once on the same photo in the same run and report
+// "stylization_over_lumora", its time over the mean render time. Beside them,
+// OpenCV's stylisation and bright-edge filters on their own.
 #include "EffectBench.h"
 #include "TEFactory.h"
 #include "TLumora.h"
 #include "TLumoraWorker.h"
 #include "TUid.h"
 
+#include <map>
 #include <opencv2/photo.hpp>
 #include <opencv2/ximgproc/brightedges.hpp>
 
@@ -38,6 +42,20 @@ double runOnce(TLumora& effect, bool outputMode)
     return zvbench::runOnce(effect, outputMode, 1200000);
 }
 
+// cv::stylization at its defaults on image, timed once per image size.
+double stylizationSeconds(const cv::Mat& image)
+{
+    static std::map<size_t, double> measured; // by pixel count
+    if (!measured.count(image.total())) {
+        cv::Mat out;
+        QElapsedTimer timer;
+        timer.start();
+        cv::stylization(image, out);
+        measured[image.total()] = timer.nsecsElapsed() * 1e-9;
+    }
+    return measured[image.total()];
+}
+
 // range(0): megapixels, range(1): 1 output, 0 preview.
 void BM_LumoraFull(benchmark::State& state)
 {
@@ -45,16 +63,21 @@ void BM_LumoraFull(benchmark::State& state)
     TLumora effect;
     effect.setPreviewerUid(4342);
     configure(effect);
+    const bool outputMode = state.range(1) == 1;
+    double total = 0;
     for (auto _ : state) {
         effect.setInput(TSMat(image, TUid().uid())); // a new input: every stage runs
-        const double seconds = runOnce(effect, state.range(1) == 1);
+        const double seconds = runOnce(effect, outputMode);
         if (seconds < 0) {
             state.SkipWithError("request timed out");
             break;
         }
+        total += seconds;
         state.SetIterationTime(seconds);
     }
     state.counters["megapixels"] = double(image.total()) * 1e-6;
+    zvbench::comparePeer(state, image, outputMode, "stylization", "lumora", [&] { return stylizationSeconds(image); },
+                         total > 0 ? total / double(state.iterations()) : 0.0);
 }
 
 void BM_LumoraHueOnlyRerun(benchmark::State& state)
@@ -64,8 +87,7 @@ void BM_LumoraHueOnlyRerun(benchmark::State& state)
     TLumora effect;
     effect.setPreviewerUid(4343);
     configure(effect);
-    effect.setInput(TSMat(image, TUid().uid()));
-    const double full = runOnce(effect, outputMode);
+    const double full = zvbench::meanWarmFullRun(effect, image, outputMode, 3, 1200000);
     float hue = 0.f;
     double total = 0;
     for (auto _ : state) {

@@ -5,6 +5,7 @@
 // 2e-3 for the HSL pass (its band masks are half floats, read the same way here).
 #include "GLTestContext.h"
 #include "HSLAdjustPass.h"
+#include "GLFastFlowSides.h"
 #include "LumoraFlowPass.h"
 #include "LumoraPassFactory.h"
 #include "TSFbo.h"
@@ -630,13 +631,14 @@ TEST_F(LumoraPasses, EveryPassAgainstItsFormula)
     }
 }
 
-TEST_F(LumoraPasses, FactoryKnowsTheTwelveKeysExactly)
+TEST_F(LumoraPasses, FactoryKnowsItsKeysExactly)
 {
     EXPECT_EQ(LumoraPassFactory::keys(),
               (QStringList{"Sst", "Tfm", "LUMORALIC", "SepGauss", "LumoraSharpen", "HSLAdjust", "Scarify", "FastFlowB",
-                           "FastFlowA", "FastFlow", "BLSharpen", "Vignette"}));
+                           "FastFlowA", "FastFlow", "BLSharpen", "Vignette", "FastFlowSides"}));
     for (const char* key : {"FastFlow", "FastFlowA", "FastFlowB"})
         EXPECT_TRUE(dynamic_cast<LumoraFlowPass*>(make(key).get())) << key;
+    EXPECT_TRUE(dynamic_cast<GLFastFlowSides*>(make("FastFlowSides").get()));
     EXPECT_TRUE(dynamic_cast<HSLAdjustPass*>(make("HSLAdjust").get()));
 
     static QStringList messages;
@@ -743,4 +745,55 @@ TEST_F(LumoraPasses, FlowRendersMergeByMinimumOrMaximumAndRestoreTheBlendState)
     f->glDisable(GL_BLEND);
     f->glBlendEquation(GL_FUNC_ADD);
     f->glBlendFunc(GL_ONE, GL_ZERO);
+}
+
+// The shared-sample pass against the three single passes: bit for bit, both
+// merges, over two directions of a turning line; the caller's frame buffer
+// stays bound.
+TEST_F(LumoraPasses, SidesPassRendersWhatTheThreeFlowPassesRender)
+{
+    const Inputs inputs;
+    Textures textures(inputs);
+    const auto directions = {3.f, 12.f};
+    for (const bool minimum : {true, false}) {
+        SCOPED_TRACE(minimum ? "minimum" : "maximum");
+        const cv::Mat start(H, W, CV_32FC4, cv::Scalar::all(minimum ? 1.0 : 0.0));
+        const auto single = [&](const char* key, const char* uniform) {
+            PassPtr pass = make(key);
+            static_cast<LumoraFlowPass&>(*pass).useMinBlend = minimum;
+            Program setup(*pass);
+            setup.image("inputTexture0", textures.a, 0).set("radius", 6.5f).set("diffusion", 0.4f).set(
+                "imageSize", QVector2D(W, H));
+            TSFbo target(start, GL_RGBA32F);
+            pass->setVBO(target.size());
+            for (float direction : directions) {
+                setup.set(uniform, direction);
+                pass->render(target.size(), target);
+            }
+            return target.dataToMat(CV_32FC4);
+        };
+        PassPtr pass = make("FastFlowSides");
+        auto& sides = static_cast<GLFastFlowSides&>(*pass);
+        sides.useMinBlend = minimum;
+        Program setup(*pass);
+        setup.image("inputTexture0", textures.a, 0).set("radius", 6.5f).set("diffusion", 0.4f).set(
+            "imageSize", QVector2D(W, H));
+        TSFbo twoSided(start, GL_RGBA32F);
+        sides.backward = TSFbo(start, GL_RGBA32F);
+        sides.forward = TSFbo(start, GL_RGBA32F);
+        TSFbo caller(W, H, GL_RGBA8);
+        caller.bind();
+        pass->setVBO(twoSided.size());
+        for (float direction : directions) {
+            setup.set("currentdirection", direction);
+            pass->render(twoSided.size(), twoSided);
+        }
+        GLint bound = 0;
+        gl()->glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+        EXPECT_EQ(GLuint(bound), caller.fbo());
+        caller.release();
+        EXPECT_EQ(cv::norm(twoSided.dataToMat(CV_32FC4), single("FastFlow", "currentdirection"), cv::NORM_INF), 0.0);
+        EXPECT_EQ(cv::norm(sides.backward.dataToMat(CV_32FC4), single("FastFlowA", "currdirection"), cv::NORM_INF), 0.0);
+        EXPECT_EQ(cv::norm(sides.forward.dataToMat(CV_32FC4), single("FastFlowB", "currdirection"), cv::NORM_INF), 0.0);
+    }
 }

@@ -67,5 +67,5 @@ TEST(LumoraWorker, SecondaryCoverageKeysReachNoStage)
 TEST(LumoraWorker, WithoutAContextEveryPassIsMissing)
 {
     TLumoraWorker worker("TLumora", 0u, 0u);
-    EXPECT_EQ(worker.missingPasses().size(), 12);
+    EXPECT_EQ(worker.missingPasses().size(), 13);
 }

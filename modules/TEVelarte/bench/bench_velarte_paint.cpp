@@ -1,15 +1,18 @@
 // A full painterly run through the image server (preview and output mode) of
-// a 1, 4 and 12 megapixel photo, and the run after a smudge-only change, in
-// which the three cached stages hit: reported as times and, for the smudge
-// run, as the ratio to the full paint of the same image ("ratio_to_full").
-// Then one paint per smudge size: the default, the slider's end and far beyond.
+// a 1, 4 and 12 megapixel photo and an output of 24 megapixels, and the run
+// after a smudge-only change, in which the three cached stages hit: reported
+// as times and, for the smudge run, as the ratio to the mean of warm full
+// paints of the same image ("ratio_to_full"). Then one paint per smudge size:
+// the default, the slider's end and far beyond.
 //
-// Full paints also report their peak resident memory ("peak_rss_mb", the high
-// water mark reset before each paint) beside the size of the image as RGBA
-// float ("float_image_mb"). When the gmic command is installed, its
-// fx_brushify filter at the default settings runs once per image size on the
-// same photo, timed between its tic and toc, and "brushify_over_paint" is its
-// time over the mean paint time.
+// Full paints also report the process's peak resident memory ("peak_rss_mb",
+// the high water mark reset before each paint), the largest increase of a
+// paint over the memory held when it started ("paint_rss_increase_mb") and
+// the size of the image as RGBA float ("float_image_mb"). When the gmic
+// command is installed, its fx_brushify filter at the default settings runs
+// once per image size on the same photo, timed between its tic and toc, and
+// "brushify_over_paint" is its time over the mean paint time, for rows that
+// paint at the photo's full size.
 #include "EffectBench.h"
 #include "TEFactory.h"
 #include "TUid.h"
@@ -22,7 +25,6 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <sys/resource.h>
 
 namespace {
 
@@ -73,11 +75,22 @@ void resetPeakResident()
         refs.write("5");
 }
 
+// A field of /proc/self/status in MB ("VmHWM", "VmRSS").
+double statusMB(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray key = QByteArray(field) + ':';
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+
 double peakResidentMB()
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024.0;
+    return statusMB("VmHWM");
 }
 
 double runOnce(TVelarte& effect, bool outputMode)
@@ -90,26 +103,27 @@ void timeFullPaints(benchmark::State& state, TVelarte& effect, const cv::Mat& im
 {
     double total = 0;
     double peak = 0;
+    double increase = 0;
     for (auto _ : state) {
         effect.setInput(TSMat(image, TUid().uid()));
         resetPeakResident();
+        const double before = statusMB("VmRSS");
         const double seconds = runOnce(effect, outputMode);
         if (seconds < 0) {
             state.SkipWithError("request timed out");
             break;
         }
         peak = std::max(peak, peakResidentMB());
+        increase = std::max(increase, peakResidentMB() - before);
         total += seconds;
         state.SetIterationTime(seconds);
     }
     state.counters["megapixels"] = double(image.total()) * 1e-6;
     state.counters["peak_rss_mb"] = peak;
+    state.counters["paint_rss_increase_mb"] = increase;
     state.counters["float_image_mb"] = double(image.total()) * 4 * sizeof(float) / (1024.0 * 1024.0);
-    const double brushify = brushifySeconds(image);
-    if (brushify > 0 && total > 0) {
-        state.counters["brushify_s"] = brushify;
-        state.counters["brushify_over_paint"] = brushify / (total / double(state.iterations()));
-    }
+    zvbench::comparePeer(state, image, outputMode, "brushify", "paint", [&] { return brushifySeconds(image); },
+                         total > 0 ? total / double(state.iterations()) : 0.0);
 }
 
 // range(0): megapixels, range(1): 1 output, 0 preview.
@@ -138,8 +152,7 @@ void BM_SmudgeOnlyRerun(benchmark::State& state)
     const bool outputMode = state.range(1) == 1;
     TVelarte effect;
     effect.setPreviewerUid(4243);
-    effect.setInput(TSMat(image, TUid().uid()));
-    const double full = runOnce(effect, outputMode);
+    const double full = zvbench::meanWarmFullRun(effect, image, outputMode, 3, 600000);
     float smudge = 0.1f;
     double total = 0;
     for (auto _ : state) {
@@ -156,7 +169,7 @@ void BM_SmudgeOnlyRerun(benchmark::State& state)
     state.counters["ratio_to_full"] = full > 0 ? total / double(state.iterations()) / full : 0.0;
 }
 
-BENCHMARK(BM_FullPaint)->Apply(sizes);
+BENCHMARK(BM_FullPaint)->Apply(sizes)->Args({24, 1});
 BENCHMARK(BM_SmudgeOnlyRerun)->Apply(sizes);
 BENCHMARK(BM_PaintBySmudgeSize)
     ->Arg(0)

@@ -1,5 +1,7 @@
 // Display colour management: sRGB identity, a real profile, X11 display
-// profiles, copies and concurrent use.
+// profiles, copies and concurrent use; image conversion against one plain
+// float transform.
+#include "CameraStyleProfile.h"
 #include "ColorManagementSystem.h"
 
 #include <QGuiApplication>
@@ -9,6 +11,9 @@
 #include <cmath>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <lcms2.h>
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
 #include <thread>
 
 namespace {
@@ -242,3 +247,58 @@ TEST(ColorManagementSystem, TakesTheDisplayProfileOfTheWindowsScreen)
 }
 
 } // namespace
+
+namespace {
+
+// The image through one float transform over all its pixels, back at 16 bits.
+cv::Mat singlePassReference(const cv::Mat& rgb16, const ColorProfile& from, const ColorProfile& to)
+{
+    const QByteArray fromIcc = from.icc();
+    const QByteArray toIcc = to.icc();
+    cmsHPROFILE source = cmsOpenProfileFromMem(fromIcc.constData(), cmsUInt32Number(fromIcc.size()));
+    cmsHPROFILE target = cmsOpenProfileFromMem(toIcc.constData(), cmsUInt32Number(toIcc.size()));
+    cmsHTRANSFORM transform = cmsCreateTransform(source, TYPE_RGB_FLT, target, TYPE_RGB_FLT, INTENT_PERCEPTUAL, 0);
+    cv::Mat in;
+    rgb16.convertTo(in, CV_32F, 1.0 / 65535.0);
+    cv::Mat out(in.size(), CV_32FC3);
+    cmsDoTransform(transform, in.data, out.data, cmsUInt32Number(in.total()));
+    cmsDeleteTransform(transform);
+    cmsCloseProfile(source);
+    cmsCloseProfile(target);
+    cv::Mat out16;
+    out.convertTo(out16, CV_16U, 65535.0);
+    return out16;
+}
+
+} // namespace
+
+// A photo taller than many bands of rows, with an odd height, as 8-bit
+// samples (each distinct colour converted once) and with samples that are
+// not 8-bit ones, both ways between sRGB and a profile.
+TEST(ColorManagementSystem, ImagesConvertAsOneFloatTransformWould)
+{
+    cv::Mat bgr = cv::imread(ZV_TESTDATA_DIR "/rocket.jpg", cv::IMREAD_COLOR);
+    cv::resize(bgr, bgr, cv::Size(611, 1001), 0, 0, cv::INTER_CUBIC);
+    cv::Mat eightBit;
+    bgr.convertTo(eightBit, CV_16U, 257.0);
+    cv::Mat fine = eightBit.clone();
+    for (int y = 0; y < fine.rows; ++y)
+        for (int x = 0; x < fine.cols; ++x)
+            fine.at<cv::Vec3w>(y, x)[1] = ushort(std::min(65535, fine.at<cv::Vec3w>(y, x)[1] + (x * 7 + y) % 250));
+
+    const ColorManagementSystem cms;
+    const ColorProfile srgb = ColorProfile::sRGB();
+    for (const ColorProfile& profile : {ColorProfile::fromName("Adobe RGB(1998)"), ColorProfile(zvtest::cameraStyleProfile())}) {
+        ASSERT_TRUE(profile.isValid());
+        for (const cv::Mat& image : {eightBit, fine}) {
+            const std::string what = profile.description().toStdString() + (image.data == fine.data ? ", fine" : ", 8-bit");
+            const cv::Mat toWorking = cms.toWorkingSpace(image, profile);
+            const cv::Mat fromWorking = cms.fromWorkingSpace(image, profile, false);
+            ASSERT_EQ(toWorking.type(), CV_16UC3);
+            ASSERT_EQ(fromWorking.type(), CV_16UC3);
+            EXPECT_LE(cv::norm(toWorking, singlePassReference(image, profile, srgb), cv::NORM_INF), 1.0) << what;
+            EXPECT_LE(cv::norm(fromWorking, singlePassReference(image, srgb, profile), cv::NORM_INF), 1.0) << what;
+            EXPECT_GT(cv::norm(toWorking, image, cv::NORM_INF), 1000.0) << what << ": not converted";
+        }
+    }
+}
