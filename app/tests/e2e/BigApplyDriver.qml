@@ -74,15 +74,17 @@ E2eDriver {
         function () {
             var strip = findChild(entry, "progressBar")
             var effect = entry.teffect
+            var busySeen = false
             entry.actions.actApply.triggered.connect(function () { applyTriggered = Date.now() })
+            effect.isBusyChanged.connect(function () { busySeen = busySeen || (applyTriggered !== null && effect.isBusy) })
             strip.visibleChanged.connect(function () {
                 if (strip.visible && applyTriggered !== null && stripShown === null)
                     stripShown = Date.now()
             })
             timing = true
             clickOn(button("applyButton"))
-            waitFor("strip", function () { return stripShown !== null || (applyTriggered !== null && !effect.isBusy) },
-                    function () {
+            // isBusy turns true after the call that queued the output has returned.
+            waitFor("strip", function () { return stripShown !== null || (busySeen && !effect.isBusy) }, function () {
                 if (stripShown === null)
                     return fail("Apply ended with no busy strip")
                 log(stripShown - applyTriggered <= 500 ? "strip within 0.5 s" : "strip after " + (stripShown - applyTriggered) + " ms")
