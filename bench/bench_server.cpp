@@ -2,7 +2,8 @@
 // GUI thread, run a trivial worker on the server thread, read the result back
 // and deliver it to the effect, at 1, 4 and 12 megapixels. And the same for a
 // preview up to a view: the server's copy and finish of the image, the queued
-// delivery and the view's done.
+// delivery and the view's done. And the output hand-over at 12 and 48
+// megapixels with the longest stall of the GUI thread meanwhile.
 #include "TDrawTextureBase.h"
 #include "TEFactory.h"
 #include "TEffect.h"
@@ -10,8 +11,10 @@
 #include "TImpServer.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QThread>
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -111,6 +114,35 @@ void BM_ServerOutputRoundTripNewInput(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0) * 1000000);
 }
 BENCHMARK(BM_ServerOutputRoundTripNewInput)->Arg(1)->Arg(4)->Arg(12)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The hand-over of a full-resolution output at 12 and 48 megapixels (4000 x
+// 3000 and 8000 x 6000): the server's read-back into the output image and
+// its delivery to the effect. "gui_turn_ms" is the longest turn of this (the
+// GUI) thread's event loop while a request runs: how long a click would wait.
+void BM_ServerOutputHandOver(benchmark::State& state)
+{
+    startServer();
+    PassEffect effect;
+    effect.setInput(TSMat(photoOfMegapixels(int(state.range(0))), 1));
+    roundTrip(effect);
+    double longestTurnMs = 0;
+    for (auto _ : state) {
+        bool done = false;
+        const auto connection = QObject::connect(&effect, &TEffect::procDone, [&done] { done = true; });
+        QElapsedTimer turn;
+        turn.start();
+        effect.procOutput("bench");
+        while (!done) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            longestTurnMs = std::max(longestTurnMs, turn.nsecsElapsed() * 1e-6);
+            turn.restart();
+        }
+        QObject::disconnect(connection);
+    }
+    state.counters["gui_turn_ms"] = longestTurnMs;
+    state.SetItemsProcessed(state.iterations() * state.range(0) * 1000000);
+}
+BENCHMARK(BM_ServerOutputHandOver)->Arg(12)->Arg(48)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 // A view that is done as soon as it gets a texture.
 class DoneAtOnceView : public TDrawTextureBase

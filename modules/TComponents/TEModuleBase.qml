@@ -116,6 +116,7 @@ Item {
 
             TProgressBar {
                 id: progressBar
+                objectName: "progressBar"
                 anchors.top: mainToolBar.bottom
                 anchors.left: parent.left
                 anchors.right: parent.right

@@ -1,6 +1,7 @@
 #include "TApplyHistory.h"
 
 #include "TImpServer.h"
+#include "TImpServerThread.h"
 #include "TTreeNode.h"
 
 namespace {
@@ -9,6 +10,13 @@ qint64 imageBytes(const TSMat& image)
 {
     const cv::Mat mat = image.mat();
     return qint64(mat.total()) * qint64(mat.elemSize());
+}
+
+// Entries the history let go of: their pixels are freed on the server thread.
+void releaseOnServer(QList<TSMatList::Data>& entries)
+{
+    for (TSMatList::Data& entry : entries)
+        TImpServerThread::releaseOnServer(std::move(entry.mat));
 }
 
 } // namespace
@@ -39,7 +47,9 @@ void TApplyHistory::push(const TSMat& image, const QString& text)
     const bool couldForward = canForward();
     const bool couldBackward = canBackward();
     const QString textBefore = outputText();
+    QList<TSMatList::Data> redoBranch = m_history.list().mid(currentIdx() + 1);
     m_history.push(TSMatList::Data(image, text));
+    releaseOnServer(redoBranch);
     dropOldestBeyondBound();
     announceMove(couldForward, couldBackward);
     publish(textBefore);
@@ -71,7 +81,9 @@ void TApplyHistory::clear()
 {
     if (count() == 0)
         return;
+    QList<TSMatList::Data> dropped = m_history.list();
     m_history.clear();
+    releaseOnServer(dropped);
     emit currentIdxChanged(currentIdx());
     emit countChanged(count());
     emit canForwardChanged(canForward());
@@ -89,7 +101,9 @@ void TApplyHistory::dropOldestBeyondBound()
     // After a push the current entry is the last one, so dropping from the
     // front never reaches it.
     while (total > m_memoryBound && m_history.m_list.size() > 1 && m_history.m_currentIdx > 0) {
-        total -= imageBytes(m_history.m_list.takeFirst().mat);
+        TSMat dropped = m_history.m_list.takeFirst().mat;
+        total -= imageBytes(dropped);
+        TImpServerThread::releaseOnServer(std::move(dropped));
         --m_history.m_currentIdx;
     }
 }

@@ -18,7 +18,8 @@
 //
 // The images are kept in memory: beyond memoryBound() bytes a push drops the
 // oldest entries, never the current one (default: a quarter of the physical
-// memory).
+// memory). Dropped entries (oldest, redo branch, clear) are freed on the
+// image server's thread.
 class TApplyHistory : public TEffect
 {
     Q_OBJECT

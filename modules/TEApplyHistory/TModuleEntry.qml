@@ -107,6 +107,7 @@ Item {
 
             TProgressBar {
                 id: progressBar
+                objectName: "progressBar"
                 z: 10
                 height: 4
                 anchors.top: mainToolBar.bottom

@@ -181,8 +181,7 @@ TVelarteWorker::TVelarteWorker(const QString& name, unsigned a, unsigned b)
 
 TVelarteWorker::~TVelarteWorker()
 {
-    if (placement.valid())
-        placement.wait(); // it writes into the painter pass
+    placement.settle(); // it writes into the painter pass
     bilateralFilter.reset();
     GLCache::release(preprocessingCacheKey);
     GLCache::release(basicAdjustmentCacheKey);
@@ -264,13 +263,16 @@ QString TVelarteWorker::doProc(TSFbo& out)
     TSFbo::flushReleased();
 
     startPlacement(preprocessed(fullInput, prepUid), prepUid);
-    const auto placed = qScopeGuard([this] { finishPlacement(); });
+    // Left early or by an exception, the run still waits for its placement.
+    const auto placed = qScopeGuard([this] { placement.settle(); });
     fullInput = TSFbo();
     if (workingSize.width() <= 0 || workingSize.height() <= 0)
         return QString();
 
     TSFbo adjusted = adjustedImage(working, adjustmentUid);
-    finishPlacement();
+    const QString placementError = finishPlacement();
+    if (!placementError.isEmpty())
+        return placementError;
     TSFbo painted = paintedImage(adjusted, paintingUid, workingFactor / float(runDecimation));
     adjusted = TSFbo();
     if (Imagecore::isShutDown())
@@ -377,18 +379,20 @@ void TVelarteWorker::startPlacement(const TSFbo& prepResult, uint prepUid)
     qDebug() << "load brush";
     placementLevel = densityLevel;
     const cv::Mat lines = prepResult.dataToMat(CV_8UC4, true, false);
-    placement = std::async(std::launch::async, [painter, lines, level = placementLevel] {
-        painter->placeLevel(lines, level);
-    });
+    placement.start([painter, lines, level = placementLevel] { painter->placeLevel(lines, level); });
 }
 
-void TVelarteWorker::finishPlacement()
+QString TVelarteWorker::finishPlacement()
 {
-    if (!placement.valid())
-        return;
-    placement.get();
-    painterPass()->useLevel(placementLevel);
+    if (!placement.isRunning())
+        return QString();
+    const QString error = placement.finish();
+    if (error.isEmpty())
+        painterPass()->useLevel(placementLevel);
+    else
+        brushUid = ~0u; // the next run places again
     blockingProcProgress(100, progressText());
+    return error;
 }
 
 TSFbo TVelarteWorker::adjustedImage(TSFbo& working, uint adjustmentUid)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ESTexture.h"
+#include "StrokePlacementRun.h"
 #include "TEffectMaskWorker.h"
 #include "TSFbo.h"
 
@@ -13,7 +14,6 @@
 #include <QVector4D>
 #include <QVector>
 #include <functional>
-#include <future>
 #include <memory>
 
 class PainterPass;
@@ -35,7 +35,8 @@ class FastBilateralFilter;
 // smudge, canvas texture and the final resize. Preprocessing, adjustment and
 // painting are kept in GLCache under the three keys below with content uids
 // of exactly their inputs; the placement is kept by the painter pass under
-// brushUid. Every path returns an empty text.
+// brushUid. Every path returns an empty text but a failed placement (its
+// error, logged; the next run places again).
 //
 // Choices where the behaviour is open or unsound:
 // - The cache is process-wide, the flow map is the worker's own: a cached
@@ -150,9 +151,10 @@ private:
     TSFbo cachedStage(const QString& key, uint uid, bool reuse, const std::function<TSFbo()>& render);
     TSFbo preprocessed(const TSFbo& fullInput, uint prepUid);
     // The placement the brush uid asks for, started on another thread;
-    // finishPlacement waits for it and makes its level the painter's.
+    // finishPlacement waits for it and makes its level the painter's, or
+    // hands back why the placement failed (the run then ends with it).
     void startPlacement(const TSFbo& prepResult, uint prepUid);
-    void finishPlacement();
+    QString finishPlacement();
     TSFbo adjustedImage(TSFbo& working, uint adjustmentUid);
     TSFbo paintedImage(TSFbo& adjusted, uint paintingUid, float scale);
 
@@ -174,7 +176,7 @@ private:
     // The light over the paint relief and the canvas, from the light direction parameter.
     void updateLightDirection();
 
-    std::future<void> placement; // the running placement, if any
+    StrokePlacementRun placement; // the running placement, if any
     int placementLevel = 1;
 };
 

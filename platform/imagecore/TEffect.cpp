@@ -10,6 +10,7 @@
 
 #include <QDebug>
 #include <algorithm>
+#include <utility>
 #include <cmath>
 
 namespace {
@@ -84,6 +85,9 @@ TEffect::~TEffect()
 {
     if (Imagecore::isShutDown())
         return; // the server has already destroyed every worker
+    TImpServerThread::releaseOnServer(std::move(m_input));
+    TImpServerThread::releaseOnServer(std::move(m_output));
+    TImpServerThread::releaseOnServer(std::move(m_lastWorkerOutput));
     TImpRequestQueue& queue = TImpRequestQueue::instance();
     queue.clear(uid());
     const uint owner = uid();
@@ -108,7 +112,7 @@ void TEffect::setInput(const TSMat& image)
     if (image == m_input)
         return;
     const qreal radiusBefore = maxBrushRadius();
-    m_input = image;
+    TImpServerThread::releaseOnServer(std::exchange(m_input, image));
     m_inputUid = image.uid() != 0 ? image.uid() : TUid().uid();
     emit inputChanged(m_input);
     if (maxBrushRadius() != radiusBefore)
@@ -119,7 +123,7 @@ void TEffect::setOutput(const TSMat& image)
 {
     if (image == m_output)
         return;
-    m_output = image;
+    TImpServerThread::releaseOnServer(std::exchange(m_output, image));
     emit outputChanged(m_output);
 }
 
@@ -414,7 +418,7 @@ bool TEffect::postProcUpdate(const QString& reqTag, bool ok, const QVariantMap& 
     if (ok && output != updates.cend()) {
         const TSMat image = output.value().value<TSMat>();
         if (image != m_lastWorkerOutput) {
-            m_lastWorkerOutput = image;
+            TImpServerThread::releaseOnServer(std::exchange(m_lastWorkerOutput, image));
             setOutput(image);
         }
     }

@@ -8,6 +8,7 @@
 #include "TFboViewProvider.h"
 #include "TImpRequestQueue.h"
 #include "TSFbo.h"
+#include "TSMat.h"
 
 #include <QDebug>
 #include <QMutex>
@@ -319,4 +320,15 @@ void TImpServerThread::invokeOnServer(const std::function<void()>& fn)
     QMutexLocker lock(&info().mutex);
     if (info().dispatcher)
         QMetaObject::invokeMethod(info().dispatcher, fn, Qt::QueuedConnection);
+}
+
+void TImpServerThread::releaseOnServer(TSMat image)
+{
+    if (image.isEmpty())
+        return;
+    QMutexLocker lock(&info().mutex);
+    // Moved into the queued call: no copy stays behind with the caller.
+    if (info().dispatcher)
+        QMetaObject::invokeMethod(info().dispatcher, [held = std::move(image)] { Q_UNUSED(held) },
+                                  Qt::QueuedConnection);
 }

@@ -65,6 +65,9 @@ class TEffectRequest;
 //   canRedoChanged when they flipped. Like property writes, these signals are
 //   emitted before the call returns; only what the server's work causes
 //   (output, procDone, isBusy, progress, preset images) arrives queued.
+// - Images the effect lets go of (a replaced input or output, those it held
+//   when it goes) are released on the server thread: freeing the pixels of a
+//   full-resolution image never holds up the GUI thread.
 // - After Imagecore::shutDown() nothing is queued any more.
 class IMAGECORE_EXPORT TEffect : public TEBase
 {

@@ -15,6 +15,7 @@ class QOpenGLContext;
 class QOpenGLFunctions_3_3_Core;
 class TFboViewProvider;
 class TSFbo;
+class TSMat;
 
 // The image-server thread: every worker and every GL call of the core and the
 // modules runs here, with the server's own OpenGL 3.3 core context current
@@ -74,6 +75,11 @@ public:
     // Any thread: runs fn on the server thread, queued, between requests;
     // dropped when no server runs.
     static void invokeOnServer(const std::function<void()>& fn);
+    // Any thread (the GUI thread above all): this reference to the pixels is
+    // dropped on the server thread, so giving back the pages of a
+    // full-resolution image, when it is the last one, never holds up the
+    // caller; dropped here when no server runs.
+    static void releaseOnServer(TSMat image);
 
     // The server thread's provider of node frame buffers; null while no server
     // exists. Set and cleared on the GUI thread (where the views read it).

@@ -284,6 +284,67 @@ TEST_F(EffectTest, PreviewAndOutputRunOnTheServerThread)
     EXPECT_FALSE(effect.isBusy());
 }
 
+// Makes pixel buffers and records the thread that frees each of them.
+class FreeRecorder : public cv::MatAllocator
+{
+public:
+    cv::UMatData* allocate(int dims, const int* sizes, int type, void* data, size_t* step, cv::AccessFlag flags,
+                           cv::UMatUsageFlags usage) const override
+    {
+        cv::UMatData* u = cv::Mat::getStdAllocator()->allocate(dims, sizes, type, data, step, flags, usage);
+        u->currAllocator = this;
+        return u;
+    }
+    bool allocate(cv::UMatData* u, cv::AccessFlag flags, cv::UMatUsageFlags usage) const override
+    {
+        return cv::Mat::getStdAllocator()->allocate(u, flags, usage);
+    }
+    void deallocate(cv::UMatData* u) const override
+    {
+        {
+            QMutexLocker lock(&m_mutex);
+            m_threads.append(QThread::currentThread());
+        }
+        cv::Mat::getStdAllocator()->deallocate(u);
+    }
+    QList<QThread*> threads() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_threads;
+    }
+
+private:
+    mutable QMutex m_mutex;
+    mutable QList<QThread*> m_threads;
+};
+
+TEST_F(EffectTest, PixelsTheEffectLetsGoOfAreFreedOnTheServerThread)
+{
+    FreeRecorder recorder;
+    const auto image = [&](int grey) {
+        cv::Mat pixels;
+        pixels.allocator = &recorder;
+        pixels.create(64, 64, CV_8UC3);
+        pixels.setTo(cv::Scalar::all(grey));
+        return TSMat(pixels, TUid().uid());
+    };
+    {
+        TTestEffect effect;
+        effect.setInput(image(1));
+        effect.setInput(image(2));
+        effect.setOutput(image(3));
+        effect.setOutput(image(4));
+        const QList<QVariant> output = runAndWait(effect, [&] { effect.procOutput("out"); });
+        ASSERT_EQ(output.size(), 3);
+        EXPECT_TRUE(output[1].toBool());
+    }
+    // Replaced: input 1 and output 3, output 4 by the worker's; held when the
+    // effect went: input 2 (the worker's own copy goes with the worker).
+    ASSERT_TRUE(waitFor([&] { return recorder.threads().size() == 4; })) << recorder.threads().size();
+    for (QThread* thread : recorder.threads())
+        EXPECT_EQ(thread, TImpServerThread::current()) << "a buffer freed on the GUI thread";
+}
+
 TEST_F(EffectTest, EffectDeclaredInQmlRendersItsOutput)
 {
     QQmlEngine engine;

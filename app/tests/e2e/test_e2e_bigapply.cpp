@@ -1,0 +1,40 @@
+// Applying the painterly effect to an 8000 x 6000 photo on the node-editor
+// edition: while the output renders on the image server the window stays the
+// person's. BigApplyDriver.qml plays the person; this side makes the photo,
+// types into the open dialog, plays the pointer and checks the run.
+#include "E2eChecks.h"
+#include "FileDialogTyper.h"
+#include "NodeEditorPath.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+
+namespace {
+
+using namespace e2e;
+
+using BigApplyPath = NodeEditorPath;
+
+} // namespace
+
+TEST_F(BigApplyPath, StripShowsAndFileMenuOpensWhileTheOutputRenders)
+{
+    const cv::Mat photo = readColour(QStringLiteral(ZV_TESTDATA_DIR "/astronaut.png"));
+    ASSERT_FALSE(photo.empty());
+    cv::Mat big;
+    cv::resize(photo, big, cv::Size(8000, 6000), 0, 0, cv::INTER_CUBIC);
+    ASSERT_TRUE(cv::imwrite((pictures() + "/big.jpg").toStdString(), big, {cv::IMWRITE_JPEG_QUALITY, 90}));
+
+    FileDialogTyper dialogs({{"Open an Image", "big.jpg"}}, pictures() + "/filedialog-");
+    const zvtest::ProcessResult result = run("BigApplyDriver.qml");
+    dialogs.stop();
+    keepArtefacts(pictures(), "big-apply");
+
+    ASSERT_FALSE(result.timedOut) << result.err;
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    expectSteps(result.err, {"window", "module", "welcome closed", "opened 8000", "painted 8000", "strip within 0.5 s",
+                             "File menu open while rendering", "image text applied 8000", "exit"});
+    EXPECT_EQ(dialogs.typed(), 1) << "the open dialog is answered";
+}
