@@ -6,6 +6,7 @@
 #include "GLProg.h"
 #include "GLVertices.h"
 #include "LFMultisampleImage.h"
+#include "LFEdition.h"
 #include "LightFlare.h"
 #include "TJson.h"
 #include "V2EleNodeSubVer2Worker.h"
@@ -214,14 +215,14 @@ protected:
         for (auto it = changes.begin(); it != changes.end(); ++it)
             element.insert(it.key(), it.value());
         return V2RenderToThePxlEleNode::get_params_fullForElement(
-            V2GroupRelativeToOnePxlWorker::initialize_m_param_group(), element, size, size);
+            LFEdition::layers(), V2GroupRelativeToOnePxlWorker::initialize_m_param_group(), element, size, size);
     }
 
     template <class Renderer = V2RenderStarBurst>
     static cv::Mat render(const Map& changes, int mode = 2, const cv::Mat& below = cv::Mat())
     {
         TSFbo image(below.empty() ? flaretest::flat(kSize, kSize, cv::Scalar(0, 0, 0, 1)) : below, GL_RGBA32F);
-        Renderer renderer;
+        Renderer renderer(LFEdition::layers());
         EXPECT_EQ(renderer.renderElementW4PtsRenderingArea(image, fullMap(changes), mode), "");
         return image.dataToMat(CV_32FC4);
     }
@@ -464,7 +465,7 @@ TEST_F(StarBurstRender, GlStateIsLeftAsFound)
     f()->glViewport(1, 2, 3, 4);
     for (int option : {0, 1}) {
         TSFbo image(flaretest::flat(kSize, kSize, cv::Scalar(0, 0, 0, 1)), GL_RGBA32F);
-        V2RenderStarBurstVer2BSame renderer;
+        V2RenderStarBurstVer2BSame renderer(LFEdition::layers());
         renderer.renderElementW4PtsRenderingArea(image, fullMap({{"blendOptionWithinOut", option}}), 1);
         GLint draw = 0, read = 0, viewport[4] = {};
         f()->glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &draw);
@@ -482,8 +483,8 @@ TEST_F(StarBurstRender, GlStateIsLeftAsFound)
 TEST_F(StarBurstRender, EmptyTargetIsReported)
 {
     TSFbo empty;
-    V2RenderStarBurst contours;
-    V2RenderStarBurstVer2BSame fixed;
+    V2RenderStarBurst contours(LFEdition::layers());
+    V2RenderStarBurstVer2BSame fixed(LFEdition::layers());
     EXPECT_EQ(contours.renderElementW4PtsRenderingArea(empty, fullMap({}), 1), "inOut is empty");
     EXPECT_EQ(fixed.renderElementW4PtsRenderingArea(empty, fullMap({}), 1), "inOut is empty");
 }
@@ -493,8 +494,8 @@ TEST_F(StarBurstRender, BothResolvesAverageTheSamples)
     // A turned square of one colour: its edges cover pixels partly.
     LFMultisampleImage ms(QSize(64, 64), 2, GL_R11F_G11F_B10F);
     EXPECT_GE(ms.samples(), 2);
-    GLProg prog(LightFlare::shaderPath("lightflarestarpolygonbackground5linear.frag"),
-                LightFlare::shaderPath("lightflareelementdraw.vert"));
+    GLProg prog(LFEdition::layers().shaderPath("lightflarestarpolygonbackground5linear.frag"),
+                LFEdition::layers().shaderPath("lightflareelementdraw.vert"));
     QOpenGLShaderProgram* p = prog.program();
     ms.bindViewport();
     f()->glEnable(GL_MULTISAMPLE);
@@ -515,9 +516,9 @@ TEST_F(StarBurstRender, BothResolvesAverageTheSamples)
 
     TSFbo byBlit(64, 64, GL_RGBA32F);
     TSFbo byShader(64, 64, GL_RGBA32F);
-    ms.resolveInto(byShader, LFMultisampleImage::Resolve::Shader);
+    ms.resolveInto(LFEdition::layers(), byShader, LFMultisampleImage::Resolve::Shader);
     if (LFMultisampleImage::blitResolves(GL_RGBA32F)) {
-        ms.resolveInto(byBlit, LFMultisampleImage::Resolve::Blit);
+        ms.resolveInto(LFEdition::layers(), byBlit, LFMultisampleImage::Resolve::Blit);
         EXPECT_LT(gputest::maxDiff(byBlit.dataToMat(CV_32FC4), byShader.dataToMat(CV_32FC4)), 1e-3);
     }
     const cv::Mat resolved = byShader.dataToMat(CV_32FC4);
@@ -550,7 +551,7 @@ int countMessages(const char* prefix)
 
 float uniform(const char* fragment, const char* name)
 {
-    GLProg prog(LightFlare::shaderPath(fragment), LightFlare::shaderPath("lightflareelementdraw.vert"));
+    GLProg prog(LFEdition::layers().shaderPath(fragment), LFEdition::layers().shaderPath("lightflareelementdraw.vert"));
     const GLuint id = prog.program()->programId();
     GLfloat value = -1.f;
     GLProg::funcs()->glGetUniformfv(id, GLProg::funcs()->glGetUniformLocation(id, name), &value);
