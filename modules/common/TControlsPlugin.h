@@ -2,8 +2,9 @@
 
 #include <QQmlExtensionPlugin>
 
-// The plug-in of the QML module TLightFlare: it registers the module's
-// resources (compiled QML under "qrc:/TLightFlare/" and its icons) and no type.
+// The QML extension plug-in class of the modules of QML components. Every such
+// module carries a plug-in class of this name, each with its own
+// registerTypes in the module's TControlsPlugin.cpp.
 class TControlsPlugin : public QQmlExtensionPlugin
 {
     Q_OBJECT

@@ -2,9 +2,9 @@
 
 #include <QQmlExtensionPlugin>
 
-// The QML extension plug-in of the basic test layers: registers the module's
-// resources, then NBrightnessContrast, NBlurSimple and NDrawShape as QML
-// types 1.0 of the URI and with the core's class registry.
+// The QML extension plug-in class of the layer and node libraries. Every such
+// library carries a plug-in class of this name, each with its own
+// registerTypes in the library's TBasicPlugin.cpp.
 class TBasicPlugin : public QQmlExtensionPlugin
 {
     Q_OBJECT
