@@ -8,6 +8,7 @@
 #include "LFMultisampleImage.h"
 #include "LFEdition.h"
 #include "LightFlare.h"
+#include "StarBurstReference.h"
 #include "TJson.h"
 #include "V2EleNodeSubVer2Worker.h"
 #include "V2GroupRelativeToOnePxlWorker.h"
@@ -290,11 +291,11 @@ TEST_F(StarBurstRender, FixedPatternsSetTheRayCount)
 
 // One ray along +x: its contours are the five base lengths times the length
 // factors, and the brightness between them the monotone cubic through the
-// level values.
+// level values (the shared CPU reference of the ray stage).
 double axisBrightness(double rho, double a, double levelAt0, double kl, double kq, double ratio)
 {
-    const double levels[5] = {1, 0.8, 0.4, 0.2, 0};
-    double A[5];
+    const std::array<double, 5> levels{1, 0.8, 0.4, 0.2, 0};
+    std::array<double, 5> A{}, X{};
     A[0] = a;
     A[4] = levelAt0 * a * 5.5;
     const double ymin = 1.0 / (1.0 + kl + kq);
@@ -303,40 +304,12 @@ double axisBrightness(double rho, double a, double levelAt0, double kl, double k
         const double d = (std::sqrt(kl * kl - 4.0 * c * kq) - kl) / (2.0 * kq);
         A[k] = d * (A[4] - A[0]) + A[0];
     }
-    double X[5];
     for (int k = 0; k < 5; ++k) {
         const double f = ratio <= 1.0 ? std::pow(ratio, 5 - k)
                                       : (k == 4 ? ratio : ratio + levels[k] * (1.2 - 0.2 / ratio - ratio));
         X[k] = f * A[k];
     }
-    if (rho <= X[0])
-        return 1.0;
-    if (rho > X[4])
-        return 0.0;
-    double delta[4], m[5];
-    for (int k = 0; k < 4; ++k)
-        delta[k] = (levels[k + 1] - levels[k]) / (X[k + 1] - X[k]);
-    m[0] = delta[0];
-    for (int k = 1; k < 4; ++k)
-        m[k] = (delta[k - 1] + delta[k]) / 2.0;
-    m[4] = 0.0;
-    for (int k = 0; k < 4; ++k) {
-        const double al = m[k] / delta[k];
-        const double be = m[k + 1] / delta[k];
-        if (al * al + be * be > 9.0) {
-            const double tau = 3.0 / std::sqrt(al * al + be * be);
-            m[k] = tau * al * delta[k];
-            m[k + 1] = tau * be * delta[k];
-        }
-    }
-    int k = 1;
-    while (k < 4 && rho > X[k])
-        ++k;
-    const double h = X[k] - X[k - 1];
-    const double t = (rho - X[k - 1]) / h;
-    const double v = levels[k - 1] * (2 * t * t * t - 3 * t * t + 1) + h * m[k - 1] * (t * t * t - 2 * t * t + t)
-                     + levels[k] * (-2 * t * t * t + 3 * t * t) + h * m[k] * (t * t * t - t * t);
-    return std::min(1.0, std::max(0.0, v));
+    return std::clamp(starburstref::monotoneLevel(X, levels, rho), 0.0, 1.0);
 }
 
 TEST_F(StarBurstRender, OneRayAlongItsAxisFollowsTheContours)
