@@ -73,6 +73,10 @@ endfunction()
 # program and the QML tests import it by URI.
 # The plug-in class the effect modules share (each module has its own .cpp).
 set(ZV_MODULE_PLUGIN_HEADER ${CMAKE_SOURCE_DIR}/modules/common/TMosarcoPlugin.h)
+# The plug-in classes the layer and node libraries and the component modules
+# share (each module has its own .cpp).
+set(ZV_BASIC_PLUGIN_HEADER ${CMAKE_SOURCE_DIR}/modules/common/TBasicPlugin.h)
+set(ZV_CONTROLS_PLUGIN_HEADER ${CMAKE_SOURCE_DIR}/modules/common/TControlsPlugin.h)
 
 function(zv_add_qml_module target)
   cmake_parse_arguments(ARG "" "URI" "SOURCES;LIBS" ${ARGN})
@@ -142,6 +146,44 @@ function(zv_add_gtest_folder)
       target_include_directories(${name} PRIVATE ${ARG_INCLUDES})
     endif()
   endforeach()
+endfunction()
+
+# zv_column_table(<file> ROW <prefix> LINE <function> [LISTS <kind>...])
+# Reads a table whose columns are classes, one row "<prefix><KIND>(cell, ...)"
+# a line. A row of a kind named in LISTS sets <KIND> in the caller to its
+# cells; every other row calls <function>(<out> <kind> <column> <cell>...)
+# once a column, which sets <out> to that column's line of the row ("" for
+# none). The lines of column i end up in ZV_COLUMN_<i> in the caller, and the
+# number of columns in ZV_COLUMNS.
+function(zv_column_table file)
+  cmake_parse_arguments(ARG "" "ROW;LINE" "LISTS" ${ARGN})
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
+  file(STRINGS ${file} rows REGEX "^${ARG_ROW}")
+  set(columns 0)
+  foreach(row ${rows})
+    if(NOT row MATCHES "^${ARG_ROW}([A-Z]+)\\((.*)\\)$")
+      message(FATAL_ERROR "${file}: row not understood: ${row}")
+    endif()
+    set(kind ${CMAKE_MATCH_1})
+    string(REPLACE ", " ";" cells "${CMAKE_MATCH_2}")
+    if(kind IN_LIST ARG_LISTS)
+      set(${kind} ${cells} PARENT_SCOPE)
+      list(LENGTH cells columns)
+      continue()
+    endif()
+    if(columns EQUAL 0)
+      message(FATAL_ERROR "${file}: the rows of ${ARG_LISTS} come first")
+    endif()
+    math(EXPR last "${columns} - 1")
+    foreach(i RANGE ${last})
+      cmake_language(CALL ${ARG_LINE} line ${kind} ${i} ${cells})
+      string(APPEND column_${i} "${line}")
+    endforeach()
+  endforeach()
+  foreach(i RANGE ${columns})
+    set(ZV_COLUMN_${i} "${column_${i}}" PARENT_SCOPE)
+  endforeach()
+  set(ZV_COLUMNS ${columns} PARENT_SCOPE)
 endfunction()
 
 # zv_add_bench_folder(DIR <dir> LIBS ...)

@@ -1,3 +1,6 @@
+// The QML extension plug-in of the basic test layers: registers the module's
+// resources, then NBrightnessContrast, NBlurSimple and NDrawShape as QML
+// types 1.0 of the URI and with the core's class registry.
 #include "TBasicPlugin.h"
 
 #include "NBasicResources.h"

@@ -31,7 +31,7 @@ protected:
     QString renderWith(TSFbo& image, const QMap<QString, QVariant>& elementMap,
                        const QMap<QString, QVariant>& groupMap, float limit)
     {
-        Renderer renderer;
+        Renderer renderer(LFEdition::layers());
         return renderWith(renderer, image, elementMap, groupMap, limit);
     }
     QString renderWith(V2RenderToThePxlEleNode& renderer, TSFbo& image, const QMap<QString, QVariant>& elementMap,

@@ -2,6 +2,7 @@
 
 #include "GLBlendMode.h"
 #include "GLImFilter.h"
+#include "LFEdition.h"
 #include "LightFlare.h"
 #include "TSFbo.h"
 
@@ -104,11 +105,11 @@ void V2GroupRelativeToOnePxlWorker::compositeLinear(const TSFbo& groupImage, TSF
         groupImage.scaleTo(light);
         const float sigma = s * 0.5f / 2.2f;
         if (s > 1.f && std::floor(2.2f * sigma + 0.5f) > 1.f)
-            LightFlare::globalGaussianBlur(light, sigma);
+            LFEdition::layers().globalGaussianBlur(light, sigma);
     }
 
     GLProg::disableGlBlending();
-    GLImFilter tint(LightFlare::shaderPath("groupnodecasttint.frag"));
+    GLImFilter tint(LFEdition::layers().shaderPath("groupnodecasttint.frag"));
     tint.setTexture(QStringLiteral("inputTexture0"), light, QStringLiteral("2D"), GL_LINEAR, GL_MIRRORED_REPEAT);
     tint.setUniformValue(QStringLiteral("hue"), m_param_group.value(QStringLiteral("hue")).toFloat());
     tint.setUniformValue(QStringLiteral("saturation"), m_param_group.value(QStringLiteral("saturation")).toFloat());
@@ -116,7 +117,7 @@ void V2GroupRelativeToOnePxlWorker::compositeLinear(const TSFbo& groupImage, TSF
     const TSFbo tinted = tint.render(below.size(), below.internalFormat());
     GLProg::disableGlBlending();
 
-    GLImFilter combine(LightFlare::shaderPath("linear_srgb_to_srgb.frag"));
+    GLImFilter combine(LFEdition::layers().shaderPath("linear_srgb_to_srgb.frag"));
     combine.setUniformValue(QStringLiteral("brightness0"), paramValue<float>(QStringLiteral("brightness")));
     combine.setUniformValue(QStringLiteral("brightness1"), 1.f);
     below = combine.filter(tinted, below);

@@ -13,7 +13,7 @@ QString V2LightMaskWorker::doProc(TSFbo& image)
 QString V2LightMaskWorker::renderLinearThisNode(TSFbo& image, QMap<QString, QVariant> elementMap,
                                                 QMap<QString, QVariant> groupMap)
 {
-    V2RenderLightMask renderer;
+    V2RenderLightMask renderer(LFEdition::layers());
     renderer.m_occlusionIn = m_occlusionIn;
     return renderWith(renderer, image, elementMap, groupMap, 1000000.f);
 }

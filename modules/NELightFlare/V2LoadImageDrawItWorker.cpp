@@ -13,7 +13,7 @@ QString V2LoadImageDrawItWorker::doProc(TSFbo& image)
 QString V2LoadImageDrawItWorker::renderLinearThisNode(TSFbo& image, QMap<QString, QVariant> elementMap,
                                                       QMap<QString, QVariant> groupMap)
 {
-    V2RenderLoadImageDrawIt renderer;
+    V2RenderLoadImageDrawIt renderer(LFEdition::layers());
     renderer.m_imageTexture = m_loadedImage;
     return renderWith(renderer, image, elementMap, groupMap, 1000000.f);
 }

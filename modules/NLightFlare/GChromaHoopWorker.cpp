@@ -3,6 +3,7 @@
 #include "GLProg.h"
 #include "GLVertices.h"
 #include "LFSeededRandom.h"
+#include "LFEdition.h"
 #include "LightFlare.h"
 #include "LightFlareElementPass.h"
 #include "TSFbo.h"
@@ -83,7 +84,8 @@ void setPass(QOpenGLShaderProgram* p, const Segments& s, int first, int n)
 QString drawHoop(TSFbo& target, const QMap<QString, QVariant>& map, const QVector<QVector2D>& quad)
 {
     const Segments s = GChromaHoopWorker::layout(map);
-    GLProg prog(LightFlare::shaderPath("lensflarechromahoop.frag"), LightFlare::shaderPath("lightflareelementdraw.vert"));
+    GLProg prog(LFEdition::nodes().shaderPath("lensflarechromahoop.frag"),
+                LFEdition::nodes().shaderPath("lightflareelementdraw.vert"));
     QOpenGLShaderProgram* p = prog.program();
     target.bind();
     target.bindViewport();

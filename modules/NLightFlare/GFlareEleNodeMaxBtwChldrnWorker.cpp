@@ -2,6 +2,7 @@
 
 #include "DefaultBlendScope.h"
 #include "GLImFilter.h"
+#include "LFEdition.h"
 #include "LightFlare.h"
 
 #include <QOpenGLFunctions_3_3_Core>
@@ -14,7 +15,7 @@ const QString kDefaultVert = QStringLiteral(":/imagecore/glshaders/default.vert"
 
 TSFbo opaqueBlack(const TSFbo& like)
 {
-    GLImFilter fill(LightFlare::shaderPath("glinitializetexture4chshader.frag"), kDefaultVert);
+    GLImFilter fill(LFEdition::nodes().shaderPath("glinitializetexture4chshader.frag"), kDefaultVert);
     fill.setUniformValue(QStringLiteral("initializationValueVec4"), QVector4D(0.f, 0.f, 0.f, 1.f));
     return fill.render(like.size(), like.internalFormat(), like.scale());
 }
@@ -43,14 +44,14 @@ QString GFlareEleNodeMaxBtwChldrnWorker::proc(const TSFbo& in, TSFbo& out, QList
         return error;
 
     DefaultBlendScope::restore();
-    GLImFilter scale(LightFlare::shaderPath("brightnessscalewtrunc.frag"), kDefaultVert);
+    GLImFilter scale(LFEdition::nodes().shaderPath("brightnessscalewtrunc.frag"), kDefaultVert);
     scale.setUniformValue(QStringLiteral("brightness"), m_brightness);
     const TSFbo scaled = scale.filter(brightest);
 
     const int w = in.width();
     const int h = in.height();
     const float sigma = float(double(sigmaRelative * sigmaRelative) * double(std::max(w, h)) * 0.02);
-    GLImFilter gauss(LightFlare::shaderPath("gaussian1d.frag"), kDefaultVert);
+    GLImFilter gauss(LFEdition::nodes().shaderPath("gaussian1d.frag"), kDefaultVert);
     gauss.setUniformValue(QStringLiteral("sigma"), sigma);
     gauss.setUniformValue(QStringLiteral("offsetOnePixel"), QPointF(1.f / float(w), 0.f));
     const TSFbo horizontal = gauss.filter(scaled);
@@ -67,7 +68,7 @@ QString GFlareEleNodeMaxBtwChldrnWorker::renderChildren(const TSFbo& in, QList<c
     DefaultBlendScope::restore();
     TSFbo blank = opaqueBlack(in);
     DefaultBlendScope::restore();
-    GLImFilter keepBrighter(LightFlare::shaderPath("maxlightnessgl.frag"), kDefaultVert);
+    GLImFilter keepBrighter(LFEdition::nodes().shaderPath("maxlightnessgl.frag"), kDefaultVert);
     for (TNodeWorker* child : childWorkers()) {
         TSFbo canvas = blank;
         const QString error = child->proc(canvas, canvas, workers);

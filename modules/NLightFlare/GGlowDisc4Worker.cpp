@@ -1,6 +1,7 @@
 #include "GGlowDisc4Worker.h"
 
 #include "GLProg.h"
+#include "LFEdition.h"
 #include "LightFlare.h"
 #include "LightFlareElementPass.h"
 #include "V2RenderGlowDisc4.h"
@@ -14,7 +15,8 @@ QString drawDisc(TSFbo& target, const QMap<QString, QVariant>& map, const QVecto
     const V2RenderGlowDisc4::RadialProfile profile = V2RenderGlowDisc4::readProfile(map);
     if (profile.begin >= 6)
         return QStringLiteral("no drawing");
-    GLProg prog(LightFlare::shaderPath("lightflareglowdisc4.frag"), LightFlare::shaderPath("lightflareelementdraw.vert"));
+    GLProg prog(LFEdition::nodes().shaderPath("lightflareglowdisc4.frag"),
+                LFEdition::nodes().shaderPath("lightflareelementdraw.vert"));
     QOpenGLShaderProgram* p = prog.program();
     p->bind();
     LightFlare::setElementUniforms(p, map, quad);

@@ -1,6 +1,7 @@
 #include "GGlowEdgeRingWorker.h"
 
 #include "GLProg.h"
+#include "LFEdition.h"
 #include "LightFlare.h"
 #include "LightFlareElementPass.h"
 #include "V2RenderGlowEdgeRing.h"
@@ -15,7 +16,8 @@ constexpr float kDrawingAreaLimit = 250000.f;
 
 QString drawEdgeRing(TSFbo& target, const QMap<QString, QVariant>& map, const QVector<QVector2D>& quad)
 {
-    GLProg prog(LightFlare::shaderPath("glowedgering.frag"), LightFlare::shaderPath("lightflareelementdraw.vert"));
+    GLProg prog(LFEdition::nodes().shaderPath("glowedgering.frag"),
+                LFEdition::nodes().shaderPath("lightflareelementdraw.vert"));
     QOpenGLShaderProgram* p = prog.program();
     const QVector<float> radii = V2RenderGlowEdgeRing::ringRadii(mapFloat(map, QStringLiteral("ringWidth")),
                                                                  mapFloat(map, QStringLiteral("ringNum")));

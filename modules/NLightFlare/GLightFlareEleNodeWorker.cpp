@@ -2,6 +2,7 @@
 
 #include "DefaultBlendScope.h"
 #include "GLImFilter.h"
+#include "LFEdition.h"
 #include "LightFlare.h"
 
 #include <QVector4D>
@@ -104,7 +105,7 @@ QVariantMap GLightFlareEleNodeWorker::cal_paramsTextureLocationEtc_fromRelatedTo
     const float size = LightFlare::determineImageReferenceLength(w, h) * mapFloat(placement, QStringLiteral("scaleTotal"));
     const QPointF center = LightFlare::mapPoint(placement, QStringLiteral("ptTextureCenter"));
     return {{QStringLiteral("points4_QList_afterTransform"),
-             LightFlare::cal_pt4_basedOnShapeParameters(center, w, h, size,
+             LFEdition::nodes().cal_pt4_basedOnShapeParameters(center, w, h, size,
                                                         mapFloat(placement, QStringLiteral("aspectRatioTotal")),
                                                         mapFloat(placement, QStringLiteral("orientationTotal")))},
             {QStringLiteral("ptTextureCenter"), center},
@@ -121,7 +122,7 @@ QVariantMap GLightFlareEleNodeWorker::cal_paramsTextureLocationEtc_fromRelatedTo
 TSFbo GLightFlareEleNodeWorker::freshElementBuffer(const TSFbo& like)
 {
     GLProg::disableGlBlending();
-    GLImFilter fill(LightFlare::shaderPath("glinitializetexture4chshader.frag"),
+    GLImFilter fill(LFEdition::nodes().shaderPath("glinitializetexture4chshader.frag"),
                     QStringLiteral(":/imagecore/glshaders/default.vert"));
     fill.setUniformValue(QStringLiteral("initializationValueVec4"), QVector4D(0.f, 0.f, 0.f, 1.f));
     return fill.render(like.size(), like.internalFormat(), like.scale());

@@ -3,6 +3,7 @@
 #include "DefaultBlendScope.h"
 #include "GGroupOnRayWorker.h"
 #include "GLImFilter.h"
+#include "LFEdition.h"
 #include "LightFlare.h"
 #include "TNode.h"
 
@@ -72,7 +73,7 @@ QString GLightFlareGroupingWorker::doProc(TSFbo& inOut)
     m_param_sprite.insert(QStringLiteral("orientationGrouping"), orientation);
     m_param_sprite.insert(QStringLiteral("thisNodeType"), thisNodeType());
 
-    GLImFilter fill(LightFlare::shaderPath("glinitializetexture4chshader.frag"),
+    GLImFilter fill(LFEdition::nodes().shaderPath("glinitializetexture4chshader.frag"),
                     QStringLiteral(":/imagecore/glshaders/default.vert"));
     DefaultBlendScope::restore();
     fill.setUniformValue(QStringLiteral("initializationValueVec4"), QVector4D(0.f, 0.f, 0.f, 1.f));
@@ -111,7 +112,7 @@ QString GLightFlareGroupingWorker::postProc(const TSFbo& in, TSFbo& out)
 void GLightFlareGroupingWorker::addLinearLight(const TSFbo& light, TSFbo& out)
 {
     DefaultBlendScope::restore();
-    GLImFilter add(LightFlare::shaderPath("linear_srgb_to_srgb.frag"),
+    GLImFilter add(LFEdition::nodes().shaderPath("linear_srgb_to_srgb.frag"),
                    QStringLiteral(":/imagecore/glshaders/default.vert"));
     add.setUniformValue(QStringLiteral("brightness0"), LightFlare::mapFloat(params(), QStringLiteral("brightness")));
     add.setUniformValue(QStringLiteral("brightness1"), 1.f);

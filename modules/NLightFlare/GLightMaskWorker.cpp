@@ -4,6 +4,7 @@
 #include "GLImFilter.h"
 #include "GLProg.h"
 #include "LFUserImage.h"
+#include "LFEdition.h"
 #include "LightFlare.h"
 #include "LightFlareDrawingArea.h"
 #include "LightFlareElementPass.h"
@@ -70,7 +71,7 @@ QString GLightMaskWorker::lightThroughtMaskRender(TSFbo& light, TSFbo& mask, QMa
 void GLightMaskWorker::scatterPass(TSFbo& light, const TSFbo& mask, LFLightScatter::Method method, float exposure,
                                    float decay, const QVector2D& lightPosition)
 {
-    GLImFilter pass(LightFlare::shaderPath(LFLightScatter::program(method)),
+    GLImFilter pass(LFEdition::nodes().shaderPath(LFLightScatter::program(method)),
                     QStringLiteral(":/imagecore/glshaders/default.vert"));
     GLProg::disableGlBlending();
     pass.setUniformValue(QStringLiteral("exposure"), exposure);

@@ -1,6 +1,7 @@
 #include "GPolygonEle2Worker.h"
 
 #include "GLProg.h"
+#include "LFEdition.h"
 #include "LightFlare.h"
 #include "LightFlareElementPass.h"
 #include "V2RenderGlowDisc4.h"
@@ -17,7 +18,8 @@ QString drawPolygon(TSFbo& target, const QMap<QString, QVariant>& map, const QVe
     if (profile.begin >= 6)
         return QStringLiteral("no drawing");
     const float theta = GPolygonEle2Worker::sectorAngle(mapFloat(map, QStringLiteral("sideNum")));
-    GLProg prog(LightFlare::shaderPath("lensflarepolygon2.frag"), LightFlare::shaderPath("lightflareelementdraw.vert"));
+    GLProg prog(LFEdition::nodes().shaderPath("lensflarepolygon2.frag"),
+                LFEdition::nodes().shaderPath("lightflareelementdraw.vert"));
     QOpenGLShaderProgram* p = prog.program();
     p->bind();
     LightFlare::setElementUniforms(p, map, quad);

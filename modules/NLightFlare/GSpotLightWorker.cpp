@@ -1,6 +1,7 @@
 #include "GSpotLightWorker.h"
 
 #include "GLProg.h"
+#include "LFEdition.h"
 #include "LightFlare.h"
 #include "LightFlareElementPass.h"
 
@@ -23,7 +24,8 @@ float halfAngle(float opening)
 
 QString drawSpotLight(TSFbo& target, const QMap<QString, QVariant>& map, const QVector<QVector2D>& quad)
 {
-    GLProg prog(LightFlare::shaderPath("spotlight.frag"), LightFlare::shaderPath("lightflareelementdraw.vert"));
+    GLProg prog(LFEdition::nodes().shaderPath("spotlight.frag"),
+                LFEdition::nodes().shaderPath("lightflareelementdraw.vert"));
     QOpenGLShaderProgram* p = prog.program();
     p->bind();
     qDebug() << "points4_QVector_afterTransform: " << quad;

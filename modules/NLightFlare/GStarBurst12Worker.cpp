@@ -3,6 +3,7 @@
 #include "DefaultBlendScope.h"
 #include "GLImFilter.h"
 #include "GLVertices.h"
+#include "LFEdition.h"
 #include "LightFlare.h"
 #include "LightFlareDrawingArea.h"
 #include "LightFlareElementPass.h"
@@ -55,8 +56,8 @@ void blendByMaximum()
 void drawRays(TSFbo& target, const Map& map, const StarBurstLayout& layout, const QVector<QVector2D>& quad,
               const QVector3D& tint)
 {
-    GLProg prog(LightFlare::shaderPath("lightflarestarburst.frag"),
-                LightFlare::shaderPath("lightflareelementdraw.vert"));
+    GLProg prog(LFEdition::nodes().shaderPath("lightflarestarburst.frag"),
+                LFEdition::nodes().shaderPath("lightflareelementdraw.vert"));
     QOpenGLShaderProgram* p = prog.program();
     target.bind();
     target.bindViewport();
@@ -92,8 +93,8 @@ TSFbo drawHalo(const TSFbo& like, const Map& map, const StarBurstLayout& layout,
                const QVector3D& tint)
 {
     TSFbo halo = GLightFlareEleNodeWorker::freshElementBuffer(like);
-    GLProg prog(LightFlare::shaderPath("lightflarestarpolygonbackground5.frag"),
-                LightFlare::shaderPath("lightflareelementdraw.vert"));
+    GLProg prog(LFEdition::nodes().shaderPath("lightflarestarpolygonbackground5.frag"),
+                LFEdition::nodes().shaderPath("lightflareelementdraw.vert"));
     QOpenGLShaderProgram* p = prog.program();
     halo.bind();
     halo.bindViewport();
@@ -140,10 +141,10 @@ QString GStarBurst12Worker::render(TSFbo& inOut, QMap<QString, QVariant> map)
         drawRays(inOut, map, layout, quad, tint);
     DefaultBlendScope::restore();
     const float sigma = LightFlare::elementSofteningSigma(map);
-    LightFlare::localGaussianBlurAnds2linear(inOut, quad, sigma);
+    LFEdition::nodes().localGaussianBlurAnds2linear(inOut, quad, sigma);
     if (drawn && layout.spikes >= 3) {
         TSFbo halo = drawHalo(inOut, map, layout, quad, tint);
-        LightFlare::localGaussianBlurAnds2linear(halo, quad, sigma);
+        LFEdition::nodes().localGaussianBlurAnds2linear(halo, quad, sigma);
         LightFlare::addLightOnto(halo, inOut);
     }
     LightFlare::resampleTo(inOut, entrySize);

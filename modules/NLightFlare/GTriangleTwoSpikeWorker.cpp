@@ -1,6 +1,7 @@
 #include "GTriangleTwoSpikeWorker.h"
 
 #include "GLProg.h"
+#include "LFEdition.h"
 #include "LightFlare.h"
 #include "LightFlareElementPass.h"
 #include "V2RenderGlowTriangle.h"
@@ -22,7 +23,8 @@ float dividingSize(float size)
 
 QString drawTwoSpike(TSFbo& target, const QMap<QString, QVariant>& map, const QVector<QVector2D>& quad)
 {
-    GLProg prog(LightFlare::shaderPath("triangletwospike.frag"), LightFlare::shaderPath("lightflareelementdraw.vert"));
+    GLProg prog(LFEdition::nodes().shaderPath("triangletwospike.frag"),
+                LFEdition::nodes().shaderPath("lightflareelementdraw.vert"));
     QOpenGLShaderProgram* p = prog.program();
     p->bind();
     LightFlare::setElementUniforms(p, map, quad);

@@ -5,6 +5,7 @@
 #include "GLProg.h"
 #include "GLVertices.h"
 #include "GLightFlareEleNodeWorker.h"
+#include "LFEdition.h"
 #include "LightFlare.h"
 #include "LightFlareDrawingArea.h"
 #include "TSFbo.h"
@@ -29,7 +30,7 @@ QString drawElementPass(TSFbo& inOut, QMap<QString, QVariant> map, const Element
     const QString text = draw(inOut, map, quad);
     DefaultBlendScope::restore();
     if (text.isEmpty() && rules.soften)
-        localGaussianBlurAnds2linear(inOut, quad, elementSofteningSigma(map));
+        LFEdition::nodes().localGaussianBlurAnds2linear(inOut, quad, elementSofteningSigma(map));
     resampleTo(inOut, entrySize);
     return text;
 }

@@ -4,6 +4,7 @@
 #include "GLBlendMode.h"
 #include "GLImFilter.h"
 #include "GLProg.h"
+#include "LFEdition.h"
 #include "LightFlare.h"
 #include "TNode.h"
 
@@ -18,7 +19,7 @@ const QString kDefaultVert = QStringLiteral(":/imagecore/glshaders/default.vert"
 
 TSFbo opaqueBlack(const QSize& size, GLenum format, float scale)
 {
-    GLImFilter fill(LightFlare::shaderPath("glinitializetexture4chshader.frag"), kDefaultVert);
+    GLImFilter fill(LFEdition::nodes().shaderPath("glinitializetexture4chshader.frag"), kDefaultVert);
     fill.setUniformValue(QStringLiteral("initializationValueVec4"), QVector4D(0.f, 0.f, 0.f, 1.f));
     return fill.render(size, format, scale);
 }
@@ -63,7 +64,7 @@ QString V2GroupRelativeToOnePxlWorker::postProc(const TSFbo& in, TSFbo& out)
         return QString();
     const int blendMode = paramValue<int>(QStringLiteral("blendMode"));
     if (blendMode == TNode::LinearDodge) {
-        GLImFilter add(LightFlare::shaderPath("linear_srgb_to_srgb.frag"), kDefaultVert);
+        GLImFilter add(LFEdition::nodes().shaderPath("linear_srgb_to_srgb.frag"), kDefaultVert);
         add.setUniformValue(QStringLiteral("brightness0"), LightFlare::mapFloat(params(), QStringLiteral("brightness")));
         add.setUniformValue(QStringLiteral("brightness1"), 1.f);
         TSFbo sum = add.filter(placedFlare(flare), out);

@@ -3,6 +3,7 @@
 #include "DefaultBlendScope.h"
 #include "GLImFilter.h"
 #include "GLProg.h"
+#include "LFEdition.h"
 #include "LightFlare.h"
 #include "TNode.h"
 
@@ -27,7 +28,7 @@ QString V2LightFlareToThePxlEleNodeWorker::doProc(TSFbo& buffer)
     const Map groupMap = get_param_group_from_GroupRelativeToOnePxl(buffer);
     if (paramValue<int>(QStringLiteral("blendMode")) != TNode::Normal && !buffer.isEmpty()) {
         DefaultBlendScope::restore();
-        GLImFilter fill(LightFlare::shaderPath("glinitializetexture4chshader.frag"),
+        GLImFilter fill(LFEdition::nodes().shaderPath("glinitializetexture4chshader.frag"),
                         QStringLiteral(":/imagecore/glshaders/default.vert"));
         fill.setUniformValue(QStringLiteral("initializationValueVec4"), QVector4D(0.f, 0.f, 0.f, 1.f));
         buffer = fill.render(buffer.size(), buffer.internalFormat(), buffer.scale());

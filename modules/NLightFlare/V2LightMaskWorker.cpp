@@ -12,7 +12,7 @@ QString V2LightMaskWorker::renderLinearThisNode(TSFbo& buffer, Map elementMap, M
     reloadUserImage(m_occlusionIn);
     if (m_occlusionIn.isEmpty())
         return QString();
-    V2RenderLightMask renderer;
+    V2RenderLightMask renderer(LFEdition::nodes());
     renderer.m_occlusionIn = m_occlusionIn;
     renderer.renderElementFast(buffer, elementMap, groupMap, 1000000.f);
     playNice();

@@ -12,7 +12,7 @@ QString V2LoadImageDrawItWorker::renderLinearThisNode(TSFbo& buffer, Map element
     reloadUserImage(m_loadedImage);
     if (m_loadedImage.isEmpty())
         return QString();
-    V2RenderLoadImageDrawIt renderer;
+    V2RenderLoadImageDrawIt renderer(LFEdition::nodes());
     renderer.m_imageTexture = m_loadedImage;
     renderer.renderElementFast(buffer, elementMap, groupMap, 1000000.f);
     playNice();

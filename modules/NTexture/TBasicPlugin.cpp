@@ -1,3 +1,6 @@
+// The QML extension plug-in of the overlay layer library: registers the
+// library's resources, then every layer class of NTXLayerClasses.def, in its
+// order, as a QML type 1.0 of the URI and with the core's class registry.
 #include "TBasicPlugin.h"
 
 #include "NTXLayers.h"

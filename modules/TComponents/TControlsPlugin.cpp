@@ -1,3 +1,6 @@
+// The plug-in of the QML module TComponents. It holds no state: it makes the
+// module's resources (QML files, icons, tour pictures) available and gives
+// every upper-case "Name.qml" of them the type name Name.
 #include "TControlsPlugin.h"
 
 #include <QDir>

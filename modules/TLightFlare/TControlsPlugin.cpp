@@ -1,3 +1,5 @@
+// The plug-in of the QML module TLightFlare: it registers the module's
+// resources (compiled QML under "qrc:/TLightFlare/" and its icons) and no type.
 #include "TControlsPlugin.h"
 
 #include <QtQml>

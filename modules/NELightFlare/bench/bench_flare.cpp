@@ -9,6 +9,7 @@
 #include "BenchSizes.h"
 #include "FlareTestSupport.h"
 #include "GLProg.h"
+#include "LFEdition.h"
 #include "LightFlare.h"
 #include "V2GroupRelativeToOnePxlWorker.h"
 #include "V2RenderStarBurst.h"
@@ -129,7 +130,7 @@ void runBurst(benchmark::State& state, const char* className, float limit)
     const QVariantMap group = V2GroupRelativeToOnePxlWorker::initialize_m_param_group();
     TSFbo image(size.width(), size.height(), GL_RGBA32F);
     for (auto _ : state) {
-        Renderer renderer;
+        Renderer renderer(LFEdition::layers());
         renderer.renderElementFast(image, params, group, limit);
         GLProg::funcs()->glFinish();
     }
@@ -171,7 +172,7 @@ void BM_FlareGaussian(benchmark::State& state)
     lfInitResources();
     TSFbo image(photoOf(int(state.range(0))), GL_RGBA32F);
     for (auto _ : state) {
-        LightFlare::globalGaussianBlur(image, kSigma);
+        LFEdition::layers().globalGaussianBlur(image, kSigma);
         GLProg::funcs()->glFinish();
     }
 }

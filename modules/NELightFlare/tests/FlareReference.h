@@ -4,6 +4,7 @@
 // over a known square, for comparing a renderer against its formula.
 
 #include "FlareTestSupport.h"
+#include "LFEdition.h"
 #include "LightFlare.h"
 #include "V2GroupRelativeToOnePxlWorker.h"
 #include "V2RenderToThePxlEleNode.h"
@@ -74,7 +75,7 @@ protected:
         for (auto it = own.begin(); it != own.end(); ++it)
             element.insert(it.key(), it.value());
         return V2RenderToThePxlEleNode::get_params_fullForElement(
-            V2GroupRelativeToOnePxlWorker::initialize_m_param_group(), element, kSize, kSize);
+            LFEdition::layers(), V2GroupRelativeToOnePxlWorker::initialize_m_param_group(), element, kSize, kSize);
     }
 
     static double elementCoordinate(int pixel) { return (pixel + 0.5 - 100.0) / kHalfSide; }

@@ -69,7 +69,7 @@ TEST_F(FlareElements, GlowRing)
     } cases[] = {{3.6f, 50.18f}, {0.5f, 8.f}, {0.f, 0.f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kq);
-        V2RenderGlowRing ring;
+        V2RenderGlowRing ring(LFEdition::layers());
         const double worst = worstOverQuad(ring, fullMap({{"kl_lastSegment", c.kl}, {"kq_lastSegment", c.kq}}),
                                            [&](double x, double y) { return ringLightness(std::hypot(x, y), c.kl, c.kq); });
         EXPECT_LT(worst, 2e-3);
@@ -85,7 +85,7 @@ TEST_F(FlareElements, FadingGlowDiscIgnoresTheCallersProfile)
     } cases[] = {{0.05f, 4.5f, 75.f}, {0.f, 4.5f, 75.f}, {0.95f, 4.5f, 75.f}, {-0.2f, 1.f, 10.f}, {0.3f, 0.f, 0.f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rCenter);
-        V2RenderGlowDiscFading disc;
+        V2RenderGlowDiscFading disc(LFEdition::layers());
         // A caller's profile keys change nothing.
         const Map full = fullMap({{"rCenter", c.rCenter}, {"kl_lastSegment", c.kl}, {"kq_lastSegment", c.kq},
                                   {"r1", 0.4f}, {"v6", 1.f}, {"powerVal45", 3.f}});
@@ -104,7 +104,7 @@ TEST_F(FlareElements, SpotLightCone)
     } cases[] = {{30.f, 4.5f, 75.f}, {180.f, 4.5f, 75.f}, {60.f, 0.f, 0.f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.outerArc);
-        V2RenderSpotLight spot;
+        V2RenderSpotLight spot(LFEdition::layers());
         const Map full = fullMap({{"outerHalfAngle", c.outerArc}, {"innerHalfAngle", 0.f},
                                   {"angleFallOffPowerVal", 1.f}, {"kl", c.kl}, {"kq", c.kq}});
         EXPECT_LT(worstOverQuad(spot, full,

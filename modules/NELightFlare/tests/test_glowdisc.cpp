@@ -1,6 +1,7 @@
 // The glow disc drawn alone in linear mode (no blur), read back along a
 // radius against the profile formulas, and its blend options.
 #include "FlareReference.h"
+#include "LFEdition.h"
 #include "LightFlare.h"
 #include "V2GroupRelativeToOnePxlWorker.h"
 #include "V2RenderGlowDisc4.h"
@@ -31,7 +32,8 @@ Map discMap(const Map& profile)
     element.insert("kq_lastSegment", 75.f);
     for (auto it = profile.begin(); it != profile.end(); ++it)
         element.insert(it.key(), it.value());
-    return V2RenderToThePxlEleNode::get_params_fullForElement(V2GroupRelativeToOnePxlWorker::initialize_m_param_group(),
+    return V2RenderToThePxlEleNode::get_params_fullForElement(LFEdition::layers(),
+                                                              V2GroupRelativeToOnePxlWorker::initialize_m_param_group(),
                                                               element, kSize, kSize);
 }
 
@@ -84,7 +86,7 @@ protected:
     QString draw(const Map& full, cv::Mat& result, const cv::Mat& below = cv::Mat())
     {
         TSFbo image(below.empty() ? flaretest::flat(kSize, kSize, cv::Scalar(0, 0, 0, 1)) : below, GL_RGBA32F);
-        V2RenderGlowDisc4 renderer;
+        V2RenderGlowDisc4 renderer(LFEdition::layers());
         const QString text = renderer.renderElementW4PtsRenderingArea(image, full, 2);
         result = image.dataToMat(CV_32FC4);
         return text;

@@ -2,6 +2,7 @@
 // of the elements' light onto the image below.
 #include "FlareTestSupport.h"
 #include "GLBlendMode.h"
+#include "LFEdition.h"
 #include "LightFlare.h"
 #include "V2GroupRelativeToOnePxlWorker.h"
 
@@ -194,7 +195,7 @@ TEST_F(FlareGroup, SmallImagesBlurTheScaledLightFromScaleThree)
 
         TSFbo light(photo.size().width, photo.size().height, GL_RGBA32F);
         TSFbo(drawn, GL_RGBA32F).scaleTo(light);
-        LightFlare::globalGaussianBlur(light, c.sigma);
+        LFEdition::layers().globalGaussianBlur(light, c.sigma);
         const cv::Mat expected = referenceComposite(light.dataToMat(CV_32FC4), photo, 0, 0, 0, 1);
         EXPECT_LT(gputest::maxDiff(below.dataToMat(CV_32FC4), expected), 1.0 / 255.0);
     }

@@ -110,7 +110,7 @@ protected:
         params.unite(hoop(0.8f, 0.8f, 135.f, 0.95f));
         for (auto it = own.begin(); it != own.end(); ++it)
             params.insert(it.key(), it.value());
-        V2RenderChromaHoop renderer;
+        V2RenderChromaHoop renderer(LFEdition::layers());
         TSFbo image(flaretest::flat(kSize, kSize, cv::Scalar(0.3, 0.3, 0.3, 1)), GL_RGBA32F);
         EXPECT_EQ(renderer.renderElementW4PtsRenderingArea(image, fullMap(params), 2), "");
         EXPECT_FALSE(GLProg::funcs()->glIsEnabled(GL_BLEND));

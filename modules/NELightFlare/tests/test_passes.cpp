@@ -3,6 +3,7 @@
 // blur inside a quad, the sRGB decoding of a quad, the overlap area and the
 // tint colour.
 #include "FlareTestSupport.h"
+#include "LFEdition.h"
 #include "LightFlare.h"
 
 #include <cmath>
@@ -66,7 +67,7 @@ TEST_F(FlarePasses, GlobalBlurMatchesTheKernel)
     for (float sigma : {0.2f, 1.f, 2.7f}) {
         SCOPED_TRACE(sigma);
         TSFbo image(src, GL_RGBA32F);
-        LightFlare::globalGaussianBlur(image, sigma);
+        LFEdition::layers().globalGaussianBlur(image, sigma);
         const cv::Mat expected = referenceBlur(src, sigma, [](int, int) { return true; });
         EXPECT_LT(gputest::maxDiff(image.dataToMat(CV_32FC4), expected), 1e-4);
     }
@@ -79,7 +80,7 @@ TEST_F(FlarePasses, LocalBlurWorksInsideTheQuadOnly)
         SCOPED_TRACE(sigma);
         TSFbo image(src, GL_RGBA32F);
         // The second quad takes no part.
-        LightFlare::localGaussianBlur(image, kInnerQuad, {{5, 5}, {6, 5}, {5, 6}, {6, 6}}, sigma);
+        LFEdition::layers().localGaussianBlur(image, kInnerQuad, {{5, 5}, {6, 5}, {5, 6}, {6, 6}}, sigma);
         // The horizontal pass reads the whole input, the vertical one the quad.
         const cv::Mat rows = blur1d(src, sigma, true, innerPixel);
         const cv::Mat expected = blur1d(rows, sigma, false, innerPixel);
@@ -89,7 +90,7 @@ TEST_F(FlarePasses, LocalBlurWorksInsideTheQuadOnly)
     }
     // The whole-image quad takes the whole-image path.
     TSFbo whole(src, GL_RGBA32F);
-    LightFlare::localGaussianBlur(whole, {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}}, 1.f);
+    LFEdition::layers().localGaussianBlur(whole, {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}}, 1.f);
     EXPECT_LT(gputest::maxDiff(whole.dataToMat(CV_32FC4), referenceBlur(src, 1.f, [](int, int) { return true; })),
               1e-4);
 }
@@ -98,9 +99,9 @@ TEST_F(FlarePasses, SigmaZeroLeavesTheImageBitForBit)
 {
     const cv::Mat src = gputest::pattern(40, 30);
     TSFbo global(src, GL_RGBA32F);
-    LightFlare::globalGaussianBlur(global, 0.f);
+    LFEdition::layers().globalGaussianBlur(global, 0.f);
     TSFbo local(src, GL_RGBA32F);
-    LightFlare::localGaussianBlur(local, kInnerQuad, 0.f);
+    LFEdition::layers().localGaussianBlur(local, kInnerQuad, 0.f);
     EXPECT_EQ(cv::norm(global.dataToMat(CV_32FC4), src, cv::NORM_INF), 0.0);
     EXPECT_EQ(cv::norm(local.dataToMat(CV_32FC4), src, cv::NORM_INF), 0.0);
 }
@@ -110,7 +111,7 @@ TEST_F(FlarePasses, BlurAndLinearDecodesTheQuadIntoANewImage)
     const cv::Mat src = gputest::pattern(64, 64);
     TSFbo image(src, GL_RGBA32F);
     const TSFbo before = image;
-    LightFlare::localGaussianBlurAnds2linear(image, kInnerQuad, 0.f);
+    LFEdition::layers().localGaussianBlurAnds2linear(image, kInnerQuad, 0.f);
     EXPECT_NE(image, before);
     const cv::Mat result = image.dataToMat(CV_32FC4);
     double worst = 0.0;

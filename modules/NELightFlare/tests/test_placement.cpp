@@ -1,5 +1,6 @@
 // Element placement for a w x h image: centre, light angle, quad corners,
 // aspect conversions and the small-element rule.
+#include "LFEdition.h"
 #include "LightFlare.h"
 #include "V2GroupRelativeToOnePxlWorker.h"
 
@@ -49,7 +50,7 @@ TEST(Placement, CentreByRelation)
         {"unknown relation", {0.25, 0.5}, element(7, {}), {0, 0}},
     };
     for (const CentreCase& c : cases) {
-        const Map out = LightFlare::cal_paramsTextureLocationEtc_fromEleAndGroupV2(
+        const Map out = LFEdition::layers().cal_paramsTextureLocationEtc_fromEleAndGroupV2(
             groupWithLight(c.light.x(), c.light.y()), c.element, 1000.f, 500.f);
         const QPointF p = out.value(QStringLiteral("ptTextureCenter")).toPointF();
         EXPECT_NEAR(p.x(), c.centre.x(), 1e-3) << c.what;
@@ -65,20 +66,20 @@ TEST(Placement, LightAngleTurnsTheElement)
         float degrees;
     } cases[] = {{{0.25, 0.5}, -360.f}, {{0.75, 0.5}, -180.f}, {{0.5, 0.2}, -90.f}, {{0.5, 0.5}, 0.f}};
     for (const auto& c : cases) {
-        const Map out = LightFlare::cal_paramsTextureLocationEtc_fromEleAndGroupV2(
+        const Map out = LFEdition::layers().cal_paramsTextureLocationEtc_fromEleAndGroupV2(
             groupWithLight(c.light.x(), c.light.y()), element(0, {}), 1000.f, 500.f);
         EXPECT_NEAR(out.value(QStringLiteral("orientation")).toFloat(), c.degrees / 180.f * LightFlare::kPi, 1e-3)
             << c.light.x() << "," << c.light.y();
     }
     // Other relations do not follow the ray.
-    const Map out = LightFlare::cal_paramsTextureLocationEtc_fromEleAndGroupV2(groupWithLight(0.25, 0.5),
+    const Map out = LFEdition::layers().cal_paramsTextureLocationEtc_fromEleAndGroupV2(groupWithLight(0.25, 0.5),
                                                                                 element(2, {}), 1000.f, 500.f);
     EXPECT_FLOAT_EQ(out.value(QStringLiteral("orientation")).toFloat(), 0.f);
 }
 
 TEST(Placement, QuadCornersAndDoubledQuad)
 {
-    const Map out = LightFlare::cal_paramsTextureLocationEtc_fromEleAndGroupV2(groupWithLight(0.5, 0.5),
+    const Map out = LFEdition::layers().cal_paramsTextureLocationEtc_fromEleAndGroupV2(groupWithLight(0.5, 0.5),
                                                                                 element(0, {}), 1000.f, 500.f);
     const QList<QVariant> quad = out.value(QStringLiteral("points4_QList_afterTransform")).toList();
     const QList<QVariant> doubled = out.value(QStringLiteral("points4_QList_2TimeArea_afterTransform")).toList();
@@ -96,8 +97,8 @@ TEST(Placement, RotationIsRigidInPixels)
 {
     // A quarter turn of a square element in a wide image keeps its pixel
     // side: the edge from corner 0 to corner 1 becomes vertical.
-    const QList<QVariant> q
-        = LightFlare::cal_pt4_basedOnShapeParameters(QPointF(500, 250), 1000.f, 500.f, 100.f, 1.f, LightFlare::kPi / 2);
+    const QList<QVariant> q = LFEdition::layers().cal_pt4_basedOnShapeParameters(QPointF(500, 250), 1000.f, 500.f,
+                                                                                 100.f, 1.f, LightFlare::kPi / 2);
     const float dx = (q[2].toFloat() - q[0].toFloat()) * 500.f;
     const float dy = (q[3].toFloat() - q[1].toFloat()) * 250.f;
     EXPECT_NEAR(dx, 0.f, 1e-2);
@@ -119,8 +120,8 @@ TEST(Placement, AspectConversions)
     EXPECT_FLOAT_EQ(LightFlare::combineAspect({}), 1.f);
 
     // Tall: the width shrinks to 1 / A of the side.
-    const QList<QVariant> q = LightFlare::cal_pt4_basedOnShapeParameters(QPointF(500, 500), 1000.f, 1000.f, 400.f,
-                                                                         4.09375f, 0.f);
+    const QList<QVariant> q
+        = LFEdition::layers().cal_pt4_basedOnShapeParameters(QPointF(500, 500), 1000.f, 1000.f, 400.f, 4.09375f, 0.f);
     EXPECT_NEAR((q[2].toFloat() - q[0].toFloat()) * 500.f, 400.f / 4.09375f, 1e-2);
     EXPECT_NEAR((q[5].toFloat() - q[1].toFloat()) * 500.f, 400.f, 1e-2);
 }
@@ -136,14 +137,14 @@ TEST(Placement, SmallElementRuleAndBrightness)
         float sigma;
     } cases[] = {{2.9f, 0.f, 0.f}, {5.59f, 5.59f / D, std::sqrt(4.5454545f / 5.59f)}, {8.f, 8.f / D, 0.f}};
     for (const auto& c : cases) {
-        const Map out = LightFlare::cal_paramsTextureLocationEtc_fromEleAndGroupV2(
+        const Map out = LFEdition::layers().cal_paramsTextureLocationEtc_fromEleAndGroupV2(
             groupWithLight(0.5, 0.5), element(2, {{"scale", c.side / D}, {"brightness", 0.7f}}), 600.f, 800.f);
         EXPECT_NEAR(out.value(QStringLiteral("scale")).toFloat(), c.scale, 1e-6) << c.side;
         EXPECT_NEAR(out.value(QStringLiteral("gaussianSigmaRelative")).toFloat(), c.sigma, 1e-4) << c.side;
         EXPECT_NEAR(out.value(QStringLiteral("brightnessIn01")).toFloat(), 1.4f, 1e-6);
     }
     // A collapsed element's quad is its centre.
-    const Map tiny = LightFlare::cal_paramsTextureLocationEtc_fromEleAndGroupV2(
+    const Map tiny = LFEdition::layers().cal_paramsTextureLocationEtc_fromEleAndGroupV2(
         groupWithLight(0.5, 0.5), element(2, {{"scale", 2.9f / D}}), 600.f, 800.f);
     for (const QVariant& v : tiny.value(QStringLiteral("points4_QList_afterTransform")).toList())
         EXPECT_NEAR(v.toFloat(), 0.f, 1e-6);

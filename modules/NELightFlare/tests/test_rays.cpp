@@ -70,7 +70,7 @@ TEST_F(FlareRayProfile, DrawsTheFormula)
     EXPECT_EQ(rayProfile(1.0, 0, 0.06), 0.0);
     for (float r : {0.06f, 0.2f, 1.f, 0.f}) {
         SCOPED_TRACE(r);
-        V2RenderStraightLine_forStarBurst ray;
+        V2RenderStraightLine_forStarBurst ray(LFEdition::layers());
         const double rr = std::max(double(r), 1e-4);
         EXPECT_LT(worstOverQuad(ray, fullMap({{"fading_r_relative01", r}}),
                                 [&](double x, double y) { return rayProfile(x, y, rr); }),
@@ -99,7 +99,7 @@ protected:
         for (auto it = changes.begin(); it != changes.end(); ++it)
             element.insert(it.key(), it.value());
         TSFbo image(flaretest::flat(kSize, kSize, cv::Scalar(0, 0, 0, 1)), GL_RGBA32F);
-        V2RenderStrainghtLineBursts renderer;
+        V2RenderStrainghtLineBursts renderer(LFEdition::layers());
         EXPECT_EQ(renderer.renderElementFast(image, element, V2GroupRelativeToOnePxlWorker::initialize_m_param_group(),
                                              9e6f),
                   "");

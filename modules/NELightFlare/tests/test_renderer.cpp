@@ -2,6 +2,7 @@
 // inside the element quad, and a reduced drawing against the full one.
 #include "FlareTestSupport.h"
 #include "GLProg.h"
+#include "LFEdition.h"
 #include "LightFlare.h"
 #include "V2GroupRelativeToOnePxlWorker.h"
 #include "V2RenderGlowDisc4.h"
@@ -16,6 +17,10 @@ using LightFlare::Map;
 class FillRenderer : public V2RenderToThePxlEleNode
 {
 public:
+    FillRenderer()
+        : V2RenderToThePxlEleNode(LFEdition::layers())
+    {
+    }
     using V2RenderToThePxlEleNode::renderElementW4PtsRenderingArea;
 
     QString renderElementW4PtsRenderingArea(TSFbo& image, Map, int) override
@@ -63,7 +68,8 @@ TEST_F(FlareRenderer, AreaLimitChoosesTheDrawingSize)
         Map element;
         QSize drawn;
     } cases[] = {{elementAt(centre, 0.4f), {2000, 1500}}, {elementAt(centre, 0.26f, aspect13), {4000, 3000}}};
-    const Map exact = V2RenderToThePxlEleNode::get_params_fullForElement(kGroup, cases[1].element, 4000.f, 3000.f);
+    const Map exact = V2RenderToThePxlEleNode::get_params_fullForElement(LFEdition::layers(), kGroup, cases[1].element,
+                                                                         4000.f, 3000.f);
     ASSERT_FLOAT_EQ(LightFlare::calAreaOfOverlapPolygons(4000, 3000, exact), 1.3e6f);
     for (const auto& c : cases) {
         TSFbo out(QSize(4000, 3000), GL_RGBA16F);
@@ -110,7 +116,7 @@ TEST_F(FlareRenderer, ReducedDrawingMatchesTheFullOne)
     element.insert("saturation", 0.f);
     const auto draw = [&](float limit) {
         TSFbo out(gputest::pattern(800, 600) * 0.f, GL_RGBA32F);
-        V2RenderGlowDisc4 renderer;
+        V2RenderGlowDisc4 renderer(LFEdition::layers());
         renderer.renderElementFast(out, element, kGroup, limit);
         return out.dataToMat(CV_32FC4);
     };

@@ -2,6 +2,7 @@
 // their pictures through a flare group and through the renderers.
 #include "FlareTestSupport.h"
 #include "LFSubElementScatter.h"
+#include "LFEdition.h"
 #include "LightFlare.h"
 #include "V2GroupRelativeToOnePxlWorker.h"
 #include "V2RenderSpreadOnRayCombo.h"
@@ -40,23 +41,29 @@ TEST(FlareSpreadLists, CountsSeedsAndRanges)
             int n;
         } counts[] = {{10.f, 10}, {2.5f, 3}, {0.f, 0}, {-1.f, 0}};
         for (const auto& c : counts)
-            EXPECT_EQ(LFSubElementScatter::subElements(layout({{"count", c.count}}), l).size(), c.n) << c.count;
+            EXPECT_EQ(LFSubElementScatter::subElements(LFEdition::layers(), layout({{"count", c.count}}), l).size(),
+                      c.n)
+                << c.count;
 
-        const auto five = LFSubElementScatter::subElements(layout({{"count", 5.f}}), l);
-        const auto six = LFSubElementScatter::subElements(layout({{"count", 6.f}}), l);
+        const auto five = LFSubElementScatter::subElements(LFEdition::layers(), layout({{"count", 5.f}}), l);
+        const auto six = LFSubElementScatter::subElements(LFEdition::layers(), layout({{"count", 6.f}}), l);
         for (int k = 0; k < 5; ++k)
             EXPECT_TRUE(sameElement(five[k], six[k])) << k;
 
         for (float seed : {1.f, -1.f}) {
-            const auto whole = LFSubElementScatter::subElements(layout({{"srandSeedForR", seed}}), l);
-            const auto fraction = LFSubElementScatter::subElements(layout({{"srandSeedForR", seed * 1.9f}}), l);
+            const auto whole
+                = LFSubElementScatter::subElements(LFEdition::layers(), layout({{"srandSeedForR", seed}}), l);
+            const auto fraction
+                = LFSubElementScatter::subElements(LFEdition::layers(), layout({{"srandSeedForR", seed * 1.9f}}), l);
             for (int k = 0; k < 10; ++k)
                 EXPECT_TRUE(sameElement(whole[k], fraction[k])) << seed << " " << k;
         }
 
-        const auto base = LFSubElementScatter::subElements(layout({}), l);
-        const auto newHues = LFSubElementScatter::subElements(layout({{"srandSeedForHue", 7.f}}), l);
-        const auto newPlaces = LFSubElementScatter::subElements(layout({{"srandSeedForR", 7.f}}), l);
+        const auto base = LFSubElementScatter::subElements(LFEdition::layers(), layout({}), l);
+        const auto newHues
+            = LFSubElementScatter::subElements(LFEdition::layers(), layout({{"srandSeedForHue", 7.f}}), l);
+        const auto newPlaces
+            = LFSubElementScatter::subElements(LFEdition::layers(), layout({{"srandSeedForR", 7.f}}), l);
         int hueChanges = 0;
         for (int k = 0; k < 10; ++k) {
             hueChanges += base[k].hue != newHues[k].hue;
@@ -89,7 +96,7 @@ TEST(FlareSpreadLists, KindTable)
         Map element{{"scaleToSprite", 0.3f}};
         LFSubElementScatter::writeKindKeys(c.kind, element);
         EXPECT_NEAR(element.value("scaleToSprite").toDouble(), c.scale, 1e-6) << c.kind;
-        EXPECT_EQ(LFSubElementScatter::kindRenderer(c.kind) != nullptr, c.drawn) << c.kind;
+        EXPECT_EQ(LFSubElementScatter::kindRenderer(LFEdition::layers(), c.kind) != nullptr, c.drawn) << c.kind;
     }
 }
 
@@ -155,9 +162,9 @@ TEST_F(FlareSpreads, SameParametersSameImageAndOneMoreElementChangesOnlyItsPlace
 
         const cv::Mat six = run(layerState(cls, {{"count", 6.f}, {"averageScale", 0.04f}}), m_photo);
         const Map params = layout({{"count", 6.f}, {"averageScale", 0.04f}});
-        const auto added = LFSubElementScatter::subElements(params, QByteArray(cls) == "V2SpreadCombo"
-                                                                        ? Layout::OnRay
-                                                                        : Layout::OverImage)[5];
+        const auto added = LFSubElementScatter::subElements(LFEdition::layers(), params,
+                                                            QByteArray(cls) == "V2SpreadCombo" ? Layout::OnRay
+                                                                                               : Layout::OverImage)[5];
         const cv::Point2d light(0.6 * m_photo.cols, 0.4 * m_photo.rows);
         const cv::Point2d centre(0.5 * m_photo.cols, 0.5 * m_photo.rows);
         const cv::Point2d at = QByteArray(cls) == "V2SpreadCombo"
@@ -208,7 +215,7 @@ TEST_F(FlareSpreads, BlendOptionsAndEmptyLists)
         Map params = layout({{"spreadcomboboxcurrentindex", 0}, {"averageScale", 0.05f}});
         for (auto it = changes.begin(); it != changes.end(); ++it)
             params.insert(it.key(), it.value());
-        V2RenderSpreadOnRayCombo spread;
+        V2RenderSpreadOnRayCombo spread(LFEdition::layers());
         EXPECT_EQ(spread.renderElementFast(image, params, group, 9000000.f), "");
         return image.dataToMat(CV_32FC4);
     };
@@ -244,7 +251,7 @@ TEST_F(FlareSpreads, BlendOptionsAndEmptyLists)
         EXPECT_EQ(gputest::maxDiff(draw({{"blendOptionWithinOut", untouched}}), under), 0.0) << untouched;
 
     TSFbo empty;
-    V2RenderSpreadOnRayCombo spread;
+    V2RenderSpreadOnRayCombo spread(LFEdition::layers());
     EXPECT_EQ(spread.renderElementFast(empty, layout({}), group, 9000000.f), "inOut is empty");
 }
 
@@ -260,10 +267,10 @@ TEST_F(FlareSpreads, EdgeRingsAreBlurredWithoutSoftness)
     const float w = float(m_dark.cols), h = float(m_dark.rows);
 
     TSFbo spread(m_dark, GL_RGBA32F);
-    V2RenderSpreadOnRayCombo combo;
+    V2RenderSpreadOnRayCombo combo(LFEdition::layers());
     combo.renderElementFast(spread, params, group, 9000000.f);
 
-    const auto e = LFSubElementScatter::subElements(params, Layout::OnRay)[0];
+    const auto e = LFSubElementScatter::subElements(LFEdition::layers(), params, Layout::OnRay)[0];
     Map element = params;
     element.insert("comboboxcurrentindex", 0);
     element.insert("scaleToSprite", e.scale);
@@ -273,8 +280,8 @@ TEST_F(FlareSpreads, EdgeRingsAreBlurredWithoutSoftness)
     element.insert("blendOptionWithinOut", 1);
     LFSubElementScatter::writeKindKeys(3, element);
     TSFbo alone(m_dark, GL_RGBA32F);
-    LFSubElementScatter::kindRenderer(3)->renderElementW4PtsRenderingArea(
-        alone, V2RenderToThePxlEleNode::get_params_fullForElement(group, element, w, h), 2);
+    LFSubElementScatter::kindRenderer(LFEdition::layers(), 3)->renderElementW4PtsRenderingArea(
+        alone, V2RenderToThePxlEleNode::get_params_fullForElement(LFEdition::layers(), group, element, w, h), 2);
 
     const auto red = [](const TSFbo& image) {
         cv::Mat r;

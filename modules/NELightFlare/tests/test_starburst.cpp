@@ -6,7 +6,9 @@
 #include "GLProg.h"
 #include "GLVertices.h"
 #include "LFMultisampleImage.h"
+#include "LFEdition.h"
 #include "LightFlare.h"
+#include "StarBurstReference.h"
 #include "TJson.h"
 #include "V2EleNodeSubVer2Worker.h"
 #include "V2GroupRelativeToOnePxlWorker.h"
@@ -214,14 +216,14 @@ protected:
         for (auto it = changes.begin(); it != changes.end(); ++it)
             element.insert(it.key(), it.value());
         return V2RenderToThePxlEleNode::get_params_fullForElement(
-            V2GroupRelativeToOnePxlWorker::initialize_m_param_group(), element, size, size);
+            LFEdition::layers(), V2GroupRelativeToOnePxlWorker::initialize_m_param_group(), element, size, size);
     }
 
     template <class Renderer = V2RenderStarBurst>
     static cv::Mat render(const Map& changes, int mode = 2, const cv::Mat& below = cv::Mat())
     {
         TSFbo image(below.empty() ? flaretest::flat(kSize, kSize, cv::Scalar(0, 0, 0, 1)) : below, GL_RGBA32F);
-        Renderer renderer;
+        Renderer renderer(LFEdition::layers());
         EXPECT_EQ(renderer.renderElementW4PtsRenderingArea(image, fullMap(changes), mode), "");
         return image.dataToMat(CV_32FC4);
     }
@@ -289,11 +291,11 @@ TEST_F(StarBurstRender, FixedPatternsSetTheRayCount)
 
 // One ray along +x: its contours are the five base lengths times the length
 // factors, and the brightness between them the monotone cubic through the
-// level values.
+// level values (the shared CPU reference of the ray stage).
 double axisBrightness(double rho, double a, double levelAt0, double kl, double kq, double ratio)
 {
-    const double levels[5] = {1, 0.8, 0.4, 0.2, 0};
-    double A[5];
+    const std::array<double, 5> levels{1, 0.8, 0.4, 0.2, 0};
+    std::array<double, 5> A{}, X{};
     A[0] = a;
     A[4] = levelAt0 * a * 5.5;
     const double ymin = 1.0 / (1.0 + kl + kq);
@@ -302,40 +304,12 @@ double axisBrightness(double rho, double a, double levelAt0, double kl, double k
         const double d = (std::sqrt(kl * kl - 4.0 * c * kq) - kl) / (2.0 * kq);
         A[k] = d * (A[4] - A[0]) + A[0];
     }
-    double X[5];
     for (int k = 0; k < 5; ++k) {
         const double f = ratio <= 1.0 ? std::pow(ratio, 5 - k)
                                       : (k == 4 ? ratio : ratio + levels[k] * (1.2 - 0.2 / ratio - ratio));
         X[k] = f * A[k];
     }
-    if (rho <= X[0])
-        return 1.0;
-    if (rho > X[4])
-        return 0.0;
-    double delta[4], m[5];
-    for (int k = 0; k < 4; ++k)
-        delta[k] = (levels[k + 1] - levels[k]) / (X[k + 1] - X[k]);
-    m[0] = delta[0];
-    for (int k = 1; k < 4; ++k)
-        m[k] = (delta[k - 1] + delta[k]) / 2.0;
-    m[4] = 0.0;
-    for (int k = 0; k < 4; ++k) {
-        const double al = m[k] / delta[k];
-        const double be = m[k + 1] / delta[k];
-        if (al * al + be * be > 9.0) {
-            const double tau = 3.0 / std::sqrt(al * al + be * be);
-            m[k] = tau * al * delta[k];
-            m[k + 1] = tau * be * delta[k];
-        }
-    }
-    int k = 1;
-    while (k < 4 && rho > X[k])
-        ++k;
-    const double h = X[k] - X[k - 1];
-    const double t = (rho - X[k - 1]) / h;
-    const double v = levels[k - 1] * (2 * t * t * t - 3 * t * t + 1) + h * m[k - 1] * (t * t * t - 2 * t * t + t)
-                     + levels[k] * (-2 * t * t * t + 3 * t * t) + h * m[k] * (t * t * t - t * t);
-    return std::min(1.0, std::max(0.0, v));
+    return std::clamp(starburstref::monotoneLevel(X, levels, rho), 0.0, 1.0);
 }
 
 TEST_F(StarBurstRender, OneRayAlongItsAxisFollowsTheContours)
@@ -464,7 +438,7 @@ TEST_F(StarBurstRender, GlStateIsLeftAsFound)
     f()->glViewport(1, 2, 3, 4);
     for (int option : {0, 1}) {
         TSFbo image(flaretest::flat(kSize, kSize, cv::Scalar(0, 0, 0, 1)), GL_RGBA32F);
-        V2RenderStarBurstVer2BSame renderer;
+        V2RenderStarBurstVer2BSame renderer(LFEdition::layers());
         renderer.renderElementW4PtsRenderingArea(image, fullMap({{"blendOptionWithinOut", option}}), 1);
         GLint draw = 0, read = 0, viewport[4] = {};
         f()->glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &draw);
@@ -482,8 +456,8 @@ TEST_F(StarBurstRender, GlStateIsLeftAsFound)
 TEST_F(StarBurstRender, EmptyTargetIsReported)
 {
     TSFbo empty;
-    V2RenderStarBurst contours;
-    V2RenderStarBurstVer2BSame fixed;
+    V2RenderStarBurst contours(LFEdition::layers());
+    V2RenderStarBurstVer2BSame fixed(LFEdition::layers());
     EXPECT_EQ(contours.renderElementW4PtsRenderingArea(empty, fullMap({}), 1), "inOut is empty");
     EXPECT_EQ(fixed.renderElementW4PtsRenderingArea(empty, fullMap({}), 1), "inOut is empty");
 }
@@ -493,8 +467,8 @@ TEST_F(StarBurstRender, BothResolvesAverageTheSamples)
     // A turned square of one colour: its edges cover pixels partly.
     LFMultisampleImage ms(QSize(64, 64), 2, GL_R11F_G11F_B10F);
     EXPECT_GE(ms.samples(), 2);
-    GLProg prog(LightFlare::shaderPath("lightflarestarpolygonbackground5linear.frag"),
-                LightFlare::shaderPath("lightflareelementdraw.vert"));
+    GLProg prog(LFEdition::layers().shaderPath("lightflarestarpolygonbackground5linear.frag"),
+                LFEdition::layers().shaderPath("lightflareelementdraw.vert"));
     QOpenGLShaderProgram* p = prog.program();
     ms.bindViewport();
     f()->glEnable(GL_MULTISAMPLE);
@@ -515,9 +489,9 @@ TEST_F(StarBurstRender, BothResolvesAverageTheSamples)
 
     TSFbo byBlit(64, 64, GL_RGBA32F);
     TSFbo byShader(64, 64, GL_RGBA32F);
-    ms.resolveInto(byShader, LFMultisampleImage::Resolve::Shader);
+    ms.resolveInto(LFEdition::layers(), byShader, LFMultisampleImage::Resolve::Shader);
     if (LFMultisampleImage::blitResolves(GL_RGBA32F)) {
-        ms.resolveInto(byBlit, LFMultisampleImage::Resolve::Blit);
+        ms.resolveInto(LFEdition::layers(), byBlit, LFMultisampleImage::Resolve::Blit);
         EXPECT_LT(gputest::maxDiff(byBlit.dataToMat(CV_32FC4), byShader.dataToMat(CV_32FC4)), 1e-3);
     }
     const cv::Mat resolved = byShader.dataToMat(CV_32FC4);
@@ -550,7 +524,7 @@ int countMessages(const char* prefix)
 
 float uniform(const char* fragment, const char* name)
 {
-    GLProg prog(LightFlare::shaderPath(fragment), LightFlare::shaderPath("lightflareelementdraw.vert"));
+    GLProg prog(LFEdition::layers().shaderPath(fragment), LFEdition::layers().shaderPath("lightflareelementdraw.vert"));
     const GLuint id = prog.program()->programId();
     GLfloat value = -1.f;
     GLProg::funcs()->glGetUniformfv(id, GLProg::funcs()->glGetUniformLocation(id, name), &value);

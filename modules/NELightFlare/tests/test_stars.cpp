@@ -1,6 +1,7 @@
 // The north star and the snow glow: their streak layouts, and their sprite
 // canvas drawn 1:1 onto an 800 x 800 image.
 #include "FlareTestSupport.h"
+#include "LFEdition.h"
 #include "LightFlare.h"
 #include "V2GroupRelativeToOnePxlWorker.h"
 #include "V2RenderNorthStar.h"
@@ -108,8 +109,10 @@ Map canvasMap(const QString& className, const Map& changes)
     Map element = layer->params();
     for (auto it = changes.begin(); it != changes.end(); ++it)
         element.insert(it.key(), it.value());
-    Map full = V2RenderToThePxlEleNode::get_params_fullForElement(
-        V2GroupRelativeToOnePxlWorker::initialize_m_param_group(), element, kSide, kSide);
+    Map full
+        = V2RenderToThePxlEleNode::get_params_fullForElement(LFEdition::layers(),
+                                                             V2GroupRelativeToOnePxlWorker::initialize_m_param_group(),
+                                                             element, kSide, kSide);
     full.insert("points4_QList_afterTransform", QVariantList{-1.f, -1.f, 1.f, -1.f, -1.f, 1.f, 1.f, 1.f});
     return full;
 }
@@ -126,7 +129,7 @@ protected:
     template <class Renderer>
     cv::Mat draw(const QString& className, const Map& changes)
     {
-        Renderer renderer;
+        Renderer renderer(LFEdition::layers());
         TSFbo image(flaretest::flat(kSide, kSide, cv::Scalar(0.2, 0.2, 0.2, 1)), GL_RGBA32F);
         EXPECT_EQ(renderer.renderElementW4PtsRenderingArea(image, canvasMap(className, changes), 1), "");
         return image.dataToMat(CV_32FC4);

@@ -2,6 +2,7 @@
 // the two rays of the smooth form, and the blend state it leaves.
 #include "FlareTestSupport.h"
 #include "GLProg.h"
+#include "LFEdition.h"
 #include "LightFlare.h"
 #include "V2EleNodeSubVer2Worker.h"
 #include "V2GroupRelativeToOnePxlWorker.h"
@@ -110,7 +111,8 @@ TEST_F(StreakBump, MapsHandedToTheSubRenderers)
 
 float uniformAt(const char* name)
 {
-    GLProg prog(LightFlare::shaderPath("lightflarestarburst.frag"), LightFlare::shaderPath("lightflareelementdraw.vert"));
+    GLProg prog(LFEdition::layers().shaderPath("lightflarestarburst.frag"),
+                LFEdition::layers().shaderPath("lightflareelementdraw.vert"));
     const GLuint id = prog.program()->programId();
     GLfloat value = -1.f;
     GLProg::funcs()->glGetUniformfv(id, GLProg::funcs()->glGetUniformLocation(id, name), &value);
@@ -123,15 +125,15 @@ TEST_F(StreakBump, SmoothFormDrawsTwoNearlyOppositeRays)
     for (float bumpScale : {0.5f, 0.f}) {
         SCOPED_TRACE(bumpScale);
         TSFbo image(flaretest::flat(300, 200, cv::Scalar(0, 0, 0, 1)), GL_RGBA32F);
-        V2RenderStreakBumpCombo combo;
+        V2RenderStreakBumpCombo combo(LFEdition::layers());
         EXPECT_EQ(combo.renderElementFast(image,
                                           layerParams({{"streakbumpcomboboxcurrentindex", 1},
                                                        {"scaleToSpriteBump", bumpScale}}),
                                           group, 1.f),
                   "");
         GLint rays = 0;
-        GLProg prog(LightFlare::shaderPath("lightflarestarburst.frag"),
-                    LightFlare::shaderPath("lightflareelementdraw.vert"));
+        GLProg prog(LFEdition::layers().shaderPath("lightflarestarburst.frag"),
+                    LFEdition::layers().shaderPath("lightflareelementdraw.vert"));
         const GLuint id = prog.program()->programId();
         f()->glGetUniformiv(id, f()->glGetUniformLocation(id, "axisNum"), &rays);
         EXPECT_EQ(rays, 2);
@@ -148,7 +150,7 @@ TEST_F(StreakBump, SharpFormDrawsAndOtherIndicesLeaveBlendingOff)
 {
     const Map group = V2GroupRelativeToOnePxlWorker::initialize_m_param_group();
     TSFbo image(flaretest::flat(300, 200, cv::Scalar(0, 0, 0, 1)), GL_RGBA32F);
-    V2RenderStreakBumpCombo combo;
+    V2RenderStreakBumpCombo combo(LFEdition::layers());
     EXPECT_EQ(combo.renderElementFast(image, layerParams(), group, 1.f), "");
     const cv::Mat drawn = image.dataToMat(CV_32FC4);
     EXPECT_GT(drawn.at<cv::Vec4f>(100, 150)[0], 0.1f) << "the bump at the centre";

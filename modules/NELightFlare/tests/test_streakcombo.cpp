@@ -2,6 +2,7 @@
 // index selects and the blend state it leaves.
 #include "FlareTestSupport.h"
 #include "GLProg.h"
+#include "LFEdition.h"
 #include "LightFlare.h"
 #include "V2GroupRelativeToOnePxlWorker.h"
 #include "V2RenderStreakCombo.h"
@@ -21,14 +22,14 @@ TEST(FlareStreakComboMap, SqueezesTheAspectAndWritesTheShape)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.aspect);
         const Map element{{"aspectRatio", c.aspect}, {"rCenter", 0.02f}, {"kl", 3.f}, {"kq", 40.f}};
-        const Map smooth = V2RenderStreakCombo::subRendererMap(element, 0);
+        const Map smooth = V2RenderStreakCombo::subRendererMap(LFEdition::layers(), element, 0);
         EXPECT_NEAR(smooth.value("aspectRatio").toFloat(), c.smooth, 1e-3);
         EXPECT_EQ(smooth.value("kl_lastSegment"), QVariant(3.f));
         EXPECT_EQ(smooth.value("kq_lastSegment"), QVariant(40.f));
         EXPECT_EQ(smooth.value("rCenter"), QVariant(0.02f));
         EXPECT_FALSE(smooth.contains("aTriangleAt1"));
 
-        const Map sharp = V2RenderStreakCombo::subRendererMap(element, 1);
+        const Map sharp = V2RenderStreakCombo::subRendererMap(LFEdition::layers(), element, 1);
         EXPECT_NEAR(sharp.value("aspectRatio").toFloat(), c.sharp, 1e-3);
         EXPECT_EQ(sharp.value("aTriangleAt1"), QVariant(0.02f));
         EXPECT_EQ(sharp.value("bTriangleAt1"), QVariant(0.02f));
@@ -37,7 +38,7 @@ TEST(FlareStreakComboMap, SqueezesTheAspectAndWritesTheShape)
         EXPECT_FALSE(sharp.contains("kl_lastSegment"));
     }
     const Map element{{"aspectRatio", 0.25f}};
-    EXPECT_EQ(V2RenderStreakCombo::subRendererMap(element, 2), element);
+    EXPECT_EQ(V2RenderStreakCombo::subRendererMap(LFEdition::layers(), element, 2), element);
 }
 
 class FlareStreakCombo : public gputest::GpuTest
@@ -57,7 +58,7 @@ protected:
                           {"rCenter", 0.01f},          {"kl", 4.5f},
                           {"kq", 2.f},                 {"streaktypecomboboxcurrentindex", index}};
         TSFbo image(flaretest::flat(300, 200, cv::Scalar(0, 0, 0, 1)), GL_RGBA32F);
-        V2RenderStreakCombo combo;
+        V2RenderStreakCombo combo(LFEdition::layers());
         const QString result = combo.renderElementFast(image, element,
                                                        V2GroupRelativeToOnePxlWorker::initialize_m_param_group(), 5.f);
         if (text)
@@ -89,7 +90,7 @@ TEST_F(FlareStreakCombo, OtherIndicesDrawNothingAndLeaveBlendingOff)
     EXPECT_EQ(cv::norm(none, flaretest::flat(300, 200, cv::Scalar(0, 0, 0, 1)), cv::NORM_INF), 0.0);
 
     TSFbo empty;
-    V2RenderStreakCombo combo;
+    V2RenderStreakCombo combo(LFEdition::layers());
     EXPECT_EQ(combo.renderElementFast(empty, {}, {}, 1e6f), "inOut is empty");
 }
 

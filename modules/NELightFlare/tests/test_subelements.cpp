@@ -99,7 +99,7 @@ TEST_F(FlareSubElements, PolygonAgainstItsFormula)
         Map own = workedProfile(c.kl, c.kq);
         own.insert("sideNum", c.sides);
         own.insert("smoothmax_k", c.k);
-        V2RenderPolygon polygon;
+        V2RenderPolygon polygon(LFEdition::layers());
         // Pixels next to a sector border differ by the side the GPU's atan
         // puts them on; they are left out.
         const double worst = worstOverQuad(polygon, fullMap(own), [&](double x, double y) {
@@ -119,7 +119,7 @@ TEST_F(FlareSubElements, PolygonWithoutRadiiLeavesTheTarget)
 {
     const cv::Mat before = flaretest::flat(kSize, kSize, cv::Scalar(0.2, 0.3, 0.4, 1));
     TSFbo image(before, GL_RGBA32F);
-    V2RenderPolygon polygon;
+    V2RenderPolygon polygon(LFEdition::layers());
     EXPECT_EQ(polygon.renderElementW4PtsRenderingArea(image, fullMap({{"sideNum", 6.f}, {"v0", 1.f}}), 2),
               "no drawing");
     EXPECT_EQ(gputest::maxDiff(image.dataToMat(CV_32FC4), before), 0.0);
@@ -156,7 +156,7 @@ TEST_F(FlareSubElements, EdgeRingsAgainstTheirFormula)
         ASSERT_EQ(radii.size(), c.count);
         EXPECT_FLOAT_EQ(radii.front(), 0.5f);
         EXPECT_NEAR(radii.back(), c.innermost, 1e-6);
-        V2RenderGlowEdgeRing rings;
+        V2RenderGlowEdgeRing rings(LFEdition::layers());
         // Pixels on a band border may fall on either side.
         const double worst = worstOverQuad(rings, fullMap({{"ringWidth", c.width}, {"ringNum", c.num}}),
                                            [&](double x, double y) {

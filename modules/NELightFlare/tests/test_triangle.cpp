@@ -46,7 +46,7 @@ TEST_F(FlareTriangle, DrawsTheFormula)
                  {"equal sizes", 0.5f, 0.5f, 0.3f, 4.5f, 2.f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        V2RenderGlowTriangle triangle;
+        V2RenderGlowTriangle triangle(LFEdition::layers());
         const Map full = fullMap({{"aTriangleAt1", c.a1}, {"aTriangleAt0", c.a0}, {"bTriangleAt1", c.b1},
                                   {"kl", c.kl}, {"kq", c.kq}});
         const bool hard = c.a0 <= c.a1;
@@ -65,7 +65,7 @@ TEST_F(FlareTriangle, DrawsTheFormula)
 
 TEST_F(FlareTriangle, HardDiamondHasNoFallOff)
 {
-    V2RenderGlowTriangle triangle;
+    V2RenderGlowTriangle triangle(LFEdition::layers());
     const Map full = fullMap({{"aTriangleAt1", 0.5f}, {"aTriangleAt0", 0.3f}, {"bTriangleAt1", 0.25f},
                               {"kl", 4.5f}, {"kq", 2.f}});
     // Fully bright inside the inner diamond, black just outside it.
@@ -91,7 +91,7 @@ TEST_F(FlareTriangle, DegenerateSizesStayFinite)
                  {"all zero", 0.f, 0.f, 0.f, 0.f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        V2RenderGlowTriangle triangle;
+        V2RenderGlowTriangle triangle(LFEdition::layers());
         const Map full = fullMap({{"aTriangleAt1", c.a1}, {"aTriangleAt0", 0.95f}, {"bTriangleAt1", c.b1},
                                   {"kl", c.kl}, {"kq", c.kq}, {"rainbowfrequency", 1.f}});
         TSFbo image(flaretest::flat(kSize, kSize, cv::Scalar(0, 0, 0, 1)), GL_RGBA32F);
@@ -112,7 +112,7 @@ TEST_F(FlareTriangle, BlendOptionsCombineAndEndWithBlendingOff)
     } cases[] = {{0, 0.5f}, {1, 0.75f}, {2, 0.5f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.option);
-        V2RenderGlowTriangle triangle;
+        V2RenderGlowTriangle triangle(LFEdition::layers());
         Map full = fullMap({{"aTriangleAt1", 0.2f}, {"aTriangleAt0", 0.8f}, {"bTriangleAt1", 0.1f},
                             {"kl", 4.5f}, {"kq", 2.f}});
         full.insert("blendOptionWithinOut", c.option);

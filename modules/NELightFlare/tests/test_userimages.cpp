@@ -285,7 +285,7 @@ TEST_F(FlareImageColours, SaturationAndCastFollowTheLayerColourModel)
                  {0.f, -1.f, 0.f, 0.0}, {0.f, 0.5f, 0.f, 0.0},   {0.25f, -0.5f, 0.9f, 0.1875}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.brightness << " " << c.saturation << " " << c.hue);
-        V2RenderLoadImageDrawIt renderer;
+        V2RenderLoadImageDrawIt renderer(LFEdition::layers());
         renderer.m_imageTexture =
             TSFbo(flaretest::flat(8, 8, cv::Scalar(picture[0], picture[1], picture[2], 1)), GL_RGBA32F);
         TSFbo image(flaretest::flat(kSize, kSize, cv::Scalar(0, 0, 0, 1)), GL_RGBA32F);

@@ -30,6 +30,7 @@
 #include "GStarBurstSunRaysDense.h"
 #include "GpuTestSupport.h"
 #include "LFUserImage.h"
+#include "LFEdition.h"
 #include "LightFlare.h"
 #include "NLFRegistration.h"
 #include "NLFResources.h"
@@ -97,7 +98,7 @@ void BM_FlareGaussian(benchmark::State& state)
     const TSFbo source(photoOf(4), GL_RGBA16F);
     for (auto _ : state) {
         TSFbo image = source;
-        LightFlare::globalGaussianBlur(image, float(state.range(0)));
+        LFEdition::nodes().globalGaussianBlur(image, float(state.range(0)));
         GLProg::funcs()->glFinish();
     }
 }
@@ -187,7 +188,7 @@ void BM_LayerStarBurstRender(benchmark::State& state)
     const TSFbo in(size.width(), size.height(), GL_RGBA16F);
     for (auto _ : state) {
         TSFbo buffer = in;
-        V2RenderStarBurst renderer;
+        V2RenderStarBurst renderer(LFEdition::nodes());
         renderer.renderElementFast(buffer, params, group, 250000.f);
         GLProg::funcs()->glFinish();
     }

@@ -29,6 +29,7 @@
 #include "GStreakCombo.h"
 #include "GTriangleTwoSpike.h"
 #include "GTriangleTwoSpikeWorker.h"
+#include "LFEdition.h"
 #include "LightFlare.h"
 #include "TNodeFactory.h"
 #include "V2RenderGlowDisc4.h"
@@ -413,13 +414,13 @@ TEST_F(DiscRender, ClipAndFadeOfTheLayerRenderersSharingTheProgramsStayOff)
     const Map disc = placedMap("GGlowDisc4", {{"r1", 0.4f}, {"v1", 0.5f}});
     const cv::Mat discAlone = render(GGlowDisc4Worker::render, disc);
     TSFbo layer(kSide, kSide, GL_RGBA32F);
-    V2RenderGlowDisc4().renderElementW4PtsRenderingArea(layer, withProfile(disc, clipAndFade), 1);
+    V2RenderGlowDisc4(LFEdition::nodes()).renderElementW4PtsRenderingArea(layer, withProfile(disc, clipAndFade), 1);
     EXPECT_GT(lit(layer.dataToMat(CV_32FC4)), 0.1);
     EXPECT_EQ(gputest::maxDiff(render(GGlowDisc4Worker::render, disc), discAlone), 0.0);
 
     const Map polygon = placedMap("GPolygonEle2");
     const cv::Mat polygonAlone = render(GPolygonEle2Worker::render, polygon);
-    V2RenderPolygon().renderElementW4PtsRenderingArea(layer, withProfile(polygon, clipAndFade), 1);
+    V2RenderPolygon(LFEdition::nodes()).renderElementW4PtsRenderingArea(layer, withProfile(polygon, clipAndFade), 1);
     EXPECT_EQ(gputest::maxDiff(render(GPolygonEle2Worker::render, polygon), polygonAlone), 0.0);
 }
 

@@ -6,6 +6,7 @@
 #include "GLightFlareBaseNodeWorker.h"
 #include "GLightFlareEleNode.h"
 #include "GLightFlareEleNodeWorker.h"
+#include "LFEdition.h"
 #include "LightFlare.h"
 #include "LightFlareDrawingArea.h"
 #include "NLFResources.h"
@@ -134,12 +135,12 @@ TEST(FlarePlacementV2, ElementCentreByMode)
     for (const Case& c : cases) {
         SCOPED_TRACE(QString("mode %1 %2 %3").arg(c.mode).arg(c.key).arg(c.value).toStdString());
         const Map element{{"relationToGroupIndex", c.mode}, {c.key, c.value}, {"scale", 0.1f}};
-        const Map out = LightFlare::cal_paramsTextureLocationEtc_fromEleAndGroupV2(group, element, 1000, 500);
+        const Map out = LFEdition::nodes().cal_paramsTextureLocationEtc_fromEleAndGroupV2(group, element, 1000, 500);
         expectNear(out.value("ptTextureCenter").toPointF(), c.centre, 1e-3);
         EXPECT_EQ(corners(out.value("points4_QList_afterTransform")).size(), 4);
     }
     const Map located{{"relationToGroupIndex", 3}, {"elementLocation", QPointF(0.1, 0.9)}};
-    expectNear(LightFlare::cal_paramsTextureLocationEtc_fromEleAndGroupV2(group, located, 1000, 500)
+    expectNear(LFEdition::nodes().cal_paramsTextureLocationEtc_fromEleAndGroupV2(group, located, 1000, 500)
                    .value("ptTextureCenter")
                    .toPointF(),
                QPointF(100, 450), 1e-3);
@@ -153,10 +154,11 @@ TEST(FlarePlacementV2, OrientationColourAspectAndKeys)
         {{0.1, 0.5}, -360.f}, {{0.9, 0.5}, -180.f}, {{0.5, 0.1}, -90.f}, {{0.5, 0.9}, -270.f}, {{0.5, 0.5}, 0.f}};
     for (const auto& light : lights) {
         const Map group{{"x_01_lightSource", light.first.x()}, {"y_01_lightSource", light.first.y()}};
-        const Map out = LightFlare::cal_paramsTextureLocationEtc_fromEleAndGroupV2(group, {}, 1000, 500);
+        const Map out = LFEdition::nodes().cal_paramsTextureLocationEtc_fromEleAndGroupV2(group, {}, 1000, 500);
         EXPECT_NEAR(out.value("orientation").toFloat(), light.second / 180.f * 3.14159f, 1e-4);
-        const Map other =
-            LightFlare::cal_paramsTextureLocationEtc_fromEleAndGroupV2(group, {{"relationToGroupIndex", 2}}, 1000, 500);
+        const Map other
+            = LFEdition::nodes().cal_paramsTextureLocationEtc_fromEleAndGroupV2(group, {{"relationToGroupIndex", 2}},
+                                                                                1000, 500);
         EXPECT_EQ(other.value("orientation").toFloat(), 0.f);
     }
 
@@ -164,7 +166,7 @@ TEST(FlarePlacementV2, OrientationColourAspectAndKeys)
                     {"scale", 2.f}};
     Map element{{"hue", 0.3f}, {"saturation", 0.f}, {"aspect", -1.f}, {"gaussianSigmaRelative", 0.2f},
                 {"scale", 0.25f}, {"brightness", 0.7f}, {"unread", 1}};
-    Map out = LightFlare::cal_paramsTextureLocationEtc_fromEleAndGroupV2(group, element, 1000, 500);
+    Map out = LFEdition::nodes().cal_paramsTextureLocationEtc_fromEleAndGroupV2(group, element, 1000, 500);
     EXPECT_EQ(out.keys(), (QStringList{"aspectRatio", "brightnessIn01", "gaussianSigmaRelative", "hue",
                                        "orientation", "points4_QList_2TimeArea_afterTransform",
                                        "points4_QList_afterTransform", "ptTextureCenter", "saturation", "scale"}));
@@ -175,11 +177,11 @@ TEST(FlarePlacementV2, OrientationColourAspectAndKeys)
     EXPECT_FLOAT_EQ(out.value("scale").toFloat(), 0.5f);
     EXPECT_FLOAT_EQ(out.value("brightnessIn01").toFloat(), 1.4f);
     element["saturation"] = -0.2f;
-    out = LightFlare::cal_paramsTextureLocationEtc_fromEleAndGroupV2(group, element, 1000, 500);
+    out = LFEdition::nodes().cal_paramsTextureLocationEtc_fromEleAndGroupV2(group, element, 1000, 500);
     EXPECT_FLOAT_EQ(out.value("hue").toFloat(), 0.3f);
     EXPECT_FLOAT_EQ(out.value("saturation").toFloat(), -0.2f);
 
-    const Map empty = LightFlare::cal_paramsTextureLocationEtc_fromEleAndGroupV2(
+    const Map empty = LFEdition::nodes().cal_paramsTextureLocationEtc_fromEleAndGroupV2(
         {{"x_01_lightSource", 0.25f}, {"y_01_lightSource", 0.5f}}, {}, 1000, 500);
     expectCorners(empty.value("points4_QList_afterTransform"),
                   {{-0.5, 0}, {-0.5, 0}, {-0.5, 0}, {-0.5, 0}});
@@ -188,11 +190,11 @@ TEST(FlarePlacementV2, OrientationColourAspectAndKeys)
 TEST(FlarePlacementV2, QuadCorners)
 {
     const QPointF P(500, 250);
-    expectCorners(QVariant(LightFlare::cal_pt4_basedOnShapeParameters(P, 1000, 500, 100, 1, 0)),
+    expectCorners(QVariant(LFEdition::nodes().cal_pt4_basedOnShapeParameters(P, 1000, 500, 100, 1, 0)),
                   {{-0.1, -0.2}, {0.1, -0.2}, {-0.1, 0.2}, {0.1, 0.2}});
-    expectCorners(QVariant(LightFlare::cal_pt4_basedOnShapeParameters(P, 1000, 500, 100, 2, 0)),
+    expectCorners(QVariant(LFEdition::nodes().cal_pt4_basedOnShapeParameters(P, 1000, 500, 100, 2, 0)),
                   {{-0.1, -0.4}, {0.1, -0.4}, {-0.1, 0.4}, {0.1, 0.4}});
-    expectCorners(QVariant(LightFlare::cal_pt4_basedOnShapeParameters(P, 1000, 500, 200, 1, 0)),
+    expectCorners(QVariant(LFEdition::nodes().cal_pt4_basedOnShapeParameters(P, 1000, 500, 200, 1, 0)),
                   {{-0.2, -0.4}, {0.2, -0.4}, {-0.2, 0.4}, {0.2, 0.4}});
 }
 
@@ -386,13 +388,13 @@ TEST_F(FlareBlur, AgainstACpuGaussianWithBlackBorder)
                                             2 * c.area.width, 2 * c.area.height) & whole;
             disturbBlendState();
             if (c.area == whole && !c.twoQuads)
-                LightFlare::globalGaussianBlur(blurred, sigma);
+                LFEdition::nodes().globalGaussianBlur(blurred, sigma);
             else if (c.twoQuads)
-                LightFlare::localGaussianBlur(
+                LFEdition::nodes().localGaussianBlur(
                     blurred, quad,
                     quadOf(w, h, clear.x, clear.y, clear.x + clear.width, clear.y + clear.height), sigma);
             else
-                LightFlare::localGaussianBlur(blurred, quad, sigma);
+                LFEdition::nodes().localGaussianBlur(blurred, quad, sigma);
             expectDefaultBlendState();
             EXPECT_NE(blurred, before) << "the handle takes a new image";
             EXPECT_LT(gputest::maxDiff(before.dataToMat(CV_32FC4), image), 1e-6) << "the old handle unblurred";
@@ -417,11 +419,11 @@ TEST_F(FlareBlur, SigmaZeroKeepsTheImageAndOtherCornerOrdersAreLocal)
         const TSFbo before = blurred;
         disturbBlendState();
         if (form == 0)
-            LightFlare::globalGaussianBlur(blurred, 0.f);
+            LFEdition::nodes().globalGaussianBlur(blurred, 0.f);
         else if (form == 1)
-            LightFlare::localGaussianBlur(blurred, quadOf(48, 40, 5, 5, 20, 20), 0.f);
+            LFEdition::nodes().localGaussianBlur(blurred, quadOf(48, 40, 5, 5, 20, 20), 0.f);
         else
-            LightFlare::localGaussianBlur(blurred, quadOf(48, 40, 5, 5, 20, 20), kWhole, 0.f);
+            LFEdition::nodes().localGaussianBlur(blurred, quadOf(48, 40, 5, 5, 20, 20), kWhole, 0.f);
         EXPECT_EQ(blurred, before);
         expectDefaultBlendState();
     }
@@ -432,8 +434,8 @@ TEST_F(FlareBlur, SigmaZeroKeepsTheImageAndOtherCornerOrdersAreLocal)
     const QVector<QVector2D> reordered{{1, -1}, {-1, -1}, {1, 1}, {-1, 1}};
     TSFbo local(image, GL_RGBA32F);
     TSFbo global(image, GL_RGBA32F);
-    LightFlare::localGaussianBlur(local, reordered, 1.f);
-    LightFlare::globalGaussianBlur(global, 1.f);
+    LFEdition::nodes().localGaussianBlur(local, reordered, 1.f);
+    LFEdition::nodes().globalGaussianBlur(global, 1.f);
     EXPECT_LT(gputest::maxDiff(local.dataToMat(CV_32FC4), global.dataToMat(CV_32FC4)), 1e-4);
 }
 
@@ -442,7 +444,7 @@ TEST_F(FlareBlur, BlurAndLineariseConvertsInsideTheQuad)
     TSFbo blurred(image, GL_RGBA32F);
     const QVector<QVector2D> quad = quadOf(48, 40, 12, 10, 36, 30);
     disturbBlendState();
-    LightFlare::localGaussianBlurAnds2linear(blurred, quad, 1.f);
+    LFEdition::nodes().localGaussianBlurAnds2linear(blurred, quad, 1.f);
     expectDefaultBlendState();
     const cv::Mat blurredRef = referenceBlur(image, 1.f, cv::Rect(12, 10, 24, 20));
     const cv::Vec4f got = blurred.dataToMat(CV_32FC4).at<cv::Vec4f>(20, 24);

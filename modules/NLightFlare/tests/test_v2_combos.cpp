@@ -165,7 +165,7 @@ TEST(V2ComboTables, SubElementLists)
             Map map = params;
             for (auto it = changes.cbegin(); it != changes.cend(); ++it)
                 map.insert(it.key(), it.value());
-            return LFSubElementScatter::subElements(map, layout);
+            return LFSubElementScatter::subElements(LFEdition::nodes(), map, layout);
         };
         const struct
         {
@@ -198,7 +198,8 @@ TEST(V2ComboTables, SubElementLists)
         EXPECT_GT(huesChanged, 5);
         EXPECT_GT(placesChanged, 5);
     }
-    for (const auto& e : LFSubElementScatter::subElements(paramsOf(kSpread, {{"r_closetElement", 1.f}}), Layout::OnRay))
+    for (const auto& e : LFSubElementScatter::subElements(LFEdition::nodes(),
+                                                          paramsOf(kSpread, {{"r_closetElement", 1.f}}), Layout::OnRay))
         EXPECT_EQ(e.r, -2.f);
 
     // "Glow" and "North Star" sub-elements grow by 4/3 and 5/3.
@@ -255,7 +256,7 @@ discrender::Renderer inMode(V2RenderToThePxlEleNode& renderer, int mode)
 
 TEST_F(DiscRender, EdgeRingOutsideTheRimAndBothModes)
 {
-    V2RenderGlowEdgeRing ring;
+    V2RenderGlowEdgeRing ring(LFEdition::nodes());
     const cv::Mat replaced = render(inMode(ring, 2), edgeRingMap({{"blendOptionWithinOut", 0}}));
     // Element point (0.8, 0.8) lies beyond radius 0.5: opaque black.
     const int corner = int((0.8 * discrender::kQuad + 1) / 2 * kSide);
@@ -283,7 +284,7 @@ TEST_F(DiscRender, PolygonAgainstItsCpuPort)
     // The middle of the upper side: r = 1.
     EXPECT_NEAR(discrender::polygonRadius(hexagon, 0, 0.8660256), 1.0, 1e-3);
 
-    V2RenderPolygon polygon;
+    V2RenderPolygon polygon(LFEdition::nodes());
     const cv::Mat out = render(inMode(polygon, 2), hexagon);
     expectAlongAxis(out, discrender::discReference(hexagon, true), true, false);
     expectAlongAxis(out, discrender::discReference(hexagon, true), true, true);
@@ -328,8 +329,8 @@ protected:
         TSFbo buffer(m_input, GL_RGBA32F);
         const Map params = paramsOf(className, changes);
         const QString text = className == kLens
-                                 ? V2RenderLensTextureCombo().renderElementFast(buffer, params, group, 9000000.f)
-                                 : V2RenderSpreadOnRayCombo().renderElementFast(buffer, params, group, 9000000.f);
+            ? V2RenderLensTextureCombo(LFEdition::nodes()).renderElementFast(buffer, params, group, 9000000.f)
+            : V2RenderSpreadOnRayCombo(LFEdition::nodes()).renderElementFast(buffer, params, group, 9000000.f);
         EXPECT_EQ(text, QString());
         EXPECT_EQ(f()->glGetError(), GLenum(GL_NO_ERROR));
         EXPECT_FALSE(f()->glIsEnabled(GL_BLEND));
@@ -442,7 +443,8 @@ TEST_F(ComboRender, OneBlurFollowingTheLastSubElement)
 
         const Map params = paramsOf(className, changes);
         const Layout layout = className == kLens ? Layout::OverImage : Layout::OnRay;
-        const LFSubElementScatter::SubElement e = LFSubElementScatter::subElements(params, layout).first();
+        const LFSubElementScatter::SubElement e
+            = LFSubElementScatter::subElements(LFEdition::nodes(), params, layout).first();
         Map sub = params;
         sub.insert("comboboxcurrentindex", layout == Layout::OnRay ? 0 : 2);
         sub.insert("scaleToSprite", e.scale);
@@ -456,11 +458,12 @@ TEST_F(ComboRender, OneBlurFollowingTheLastSubElement)
             group.insert("x_01_lightSource", e.x);
             group.insert("y_01_lightSource", e.y);
         }
-        const Map full = V2RenderToThePxlEleNode::get_params_fullForElement(group, sub, 160.f, 120.f);
+        const Map full
+            = V2RenderToThePxlEleNode::get_params_fullForElement(LFEdition::nodes(), group, sub, 160.f, 120.f);
         TSFbo alone(flarenodetest::flat(160, 120, cv::Scalar(0, 0, 0, 1)), GL_RGBA32F);
-        V2RenderGlowEdgeRing().renderElementW4PtsRenderingArea(alone, full, 2);
+        V2RenderGlowEdgeRing(LFEdition::nodes()).renderElementW4PtsRenderingArea(alone, full, 2);
         const cv::Mat sharp = alone.dataToMat(CV_32FC4);
-        LightFlare::globalGaussianBlur(alone, 0.009f * full.value("scale").toFloat() * 200.f);
+        LFEdition::nodes().globalGaussianBlur(alone, 0.009f * full.value("scale").toFloat() * 200.f);
         EXPECT_GT(gputest::maxDiff(drawn, sharp), 0.01) << "blurred at softness 0";
         EXPECT_LE(gputest::maxDiff(drawn, alone.dataToMat(CV_32FC4)), 1e-4);
 

@@ -4,6 +4,7 @@
 // through the core's passes and through the image server's node tree.
 #include "FlareTreeOnServer.h"
 #include "LFUserImage.h"
+#include "LFEdition.h"
 #include "LightFlare.h"
 #include "LogRecorder.h"
 #include "TNodeFactory.h"
@@ -197,6 +198,10 @@ public:
 class RecordingDisc : public V2RenderGlowDisc4
 {
 public:
+    RecordingDisc()
+        : V2RenderGlowDisc4(LFEdition::nodes())
+    {
+    }
     using V2RenderGlowDisc4::renderElementW4PtsRenderingArea;
     QString renderElementW4PtsRenderingArea(TSFbo& image, Map fullElementMap, int mode) override
     {
@@ -317,7 +322,7 @@ TEST_F(V2Elements, GlowDiscProfileInBothModes)
     const int side = 400;
     for (int mode : {2, 1}) {
         SCOPED_TRACE(mode);
-        V2RenderGlowDisc4 disc;
+        V2RenderGlowDisc4 disc(LFEdition::nodes());
         const cv::Mat out = drawWhole(disc, side, profile, mode);
         const int y = side / 2;
         for (int x = side / 2; x < side; x += 3) {
@@ -493,7 +498,7 @@ TEST_F(V2Elements, SpotLightCone)
     const int side = 400;
     const Map cone{{"outerHalfAngle", 30.f}, {"innerHalfAngle", 0.f}, {"angleFallOffPowerVal", 1.f},
                    {"kl", 4.5f},           {"kq", 75.f},           {"brightnessIn01", 1.f}};
-    V2RenderSpotLight spot;
+    V2RenderSpotLight spot(LFEdition::nodes());
     const cv::Mat out = drawWhole(spot, side, cone);
     for (double a : {16.0, 25.0, -20.0}) {
         const cv::Point p = pixelAt(0.2, a, side);
@@ -506,7 +511,7 @@ TEST_F(V2Elements, SpotLightCone)
 
     Map full = cone;
     full.insert("innerHalfAngle", 1.f);
-    V2RenderSpotLight wide;
+    V2RenderSpotLight wide(LFEdition::nodes());
     const cv::Mat flatCone = drawWhole(wide, side, full);
     const cv::Point onAxis = pixelAt(0.2, 0, side);
     const cv::Point edge = pixelAt(0.2, 14, side);
@@ -544,14 +549,14 @@ TEST_F(V2Elements, HoopInnerRadiusIsAtMostNinetyEightHundredths)
 TEST_F(V2Elements, StreakComboKinds)
 {
     const Map element{{"aspectRatio", 0.f}, {"kl", 3.f}, {"kq", 5.f}, {"rCenter", 0.4f}};
-    const Map smooth = V2RenderStreakCombo::subRendererMap(element, 0);
+    const Map smooth = V2RenderStreakCombo::subRendererMap(LFEdition::nodes(), element, 0);
     EXPECT_NEAR(LightFlare::cal_aspectCorrectMeaning_fromGUIMeaning(smooth.value("aspectRatio").toFloat()),
                 1.0 / 17.6389, 1e-4);
     EXPECT_FLOAT_EQ(smooth.value("rCenter").toFloat(), 0.01f) << "the element's rCenter is ignored";
     EXPECT_FLOAT_EQ(smooth.value("kl_lastSegment").toFloat(), 3.f);
     EXPECT_FLOAT_EQ(smooth.value("kq_lastSegment").toFloat(), 5.f);
 
-    const Map sharp = V2RenderStreakCombo::subRendererMap(element, 1);
+    const Map sharp = V2RenderStreakCombo::subRendererMap(LFEdition::nodes(), element, 1);
     EXPECT_NEAR(LightFlare::cal_aspectCorrectMeaning_fromGUIMeaning(sharp.value("aspectRatio").toFloat()),
                 1.0 / 2.01376, 1e-4);
     EXPECT_FLOAT_EQ(sharp.value("aTriangleAt1").toFloat(), 0.06f);
@@ -564,7 +569,7 @@ TEST_F(V2Elements, StreakComboKinds)
     TSFbo target(below, GL_RGBA32F);
     Map none = element;
     none.insert("streaktypecomboboxcurrentindex", 2);
-    V2RenderStreakCombo combo;
+    V2RenderStreakCombo combo(LFEdition::nodes());
     EXPECT_EQ(combo.renderElementFast(target, none, group, 1.f), QString());
     EXPECT_EQ(gputest::maxDiff(target.dataToMat(CV_32FC4), below), 0.0) << "index 2 draws nothing";
     TSFbo empty;
@@ -585,7 +590,7 @@ TEST_F(V2Elements, BumpComboSharpKindHasItsOwnFalloff)
             element.insert("kq", 0.5f);
         }
         TSFbo target(flat(300, 200, cv::Scalar(0, 0, 0, 1)), GL_RGBA32F);
-        V2RenderStreakBumpCombo combo;
+        V2RenderStreakBumpCombo combo(LFEdition::nodes());
         combo.renderElementFast(target, element, group, 1000000.f);
         out[i] = target.dataToMat(CV_32FC4);
     }
@@ -607,7 +612,7 @@ TEST_F(V2Elements, LightMaskMethodsAgainstReference)
     const QPointF light(0.5 * side, 0.5 * side);
     const Map base{{"ptTextureCenter", light}, {"decay", 0.6f}};
 
-    V2RenderLightMask glowOnly;
+    V2RenderLightMask glowOnly(LFEdition::nodes());
     Map plainMap = base;
     plainMap.insert("methodIndex", 0);
     const cv::Mat glow = drawWhole(glowOnly, side, plainMap);
@@ -617,7 +622,7 @@ TEST_F(V2Elements, LightMaskMethodsAgainstReference)
     };
     for (int method : {0, 1, 2}) {
         SCOPED_TRACE(method);
-        V2RenderLightMask mask;
+        V2RenderLightMask mask(LFEdition::nodes());
         mask.m_occlusionIn = TSFbo(ramp, GL_RGBA32F);
         Map map = base;
         map.insert("methodIndex", method);

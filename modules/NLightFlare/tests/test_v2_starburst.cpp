@@ -5,6 +5,7 @@
 // snow glow as nodes and drawings (spike directions, blend options, patterns
 // and seeds).
 #include "FlareNodeTestSupport.h"
+#include "LFEdition.h"
 #include "LightFlare.h"
 #include "StarBurstLayout.h"
 #include "StarBurstPipeline.h"
@@ -263,7 +264,7 @@ protected:
     cv::Mat render(const Map& map, int side = 96)
     {
         TSFbo buffer(flarenodetest::flat(side, side, cv::Scalar(0, 0, 0, 0)), GL_RGBA32F);
-        V2RenderStarBurst renderer;
+        V2RenderStarBurst renderer(LFEdition::nodes());
         EXPECT_EQ(renderer.renderElementW4PtsRenderingArea(buffer, map, 2), QString());
         return buffer.dataToMat(CV_32FC4);
     }
@@ -336,7 +337,7 @@ TEST_F(V2StarBurstRender, NorthStarAndSnowGlowDraw)
         EXPECT_EQ(renderer.renderElementW4PtsRenderingArea(buffer, map, 1), QString());
         return buffer.dataToMat(CV_32FC4);
     };
-    V2RenderNorthStar north;
+    V2RenderNorthStar north(LFEdition::nodes());
     const Map star = placed(V2NorthStar().params());
     const cv::Mat first = draw(north, star);
     EXPECT_GT(cv::norm(first, cv::NORM_INF), 0.05);
@@ -348,7 +349,7 @@ TEST_F(V2StarBurstRender, NorthStarAndSnowGlowDraw)
 
     // An odd ray count with a fractional sub-ray count reads no list past
     // its end and draws finite light.
-    V2RenderSnowGlowVer2 snow;
+    V2RenderSnowGlowVer2 snow(LFEdition::nodes());
     Map glow = placed(V2SnowGlowVer2().params());
     glow.insert("spikeNum", 15.f);
     glow.insert("subrayNumPerPrimaryAxis", 1.5f);
@@ -395,7 +396,7 @@ TEST_F(V2StarBurstRender, PatternFourDrawsFourLobes)
 
 TEST_F(V2StarBurstRender, NorthStarLobesAndBlendOptions)
 {
-    V2RenderNorthStar north;
+    V2RenderNorthStar north(LFEdition::nodes());
     const auto draw = [&](const Map& map, const cv::Mat& below) {
         TSFbo buffer(below, GL_RGBA32F);
         EXPECT_EQ(north.renderElementW4PtsRenderingArea(buffer, map, 1), QString());
@@ -433,7 +434,7 @@ TEST_F(V2StarBurstRender, NorthStarLobesAndBlendOptions)
 
 TEST_F(V2StarBurstRender, SnowGlowSpacingPatternsAndSeeds)
 {
-    V2RenderSnowGlowVer2 snow;
+    V2RenderSnowGlowVer2 snow(LFEdition::nodes());
     const auto draw = [&](const Map& changes) {
         Map map = placed(V2SnowGlowVer2().params());
         map.insert("backgroundBrightness", 0.f);

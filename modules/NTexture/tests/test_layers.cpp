@@ -5,10 +5,7 @@
 #include "LayerReference.h"
 #include "NTextureTestSupport.h"
 
-#include "GLProg.h"
-
 #include <QColor>
-#include <QDir>
 #include <QPointF>
 #include <gtest/gtest.h>
 #include <opencv2/imgproc.hpp>
@@ -479,13 +476,5 @@ TEST_F(Layers, ColourOverlayFillsWithTheColourOnly)
 
 TEST_F(Layers, EveryShaderOfTheLibraryCompiles)
 {
-    const QStringList shaders = QDir(":/NTexture/gl/shaders").entryList();
-    EXPECT_GE(shaders.size(), 9);
-    for (const QString& name : shaders) {
-        const QString path = ":/NTexture/gl/shaders/" + name;
-        // Vertex shaders with the core's copy shader, fragment shaders with its quad.
-        const GLProg program = name.endsWith(".vert") ? GLProg(":/imagecore/glshaders/copy.frag", path)
-                                                      : GLProg(path, ":/imagecore/glshaders/default.vert");
-        EXPECT_TRUE(program.isValid()) << name.toStdString() << ": " << program.errorLog().toStdString();
-    }
+    EXPECT_GE(gputest::expectEveryShaderCompiles(":/NTexture/gl/shaders"), 9);
 }

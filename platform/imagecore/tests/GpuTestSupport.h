@@ -3,8 +3,10 @@
 // Helpers of the GPU tests: a fixture with a current 3.3 core context and
 // deterministic test images.
 
+#include "GLProg.h"
 #include "GLTestContext.h"
 
+#include <QDir>
 #include <QOpenGLFunctions_3_3_Core>
 #include <gtest/gtest.h>
 #include <opencv2/core.hpp>
@@ -53,6 +55,21 @@ inline cv::Mat photo(const std::string& name, int channels = 3)
     cv::Mat out;
     rgb.convertTo(out, CV_32F, 1.0 / 255.0);
     return out;
+}
+
+// Compiles every shader of a resource folder (a current context is needed):
+// vertex shaders with the core's copy shader, fragment shaders with its quad.
+// Returns how many there were.
+inline int expectEveryShaderCompiles(const QString& folder)
+{
+    const QStringList shaders = QDir(folder).entryList();
+    for (const QString& name : shaders) {
+        const QString path = folder + "/" + name;
+        const GLProg program = name.endsWith(".vert") ? GLProg(":/imagecore/glshaders/copy.frag", path)
+                                                      : GLProg(path, ":/imagecore/glshaders/default.vert");
+        EXPECT_TRUE(program.isValid()) << name.toStdString() << ": " << program.errorLog().toStdString();
+    }
+    return shaders.size();
 }
 
 inline double maxDiff(const cv::Mat& a, const cv::Mat& b)

@@ -1,6 +1,8 @@
 // The light-flare plug-in, loaded by an import as the QML engine loads it:
 // the registry rows, the factories and every class's parameters and
-// properties, read through the meta-objects only.
+// properties, read through the meta-objects only, and every shader of its
+// resource file compiled.
+#include "GpuTestSupport.h"
 #include "TEBase.h"
 #include "TEBaseWorker.h"
 #include "TEFactory.h"
@@ -278,6 +280,14 @@ TEST_F(FlarePlugin, ImportRegistersTheRowsInOrderWithTheirInfo)
                                "lightscatterocclusion.frag", "lightscatterocclusionmethod2.frag",
                                "lightflaretexturehuesatcast.frag"})
         EXPECT_TRUE(QFile::exists(QString(":/NELightFlare/glshaders/") + shader)) << shader;
+}
+
+TEST_F(FlarePlugin, EveryShaderOfTheResourceFileCompiles)
+{
+    ASSERT_NE(s_imported, nullptr) << s_error.toStdString();
+    const zvtest::GLTestContext gl;
+    ASSERT_TRUE(gl.isValid());
+    EXPECT_GE(gputest::expectEveryShaderCompiles(":/NELightFlare/glshaders"), 25);
 }
 
 TEST_F(FlarePlugin, FactoriesTakeOnlyTreeParentsAndPassWorkerArguments)
