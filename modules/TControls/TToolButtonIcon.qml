@@ -17,8 +17,7 @@ ToolButton {
 
     Layout.alignment: Qt.AlignCenter
     Layout.preferredHeight: buttonHeight
-    // A caption wider than the button widens it instead of running into its neighbours.
-    Layout.preferredWidth: Math.max(buttonWidth, implicitWidth)
+    Layout.preferredWidth: buttonWidth
 
     style: ButtonStyle {
         background: Rectangle {
