@@ -54,8 +54,7 @@ ToolButton {
                 Text {
                     id: caption
                     objectName: "caption"
-                    // The first "&" marks the mnemonic and is not drawn, as on TToolButton.
-                    text: control.text.replace("&", "")
+                    text: control.text
                     visible: text !== ""
                     Layout.alignment: Qt.AlignHCenter
                     Layout.topMargin: 2

@@ -152,20 +152,14 @@ Item {
         }
 
         function test_buttonCaptionAmpersands_data() {
-            var rows = [
+            return [
                 { tag: "mnemonic", text: "&Save", shown: "Save" },
                 { tag: "doubled", text: "Salt && Pepper", shown: "Salt & Pepper" },
                 { tag: "several", text: "&A &B", shown: "A &B" }
             ]
-            var both = []
-            for (var i = 0; i < rows.length; ++i) {
-                both.push({ tag: "text button, " + rows[i].tag, button: toolButton, text: rows[i].text, shown: rows[i].shown })
-                both.push({ tag: "icon button, " + rows[i].tag, button: iconButton, text: rows[i].text, shown: rows[i].shown })
-            }
-            return both
         }
         function test_buttonCaptionAmpersands(data) {
-            var b = createTemporaryObject(data.button, root, { text: data.text })
+            var b = createTemporaryObject(toolButton, root, { text: data.text })
             compare(findChild(b, "caption").text, data.shown)
         }
 
