@@ -48,7 +48,8 @@ ColumnLayout {
     }
 
     ColumnLayout {
-        Layout.preferredWidth: _tab.parent ? _tab.parent.width - 15 : 0
+        // The sliders' own width gives them the parameter panels' insets.
+        Layout.preferredWidth: _tab.parent ? _tab.parent.width : 0
         PmSlider {
             text: "Hue"
             objectName: "hueSlider"
@@ -59,7 +60,6 @@ ColumnLayout {
             value: _tab.teffect ? _tab.teffect.selValueCOLOR : 0
             // A slider shows and hides itself by isEnabled.
             isEnabled: !!_tab.teffect && _tab.teffect.maskType === 2
-            Layout.fillWidth: true
             onUpdateValue: _tab.writeKey("selValueCOLOR", value)
             onUndoPoint: _tab.undoPoint()
         }
@@ -71,7 +71,6 @@ ColumnLayout {
             defaultValue: _tab.teffect ? _tab.teffect.defaultValue("selRangeCOLOR") : 0
             value: _tab.teffect ? _tab.teffect.selRangeCOLOR : 0
             isEnabled: !!_tab.teffect && _tab.teffect.maskType === 2
-            Layout.fillWidth: true
             onUpdateValue: _tab.writeKey("selRangeCOLOR", value)
             onUndoPoint: _tab.undoPoint()
         }

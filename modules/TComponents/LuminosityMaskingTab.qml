@@ -48,7 +48,8 @@ ColumnLayout {
     }
 
     ColumnLayout {
-        Layout.preferredWidth: _tab.parent ? _tab.parent.width - 15 : 0
+        // The sliders' own width gives them the parameter panels' insets.
+        Layout.preferredWidth: _tab.parent ? _tab.parent.width : 0
         PmSlider {
             text: "Luminosity"
             objectName: "luminositySlider"
@@ -57,7 +58,6 @@ ColumnLayout {
             backgroundImage: "qrc:/TControls/icons/Slider-black to white.png"
             defaultValue: _tab.teffect ? _tab.teffect.defaultValue("selValueLUM") : 0
             value: _tab.teffect ? _tab.teffect.selValueLUM : 0
-            Layout.fillWidth: true
             onUpdateValue: _tab.writeKey("selValueLUM", value)
             onUndoPoint: _tab.undoPoint()
         }
@@ -70,7 +70,6 @@ ColumnLayout {
             value: _tab.teffect ? _tab.teffect.selRangeLUM : 0
             // A slider shows and hides itself by isEnabled.
             isEnabled: !!_tab.teffect && _tab.teffect.maskType === 3
-            Layout.fillWidth: true
             onUpdateValue: _tab.writeKey("selRangeLUM", value)
             onUndoPoint: _tab.undoPoint()
         }

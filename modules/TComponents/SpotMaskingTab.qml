@@ -81,7 +81,8 @@ ColumnLayout {
 
     ColumnLayout {
         id: maskSliders
-        Layout.preferredWidth: _top.parent ? _top.parent.width - 15 : 0
+        // The sliders' own width gives them the parameter panels' insets.
+        Layout.preferredWidth: _top.parent ? _top.parent.width : 0
         PmSlider {
             objectName: "transitionSlider"
             text: "Transition"
@@ -91,7 +92,6 @@ ColumnLayout {
             value: _top.teffect ? _top.teffect.selTransition : 0
             // A slider shows and hides itself by isEnabled.
             isEnabled: !!_top.teffect && _top.teffect.maskType === 1
-            Layout.fillWidth: true
             onUpdateValue: _top.writeKey("selTransition", value)
             onUndoPoint: _top.undoPoint()
         }
@@ -103,7 +103,6 @@ ColumnLayout {
             defaultValue: _top.teffect ? _top.teffect.defaultValue("selColorAware") : 0
             value: _top.teffect ? _top.teffect.selColorAware : 0
             isEnabled: !!_top.teffect && _top.teffect.maskType === 1
-            Layout.fillWidth: true
             onUpdateValue: _top.writeKey("selColorAware", value)
             onUndoPoint: _top.undoPoint()
         }

@@ -240,6 +240,11 @@ Item {
         teffect.inputChanged.connect(function() { _top.teffect.procPreview(true) })
         teffect.outputChanged.connect(function(image) { _top.onProcOutputDone(image) })
         teffect.isProcPresetActive = Qt.binding(function() { return !_top.editingPanelActive })
+        // The shell's quit asks the effect to finish; once it has, the program ends.
+        teffect.readyToQuit.connect(function() {
+            console.log("TEModuleBase readyToQuit received - will call Qt.quit()")
+            Qt.quit()
+        })
     }
 
     onInputChanged: {

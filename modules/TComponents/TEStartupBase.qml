@@ -31,6 +31,8 @@ Item {
             return "Velarte 2"
         if (folder === "TLightFlare")
             return "Zorud Odori"
+        if (folder === "TELumora")
+            return "Lumora 2"
         return ""
     }
 
@@ -59,6 +61,7 @@ Item {
                 anchors.verticalCenterOffset: -2
                 color: "#ffffff"
                 font.pointSize: 1.5 * fontSizeStd
+                objectName: "welcomeTitle"
                 text: "Welcome to Zanther " + _startup.getProgramName()
             }
         }

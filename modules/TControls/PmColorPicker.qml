@@ -39,7 +39,8 @@ Item {
             id: label
             objectName: "label"
             visible: text !== ""
-            Layout.preferredWidth: 100
+            // A longer label widens its column rather than running under the swatch.
+            Layout.preferredWidth: Math.max(100, implicitWidth)
             color: TC.colorText
             font.pointSize: fontSizeStd
 

@@ -193,7 +193,7 @@ Item {
                         objectName: "xField"
                         minimumValue: -1
                         maximumValue: 1
-                        width: 40
+                        width: Math.max(40, fittingWidth)
                         value: _top.convertToV1X(_top.value.x).toFixed(2)
                         // The other coordinate goes back exactly as the owner holds it.
                         onUpdateValue: {
@@ -220,7 +220,7 @@ Item {
                         objectName: "yField"
                         minimumValue: -1
                         maximumValue: 1
-                        width: 40
+                        width: Math.max(40, fittingWidth)
                         value: _top.convertToV1Y(_top.value.y).toFixed(2)
                         onUpdateValue: {
                             var y = _top.convertToV2Y(value)

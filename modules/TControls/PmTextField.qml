@@ -1,4 +1,4 @@
-import QtQuick 2.3
+import QtQuick 2.5
 import QtQuick.Controls 1.4
 import QtQuick.Controls.Styles 1.4
 import QtQuick.Layouts 1.1
@@ -16,13 +16,30 @@ TextField {
     property alias maximumValue: validator.top
     property bool usingWholeNumbers: false
 
+    // The width that shows the widest of the range's ends and the shown text
+    // whole, with the narrowest padding. Owners keep their own width as the
+    // least one.
+    readonly property int fittingWidth: Math.ceil(_widest.advanceWidth + 2 * _minPadding)
+    readonly property real _minPadding: 0.5
+
     signal updateValue(real value)
 
     text: value
     horizontalAlignment: Text.AlignRight
     font.pointSize: fontSizeStd
-    Layout.preferredWidth: 50
+    Layout.preferredWidth: Math.max(50, fittingWidth)
     Layout.alignment: Qt.AlignRight
+
+    TextMetrics {
+        id: _widest
+        font: _top.font
+        text: {
+            var decimals = _top.usingWholeNumbers ? 0 : 2
+            var texts = [Number(_top.minimumValue).toFixed(decimals), Number(_top.maximumValue).toFixed(decimals),
+                         _top.value]
+            return texts.reduce(function (a, b) { return b.length > a.length ? b : a })
+        }
+    }
 
     validator: DoubleValidator {
         id: validator
@@ -96,6 +113,9 @@ TextField {
     }
 
     style: TextFieldStyle {
+        // What the field has beyond its widest number, up to the usual 4.
+        padding.left: Math.max(_top._minPadding, Math.min(4, (control.width - _top.fittingWidth) / 2 + _top._minPadding))
+        padding.right: padding.left
         textColor: TC.colorText
         selectedTextColor: TC.colorText
         selectionColor: "#0F9AF8"

@@ -21,7 +21,6 @@ ViewModeBase {
     afterPane: contentarea2
     staticOverlayLoader: _staticOverlay
     overlayLoader: _procViewOverlay
-    fitArea: Qt.size(width * 0.5, height)
     splitOrientation: Qt.Horizontal
 
     function computeLowRezDec(imageSize, w, h) {

@@ -21,7 +21,6 @@ ViewModeBase {
     afterPane: contentarea2
     staticOverlayLoader: _staticOverlay
     overlayLoader: _procViewOverlay
-    fitArea: Qt.size(width, height * 0.5)
     splitOrientation: Qt.Vertical
 
     function computeLowRezDec(imageSize, w, h) {

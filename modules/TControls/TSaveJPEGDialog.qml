@@ -109,11 +109,14 @@ Dialog {
             }
         }
 
+        // The profile names are long: the box takes the rest of the row.
         RowLayout {
+            Layout.fillWidth: true
             Label { text: qsTr("Color Space:") }
             ComboBox {
                 id: colorSpaceCombo
                 objectName: "jpegColorSpaceCombo"
+                Layout.fillWidth: true
                 model: ["Default", "sRGB IEC61966-2.1", "ProPhoto RGB", "Adobe RGB(1998)", "Apple RGB", "Wide Gamut RGB"]
             }
         }

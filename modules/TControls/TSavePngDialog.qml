@@ -93,11 +93,14 @@ Dialog {
             }
         }
 
+        // The profile names are long: the box takes the rest of the row.
         RowLayout {
+            Layout.fillWidth: true
             Label { text: qsTr("Color Space:") }
             ComboBox {
                 id: colorSpaceCombo
                 objectName: "pngColorSpaceCombo"
+                Layout.fillWidth: true
                 model: ["sRGB IEC61966-2.1", "ProPhoto RGB", "Adobe RGB(1998)", "Apple RGB", "Wide Gamut RGB"]
             }
         }

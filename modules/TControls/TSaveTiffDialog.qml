@@ -98,11 +98,14 @@ Dialog {
             }
         }
 
+        // The profile names are long: the box takes the rest of the row.
         RowLayout {
+            Layout.fillWidth: true
             Label { text: qsTr("Color Space:") }
             ComboBox {
                 id: colorSpaceCombo
                 objectName: "tiffColorSpaceCombo"
+                Layout.fillWidth: true
                 model: ["DEFAULT", "sRGB IEC61966-2.1", "ProPhoto RGB", "Adobe RGB(1998)", "Apple RGB", "Wide Gamut RGB"]
             }
         }

@@ -26,7 +26,6 @@ Rectangle {
     property Item afterPane: null
     property Loader staticOverlayLoader: null
     property Loader overlayLoader: null
-    property size fitArea: Qt.size(width, height)
     property int splitOrientation: 0      // Qt.Horizontal or Qt.Vertical in the split files
     property int navRectBorderWidth: 2
 
@@ -88,10 +87,20 @@ Rectangle {
         var s = viewScale(view)
         return Qt.rect(r.x / s, r.y / s, r.width / s, r.height / s)
     }
+    // The pane an image is fitted into, from the current size: a size
+    // handler runs before bindings on that size have caught up.
+    function fitArea() {
+        if (splitOrientation === Qt.Vertical)
+            return Qt.size(width, height * 0.5)
+        if (splitOrientation === Qt.Horizontal)
+            return Qt.size(width * 0.5, height)
+        return Qt.size(width, height)
+    }
     function fitOf(sz) {
         if (sz.width <= 0 || sz.height <= 0)
             return 1
-        return Math.min(1, Math.min(fitArea.width / sz.width, fitArea.height / sz.height))
+        var area = fitArea()
+        return Math.min(1, Math.min(area.width / sz.width, area.height / sz.height))
     }
     // On whole pixels: at 100 % every image pixel lands on one screen pixel.
     function centreIn(view, pane) {

@@ -86,7 +86,8 @@ Item {
 
     property Action actExit: Action {
         text: "Exit"
-        shortcut: qsTr("Ctrl+Q")
+        // The editors that own an Exit of their own keep Ctrl+Q to themselves.
+        shortcut: _top.currentModule && _top.currentModule.actExit ? "" : qsTr("Ctrl+Q")
         enabled: _top.isStandalone
         onTriggered: {
             dlog("actExit")

@@ -128,26 +128,37 @@ Rectangle {
                         source: iconUrl
                     }
 
+                    // Title and description stay inside the card: a long title
+                    // shrinks, a long description ends in an ellipsis.
                     Text {
                         id: tittle
+                        objectName: "cardTitle"
                         x: im.width + 18
                         y: 10
+                        width: delegt.width - x - 6
                         text: displayText
                         font.bold: true
                         font.pointSize: fontSizeStd * 1.25
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPointSize: fontSizeStd
+                        elide: Text.ElideRight
                         color: TC.colorText
                     }
 
                     Text {
+                        objectName: "cardText"
                         anchors.top: tittle.bottom
                         anchors.topMargin: 6
                         anchors.left: tittle.left
                         anchors.bottom: delegt.bottom
                         anchors.right: delegt.right
+                        anchors.rightMargin: 6
+                        anchors.bottomMargin: 4
                         text: displayDesc
                         font.pointSize: fontSizeStd
                         color: TC.colorText
                         wrapMode: Text.WordWrap
+                        elide: Text.ElideRight
                     }
 
                     MouseArea {

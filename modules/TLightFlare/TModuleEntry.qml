@@ -23,6 +23,7 @@ Item {
     }
     property alias mainMenu: tMainMenu
     property alias prefSettings: tMainActions.preferenceSettings
+    property alias actExit: tMainActions.actExit
     property alias preview: tPanImagePreview
     property alias effects: tPanEffects
     property alias elements: tPanElements

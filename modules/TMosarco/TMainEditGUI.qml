@@ -23,6 +23,7 @@ Item {
     property var output
     property alias mainMenu: tMainMenu
     property alias prefSettings: tMainActions.preferenceSettings
+    property alias actExit: tMainActions.actExit
 
     readonly property var rootNode: tNodeProcServer.tnodeModel.rootNode
 

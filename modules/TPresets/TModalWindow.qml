@@ -3,7 +3,8 @@ import "qrc:/TBase/QvConfigure.js" as TC
 
 // The look the community modals share: a dimming cover that takes every
 // click, a centred window with a top bar (title, close button), a content
-// area and a bottom bar. Shown and hidden by its visibility, never destroyed.
+// area and a bottom bar, scaled down where the cover is smaller than it.
+// Shown and hidden by its visibility, never destroyed.
 Item {
     id: _modal
 
@@ -42,6 +43,8 @@ Item {
         width: windowWidth
         height: windowHeight
         anchors.centerIn: parent
+        // Shrunk, about its centre, into a cover smaller than the window.
+        scale: Math.min(1, _modal.width / windowWidth, _modal.height / windowHeight)
 
         Rectangle {
             id: _topbar

@@ -11,7 +11,7 @@ import TBase 1.0
 // the effect saved as a preset (named in "Save Effect"), deleted and brought
 // back from its cell, Ctrl+S as a PNG, Apply, the top-level Save Image as a
 // JPEG and Exit. With secondStart (LightFlareSecondStartDriver.qml) it only
-// opens the editor again and looks for the saved preset. Grabs and log
+// opens the editor again, looks for the saved preset and quits with Ctrl+Q. Grabs and log
 // lines as in E2eDriver.
 E2eDriver {
     id: flare
@@ -440,15 +440,10 @@ E2eDriver {
                 waitSettledThen("listed", function () {
                     log("listed " + presetName + " picture " + image.sourceSize.width + " " + image.sourceSize.height)
                     grab("second start", function () {
-                        entry = topLevel
-                        var exitButton = null
-                        clickOn(findShown(flareEntry(), "cancelButton"))
-                        waitFor("top-level again", function () { return flareEntry() === null }, function () {
-                            exitButton = findByAction(findChild(topLevel, "rightPanel"), topLevel.mainActions.actExit)
-                            log("exit")
-                            clickOn(exitButton)
-                            awaitQuit()
-                        })
+                        // The editor's own Exit owns Ctrl+Q while it is loaded.
+                        log("exit")
+                        pressKeys("ctrl+q")
+                        awaitQuit()
                     })
                 }, function () { return image.status === Image.Ready })
             })

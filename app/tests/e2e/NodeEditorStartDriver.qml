@@ -3,7 +3,8 @@ import TBase 1.0
 
 // The node editor's second start on a profile whose preferences hold a
 // start-up image: the chooser's "Node Editor" card opens the editor on that
-// photo, with no open dialog. Input, grabs and log lines as in E2eDriver.
+// photo, with no open dialog; Ctrl+Q ends it. Input, grabs and log lines as
+// in E2eDriver.
 E2eDriver {
     id: secondStart
 
@@ -53,8 +54,9 @@ E2eDriver {
                     return fail("an open dialog at start")
                 log("opened without a dialog " + TUtils.urlToFileName(root.imageUrl))
                 grab("second start", function () {
+                    // The editor's own Exit owns Ctrl+Q while it is loaded.
                     log("exit")
-                    actions.actExit.trigger()
+                    pressKeys("ctrl+q")
                     awaitQuit()
                 })
             })

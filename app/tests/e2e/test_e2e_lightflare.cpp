@@ -206,4 +206,5 @@ TEST_F(LightFlarePath, ElementsPresetSaveApplyAndASecondStart)
     ASSERT_FALSE(second.timedOut) << second.err;
     EXPECT_EQ(second.exitCode, 0) << second.err;
     expectSteps(second.err, {"light-flare screen", "listed Starry Rocket picture 500 500", "exit"});
+    EXPECT_EQ(second.err.find("Ambiguous shortcut overload"), std::string::npos) << "Ctrl+Q has one owner";
 }

@@ -111,4 +111,5 @@ TEST_F(NodeEditorPersonPath, TreeBuiltEditedSavedAsImageAndPresetThenStartsOnThe
     ASSERT_FALSE(second.timedOut) << second.err;
     EXPECT_EQ(second.exitCode, 0) << second.err;
     expectSteps(second.err, {"node editor", "opened without a dialog astronaut.png", "exit"});
+    EXPECT_EQ(second.err.find("Ambiguous shortcut overload"), std::string::npos) << "Ctrl+Q has one owner";
 }

@@ -127,6 +127,33 @@ TestShell {
             verify(!panel.effectVisible)
         }
 
+        // The tabs' sliders sit in from the panel's edges as a parameter
+        // panel's do, so their captions and fields are whole.
+        function test_tab_sliders_keep_the_panel_insets_data() {
+            return [
+                { tag: "spot transition", index: 0, type: 1, slider: "transitionSlider" },
+                { tag: "spot color aware", index: 0, type: 1, slider: "colorAwareSlider" },
+                { tag: "color hue", index: 1, type: 2, slider: "hueSlider" },
+                { tag: "luminosity", index: 2, type: 3, slider: "luminositySlider" }
+            ]
+        }
+
+        function test_tab_sliders_keep_the_panel_insets(data) {
+            expand()
+            var content = tabContent(data.index)
+            effect.maskType = data.type
+            var slider = findChild(content, data.slider)
+            tryVerify(function() { return slider.visible && slider.width > 0 })
+            var left = slider.mapToItem(tabs, 0, 0).x
+            var right = tabs.width - (left + slider.width)
+            fuzzyCompare(left, 22, 1, "left inset")
+            fuzzyCompare(right, 22, 1, "right inset")
+            var field = findChild(slider, "textField")
+            // At most as far out as in a parameter panel: 14 px from the edge.
+            var gap = tabs.width - field.mapToItem(tabs, field.width, 0).x
+            verify(gap >= 13, "the value field inside the panel: " + gap)
+        }
+
         function test_color_and_luminosity_tabs_write_their_keys_data() {
             return [
                 { tag: "color", index: 1, type: 2, slider: "hueSlider", value: "selValueCOLOR", range: "selRangeCOLOR",

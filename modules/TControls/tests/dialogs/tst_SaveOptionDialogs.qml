@@ -116,6 +116,25 @@ Item {
             dialog.click(button)
         }
 
+        TextMetrics { id: longestProfile; text: "sRGB IEC61966-2.1" }
+
+        // The colour-space box is wide enough for the longest profile name
+        // beside its arrow.
+        function test_colorSpaceBoxShowsTheLongestName_data() {
+            return [ { tag: "JPEG", component: jpegDialog, combo: "jpegColorSpaceCombo" },
+                     { tag: "PNG", component: pngDialog, combo: "pngColorSpaceCombo" },
+                     { tag: "TIFF", component: tiffDialog, combo: "tiffColorSpaceCombo" } ]
+        }
+
+        function test_colorSpaceBoxShowsTheLongestName(data) {
+            var dialog = make(data.component)
+            dialog.visible = true
+            var combo = control(dialog, data.combo)
+            tryVerify(function () { return combo.width > 0 })
+            verify(combo.width >= longestProfile.advanceWidth + 40, combo.width + " for " + longestProfile.advanceWidth)
+            dialog.click(StandardButton.Cancel)
+        }
+
         function test_choicesAndDefaults_data() {
             return dialogTable()
         }

@@ -407,6 +407,35 @@ TestCase {
         compare(child("navText").text, "-")
     }
 
+    // A resize from small to large in one step: the limits come from the new
+    // size, so the zoom is raised to the new fit and nothing still offers Fit,
+    // Zoom Out or the navigator of a zoomed-in view.
+    function test_resizeFitsTheNewSize_data() {
+        return [
+            { tag: "single.view.overlap", fit: Math.min(1920 / 2400, 1080 / 1600) },
+            { tag: "split.view.horizontal", fit: Math.min(960 / 2400, 1080 / 1600) },
+            { tag: "split.view.vertical", fit: Math.min(1920 / 2400, 540 / 1600) }
+        ]
+    }
+    function test_resizeFitsTheNewSize(row) {
+        host.width = 500
+        host.height = 350
+        var v = loadMode(row.tag)
+        host.width = 1920
+        host.height = 1080
+        fuzzy(v.fitScale, row.fit, 1e-9, "fitScale")
+        fuzzy(host.minScale, row.fit, 1e-9, "minScale")
+        fuzzy(host.zoom, row.fit, 1e-9, "zoom raised to the new fit")
+        verify(!(host.zoom > host.minScale), "Zoom Out offered")
+        verify(host.zoom === host.fitScale, "Fit offered")
+        verify(!child("navButton").visible, "navigator button shown")
+        verify(!child("navWindow").visible, "navigator shown")
+        var r = screenRect(v.procView)
+        var c = v.afterPane.mapToItem(host, v.afterPane.width / 2, v.afterPane.height / 2)
+        fuzzy(r.x + r.width / 2, c.x, 0.501, "centred x")
+        fuzzy(r.y + r.height / 2, c.y, 0.501, "centred y")
+    }
+
     // The split stays in the middle: a pane resized by the split view is
     // set back to half the root at once.
     function test_splitStaysHalf_data() {

@@ -40,6 +40,10 @@ Item {
         PmLocationPicker { overlayLoader: previewOverlayLoader }
     }
     Component {
+        id: rangeSlider
+        PmSlider { width: 258; height: 36; text: "Falloff" }
+    }
+    Component {
         id: colorPicker
         PmColorPicker { width: 250; text: "Tint"; value: "#336699" }
     }
@@ -118,6 +122,41 @@ Item {
             compare(findChild(d, "xField").text, "0.00")
             compare(dot.x + 4, pad.width / 2)
             compare(dot.y + 4, pad.height / 2)
+        }
+
+        // The text a value field shows fits inside its padding, at least at
+        // the field's own width.
+        function shownWhole(field) {
+            return field.__contentWidth <= field.width - field.__panel.leftMargin - field.__panel.rightMargin
+        }
+
+        function test_valueFieldsShowTheirNumberWhole_data() {
+            return [
+                { tag: "picker -1.00", point: Qt.point(0, 0), least: 40 },
+                { tag: "slider 100.00", min: 0, max: 100, value: 100, least: 50 },
+                { tag: "slider 14.00", min: 0, max: 100, value: 14, least: 50 },
+                { tag: "slider -180.00", min: -180, max: 180, value: -180, least: 50 },
+                { tag: "slider -0.57", min: -1, max: 1, value: -0.57, least: 50 },
+                { tag: "slider 175 whole", min: 2, max: 175, value: 175, whole: true, least: 50 }
+            ]
+        }
+        function test_valueFieldsShowTheirNumberWhole(data) {
+            var fields = []
+            if (data.point !== undefined) {
+                var d = createTemporaryObject(ownedDirection, root, { stored: data.point })
+                fields = [findChild(d, "xField"), findChild(d, "yField")]
+                compare(fields[0].text, "-1.00")
+                compare(fields[0].width, 40, "the -1 to 1 fields keep their width")
+            } else {
+                var s = createTemporaryObject(rangeSlider, root, { minimumValue: data.min, maximumValue: data.max,
+                                                                    usingWholeNumbers: !!data.whole, value: data.value })
+                fields = [findChild(s, "textField")]
+                compare(Number(fields[0].text), data.value)
+            }
+            for (var i = 0; i < fields.length; ++i) {
+                verify(fields[i].width >= data.least, "at least the usual width: " + fields[i].width)
+                verify(shownWhole(fields[i]), fields[i].text + ": " + fields[i].__contentWidth + " in " + fields[i].width)
+            }
         }
 
         function test_directionFieldEntry() {
@@ -283,6 +322,19 @@ Item {
             compare(typeof updateSpy.signalArguments[0][0], "string")
             compare(updateSpy.signalArguments[0][0], "#000000")
             compare(undoSpy.count, 1)
+        }
+
+        function test_colorPickerLabelBesideTheSwatch_data() {
+            return [ { tag: "short", text: "Tint", width: 100 }, { tag: "long", text: "Background Color" } ]
+        }
+        function test_colorPickerLabelBesideTheSwatch(data) {
+            var c = createTemporaryObject(colorPicker, root, { text: data.text })
+            var label = findChild(c, "label")
+            var swatch = findChild(c, "swatchButton")
+            if (data.width)
+                compare(label.width, data.width)
+            verify(label.width >= label.implicitWidth, "the label's text fits its column")
+            verify(swatch.x >= label.x + label.implicitWidth, "the swatch starts after the label")
         }
 
         function test_colorPickerStates() {

@@ -71,6 +71,26 @@ Item {
             panel.destroy()
         }
 
+        // At the chooser's fixed width every card shows its title and text
+        // inside its frame, and the frame inside the list.
+        function test_cardsShowTheirTextsWhole() {
+            var panel = createChooser("Filter Mosarco")
+            var list = panel.moduleListView
+            for (var i = 0; i < list.count; ++i) {
+                list.positionViewAtIndex(i, ListView.Beginning)
+                waitForRendering(panel)
+                var card = findChild(list.itemAtIndex(i), "card")
+                var title = findChild(card, "cardTitle")
+                var text = findChild(card, "cardText")
+                var where = card.mapToItem(list, 0, 0)
+                verify(where.x >= 0 && where.x + card.width <= list.width, "card " + i + " inside the list")
+                verify(title.x + title.width <= card.width && title.contentWidth <= title.width, title.text)
+                verify(text.x + text.width <= card.width && text.y + text.height <= card.height, title.text + " text frame")
+                verify(text.contentHeight <= text.height + 1, title.text + " text: " + text.contentHeight + " in " + text.height)
+            }
+            panel.destroy()
+        }
+
         // The chooser carries the plug-ins of the modules it offers: this file
         // imports none of them, yet each built module's card opens its screen.
         function test_cardsOpenTheirScreens_data() {

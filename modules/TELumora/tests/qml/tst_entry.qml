@@ -94,6 +94,7 @@ VelarteShell {
             var startup = findChild(entry, "TStartup_TLumora")
             verify(startup)
             verify(startup.visible)
+            compare(findChild(startup, "welcomeTitle").text, "Welcome to Zanther Lumora 2")
             var spy = Qt.createQmlObject("import QtTest 1.1; SignalSpy { signalName: 'walkThrough' }", startup)
             spy.target = startup
             startup.startTutorial()

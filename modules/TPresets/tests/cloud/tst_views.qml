@@ -189,6 +189,41 @@ CloudTestCase {
         compare(part(welcome, "picture").implicitHeight, 551)
     }
 
+    // Kept at its size where it fits; in the default window (1024 x 572 less
+    // the menu bar) shrunk whole into the cover, centred, and both ways out
+    // still take a click.
+    function test_welcome_fits_the_window_data() {
+        return [
+            { tag: "large window", width: 1200, height: 900, scale: 1 },
+            { tag: "default window", width: 1024, height: 547, scale: 547 / 684 },
+            { tag: "narrow window", width: 705, height: 700, scale: 705 / 798 }
+        ]
+    }
+
+    function test_welcome_fits_the_window(data) {
+        var welcome = entry.tViewWelcomeToCommunity
+        entry.width = data.width
+        entry.height = data.height
+        welcome.openModal(true)
+        var box = welcome.window
+        var r = box.mapToItem(welcome, 0, 0, box.width, box.height)
+        fuzzyCompare(r.width, 798 * data.scale, 0.01)
+        fuzzyCompare(r.height, 684 * data.scale, 0.01)
+        // Centring puts the unscaled box on whole pixels: half a pixel off.
+        verify(r.x >= -0.5 && r.y >= -0.5 && r.x + r.width <= data.width + 0.5 && r.y + r.height <= data.height + 0.5,
+               "whole in the cover: " + r)
+        fuzzyCompare(r.x + r.width / 2, data.width / 2, 0.5)
+        fuzzyCompare(r.y + r.height / 2, data.height / 2, 0.5)
+        var buttons = ["closeButton", "okButton"]
+        for (var i = 0; i < buttons.length; ++i) {
+            welcome.openModal(true)
+            var button = part(welcome, buttons[i])
+            var c = button.mapToItem(welcome, button.width / 2, button.height / 2)
+            mouseClick(welcome, c.x, c.y)
+            compare(welcome.visible, false, buttons[i] + " closes")
+        }
+    }
+
     function test_brush_tool_needs_an_administrator_data() {
         return [
             { tag: "nobody", user: null },

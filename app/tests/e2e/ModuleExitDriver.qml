@@ -1,0 +1,101 @@
+import QtQuick 2.5
+import QtQuick.Dialogs 1.2
+import Qt.labs.settings 1.0
+import TBase 1.0
+
+// Test root that leaves an effect module of the node-editor edition without
+// saving: the welcome box closed, the photo chelsea.png of the picture folder
+// opened, the chooser card named in the settings group "e2eModuleExit"
+// clicked, a number typed into the named slider's field (in the named panel,
+// opened first), Ctrl+Q, and No to "save the change before exit?". The
+// program must then end by itself. Input, grabs and log lines as in E2eDriver.
+E2eDriver {
+    id: moduleExit
+
+    property var topLevel: null
+
+    steps: exitSteps
+    // The top-level module: the loaded item that carries the main actions.
+    findStart: function () {
+        var list = main.contentItem.children
+        for (var i = 0; i < list.length; ++i) {
+            if (list[i].item && list[i].item.mainActions !== undefined)
+                return list[i].item
+        }
+        return null
+    }
+
+    Settings {
+        id: path
+        category: "e2eModuleExit"
+        property string card: ""
+        property string panel: ""
+        property string slider: ""
+        property string typed: ""
+    }
+
+    function messageBox() {
+        for (var i = 0; i < main.data.length; ++i) {
+            if (main.data[i] && main.data[i]._which !== undefined)
+                return main.data[i]
+        }
+        return null
+    }
+
+    readonly property var exitSteps: [
+        function () {
+            topLevel = entry
+            closeWelcome(nextStep)
+        },
+        function () {
+            main.globalActions.newProject(TUtils.stringToUrl(folder + "/chelsea.png"))
+            waitFor("opened", function () { return TUtils.tsmatSize(topLevel.output).width > 0 }, nextStep)
+        },
+        function () {
+            var list = findChild(topLevel, "rightPanel").moduleListView
+            var index = -1
+            for (var i = 0; i < list.model.count; ++i) {
+                if (list.model.get(i).displayText === path.card)
+                    index = i
+            }
+            if (index < 0)
+                return fail("no card " + path.card)
+            list.positionViewAtIndex(index, 0) // ListView.Beginning
+            waitFor("card shown", function () { return list.itemAtIndex(index) !== null }, function () {
+                clickOn(findChild(list.itemAtIndex(index), "card"))
+                waitFor("module screen", function () { return main.currentEffect() !== null }, nextStep)
+            })
+        },
+        function () {
+            entry = findEntry(main.contentItem)
+            if (!entry)
+                return fail("no module screen")
+            log("module " + path.card)
+            entry.actions.actShowEditing.checked = true
+            if (path.panel !== "")
+                findChild(entry, path.panel).state = "expanded"
+            var field = findChild(findChild(entry, path.slider), "textField")
+            if (!field)
+                return fail("no field in " + path.slider)
+            waitSettledThen("field shown", function () {
+                typeInto(field, path.typed, function () {
+                    pressKeys("Return")
+                    waitSettledThen("changed", nextStep, function () { return entry.actions.shouldShowExitWarning() })
+                })
+            }, function () { return field.visible && field.width > 0 })
+        },
+        function () {
+            log("changed")
+            pressKeys("ctrl+q")
+            waitFor("exit question", function () {
+                var box = messageBox()
+                return box && box.visible && box._which === "exitWarning"
+            }, function () {
+                log("asked " + messageBox().text)
+                log("no")
+                messageBox().click(StandardButton.No)
+                awaitQuit()
+            })
+        }
+    ]
+}
