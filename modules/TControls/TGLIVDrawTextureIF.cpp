@@ -2,13 +2,13 @@
 
 #include "TGLImageView.h"
 
-TGLIVDrawTextureIF::TGLIVDrawTextureIF(QObject* parent)
-    : TDrawTextureBase(parent)
+TGLIVDrawTextureIF::TGLIVDrawTextureIF(TGLImageView* view)
+    : m_view(view)
 {
 }
 
 void TGLIVDrawTextureIF::drawTexture(uint textureId, QSize textureSize, float scale)
 {
-    if (auto* view = qobject_cast<TGLImageView*>(parent()))
-        view->drawTexture(textureId, textureSize, scale);
+    if (m_view)
+        m_view->drawTexture(textureId, textureSize, scale);
 }

@@ -12,8 +12,7 @@ bool TGLImageView::m_bNeedUpdateLut = true;
 
 TGLImageView::TGLImageView(QQuickItem* parent)
     : QQuickFramebufferObject(parent)
-    , m_adapter(new TGLIVDrawTextureIF(this))
-    , m_handOver(std::make_shared<TGLImageViewHandOver>(m_adapter))
+    , m_handOver(std::make_shared<TGLImageViewHandOver>(this))
 {
     setTextureFollowsItemSize(false);
     QTimer::singleShot(100, this, &TGLImageView::initialize);
@@ -21,17 +20,14 @@ TGLImageView::TGLImageView(QQuickItem* parent)
 
 TGLImageView::~TGLImageView()
 {
-    // The renderer may be rendering this moment; it must not report to the
-    // adapter deleted with the view.
+    // The renderer may be drawing the texture it took this moment: the
+    // adapter keeps it until the renderer goes too.
     m_handOver->detach();
-    // The server must not wait for a view that is gone.
-    if (m_adapter->m_drawPending)
-        m_adapter->doneDrawing();
 }
 
 uint TGLImageView::uid() const
 {
-    return m_adapter->uid();
+    return m_handOver->adapter()->uid();
 }
 
 QQuickFramebufferObject::Renderer* TGLImageView::createRenderer() const
@@ -58,8 +54,7 @@ void TGLImageView::clear()
     // Let go of what the server handed over: an empty item may have no
     // renderer that would report it (the server keeps the texture alive one
     // round past done, should a render pass still sample it).
-    if (m_adapter->m_drawPending)
-        m_adapter->doneDrawing();
+    m_handOver->reportDone();
 }
 
 void TGLImageView::setLutTextureDirty()

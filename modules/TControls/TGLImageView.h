@@ -5,7 +5,6 @@
 #include <memory>
 
 class QScreen;
-class TGLIVDrawTextureIF;
 class TGLImageViewHandOver;
 
 // The item the image server draws into, addressed by uid (an effect's
@@ -18,7 +17,8 @@ class TGLImageViewHandOver;
 // The texture id and the look-up flag cross to the render thread only in
 // FboRenderer::synchronize, while the GUI thread is blocked. The renderer
 // renders while the GUI thread may delete the view: it reports done through
-// the shared hand-over, which the view detaches first.
+// the shared hand-over, which keeps the adapter, and with it the server's
+// textures, until the renderer is gone too.
 class TGLImageView : public QQuickFramebufferObject
 {
     Q_OBJECT
@@ -55,6 +55,5 @@ private:
     uint m_textureId = 0; // handed over, not yet taken by the renderer
     QSize m_textureSize{-1, -1};
     float m_imageScale = 1.f;
-    TGLIVDrawTextureIF* m_adapter; // child of the view
     std::shared_ptr<TGLImageViewHandOver> m_handOver; // shared with the renderer
 };

@@ -1,21 +1,31 @@
 #include "TGLImageViewHandOver.h"
 
-#include "TDrawTextureBase.h"
+#include "TGLIVDrawTextureIF.h"
 
-TGLImageViewHandOver::TGLImageViewHandOver(TDrawTextureBase* adapter)
-    : m_adapter(adapter)
+#include <QThread>
+
+TGLImageViewHandOver::TGLImageViewHandOver(TGLImageView* view)
+    : m_adapter(new TGLIVDrawTextureIF(view))
 {
+}
+
+TGLImageViewHandOver::~TGLImageViewHandOver()
+{
+    // The last owner is the view (GUI thread) or its renderer (render thread,
+    // done drawing: its draws end in glFinish).
+    if (m_adapter->thread() == QThread::currentThread())
+        delete m_adapter;
+    else
+        m_adapter->deleteLater();
 }
 
 void TGLImageViewHandOver::detach()
 {
-    QMutexLocker lock(&m_mutex);
-    m_adapter = nullptr;
+    m_adapter->detach();
 }
 
 void TGLImageViewHandOver::reportDone()
 {
-    QMutexLocker lock(&m_mutex);
-    if (m_adapter && m_adapter->m_drawPending)
+    if (m_adapter->m_drawPending)
         m_adapter->doneDrawing();
 }

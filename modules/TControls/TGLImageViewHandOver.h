@@ -1,26 +1,30 @@
 #pragma once
 
-#include <QMutex>
+class TGLImageView;
+class TGLIVDrawTextureIF;
 
-class TDrawTextureBase;
-
-// What a TGLImageView shares with its renderer: the view's drawing adapter.
-// The renderer renders (beforeRendering) while the GUI thread runs and may
-// delete the view, so it reaches the adapter only through here; the view
-// detaches before its adapter goes. Shared by both, so either may go first.
-// The mutex is held while the report takes the registry's lock, never the
-// other way round.
+// What a TGLImageView shares with its renderer: the view's drawing adapter,
+// owned here. The renderer outlives a deleted view until the scene graph's
+// next sync and may still be drawing the server's texture it took, so the
+// adapter stays registered, holding what the server handed to it, until the
+// last of the two goes; it is then deleted on its own (GUI) thread, and only
+// then does the server free those textures.
 class TGLImageViewHandOver
 {
 public:
-    explicit TGLImageViewHandOver(TDrawTextureBase* adapter);
+    explicit TGLImageViewHandOver(TGLImageView* view);
+    ~TGLImageViewHandOver();
 
-    // GUI thread, the view going: no report reaches the adapter after this.
+    TGLImageViewHandOver(const TGLImageViewHandOver&) = delete;
+    TGLImageViewHandOver& operator=(const TGLImageViewHandOver&) = delete;
+
+    TGLIVDrawTextureIF* adapter() const { return m_adapter; }
+
+    // GUI thread, the view going: deliveries no longer reach it.
     void detach();
-    // Any thread: reports doneDrawing if the view is there and a texture is pending.
+    // Any thread: reports doneDrawing if a texture is pending.
     void reportDone();
 
 private:
-    QMutex m_mutex;
-    TDrawTextureBase* m_adapter;
+    TGLIVDrawTextureIF* m_adapter;
 };

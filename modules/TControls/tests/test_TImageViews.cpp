@@ -21,6 +21,7 @@
 #include <QTest>
 #include <atomic>
 #include <functional>
+#include <future>
 #include <gtest/gtest.h>
 #include <memory>
 #include <opencv2/imgcodecs.hpp>
@@ -51,6 +52,17 @@ bool onServer(const std::function<void()>& fn)
         *done = true;
     });
     return waitFor([&] { return done->load(); });
+}
+
+// Waits for the server to run everything queued so far without serving the
+// GUI's events: no scene-graph sync, which deletes a deleted item's renderer,
+// happens meanwhile.
+void drainServerWithoutEvents()
+{
+    auto drained = std::make_shared<std::promise<void>>();
+    std::future<void> done = drained->get_future();
+    TImpServerThread::invokeOnServer([drained] { drained->set_value(); });
+    done.wait();
 }
 
 cv::Mat photoRGBA8(const char* name)
@@ -235,6 +247,30 @@ TEST_F(ImageViews, ClearEmptiesTheViewKeepsTheScaleAndTheServerDrawsAgain)
     const uint nextUid = next->uid();
     ASSERT_TRUE(onServer([&] { TImpServerThread::drawToView(nextUid, upload(solid(20, 10, {255, 255, 0, 255}))); }));
     EXPECT_TRUE(waitFor([&] { return next->size() == QSizeF(20, 10); }));
+}
+
+TEST_F(ImageViews, ADeletedGLImageViewKeepsItsTexturesUntilItsRendererIsGone)
+{
+    auto* view = new TGLImageView(window->contentItem());
+    const uint uid = view->uid();
+    ASSERT_TRUE(onServer([&] { TImpServerThread::drawToView(uid, upload(solid(64, 48, {0, 255, 0, 255}))); }));
+    ASSERT_TRUE(waitFor([&] { return grab(*window, QRect(32, 24, 1, 1)).at<cv::Vec4b>(0, 0)[1] == 255; }));
+    ASSERT_TRUE(onServer([] {}));
+    const int shown = liveTextures();
+
+    // Until the next sync the renderer may still be drawing the texture it
+    // took: the server must not free it (nor hand its name out again) yet.
+    delete view;
+    drainServerWithoutEvents();
+    EXPECT_EQ(liveTextures(), shown);
+
+    // The renderer goes with the next frame; then its frame buffer and the
+    // server's texture are freed.
+    window->update();
+    EXPECT_TRUE(waitFor([&] {
+        onServer([] {});
+        return liveTextures() <= shown - 2;
+    })) << shown << " before, " << liveTextures() << " now";
 }
 
 TEST_F(ImageViews, AScreenChangeOnOneViewRebuildsTheSharedTableForAll)
