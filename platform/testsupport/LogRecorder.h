@@ -4,6 +4,7 @@
 #include <QMutexLocker>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <QtGlobal>
 
 namespace zvtest {
@@ -14,26 +15,65 @@ public:
     static void install() { previous() = qInstallMessageHandler(record); }
     static void uninstall() { qInstallMessageHandler(previous()); }
 
+    // Records the messages logged while it lives, from an empty log.
+    class Scope
+    {
+    public:
+        Scope()
+        {
+            clear();
+            install();
+        }
+        ~Scope() { uninstall(); }
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+    };
+
     static void clear()
     {
         QMutexLocker lock(&mutex());
-        lines().clear();
+        store().clear();
+    }
+
+    // The lines since the last clear, all of them or those of one type.
+    static QStringList lines()
+    {
+        QMutexLocker lock(&mutex());
+        QStringList all;
+        for (const Line& line : store())
+            all << line.text;
+        return all;
+    }
+    static QStringList lines(QtMsgType type)
+    {
+        QMutexLocker lock(&mutex());
+        QStringList ofType;
+        for (const Line& line : store())
+            if (line.type == type)
+                ofType << line.text;
+        return ofType;
     }
 
     // The lines since the last clear that contain text.
-    static QStringList matching(const QString& text)
-    {
-        QMutexLocker lock(&mutex());
-        return lines().filter(text);
-    }
+    static QStringList matching(const QString& text) { return lines().filter(text); }
     static int count(const QString& text) { return int(matching(text).size()); }
+
+    // The lines since the last clear that start with text.
+    static QStringList startingWith(const QString& text)
+    {
+        QStringList found;
+        for (const QString& line : lines())
+            if (line.startsWith(text))
+                found << line;
+        return found;
+    }
 
 private:
     static void record(QtMsgType type, const QMessageLogContext& context, const QString& message)
     {
         {
             QMutexLocker lock(&mutex());
-            lines() << message;
+            store().append({type, message});
         }
         if (previous())
             previous()(type, context, message);
@@ -44,9 +84,14 @@ private:
         static QMutex m;
         return m;
     }
-    static QStringList& lines()
+    struct Line
     {
-        static QStringList l;
+        QtMsgType type;
+        QString text;
+    };
+    static QVector<Line>& store()
+    {
+        static QVector<Line> l;
         return l;
     }
     static QtMessageHandler& previous()

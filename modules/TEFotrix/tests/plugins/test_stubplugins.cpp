@@ -1,5 +1,6 @@
 // The four stub plug-ins loaded as the QML engine loads them: metadata, QML
 // types, class registry entries, and the second registration of "TTestLayer".
+#include "LogRecorder.h"
 #include "TEBase.h"
 #include "TEBaseWorker.h"
 #include "TEFactory.h"
@@ -8,7 +9,6 @@
 
 #include <QCoreApplication>
 #include <QJsonObject>
-#include <QMutex>
 #include <QPluginLoader>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -17,24 +17,6 @@
 #include <memory>
 
 namespace {
-
-QMutex g_warningsMutex;
-QStringList g_warnings;
-
-void collectWarnings(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    QMutexLocker lock(&g_warningsMutex);
-    if (type == QtWarningMsg)
-        g_warnings << message;
-}
-
-QStringList takeWarnings()
-{
-    QMutexLocker lock(&g_warningsMutex);
-    QStringList warnings = g_warnings;
-    g_warnings.clear();
-    return warnings;
-}
 
 // Declares one object (body: type and bindings) after importing the module,
 // which loads its plug-in.
@@ -69,12 +51,13 @@ TEST_F(StubPlugins, SecondTestLayerRegistrationReplacesTheFirstWithAWarning)
     ASSERT_NE(first, nullptr);
     EXPECT_GE(first->metaObject()->indexOfProperty("color1"), 0) << "the test layer's class";
 
-    QtMessageHandler previous = qInstallMessageHandler(collectWarnings);
+    zvtest::LogRecorder::clear();
+    zvtest::LogRecorder::install();
     const std::unique_ptr<QObject> lab = declare(m_engine, "TEFotrix", "TTestLayer {}");
-    qInstallMessageHandler(previous);
+    zvtest::LogRecorder::uninstall();
     ASSERT_TRUE(lab);
     EXPECT_TRUE(lab->inherits("TEffectMask"));
-    const QStringList warnings = takeWarnings().filter("TTestLayer");
+    const QStringList warnings = zvtest::LogRecorder::lines(QtWarningMsg).filter("TTestLayer");
     ASSERT_EQ(warnings.size(), 1);
     EXPECT_TRUE(warnings[0].startsWith("TEFactory::registerClass()"));
 
