@@ -47,11 +47,16 @@ public:
     static QStringList lines(QtMsgType type)
     {
         QMutexLocker lock(&mutex());
-        QStringList ofType;
-        for (const Line& line : store())
-            if (line.type == type)
-                ofType << line.text;
-        return ofType;
+        return ofType(type);
+    }
+
+    // The lines of one type since the last clear, clearing the log.
+    static QStringList take(QtMsgType type)
+    {
+        QMutexLocker lock(&mutex());
+        const QStringList taken = ofType(type);
+        store().clear();
+        return taken;
     }
 
     // The lines since the last clear that contain text.
@@ -84,6 +89,16 @@ private:
         static QMutex m;
         return m;
     }
+    // The caller holds the lock.
+    static QStringList ofType(QtMsgType type)
+    {
+        QStringList found;
+        for (const Line& line : store())
+            if (line.type == type)
+                found << line.text;
+        return found;
+    }
+
     struct Line
     {
         QtMsgType type;
