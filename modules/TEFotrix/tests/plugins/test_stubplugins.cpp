@@ -1,6 +1,7 @@
 // The four stub plug-ins loaded as the QML engine loads them: metadata, QML
 // types, class registry entries, and the second registration of "TTestLayer".
 #include "LogRecorder.h"
+#include "PluginImport.h"
 #include "TEBase.h"
 #include "TEBaseWorker.h"
 #include "TEFactory.h"
@@ -88,10 +89,9 @@ TEST_F(StubPlugins, EachModuleRegistersItsEffectForQmlAndTheCore)
     };
     for (const Module& m : modules) {
         SCOPED_TRACE(m.uri);
-        QPluginLoader loader(QString("%1/%2/%3").arg(ZV_QML_DIR, m.uri, m.library));
-        const QJsonObject meta = loader.metaData();
-        EXPECT_EQ(meta.value("IID").toString(), "org.qt-project.Qt.QQmlExtensionInterface");
-        EXPECT_EQ(meta.value("className").toString(), "TMosarcoPlugin");
+        const QString file = QString("%1/%2/%3").arg(ZV_QML_DIR, m.uri, m.library);
+        EXPECT_TRUE(zvtest::namesQmlExtension(file, "TMosarcoPlugin"));
+        const QJsonObject meta = QPluginLoader(file).metaData();
         EXPECT_FALSE(meta.value("debug").toBool());
         EXPECT_TRUE(meta.value("MetaData").toObject().isEmpty());
 
