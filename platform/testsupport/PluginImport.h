@@ -47,4 +47,25 @@ private:
     std::string m_error;
 };
 
+// A test suite whose tests share one import: s_imported is the object the
+// QML text declares, made as the suite starts (null when that fails, with the
+// reason in s_plugin->error()).
+class SharedImportTest : public ::testing::Test
+{
+protected:
+    static void importOnce(const QString& qmlDir, const QByteArray& qml)
+    {
+        s_plugin = std::make_unique<PluginImport>(qmlDir);
+        s_imported = s_plugin->create(qml);
+    }
+    static void TearDownTestSuite()
+    {
+        s_imported.reset();
+        s_plugin.reset();
+    }
+
+    static inline std::unique_ptr<PluginImport> s_plugin;
+    static inline std::unique_ptr<QObject> s_imported;
+};
+
 } // namespace zvtest

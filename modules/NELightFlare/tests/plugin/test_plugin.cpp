@@ -215,26 +215,14 @@ std::vector<ClassRow> classTable()
     return t;
 }
 
-class FlarePlugin : public ::testing::Test
+class FlarePlugin : public zvtest::SharedImportTest
 {
 protected:
     static void SetUpTestSuite()
     {
-        s_plugin = std::make_unique<zvtest::PluginImport>(NELIGHTFLARE_QML_DIR);
-        s_imported = s_plugin->create("import NELightFlare 1.0\nV2GlowDisc4 { r2: 0.25 }");
+        importOnce(NELIGHTFLARE_QML_DIR, "import NELightFlare 1.0\nV2GlowDisc4 { r2: 0.25 }");
     }
-    static void TearDownTestSuite()
-    {
-        s_imported.reset();
-        s_plugin.reset();
-    }
-
-    static std::unique_ptr<zvtest::PluginImport> s_plugin;
-    static std::unique_ptr<QObject> s_imported;
 };
-
-std::unique_ptr<zvtest::PluginImport> FlarePlugin::s_plugin;
-std::unique_ptr<QObject> FlarePlugin::s_imported;
 
 } // namespace
 

@@ -133,7 +133,7 @@ void recordDebug(QtMsgType type, const QMessageLogContext& context, const QStrin
     s_previous(type, context, message);
 }
 
-class FlareNodesPlugin : public ::testing::Test
+class FlareNodesPlugin : public zvtest::SharedImportTest
 {
 protected:
     static void SetUpTestSuite()
@@ -141,14 +141,8 @@ protected:
         static TestTranslator translator;
         QCoreApplication::installTranslator(&translator);
         s_previous = qInstallMessageHandler(recordDebug);
-        s_plugin = std::make_unique<zvtest::PluginImport>(NLIGHTFLARE_QML_DIR);
-        s_imported = s_plugin->create("import NLightFlare 1.0\nGGroupOnRay { spriteScale: 0.25 }");
+        importOnce(NLIGHTFLARE_QML_DIR, "import NLightFlare 1.0\nGGroupOnRay { spriteScale: 0.25 }");
         qInstallMessageHandler(s_previous);
-    }
-    static void TearDownTestSuite()
-    {
-        s_imported.reset();
-        s_plugin.reset();
     }
 
     // A QML object of the module by type name; null when the type is unknown.
@@ -156,13 +150,7 @@ protected:
     {
         return s_plugin->create(QString("import NLightFlare 1.0\n%1 {}").arg(qmlName).toUtf8());
     }
-
-    static std::unique_ptr<zvtest::PluginImport> s_plugin;
-    static std::unique_ptr<QObject> s_imported;
 };
-
-std::unique_ptr<zvtest::PluginImport> FlareNodesPlugin::s_plugin;
-std::unique_ptr<QObject> FlareNodesPlugin::s_imported;
 
 } // namespace
 

@@ -144,27 +144,15 @@ struct SwitchAccess : TEBase
     static void set(TEBase* object, bool on) { (object->*(&SwitchAccess::setParamsChangedEnabled))(on); }
 };
 
-class NTexturePlugin : public ::testing::Test
+class NTexturePlugin : public zvtest::SharedImportTest
 {
 protected:
     static void SetUpTestSuite()
     {
         TSMat::registerMetaType(); // QVariant equality of images
-        s_plugin = std::make_unique<zvtest::PluginImport>(NTEXTURE_QML_DIR);
-        s_imported = s_plugin->create("import NTexture 1.0\nNTXLayerVignette { amount: 0.3 }");
+        importOnce(NTEXTURE_QML_DIR, "import NTexture 1.0\nNTXLayerVignette { amount: 0.3 }");
     }
-    static void TearDownTestSuite()
-    {
-        s_imported.reset();
-        s_plugin.reset();
-    }
-
-    static std::unique_ptr<zvtest::PluginImport> s_plugin;
-    static std::unique_ptr<QObject> s_imported;
 };
-
-std::unique_ptr<zvtest::PluginImport> NTexturePlugin::s_plugin;
-std::unique_ptr<QObject> NTexturePlugin::s_imported;
 
 } // namespace
 
