@@ -12,7 +12,14 @@ namespace zvtest {
 class LogRecorder
 {
 public:
-    static void install() { previous() = qInstallMessageHandler(record); }
+    // Puts the recorder in front of the current handler. Installing it again
+    // (after another handler went in front) keeps what it forwards to.
+    static void install()
+    {
+        const QtMessageHandler current = qInstallMessageHandler(record);
+        if (current != record)
+            previous() = current;
+    }
     static void uninstall() { qInstallMessageHandler(previous()); }
 
     // Records the messages logged while it lives, from an empty log.
