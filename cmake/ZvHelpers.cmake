@@ -130,10 +130,11 @@ function(zv_generate_param_header out)
     COMMENT "Generating ${name} from its parameter table")
 endfunction()
 
-# zv_add_gtest_folder(PREFIX <p> DIR <dir> LIBS ... [INCLUDES ...])
-# Every <dir>/test_<name>.cpp becomes its own GoogleTest program <p>_<name>.
+# zv_add_gtest_folder(PREFIX <p> DIR <dir> LIBS ... [INCLUDES ...] [DEFINES ...] [DEPENDS <target>...])
+# Every <dir>/test_<name>.cpp becomes its own GoogleTest program <p>_<name>,
+# built after the DEPENDS targets.
 function(zv_add_gtest_folder)
-  cmake_parse_arguments(ARG "" "PREFIX;DIR" "LIBS;INCLUDES" ${ARGN})
+  cmake_parse_arguments(ARG "" "PREFIX;DIR" "LIBS;INCLUDES;DEFINES;DEPENDS" ${ARGN})
   if(NOT ZV_BUILD_TESTS)
     return()
   endif()
@@ -144,6 +145,12 @@ function(zv_add_gtest_folder)
     zv_add_gtest(${name} SOURCES ${src} LIBS ${ARG_LIBS})
     if(ARG_INCLUDES)
       target_include_directories(${name} PRIVATE ${ARG_INCLUDES})
+    endif()
+    if(ARG_DEFINES)
+      target_compile_definitions(${name} PRIVATE ${ARG_DEFINES})
+    endif()
+    if(ARG_DEPENDS)
+      add_dependencies(${name} ${ARG_DEPENDS})
     endif()
   endforeach()
 endfunction()
@@ -229,4 +236,40 @@ function(zv_add_module_objects target)
     endif()
   endif()
   set(${target}_QRC ${qrc} PARENT_SCOPE)
+endfunction()
+
+# The files every stub module shares: its preference loader (beside the test
+# layer's module) with the loader's base, and the tests' support header.
+set(ZV_STUB_MODULE_DIR ${CMAKE_SOURCE_DIR}/modules/TETestLayer)
+
+# zv_add_stub_module(<target> URI <uri> QML <files>...)
+# One stub effect module: its classes in the object library <target>_objects
+# (see zv_add_module_objects), its QML files and the shared preference loader
+# under "qrc:/<uri>/", the plug-in <target>, and every tests/test_<name>.cpp
+# as the program <target>_<name>.
+function(zv_add_stub_module target)
+  cmake_parse_arguments(ARG "" "URI" "QML" ${ARGN})
+  set(dir ${CMAKE_CURRENT_SOURCE_DIR})
+  set(modules ${CMAKE_SOURCE_DIR}/modules)
+
+  file(RELATIVE_PATH folder ${modules} ${dir})
+  set(aliases)
+  foreach(f ${ARG_QML})
+    list(APPEND aliases ${f} ${folder}/${f})
+  endforeach()
+  file(RELATIVE_PATH stubFolder ${modules} ${ZV_STUB_MODULE_DIR})
+  list(APPEND aliases TMainPreferrence.qml ${stubFolder}/TMainPreferrence.qml
+                      TPreferenceLoaderBase.qml TLightFlare/shared/TPreferenceLoaderBase.qml)
+  set(qrc ${CMAKE_CURRENT_BINARY_DIR}/${target}.qrc)
+  zv_generate_qrc(${qrc} PREFIX /${ARG_URI} BASE ${modules} ALIASES ${aliases})
+
+  zv_add_module_objects(${target} URI ${ARG_URI})
+  target_sources(${target}_objects PRIVATE ${qrc})
+
+  zv_add_qml_module(${target} URI ${ARG_URI}
+    SOURCES ${ZV_MODULE_PLUGIN_HEADER} ${dir}/TMosarcoPlugin.cpp
+    LIBS ${target}_objects imagecore)
+
+  zv_add_gtest_folder(PREFIX ${target} DIR ${dir}/tests LIBS ${target}_objects
+    INCLUDES ${CMAKE_SOURCE_DIR}/platform/imagecore/tests ${ZV_STUB_MODULE_DIR}/tests)
 endfunction()

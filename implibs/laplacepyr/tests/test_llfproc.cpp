@@ -2,6 +2,7 @@
 // what each parameter does to a photo, and the GL state it leaves.
 #include "GLTestContext.h"
 #include "LLFProc.h"
+#include "LogRecorder.h"
 
 #include <QOpenGLFunctions_3_3_Core>
 #include <QtGlobal>
@@ -34,12 +35,6 @@ double localContrast(const cv::Mat& y)
     cv::Mat blurred;
     cv::GaussianBlur(y, blurred, cv::Size(0, 0), 2.0, 2.0, cv::BORDER_REFLECT);
     return cv::norm(y, blurred, cv::NORM_L1) / double(y.total());
-}
-
-QStringList s_log;
-void collect(QtMsgType, const QMessageLogContext&, const QString& message)
-{
-    s_log.append(message);
 }
 
 class LLFProcTest : public ::testing::Test
@@ -75,13 +70,13 @@ TEST_F(LLFProcTest, ReferenceLevelCount)
         SCOPED_TRACE(c.sigma);
         llf->remapSigma = c.sigma;
         llf->range = c.range;
-        s_log.clear();
-        QtMessageHandler previous = qInstallMessageHandler(collect);
+        zvtest::LogRecorder::clear();
+        zvtest::LogRecorder::install();
         run(y);
-        qInstallMessageHandler(previous);
+        zvtest::LogRecorder::uninstall();
         EXPECT_EQ(llf->numSteps, c.steps);
         EXPECT_EQ(llf->remapSigma, c.sigmaAfter);
-        EXPECT_TRUE(s_log.contains(QString("LLFProc::proc() - --- numSteps: %1").arg(c.steps)));
+        EXPECT_TRUE(zvtest::LogRecorder::lines().contains(QString("LLFProc::proc() - --- numSteps: %1").arg(c.steps)));
     }
 }
 

@@ -3,6 +3,7 @@
 // Helpers shared by the GPU library tests: sample photos as float RGB, GPU
 // upload and read-back, error measures and a capture of Qt's log lines.
 
+#include "LogRecorder.h"
 #include "TSFbo.h"
 
 #include <QString>
@@ -84,27 +85,11 @@ inline cv::Mat stepEdge(int w, int h, cv::Vec3f left, cv::Vec3f right)
 class LogCapture
 {
 public:
-    LogCapture() { s_lines().clear(); m_previous = qInstallMessageHandler(&LogCapture::handler); }
-    ~LogCapture() { qInstallMessageHandler(m_previous); }
-
-    QStringList lines() const { return s_lines(); }
-    int count(const QString& text) const
-    {
-        int n = 0;
-        for (const QString& line : s_lines())
-            n += line.contains(text) ? 1 : 0;
-        return n;
-    }
+    QStringList lines() const { return zvtest::LogRecorder::lines(); }
+    int count(const QString& text) const { return zvtest::LogRecorder::count(text); }
 
 private:
-    static QStringList& s_lines()
-    {
-        static QStringList lines;
-        return lines;
-    }
-    static void handler(QtMsgType, const QMessageLogContext&, const QString& message) { s_lines().append(message); }
-
-    QtMessageHandler m_previous = nullptr;
+    const zvtest::LogRecorder::Scope m_recording;
 };
 
 } // namespace gputest

@@ -8,6 +8,7 @@
 #include "LFMultisampleImage.h"
 #include "LFEdition.h"
 #include "LightFlare.h"
+#include "LogRecorder.h"
 #include "StarBurstReference.h"
 #include "TJson.h"
 #include "V2EleNodeSubVer2Worker.h"
@@ -509,17 +510,11 @@ TEST_F(StarBurstRender, BothResolvesAverageTheSamples)
 
 // ---- fixed-width renderer ---------------------------------------------------
 
-std::vector<QString> g_messages;
-
-void recordMessage(QtMsgType, const QMessageLogContext&, const QString& text)
-{
-    g_messages.push_back(text);
-}
+using zvtest::LogRecorder;
 
 int countMessages(const char* prefix)
 {
-    return int(std::count_if(g_messages.begin(), g_messages.end(),
-                             [&](const QString& m) { return m.startsWith(QLatin1String(prefix)); }));
+    return int(LogRecorder::startingWith(QLatin1String(prefix)).size());
 }
 
 float uniform(const char* fragment, const char* name)
@@ -533,13 +528,13 @@ float uniform(const char* fragment, const char* name)
 
 TEST_F(StarBurstRender, FixedWidthRendererSendsItsValues)
 {
-    g_messages.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
+    LogRecorder::clear();
+    LogRecorder::install();
     render<V2RenderStarBurstVer2BSame>({{"b", 0.08f}, {"kq", 0.f}, {"kl", 3.5f}, {"smoothKRatio_At0", 1.f},
                                         {"powerVal_LevelAt0", 2.5f}, {"powerVal_LevelAt1", 4.f},
                                         {"subrayNumPerPrimaryAxis", 3.f}, {"raysLengthPatternIndex", 1.f}},
                                        1);
-    qInstallMessageHandler(previous);
+    LogRecorder::uninstall();
     const char* frag = "lightflarestarburstver2bsame.frag";
     EXPECT_FLOAT_EQ(uniform(frag, "bfixed"), 0.008f);
     EXPECT_FLOAT_EQ(uniform(frag, "kq"), 0.01f);
@@ -550,10 +545,10 @@ TEST_F(StarBurstRender, FixedWidthRendererSendsItsValues)
     EXPECT_EQ(countMessages("num_samples: "), 1);
     EXPECT_EQ(countMessages("sigma: "), 1);
 
-    g_messages.clear();
-    qInstallMessageHandler(recordMessage);
+    LogRecorder::clear();
+    LogRecorder::install();
     render<V2RenderStarBurstVer2BSame>({{"subrayNumPerPrimaryAxis", 0.f}});
-    qInstallMessageHandler(previous);
+    LogRecorder::uninstall();
     EXPECT_EQ(countMessages("smin_kfixed: "), 0);
 }
 
@@ -591,15 +586,15 @@ TEST_F(StarBurstRender, WorkersDrawLargeElementsReduced)
         std::unique_ptr<V2EleNodeSubVer2Worker> worker(
             static_cast<V2EleNodeSubVer2Worker*>(TEFactory::createWorker(c.className, 0, 0)));
         TSFbo image(side, side, GL_RGBA32F);
-        g_messages.clear();
-        const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
+        LogRecorder::clear();
+        LogRecorder::install();
         EXPECT_EQ(worker->renderLinearThisNode(image, params, group), "");
-        qInstallMessageHandler(previous);
-        const auto line = std::find_if(g_messages.begin(), g_messages.end(),
-                                       [](const QString& m) { return m.startsWith("inOut.scale: "); });
-        ASSERT_NE(line, g_messages.end());
-        const QRegularExpressionMatch size = QRegularExpression("QSize\\((\\d+), (\\d+)\\)").match(*line);
-        ASSERT_TRUE(size.hasMatch()) << line->toStdString();
+        LogRecorder::uninstall();
+        const QStringList lines = LogRecorder::startingWith("inOut.scale: ");
+        ASSERT_FALSE(lines.isEmpty());
+        const QString& line = lines.first();
+        const QRegularExpressionMatch size = QRegularExpression("QSize\\((\\d+), (\\d+)\\)").match(line);
+        ASSERT_TRUE(size.hasMatch()) << line.toStdString();
         EXPECT_NEAR(size.captured(1).toDouble() / side, c.scale, 2.5e-3);
         EXPECT_EQ(size.captured(1), size.captured(2));
     }

@@ -2,6 +2,7 @@
 // on a photo (through the real workers) and the image layer's colours.
 #include "FlareReference.h"
 #include "LFUserImage.h"
+#include "LogRecorder.h"
 #include "V2RenderLightMask.h"
 #include "V2RenderLoadImageDrawIt.h"
 
@@ -16,26 +17,7 @@ namespace {
 
 using flaretest::layerState;
 
-// Messages logged while an object of this class lives.
-class LogCapture
-{
-public:
-    LogCapture() { s_previous = qInstallMessageHandler(collect); }
-    ~LogCapture()
-    {
-        qInstallMessageHandler(s_previous);
-        s_lines.clear();
-    }
-    int count(const QString& start) const
-    {
-        return int(std::count_if(s_lines.begin(), s_lines.end(), [&](const QString& l) { return l.startsWith(start); }));
-    }
-
-private:
-    static void collect(QtMsgType, const QMessageLogContext&, const QString& text) { s_lines << text; }
-    static inline QStringList s_lines;
-    static inline QtMessageHandler s_previous = nullptr;
-};
+using zvtest::LogRecorder;
 
 QUrl testImage(const char* name)
 {
@@ -86,16 +68,16 @@ TEST_F(FlareUserImages, AFailedLoadKeepsThePictureAndSaysSo)
                     {"floats", cv::Mat(4, 4, CV_32FC3, cv::Scalar(0.5, 0.5, 0.5))}};
     for (const auto& c : matrices) {
         SCOPED_TRACE(c.what);
-        LogCapture log;
+        const LogRecorder::Scope log;
         EXPECT_FALSE(LFUserImage::toTexture(c.read, kept));
-        EXPECT_EQ(log.count("fail to load occlusionIn image;"), 1);
+        EXPECT_EQ(LogRecorder::startingWith("fail to load occlusionIn image;").size(), 1);
         EXPECT_EQ(kept.texture(), texture);
     }
     for (const QUrl& url : {testImage("missing.png"), QUrl(), QUrl("http://example.invalid/window.png")}) {
         SCOPED_TRACE(url.toString().toStdString());
-        LogCapture log;
+        const LogRecorder::Scope log;
         EXPECT_FALSE(LFUserImage::load(url, kept));
-        EXPECT_EQ(log.count("fail to load occlusionIn image;"), 1);
+        EXPECT_EQ(LogRecorder::startingWith("fail to load occlusionIn image;").size(), 1);
         EXPECT_EQ(kept.texture(), texture);
     }
 }
@@ -188,16 +170,16 @@ TEST_F(FlareLightMaskLayer, TheMaskIsReadOnceAndKeptWhenALaterReadFails)
 {
     // The path is in the layer before the worker exists: the first run loads it.
     flaretest::FlareRunner runner(flare({maskLayer(testImage("window_small.png"))}));
-    LogCapture log;
+    const LogRecorder::Scope log;
     const cv::Mat first = runner.run(m_photo);
     const cv::Mat second = runner.run(m_photo);
-    EXPECT_EQ(log.count("maskimagefilepath: "), 1);
+    EXPECT_EQ(LogRecorder::startingWith("maskimagefilepath: ").size(), 1);
     EXPECT_EQ(gputest::maxDiff(first, second), 0.0);
     EXPECT_GT(gputest::maxDiff(first, m_photo), 0.1);
 
     runner.setState(flare({maskLayer(testImage("missing.png"))}));
     const cv::Mat afterFailure = runner.run(m_photo);
-    EXPECT_EQ(log.count("fail to load occlusionIn image;"), 1);
+    EXPECT_EQ(LogRecorder::startingWith("fail to load occlusionIn image;").size(), 1);
     EXPECT_EQ(gputest::maxDiff(afterFailure, first), 0.0);
 }
 
@@ -213,9 +195,9 @@ TEST_F(FlareLightMaskLayer, TheImageLayerKeepsItsPictureWhenTheFileGoes)
     const cv::Mat first = runner.run(m_photo);
     EXPECT_GT(gputest::maxDiff(first, m_photo), 0.1);
     runner.setState(flare({imageLayer(testImage("missing.png"))}));
-    LogCapture log;
+    const LogRecorder::Scope log;
     const cv::Mat afterFailure = runner.run(m_photo);
-    EXPECT_EQ(log.count("fail to load occlusionIn image;"), 1);
+    EXPECT_EQ(LogRecorder::startingWith("fail to load occlusionIn image;").size(), 1);
     EXPECT_EQ(gputest::maxDiff(afterFailure, first), 0.0);
     EXPECT_LT(gputest::maxDiff(flaretest::FlareRunner(flare({imageLayer(QUrl())})).run(m_photo), m_photo), 1e-4);
 }

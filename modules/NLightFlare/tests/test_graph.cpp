@@ -3,8 +3,8 @@
 // repeatable renders, a preset round trip, the Position Group following its
 // centre, and a clean log. The pictures go to the test artefacts.
 #include "FlareTreeOnServer.h"
+#include "LogRecorder.h"
 
-#include <QMutex>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -16,20 +16,6 @@
 using flarenodetest::elementPreset;
 
 namespace {
-
-QMutex g_logMutex;
-QStringList g_log;
-QtMessageHandler g_previous = nullptr;
-
-void recordMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    {
-        QMutexLocker lock(&g_logMutex);
-        g_log << message;
-    }
-    if (g_previous)
-        g_previous(type, context, message);
-}
 
 const QPointF kLight(0.1, 0.12);
 
@@ -79,20 +65,18 @@ QPointF brightestSpot(const cv::Mat& out, const cv::Mat& photo)
 class FlareGraph : public effecttest::ServerTest
 {
 protected:
-    static void SetUpTestSuite() { g_previous = qInstallMessageHandler(recordMessage); }
-    static void TearDownTestSuite() { qInstallMessageHandler(g_previous); }
+    static void SetUpTestSuite() { zvtest::LogRecorder::install(); }
+    static void TearDownTestSuite() { zvtest::LogRecorder::uninstall(); }
 
     void SetUp() override
     {
         ServerTest::SetUp();
-        QMutexLocker lock(&g_logMutex);
-        g_log.clear();
+        zvtest::LogRecorder::clear();
     }
 
     void TearDown() override
     {
-        QMutexLocker lock(&g_logMutex);
-        for (const QString& line : g_log)
+        for (const QString& line : zvtest::LogRecorder::lines())
             for (const char* fault : {"GL error", "qrc:/", "QML", "TypeError", "shader", "link"})
                 EXPECT_FALSE(line.contains(QLatin1String(fault), Qt::CaseInsensitive)) << line.toStdString();
         ServerTest::TearDown();

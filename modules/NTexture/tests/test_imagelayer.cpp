@@ -3,6 +3,7 @@
 // that leave an empty layer image.
 #include "GpuTestSupport.h"
 #include "Imagecore.h"
+#include "LogRecorder.h"
 #include "NTextureLayerWorker.h"
 #include "NTextureTestSupport.h"
 
@@ -14,14 +15,6 @@
 #include <opencv2/imgcodecs.hpp>
 
 namespace {
-
-int g_unreadableWarnings = 0;
-
-void countWarnings(QtMsgType type, const QMessageLogContext&, const QString& text)
-{
-    if (type == QtWarningMsg && text.contains("cannot load image"))
-        ++g_unreadableWarnings;
-}
 
 class ImageLayer : public gputest::GpuTest
 {
@@ -164,13 +157,13 @@ TEST_F(ImageLayer, UnusableUrlsPassThroughAndMissingPicturesGiveNoImage)
         const TSFbo out = render(file);
         EXPECT_EQ(out, input) << "the image below, untouched";
     }
-    g_unreadableWarnings = 0;
-    const QtMessageHandler previous = qInstallMessageHandler(countWarnings);
+    zvtest::LogRecorder::clear();
+    zvtest::LogRecorder::install();
     const QUrl missing("zmrc:/pictures/none.png");
     EXPECT_TRUE(render(missing).isEmpty());
     EXPECT_TRUE(render(missing, 0.5f).isEmpty());
     worker.reset(static_cast<NTextureLayerWorker*>(TEFactory::createWorker("NTextureLayer", 0, 0)));
     EXPECT_TRUE(render(missing).isEmpty());
-    qInstallMessageHandler(previous);
-    EXPECT_EQ(g_unreadableWarnings, 1) << "one warning per path";
+    zvtest::LogRecorder::uninstall();
+    EXPECT_EQ(zvtest::LogRecorder::lines(QtWarningMsg).filter("cannot load image").size(), 1) << "one warning per path";
 }

@@ -6,10 +6,10 @@
 #include "CvUtils.h"
 #include "ImageIOManager.h"
 #include "ImageIOTestSupport.h"
+#include "LogRecorder.h"
 #include "TImpServer.h"
 
 #include <QFileInfo>
-#include <QMutex>
 #include <QtEndian>
 #include <cstdio>
 #include <jpeglib.h>
@@ -102,24 +102,12 @@ std::pair<int, int> pngDeflate(const QByteArray& png)
 }
 
 // Messages of the worker's finish line, from any thread.
-QMutex g_logMutex;
-QStringList g_finishLines;
-QtMessageHandler g_previousHandler = nullptr;
-
-void recordFinishLines(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (message.startsWith("TImageExportWorker::procImp() - finish")) {
-        QMutexLocker lock(&g_logMutex);
-        g_finishLines.append(message);
-    }
-    g_previousHandler(type, context, message);
-}
-
 QStringList takeFinishLines()
 {
-    QMutexLocker lock(&g_logMutex);
-    QStringList lines = g_finishLines;
-    g_finishLines.clear();
+    QStringList lines;
+    for (const QString& line : zvtest::LogRecorder::take(QtDebugMsg))
+        if (line.startsWith("TImageExportWorker::procImp() - finish"))
+            lines << line;
     return lines;
 }
 
@@ -129,10 +117,10 @@ protected:
     void SetUp() override
     {
         ImageIOTest::SetUp();
-        g_previousHandler = qInstallMessageHandler(recordFinishLines);
-        takeFinishLines();
+        zvtest::LogRecorder::install();
+        zvtest::LogRecorder::clear();
     }
-    void TearDown() override { qInstallMessageHandler(g_previousHandler); }
+    void TearDown() override { zvtest::LogRecorder::uninstall(); }
 
     // Saves image to name with the options (and "FILE_URL" as the save flows give it).
     Done save(const TSMat& image, const QString& destination, QVariantMap options)

@@ -7,6 +7,7 @@
 #include "HSLAdjustPass.h"
 #include "GLFastFlowSides.h"
 #include "LumoraFlowPass.h"
+#include "LogRecorder.h"
 #include "LumoraPassFactory.h"
 #include "TSFbo.h"
 
@@ -641,13 +642,12 @@ TEST_F(LumoraPasses, FactoryKnowsItsKeysExactly)
     EXPECT_TRUE(dynamic_cast<GLFastFlowSides*>(make("FastFlowSides").get()));
     EXPECT_TRUE(dynamic_cast<HSLAdjustPass*>(make("HSLAdjust").get()));
 
-    static QStringList messages;
-    messages.clear();
-    const QtMessageHandler previous =
-        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) { messages << m; });
+    zvtest::LogRecorder::clear();
+    zvtest::LogRecorder::install();
     RenderPass* unknown = LumoraPassFactory().create("fastflow");
-    qInstallMessageHandler(previous);
+    zvtest::LogRecorder::uninstall();
     EXPECT_EQ(unknown, nullptr);
+    const QStringList messages = zvtest::LogRecorder::lines();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0], "\"fastflow\" not found in Lumora Pass Factory!");
 }

@@ -2,6 +2,7 @@
 // lines and identity, its debug line, the sharpen coverage, the detail
 // sharpen, the vignette's uniforms and the HSL hue turn.
 #include "GLTestContext.h"
+#include "LogRecorder.h"
 #include "RenderPass.h"
 #include "TLumoraWorker.h"
 #include "TSFbo.h"
@@ -15,12 +16,6 @@
 #include <opencv2/core.hpp>
 
 namespace {
-
-QStringList g_messages;
-void collect(QtMsgType, const QMessageLogContext&, const QString& message)
-{
-    g_messages << message;
-}
 
 class LumoraStages : public ::testing::Test
 {
@@ -109,12 +104,13 @@ TEST_F(LumoraStages, FlowDebugLineCarriesTheRadius)
 {
     TSFbo input(80, 60, GL_RGBA8);
     TSFbo output(80, 60, GL_RGBA8);
-    g_messages.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(collect);
+    zvtest::LogRecorder::clear();
+    zvtest::LogRecorder::install();
     m_worker->flow2(input, output, 0.5f, 0.f, 0.f, false, 0.5859375f, 1);
-    qInstallMessageHandler(previous);
-    ASSERT_EQ(g_messages.size(), 1);
-    EXPECT_EQ(g_messages[0],
+    zvtest::LogRecorder::uninstall();
+    const QStringList messages = zvtest::LogRecorder::lines();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0],
               "FlowProc::flow2 = Image Size:  width: 80  height: 60 1 12.7188 radius: 0.5  Scale Factor: 0.585938");
 }
 

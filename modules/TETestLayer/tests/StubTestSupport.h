@@ -5,11 +5,11 @@
 
 #include "EffectTestSupport.h"
 #include "GLTestContext.h"
+#include "LogRecorder.h"
 #include "TEffect.h"
 #include "TLosslessFormat.h"
 #include "TSFbo.h"
 
-#include <QMutex>
 #include <QSignalSpy>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -103,34 +103,20 @@ inline void expectApplyRoundsKeepThePhoto(TEffect& effect)
 class DebugLines
 {
 public:
-    explicit DebugLines(const QString& prefix)
-    {
-        s_prefix = prefix;
-        s_lines.clear();
-        m_previous = qInstallMessageHandler(collect);
-    }
-    ~DebugLines() { qInstallMessageHandler(m_previous); }
+    explicit DebugLines(const QString& prefix) : m_prefix(prefix) {}
 
     QStringList take()
     {
-        QMutexLocker lock(&s_mutex);
-        QStringList lines = s_lines;
-        s_lines.clear();
+        QStringList lines;
+        for (const QString& line : zvtest::LogRecorder::take(QtDebugMsg))
+            if (line.startsWith(m_prefix))
+                lines << line;
         return lines;
     }
 
 private:
-    static void collect(QtMsgType type, const QMessageLogContext&, const QString& message)
-    {
-        QMutexLocker lock(&s_mutex);
-        if (type == QtDebugMsg && message.startsWith(s_prefix))
-            s_lines << message;
-    }
-
-    QtMessageHandler m_previous;
-    static inline QMutex s_mutex;
-    static inline QString s_prefix;
-    static inline QStringList s_lines;
+    const zvtest::LogRecorder::Scope m_recording;
+    const QString m_prefix;
 };
 
 } // namespace stubtest

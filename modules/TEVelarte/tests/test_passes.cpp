@@ -3,6 +3,7 @@
 // promise (flat images, identities, inverse conversions).
 #include "GLTestContext.h"
 #include "HSLAdjustPass.h"
+#include "LogRecorder.h"
 #include "GLCache.h"
 #include "PainterPass.h"
 #include "TSFbo.h"
@@ -19,12 +20,6 @@
 #include <typeinfo>
 
 namespace {
-
-QStringList g_messages;
-void collect(QtMsgType, const QMessageLogContext&, const QString& message)
-{
-    g_messages << message;
-}
 
 using PassPtr = std::unique_ptr<RenderPass>;
 
@@ -120,14 +115,15 @@ TEST_F(PassTest, FactoryMakesEveryPassAndNothingElse)
     EXPECT_TRUE(dynamic_cast<PainterPass*>(PassPtr(VelartePassFactory().create("Painter")).get()));
     EXPECT_TRUE(dynamic_cast<HSLAdjustPass*>(PassPtr(VelartePassFactory().create("HSLAdjust")).get()));
 
-    g_messages.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(collect);
+    zvtest::LogRecorder::clear();
+    zvtest::LogRecorder::install();
     RenderPass* unknown = VelartePassFactory().create("sst");
-    qInstallMessageHandler(previous);
+    zvtest::LogRecorder::uninstall();
     EXPECT_EQ(unknown, nullptr);
-    ASSERT_EQ(g_messages.size(), 1);
-    EXPECT_TRUE(g_messages[0].startsWith("no such pass")) << g_messages[0].toStdString();
-    EXPECT_TRUE(g_messages[0].contains("sst"));
+    const QStringList messages = zvtest::LogRecorder::lines();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("no such pass")) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains("sst"));
 }
 
 TEST_F(PassTest, FlatImageHasNoStructure)

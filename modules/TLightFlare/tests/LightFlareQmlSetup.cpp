@@ -2,12 +2,12 @@
 // fresh temporary folder, and the singleton "LightFlareTest" 1.0 with a test
 // photo, picture measures and the log lines since the last clear().
 #include "Imagecore.h"
+#include "LogRecorder.h"
 #include "TSMat.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QMutex>
 #include <QTemporaryDir>
 #include <QtQml>
 
@@ -15,20 +15,6 @@
 #include <opencv2/imgproc.hpp>
 
 namespace {
-
-QMutex g_logMutex;
-QStringList g_log;
-QtMessageHandler g_previous = nullptr;
-
-void recordMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    {
-        QMutexLocker lock(&g_logMutex);
-        g_log << message;
-    }
-    if (g_previous && g_previous != recordMessage)
-        g_previous(type, context, message);
-}
 
 QTemporaryDir& folder()
 {
@@ -94,24 +80,13 @@ public:
         return QDir().mkpath(QFileInfo(target).path()) && QFile::copy(QStringLiteral(ZV_TESTDATA_DIR "/") + name, target);
     }
 
-    Q_INVOKABLE QStringList lines(const QString& text) const
-    {
-        QMutexLocker lock(&g_logMutex);
-        QStringList out;
-        for (const QString& line : g_log)
-            if (line.contains(text))
-                out << line;
-        return out;
-    }
+    Q_INVOKABLE QStringList lines(const QString& text) const { return zvtest::LogRecorder::matching(text); }
     // Also (re)installs the recorder: the test runner installs its own
     // handler after start-up.
     Q_INVOKABLE void clear() const
     {
-        const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
-        if (previous != recordMessage)
-            g_previous = previous;
-        QMutexLocker lock(&g_logMutex);
-        g_log.clear();
+        zvtest::LogRecorder::install();
+        zvtest::LogRecorder::clear();
     }
 };
 

@@ -3,6 +3,7 @@
 // keeps one connection per database name for the process), and the tests get
 // the log and a few file and image helpers as the module "TPresetsTest" 1.0.
 #include "Imagecore.h"
+#include "LogRecorder.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,20 +14,6 @@
 #include <QtQml>
 
 namespace {
-
-QStringList& loggedMessages()
-{
-    static QStringList messages;
-    return messages;
-}
-
-QtMessageHandler s_previousHandler = nullptr;
-
-void recordMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    loggedMessages().append(message);
-    s_previousHandler(type, context, message);
-}
 
 class StoreTestEnv : public QObject
 {
@@ -44,13 +31,11 @@ public:
 
     // Every message since the last clearMessages(). Also (re)installs the
     // recorder: the test runner installs its own handler after start-up.
-    Q_INVOKABLE QStringList messages() const { return loggedMessages(); }
+    Q_INVOKABLE QStringList messages() const { return zvtest::LogRecorder::lines(); }
     Q_INVOKABLE void clearMessages() const
     {
-        const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
-        if (previous != recordMessage)
-            s_previousHandler = previous;
-        loggedMessages().clear();
+        zvtest::LogRecorder::install();
+        zvtest::LogRecorder::clear();
     }
     // Permission bits of a file or folder (e.g. 0600), -1 when it is missing.
     Q_INVOKABLE int permissions(const QString& path) const

@@ -1,5 +1,6 @@
 // The class registry: both registration forms, listing by kind, info maps,
 // creation by class name and replacement of a duplicate registration.
+#include "LogRecorder.h"
 #include "TEBase.h"
 #include "TEBaseWorker.h"
 #include "TEFactory.h"
@@ -37,13 +38,6 @@ TEBaseWorker* createWorker(const QString& name, unsigned a, unsigned b)
     g_lastA = a;
     g_lastB = b;
     return new TEBaseWorker(name, a, b);
-}
-
-QStringList g_warnings;
-void collectWarnings(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    if (type == QtWarningMsg)
-        g_warnings << message;
 }
 
 } // namespace
@@ -102,13 +96,14 @@ TEST(TEFactory, LaterRegistrationReplacesTheEarlierAndWarns)
     TEFactory::registerClass("TTestLayer", createNode, createWorker, {{"text", "first"}}, false);
     const int position = TEFactory::classNames(false).indexOf("TTestLayer");
 
-    g_warnings.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(collectWarnings);
+    zvtest::LogRecorder::clear();
+    zvtest::LogRecorder::install();
     TEFactory::registerClass("TTestLayer", createOtherNode, createWorker, {{"text", "second"}}, false);
-    qInstallMessageHandler(previous);
+    zvtest::LogRecorder::uninstall();
 
-    ASSERT_EQ(g_warnings.size(), 1);
-    EXPECT_TRUE(g_warnings.first().contains("TTestLayer"));
+    const QStringList warnings = zvtest::LogRecorder::lines(QtWarningMsg);
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings.first().contains("TTestLayer"));
     EXPECT_EQ(TEFactory::classNames(false).count("TTestLayer"), 1);
     EXPECT_EQ(TEFactory::classNames(false).indexOf("TTestLayer"), position);
     EXPECT_EQ(TEFactory::info("TTestLayer").value("text").toString(), "second");

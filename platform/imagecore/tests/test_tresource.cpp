@@ -1,4 +1,5 @@
 // The resource value: missing-type warning, QVariant equality, QML property.
+#include "LogRecorder.h"
 #include "TResource.h"
 
 #include <QBuffer>
@@ -7,20 +8,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QStringList s_messages;
-
-void collect(QtMsgType, const QMessageLogContext&, const QString& message)
-{
-    s_messages << message;
-}
-
-struct CapturedMessages
-{
-    QtMessageHandler previous;
-    CapturedMessages() : previous(qInstallMessageHandler(collect)) { s_messages.clear(); }
-    ~CapturedMessages() { qInstallMessageHandler(previous); }
-};
 
 TEST(TResource, WarnsOnceWhenANamedResourceHasNoType)
 {
@@ -32,9 +19,11 @@ TEST(TResource, WarnsOnceWhenANamedResourceHasNoType)
         {"", "DSSMipmaps", {}},
     };
     for (const auto& c : cases) {
-        CapturedMessages captured;
+        zvtest::LogRecorder::clear();
+        zvtest::LogRecorder::install();
         const TResource resource(c.name, c.type);
-        EXPECT_EQ(s_messages, c.expected) << c.name.toStdString() << "/" << c.type.toStdString();
+        zvtest::LogRecorder::uninstall();
+        EXPECT_EQ(zvtest::LogRecorder::lines(), c.expected) << c.name.toStdString() << "/" << c.type.toStdString();
         EXPECT_EQ(resource.name(), c.name); // still complete
         EXPECT_EQ(resource.type(), c.type);
     }

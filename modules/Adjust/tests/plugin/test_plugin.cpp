@@ -1,12 +1,11 @@
 // The Basic Adjustment layer's library loaded by an import, as the QML engine
 // loads it: its registry entry, its panel and shaders in the resources, and
 // the QML type.
+#include "PluginImport.h"
 #include "TEBase.h"
 #include "TEFactory.h"
 
 #include <QFile>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -14,12 +13,9 @@ TEST(AdjustPlugin, ImportRegistersTheLayerWithItsPanel)
 {
     EXPECT_FALSE(QFile::exists(":/Adjust/AdjustGUI.qml")) << "the resources come with the plug-in";
 
-    QQmlEngine engine;
-    engine.addImportPath(TONECORE_QML_DIR);
-    QQmlComponent component(&engine);
-    component.setData("import Adjust 1.0\nAdjust { exposure: -0.5 }", QUrl());
-    std::unique_ptr<QObject> imported(component.create());
-    ASSERT_NE(imported, nullptr) << component.errorString().toStdString();
+    zvtest::PluginImport plugin(TONECORE_QML_DIR);
+    std::unique_ptr<QObject> imported = plugin.create("import Adjust 1.0\nAdjust { exposure: -0.5 }");
+    ASSERT_NE(imported, nullptr) << plugin.error();
     EXPECT_FLOAT_EQ(imported->property("exposure").toFloat(), -0.5f);
     EXPECT_FLOAT_EQ(imported->property("spatial_sigma").toFloat(), 5.f);
 

@@ -1,6 +1,7 @@
 // The basic node library loaded by an import, as the QML engine loads it:
 // its registry entries (spelled as stored menus show them), the node
 // factories and the icon the overlay layers share.
+#include "PluginImport.h"
 #include "TEBase.h"
 #include "TEBaseWorker.h"
 #include "TEFactory.h"
@@ -8,8 +9,6 @@
 
 #include <QFile>
 #include <QImage>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -23,12 +22,9 @@ TEST(NBasicPlugin, ImportRegistersTheThreeClassesWithTheirOwnEntriesOnly)
 {
     EXPECT_FALSE(QFile::exists(":/NBasic/basic.png")) << "the icon resolves only once the module is imported";
 
-    QQmlEngine engine;
-    engine.addImportPath(NBASIC_QML_DIR);
-    QQmlComponent component(&engine);
-    component.setData("import NBasic 1.0\nNBrightnessContrast { contrast: 0.5 }", QUrl());
-    std::unique_ptr<QObject> imported(component.create());
-    ASSERT_NE(imported, nullptr) << component.errorString().toStdString();
+    zvtest::PluginImport plugin(NBASIC_QML_DIR);
+    std::unique_ptr<QObject> imported = plugin.create("import NBasic 1.0\nNBrightnessContrast { contrast: 0.5 }");
+    ASSERT_NE(imported, nullptr) << plugin.error();
     EXPECT_FLOAT_EQ(imported->property("contrast").toFloat(), 0.5f);
 
     const struct

@@ -3,6 +3,7 @@
 // properties, read through the meta-objects only, and every shader of its
 // resource file compiled.
 #include "GpuTestSupport.h"
+#include "PluginImport.h"
 #include "TEBase.h"
 #include "TEBaseWorker.h"
 #include "TEFactory.h"
@@ -11,8 +12,6 @@
 #include <QFile>
 #include <QMetaProperty>
 #include <QPointF>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -216,38 +215,20 @@ std::vector<ClassRow> classTable()
     return t;
 }
 
-class FlarePlugin : public ::testing::Test
+class FlarePlugin : public zvtest::SharedImportTest
 {
 protected:
     static void SetUpTestSuite()
     {
-        s_engine = new QQmlEngine;
-        s_engine->addImportPath(NELIGHTFLARE_QML_DIR);
-        QQmlComponent component(s_engine);
-        component.setData("import NELightFlare 1.0\nV2GlowDisc4 { r2: 0.25 }", QUrl());
-        s_imported.reset(component.create());
-        s_error = component.errorString();
+        importOnce(NELIGHTFLARE_QML_DIR, "import NELightFlare 1.0\nV2GlowDisc4 { r2: 0.25 }");
     }
-    static void TearDownTestSuite()
-    {
-        s_imported.reset();
-        delete s_engine;
-    }
-
-    static QQmlEngine* s_engine;
-    static std::unique_ptr<QObject> s_imported;
-    static QString s_error;
 };
-
-QQmlEngine* FlarePlugin::s_engine = nullptr;
-std::unique_ptr<QObject> FlarePlugin::s_imported;
-QString FlarePlugin::s_error;
 
 } // namespace
 
 TEST_F(FlarePlugin, ImportRegistersTheRowsInOrderWithTheirInfo)
 {
-    ASSERT_NE(s_imported, nullptr) << s_error.toStdString();
+    ASSERT_NE(s_imported, nullptr) << s_plugin->error();
     EXPECT_EQ(s_imported->parent(), nullptr);
     EXPECT_FLOAT_EQ(s_imported->property("r2").toFloat(), 0.25f);
 
@@ -284,7 +265,7 @@ TEST_F(FlarePlugin, ImportRegistersTheRowsInOrderWithTheirInfo)
 
 TEST_F(FlarePlugin, EveryShaderOfTheResourceFileCompiles)
 {
-    ASSERT_NE(s_imported, nullptr) << s_error.toStdString();
+    ASSERT_NE(s_imported, nullptr) << s_plugin->error();
     const zvtest::GLTestContext gl;
     ASSERT_TRUE(gl.isValid());
     EXPECT_GE(gputest::expectEveryShaderCompiles(":/NELightFlare/glshaders"), 25);
@@ -337,7 +318,7 @@ TEST_F(FlarePlugin, DefaultsStoredTypesAndProperties)
 
 TEST_F(FlarePlugin, TheLibraryHasItsTwentyThreeClassesInOrder)
 {
-    ASSERT_NE(s_imported, nullptr) << s_error.toStdString();
+    ASSERT_NE(s_imported, nullptr) << s_plugin->error();
     const QStringList all{"V2GroupRelativeToOnePxl", "V2SpotLight", "V2GlowDisc4", "V2GlowDiscFading", "V2GlowRing",
                           "V2TriangleTwoSpike", "V2NorthStar", "V2ChromaHoop", "V2StarBurst", "V2StreakCombo",
                           "V2StreakBumpCombo", "V2SpreadCombo", "V2LensTextureCombo", "V2LightMask",

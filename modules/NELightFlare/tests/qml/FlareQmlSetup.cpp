@@ -2,22 +2,13 @@
 // "FlareTest" 1.0 RecordingEffect, and the singleton FlareTest counting the
 // warnings about QML files, so a test can see that a panel loads without one.
 #include "Imagecore.h"
+#include "LogRecorder.h"
 #include "RecordingEffect.h"
 
 #include <QDir>
 #include <QtQml>
 
 namespace {
-
-int s_qmlWarnings = 0;
-QtMessageHandler s_previous = nullptr;
-
-void countQmlWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (type == QtWarningMsg && message.contains(QLatin1String(".qml")))
-        ++s_qmlWarnings;
-    s_previous(type, context, message);
-}
 
 // The test runner installs its own handler at start; the counter goes in
 // front of it when the test first asks.
@@ -26,9 +17,12 @@ class FlareTest : public QObject
     Q_OBJECT
 
 public:
-    FlareTest() { s_previous = qInstallMessageHandler(countQmlWarnings); }
+    FlareTest() { zvtest::LogRecorder::install(); }
 
-    Q_INVOKABLE int qmlWarnings() const { return s_qmlWarnings; }
+    Q_INVOKABLE int qmlWarnings() const
+    {
+        return int(zvtest::LogRecorder::lines(QtWarningMsg).filter(QLatin1String(".qml")).size());
+    }
 };
 
 void setUpFlareTests()

@@ -2,6 +2,7 @@
 // every bound row of the registration table registered as the table says,
 // the two debug lines, translated texts, the factories and the plug-in
 // entry points.
+#include "PluginImport.h"
 #include "TNode.h"
 #include "TNodeClassInfo.h"
 #include "TNodeFactory.h"
@@ -15,8 +16,6 @@
 #include <QLibrary>
 #include <QPluginLoader>
 #include <QPointer>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQmlExtensionPlugin>
 #include <QSet>
 #include <QTranslator>
@@ -134,7 +133,7 @@ void recordDebug(QtMsgType type, const QMessageLogContext& context, const QStrin
     s_previous(type, context, message);
 }
 
-class FlareNodesPlugin : public ::testing::Test
+class FlareNodesPlugin : public zvtest::SharedImportTest
 {
 protected:
     static void SetUpTestSuite()
@@ -142,37 +141,22 @@ protected:
         static TestTranslator translator;
         QCoreApplication::installTranslator(&translator);
         s_previous = qInstallMessageHandler(recordDebug);
-        s_engine = new QQmlEngine;
-        s_engine->addImportPath(NLIGHTFLARE_QML_DIR);
-        QQmlComponent component(s_engine);
-        component.setData("import NLightFlare 1.0\nGGroupOnRay { spriteScale: 0.25 }", QUrl());
-        s_imported = component.create();
-        s_error = component.errorString();
+        importOnce(NLIGHTFLARE_QML_DIR, "import NLightFlare 1.0\nGGroupOnRay { spriteScale: 0.25 }");
         qInstallMessageHandler(s_previous);
     }
 
     // A QML object of the module by type name; null when the type is unknown.
     static std::unique_ptr<QObject> createQml(const QString& qmlName)
     {
-        QQmlComponent component(s_engine);
-        component.setData(QString("import NLightFlare 1.0\n%1 {}").arg(qmlName).toUtf8(), QUrl());
-        return std::unique_ptr<QObject>(component.create());
+        return s_plugin->create(QString("import NLightFlare 1.0\n%1 {}").arg(qmlName).toUtf8());
     }
-
-    static QQmlEngine* s_engine;
-    static QObject* s_imported;
-    static QString s_error;
 };
-
-QQmlEngine* FlareNodesPlugin::s_engine = nullptr;
-QObject* FlareNodesPlugin::s_imported = nullptr;
-QString FlareNodesPlugin::s_error;
 
 } // namespace
 
 TEST_F(FlareNodesPlugin, BoundRowsAreRegisteredAsTheTableSays)
 {
-    ASSERT_NE(s_imported, nullptr) << s_error.toStdString();
+    ASSERT_NE(s_imported, nullptr) << s_plugin->error();
     EXPECT_FLOAT_EQ(s_imported->property("spriteScale").toFloat(), 0.25f);
 
     const QList<Row> rows = table();
@@ -261,11 +245,8 @@ TEST_F(FlareNodesPlugin, FactoriesGiveTheExactClassWithTheirArguments)
 
 TEST(FlareNodesPluginEntry, MetadataAndOneInstanceAtATime)
 {
-    QPluginLoader loader(NLIGHTFLARE_PLUGIN_FILE);
-    const QJsonObject meta = loader.metaData();
-    EXPECT_EQ(meta.value("IID").toString(), "org.qt-project.Qt.QQmlExtensionInterface");
-    EXPECT_EQ(meta.value("className").toString(), "TBasicPlugin");
-    EXPECT_TRUE(meta.value("MetaData").toObject().isEmpty());
+    EXPECT_TRUE(zvtest::namesQmlExtension(NLIGHTFLARE_PLUGIN_FILE, "TBasicPlugin"));
+    EXPECT_TRUE(QPluginLoader(NLIGHTFLARE_PLUGIN_FILE).metaData().value("MetaData").toObject().isEmpty());
 
     QLibrary library(NLIGHTFLARE_PLUGIN_FILE);
     using Instance = QObject* (*)();
@@ -285,7 +266,7 @@ TEST(FlareNodesPluginEntry, MetadataAndOneInstanceAtATime)
 
 TEST_F(FlareNodesPlugin, GroupOffersItsElementsFirst)
 {
-    ASSERT_NE(s_imported, nullptr) << s_error.toStdString();
+    ASSERT_NE(s_imported, nullptr) << s_plugin->error();
     const TNodeClassInfo info;
     const QStringList preferred = info.preferredClasses("V2GroupRelativeToOnePxl");
     EXPECT_EQ(preferred, namedList("v2ElementClasses"));

@@ -2,6 +2,7 @@
 // it: the registry entries of its classes, the node factories, and every
 // class's property interface, read through the meta-objects only.
 #include "EffectTestSupport.h"
+#include "PluginImport.h"
 #include "TEBase.h"
 #include "TEBaseWorker.h"
 #include "TEFactory.h"
@@ -10,13 +11,9 @@
 #include "TTreeNode.h"
 
 #include <QColor>
-#include <QJsonObject>
-#include <QPluginLoader>
 #include <QMetaMethod>
 #include <QMetaProperty>
 #include <QPointF>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QUrl>
 #include <gtest/gtest.h>
 #include <memory>
@@ -147,47 +144,26 @@ struct SwitchAccess : TEBase
     static void set(TEBase* object, bool on) { (object->*(&SwitchAccess::setParamsChangedEnabled))(on); }
 };
 
-class NTexturePlugin : public ::testing::Test
+class NTexturePlugin : public zvtest::SharedImportTest
 {
 protected:
     static void SetUpTestSuite()
     {
         TSMat::registerMetaType(); // QVariant equality of images
-        s_engine = new QQmlEngine;
-        s_engine->addImportPath(NTEXTURE_QML_DIR);
-        QQmlComponent component(s_engine);
-        component.setData("import NTexture 1.0\nNTXLayerVignette { amount: 0.3 }", QUrl());
-        s_imported.reset(component.create());
-        s_error = component.errorString();
+        importOnce(NTEXTURE_QML_DIR, "import NTexture 1.0\nNTXLayerVignette { amount: 0.3 }");
     }
-    static void TearDownTestSuite()
-    {
-        s_imported.reset();
-        delete s_engine;
-    }
-
-    static QQmlEngine* s_engine;
-    static std::unique_ptr<QObject> s_imported;
-    static QString s_error;
 };
-
-QQmlEngine* NTexturePlugin::s_engine = nullptr;
-std::unique_ptr<QObject> NTexturePlugin::s_imported;
-QString NTexturePlugin::s_error;
 
 } // namespace
 
 TEST(NTexturePluginFile, MetadataNamesTheExtensionInterfaceAndThePluginClass)
 {
-    QPluginLoader loader(NTEXTURE_PLUGIN_FILE);
-    const QJsonObject meta = loader.metaData();
-    EXPECT_EQ(meta.value("IID").toString(), "org.qt-project.Qt.QQmlExtensionInterface");
-    EXPECT_EQ(meta.value("className").toString(), "TBasicPlugin");
+    EXPECT_TRUE(zvtest::namesQmlExtension(NTEXTURE_PLUGIN_FILE, "TBasicPlugin"));
 }
 
 TEST_F(NTexturePlugin, ImportMakesQmlTypesAndRegistryEntriesInTableOrder)
 {
-    ASSERT_NE(s_imported, nullptr) << s_error.toStdString();
+    ASSERT_NE(s_imported, nullptr) << s_plugin->error();
     EXPECT_STREQ(s_imported->metaObject()->className(), "NTXLayerVignette");
     EXPECT_FLOAT_EQ(s_imported->property("amount").toFloat(), 0.3f);
 

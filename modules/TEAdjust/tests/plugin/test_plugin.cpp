@@ -1,22 +1,18 @@
 // The adjust module loaded by an import, as the module chooser loads it: the
 // QML type, an effect's registry entry without menu information, and its
 // entry screen and preference loader in the resources.
+#include "PluginImport.h"
 #include "TEFactory.h"
 
 #include <QFile>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <gtest/gtest.h>
 #include <memory>
 
 TEST(TuneFxPlugin, ImportRegistersTheEffectAndItsScreen)
 {
-    QQmlEngine engine;
-    engine.addImportPath(TUNEFX_QML_DIR);
-    QQmlComponent component(&engine);
-    component.setData("import TEAdjust 1.0\nTAdjust { clarity: 0.25 }", QUrl());
-    std::unique_ptr<QObject> imported(component.create());
-    ASSERT_NE(imported, nullptr) << component.errorString().toStdString();
+    zvtest::PluginImport plugin(TUNEFX_QML_DIR);
+    std::unique_ptr<QObject> imported = plugin.create("import TEAdjust 1.0\nTAdjust { clarity: 0.25 }");
+    ASSERT_NE(imported, nullptr) << plugin.error();
     EXPECT_FLOAT_EQ(imported->property("clarity").toFloat(), 0.25f);
 
     EXPECT_TRUE(TEFactory::info("TAdjust").isEmpty());

@@ -1,5 +1,7 @@
 // The four stub plug-ins loaded as the QML engine loads them: metadata, QML
 // types, class registry entries, and the second registration of "TTestLayer".
+#include "LogRecorder.h"
+#include "PluginImport.h"
 #include "TEBase.h"
 #include "TEBaseWorker.h"
 #include "TEFactory.h"
@@ -8,7 +10,6 @@
 
 #include <QCoreApplication>
 #include <QJsonObject>
-#include <QMutex>
 #include <QPluginLoader>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -17,24 +18,6 @@
 #include <memory>
 
 namespace {
-
-QMutex g_warningsMutex;
-QStringList g_warnings;
-
-void collectWarnings(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    QMutexLocker lock(&g_warningsMutex);
-    if (type == QtWarningMsg)
-        g_warnings << message;
-}
-
-QStringList takeWarnings()
-{
-    QMutexLocker lock(&g_warningsMutex);
-    QStringList warnings = g_warnings;
-    g_warnings.clear();
-    return warnings;
-}
 
 // Declares one object (body: type and bindings) after importing the module,
 // which loads its plug-in.
@@ -69,12 +52,13 @@ TEST_F(StubPlugins, SecondTestLayerRegistrationReplacesTheFirstWithAWarning)
     ASSERT_NE(first, nullptr);
     EXPECT_GE(first->metaObject()->indexOfProperty("color1"), 0) << "the test layer's class";
 
-    QtMessageHandler previous = qInstallMessageHandler(collectWarnings);
+    zvtest::LogRecorder::clear();
+    zvtest::LogRecorder::install();
     const std::unique_ptr<QObject> lab = declare(m_engine, "TEFotrix", "TTestLayer {}");
-    qInstallMessageHandler(previous);
+    zvtest::LogRecorder::uninstall();
     ASSERT_TRUE(lab);
     EXPECT_TRUE(lab->inherits("TEffectMask"));
-    const QStringList warnings = takeWarnings().filter("TTestLayer");
+    const QStringList warnings = zvtest::LogRecorder::lines(QtWarningMsg).filter("TTestLayer");
     ASSERT_EQ(warnings.size(), 1);
     EXPECT_TRUE(warnings[0].startsWith("TEFactory::registerClass()"));
 
@@ -105,10 +89,9 @@ TEST_F(StubPlugins, EachModuleRegistersItsEffectForQmlAndTheCore)
     };
     for (const Module& m : modules) {
         SCOPED_TRACE(m.uri);
-        QPluginLoader loader(QString("%1/%2/%3").arg(ZV_QML_DIR, m.uri, m.library));
-        const QJsonObject meta = loader.metaData();
-        EXPECT_EQ(meta.value("IID").toString(), "org.qt-project.Qt.QQmlExtensionInterface");
-        EXPECT_EQ(meta.value("className").toString(), "TMosarcoPlugin");
+        const QString file = QString("%1/%2/%3").arg(ZV_QML_DIR, m.uri, m.library);
+        EXPECT_TRUE(zvtest::namesQmlExtension(file, "TMosarcoPlugin"));
+        const QJsonObject meta = QPluginLoader(file).metaData();
         EXPECT_FALSE(meta.value("debug").toBool());
         EXPECT_TRUE(meta.value("MetaData").toObject().isEmpty());
 

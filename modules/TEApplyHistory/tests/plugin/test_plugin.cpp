@@ -1,4 +1,5 @@
 // The module's QML extension plug-in, loaded the way the engine loads it.
+#include "PluginImport.h"
 #include "TEBase.h"
 #include "TEBaseWorker.h"
 #include "TEFactory.h"
@@ -6,8 +7,6 @@
 
 #include <QJsonObject>
 #include <QPluginLoader>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
@@ -15,22 +14,17 @@
 
 TEST(HistoryPlugin, MetadataNamesTheExtensionInterface)
 {
-    QPluginLoader loader(HISTORY_PLUGIN_FILE);
-    const QJsonObject meta = loader.metaData();
-    EXPECT_EQ(meta.value("IID").toString(), "org.qt-project.Qt.QQmlExtensionInterface");
-    EXPECT_EQ(meta.value("className").toString(), "TMosarcoPlugin");
+    EXPECT_TRUE(zvtest::namesQmlExtension(HISTORY_PLUGIN_FILE, "TMosarcoPlugin"));
+    const QJsonObject meta = QPluginLoader(HISTORY_PLUGIN_FILE).metaData();
     EXPECT_FALSE(meta.value("debug").toBool());
     EXPECT_TRUE(meta.value("MetaData").toObject().isEmpty());
 }
 
 TEST(HistoryPlugin, ImportRegistersTheEffectForQmlAndTheCore)
 {
-    QQmlEngine engine;
-    engine.addImportPath(HISTORY_QML_DIR);
-    QQmlComponent component(&engine);
-    component.setData("import TEApplyHistory 1.0\nTApplyHistory {}", QUrl());
-    std::unique_ptr<QObject> history(component.create());
-    ASSERT_NE(history, nullptr) << component.errorString().toStdString();
+    zvtest::PluginImport plugin(HISTORY_QML_DIR);
+    std::unique_ptr<QObject> history = plugin.create("import TEApplyHistory 1.0\nTApplyHistory {}");
+    ASSERT_NE(history, nullptr) << plugin.error();
     EXPECT_STREQ(history->metaObject()->className(), "TApplyHistory");
     EXPECT_EQ(history->property("count").toInt(), 0);
     EXPECT_LT(history->property("currentIdx").toInt(), 0);

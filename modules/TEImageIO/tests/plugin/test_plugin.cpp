@@ -1,4 +1,5 @@
 // The module's QML extension plug-in, loaded the way the engine loads it.
+#include "PluginImport.h"
 #include "TEBase.h"
 #include "TEBaseWorker.h"
 #include "TEFactory.h"
@@ -6,8 +7,6 @@
 
 #include <QJsonObject>
 #include <QPluginLoader>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
@@ -15,27 +14,22 @@
 
 TEST(ImageIOPlugin, MetadataNamesTheExtensionInterface)
 {
-    QPluginLoader loader(IMAGEIO_PLUGIN_FILE);
-    const QJsonObject meta = loader.metaData();
-    EXPECT_EQ(meta.value("IID").toString(), "org.qt-project.Qt.QQmlExtensionInterface");
-    EXPECT_EQ(meta.value("className").toString(), "TMosarcoPlugin");
+    EXPECT_TRUE(zvtest::namesQmlExtension(IMAGEIO_PLUGIN_FILE, "TMosarcoPlugin"));
+    const QJsonObject meta = QPluginLoader(IMAGEIO_PLUGIN_FILE).metaData();
     EXPECT_FALSE(meta.value("debug").toBool());
     EXPECT_TRUE(meta.value("MetaData").toObject().isEmpty());
 }
 
 TEST(ImageIOPlugin, ImportRegistersBothEffectsForQmlAndTheCore)
 {
-    QQmlEngine engine;
-    engine.addImportPath(IMAGEIO_QML_DIR);
-    QQmlComponent component(&engine);
-    component.setData("import QtQuick 2.15\nimport TEImageIO 1.0\n"
+    zvtest::PluginImport plugin(IMAGEIO_QML_DIR);
+    std::unique_ptr<QObject> root =
+        plugin.create("import QtQuick 2.15\nimport TEImageIO 1.0\n"
                       "Item {\n"
                       "  property var importer: TImageImport { srcUrl: \"file:///tmp/a.png\" }\n"
                       "  property var exporter: TImageExport { destUrl: \"/tmp/b.jpg\"; metaData: {\"JPEG_QUALITY\": \"Low\"} }\n"
-                      "}",
-                      QUrl());
-    std::unique_ptr<QObject> root(component.create());
-    ASSERT_NE(root, nullptr) << component.errorString().toStdString();
+                      "}");
+    ASSERT_NE(root, nullptr) << plugin.error();
     QObject* import = root->property("importer").value<QObject*>();
     QObject* exporter = root->property("exporter").value<QObject*>();
     ASSERT_TRUE(import && exporter);

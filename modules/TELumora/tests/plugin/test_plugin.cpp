@@ -1,34 +1,25 @@
 // The module's QML extension plug-in, loaded the way the engine loads it.
+#include "PluginImport.h"
 #include "TEBase.h"
 #include "TEBaseWorker.h"
 #include "TEFactory.h"
 
 #include <QFile>
-#include <QJsonObject>
-#include <QPluginLoader>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <gtest/gtest.h>
 
 #include <memory>
 
 TEST(LumoraPlugin, MetadataNamesTheExtensionInterface)
 {
-    QPluginLoader loader(LUMORA_PLUGIN_FILE);
-    const QJsonObject meta = loader.metaData();
-    EXPECT_EQ(meta.value("IID").toString(), "org.qt-project.Qt.QQmlExtensionInterface");
-    EXPECT_EQ(meta.value("className").toString(), "TMosarcoPlugin");
+    EXPECT_TRUE(zvtest::namesQmlExtension(LUMORA_PLUGIN_FILE, "TMosarcoPlugin"));
 }
 
 TEST(LumoraPlugin, ImportRegistersTheEffectAndItsShaders)
 {
-    QQmlEngine engine;
-    engine.addImportPath(LUMORA_QML_DIR);
-    QQmlComponent component(&engine);
-    component.setData("import TELumora 1.0\nTLumora { sradius: 0.25; lumora_type: false; lowResolutionMode: true }",
-                      QUrl());
-    std::unique_ptr<QObject> effect(component.create());
-    ASSERT_NE(effect, nullptr) << component.errorString().toStdString();
+    zvtest::PluginImport plugin(LUMORA_QML_DIR);
+    std::unique_ptr<QObject> effect =
+        plugin.create("import TELumora 1.0\nTLumora { sradius: 0.25; lumora_type: false; lowResolutionMode: true }");
+    ASSERT_NE(effect, nullptr) << plugin.error();
     EXPECT_STREQ(effect->metaObject()->className(), "TLumora");
     EXPECT_FLOAT_EQ(effect->property("sradius").toFloat(), 0.25f);
     EXPECT_FALSE(effect->property("lumora_type").toBool());

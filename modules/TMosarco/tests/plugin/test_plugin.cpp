@@ -1,25 +1,19 @@
 // The node editor's plug-in, loaded the way the engine loads it: metadata, an
 // import that registers the resources and nothing else, and the files it
 // serves under its prefix.
+#include "PluginImport.h"
 #include "TEFactory.h"
 #include "TNodeFactory.h"
 
 #include <QFile>
 #include <QImage>
-#include <QJsonObject>
-#include <QPluginLoader>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <gtest/gtest.h>
 
 #include <memory>
 
 TEST(MosarcoPlugin, MetadataNamesTheExtensionInterface)
 {
-    QPluginLoader loader(MOSARCO_PLUGIN_FILE);
-    const QJsonObject meta = loader.metaData();
-    EXPECT_EQ(meta.value("IID").toString(), "org.qt-project.Qt.QQmlExtensionInterface");
-    EXPECT_EQ(meta.value("className").toString(), "TMosarcoPlugin");
+    EXPECT_TRUE(zvtest::namesQmlExtension(MOSARCO_PLUGIN_FILE, "TMosarcoPlugin"));
 }
 
 TEST(MosarcoPlugin, AnImportServesTheResourcesAndRegistersNoClass)
@@ -28,12 +22,9 @@ TEST(MosarcoPlugin, AnImportServesTheResourcesAndRegistersNoClass)
     const QStringList effects = TEFactory::classNames(false);
     const QStringList nodes = TNodeFactory::classNames();
 
-    QQmlEngine engine;
-    engine.addImportPath(MOSARCO_QML_DIR);
-    QQmlComponent component(&engine);
-    component.setData("import QtQml 2.2\nimport TMosarco 1.0\nQtObject {}", QUrl());
-    std::unique_ptr<QObject> object(component.create());
-    ASSERT_NE(object, nullptr) << component.errorString().toStdString();
+    zvtest::PluginImport plugin(MOSARCO_QML_DIR);
+    std::unique_ptr<QObject> object = plugin.create("import QtQml 2.2\nimport TMosarco 1.0\nQtObject {}");
+    ASSERT_NE(object, nullptr) << plugin.error();
 
     for (const char* file : {"TMainEditGUI.qml", "TPanEditing.qml", "TMainPreferrence.qml", "TSaveJPEGDialog.qml",
                              "TSavePngDialog.qml", "TSaveTiffDialog.qml", "TToolBar.qml", "TLocationPickerOverlay.qml"})
