@@ -17,7 +17,8 @@ ToolButton {
 
     Layout.alignment: Qt.AlignCenter
     Layout.preferredHeight: buttonHeight
-    Layout.preferredWidth: buttonWidth
+    // A caption wider than the button widens it instead of running into its neighbours.
+    Layout.preferredWidth: Math.max(buttonWidth, implicitWidth)
 
     style: ButtonStyle {
         background: Rectangle {
@@ -54,7 +55,8 @@ ToolButton {
                 Text {
                     id: caption
                     objectName: "caption"
-                    text: control.text
+                    // The first "&" marks the mnemonic and is not drawn, as on TToolButton.
+                    text: control.text.replace("&", "")
                     visible: text !== ""
                     Layout.alignment: Qt.AlignHCenter
                     Layout.topMargin: 2

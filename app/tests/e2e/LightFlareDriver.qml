@@ -256,6 +256,16 @@ E2eDriver {
             })
         },
         function () {
+            // The first row selected on its own: its panel loads at the press,
+            // and motion queued meanwhile comes as one move that the smoothed
+            // drag would swallow whole.
+            clickOn(rowName(entry.editing.elementList, 0))
+            waitSettledThen("first row selected", nextStep, function () {
+                var panel = entry.editing.panelLoader.item
+                return panel && panel.tnode === effect.childrenList[0] && idle()
+            })
+        },
+        function () {
             var list = entry.editing.elementList
             var from = rowName(list, 0)
             var below = findChild(list, "row1")

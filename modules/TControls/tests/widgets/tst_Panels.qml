@@ -40,6 +40,15 @@ Item {
     Component { id: separator; PmSeparator { width: 300 } }
     Component { id: toolButton; TToolButton {} }
     Component { id: iconButton; TToolButtonIcon {} }
+    Component {
+        id: iconRow
+        RowLayout {
+            property string caption
+            spacing: 0
+            TToolButtonIcon { text: caption }
+            TToolButtonIcon { text: "Fit" }
+        }
+    }
     Component { id: toolBar; TToolBar { width: 300 } }
     Component { id: progressBar; TProgressBar { width: 200; height: 3 } }
     Component { id: hoverCombo; THoverComboBox { height: 420 } }
@@ -152,15 +161,35 @@ Item {
         }
 
         function test_buttonCaptionAmpersands_data() {
-            return [
+            var rows = [
                 { tag: "mnemonic", text: "&Save", shown: "Save" },
                 { tag: "doubled", text: "Salt && Pepper", shown: "Salt & Pepper" },
                 { tag: "several", text: "&A &B", shown: "A &B" }
             ]
+            var both = []
+            for (var i = 0; i < rows.length; ++i) {
+                both.push({ tag: "text button, " + rows[i].tag, button: toolButton, text: rows[i].text, shown: rows[i].shown })
+                both.push({ tag: "icon button, " + rows[i].tag, button: iconButton, text: rows[i].text, shown: rows[i].shown })
+            }
+            return both
         }
         function test_buttonCaptionAmpersands(data) {
-            var b = createTemporaryObject(toolButton, root, { text: data.text })
+            var b = createTemporaryObject(data.button, root, { text: data.text })
             compare(findChild(b, "caption").text, data.shown)
+        }
+
+        // In a tool bar row a long caption widens its icon button, so
+        // neighbouring captions do not run together; a short one keeps 40.
+        function test_iconButtonCaptionWidth_data() {
+            return [ { tag: "short", text: "In" }, { tag: "long", text: "&Save Image..." } ]
+        }
+        function test_iconButtonCaptionWidth(data) {
+            var row = createTemporaryObject(iconRow, root, { caption: data.text })
+            var b = row.children[0]
+            var caption = findChild(b, "caption")
+            verify(b.width >= 40, "at least the button width: " + b.width)
+            verify(b.width >= caption.implicitWidth, caption.text + ": " + caption.implicitWidth + " in " + b.width)
+            verify(row.children[1].x >= b.x + b.width, "the next button starts after it")
         }
 
         function test_disabledButtonLooksPressed() {
