@@ -1,3 +1,6 @@
+// The plug-in of the QML module TPresets: every upper-case "Name.qml" of its
+// resources is the type Name, beside the native TSqlModel, TDownloadManager
+// and TStoreFile.
 #include "TControlsPlugin.h"
 
 #include "TCloudReply.h"
