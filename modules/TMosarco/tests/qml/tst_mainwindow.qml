@@ -17,6 +17,7 @@ MosarcoShell {
     id: shell
 
     SignalSpy { id: thumbnailRenders; signalName: "rendered" }
+    SignalSpy { id: thumbnailRequests; signalName: "reqPresetThumbnail" }
 
     // A node's "brushMask" target as a frame-buffer view shows it, above the
     // window; it asks for it once a node is named, with the server running.
@@ -127,15 +128,21 @@ MosarcoShell {
         function test_thumbnailsRenderOneAtATimeAndLeaveTheNodeEmpty() {
             var thumbnails = shell.server.thumbnails
             compare(child("tPanPresets").nodeUid, thumbnails.uid)
-            thumbnailRenders.target = thumbnails
-            thumbnailRenders.clear()
             var presets = child("tPanPresets")
+            // The gallery's own cells ask for their pictures too: every request
+            // since the spies were cleared renders once.
+            tryCompare(shell.server, "numOfReqsInQeueue", 0, 20000)
+            thumbnailRenders.target = thumbnails
+            thumbnailRequests.target = presets
+            thumbnailRenders.clear()
+            thumbnailRequests.clear()
             presets.reqPresetThumbnail("", "guid-one", starPreset)
             compare(thumbnails.childCount === 0 || thumbnails.childrenList.length === 0, true, "empty after the first")
             presets.reqPresetThumbnail("", "guid-two", starPreset)
             compare(thumbnails.childrenList.length, 0, "empty after the second")
             compare(thumbnails.procMode, TImproc.THUMBNAIL)
-            tryCompare(thumbnailRenders, "count", 2)
+            tryCompare(thumbnailRenders, "count", thumbnailRequests.count)
+            verify(thumbnailRequests.count >= 2)
             compare(root.childrenList.length >= 0, true)
         }
 
