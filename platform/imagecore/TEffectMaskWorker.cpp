@@ -1,6 +1,7 @@
 #include "TEffectMaskWorker.h"
 
 #include "GLBlendMode.h"
+#include "InputFboUid.h"
 #include "LayerCompositor.h"
 #include "TImpServerThread.h"
 #include "TUid.h"
@@ -41,9 +42,8 @@ bool isOpaque(const TEffectWorker& worker, const TSFbo& layer)
     if (!hasAlpha(layer.internalFormat()))
         return true;
     const TSMat input = worker.input(1);
-    const uint inputUid = TUid::hash(TUid::hash(input.uid(), uint(std::max(1, worker.decimation()))),
-                                     uint(layer.internalFormat()));
-    return !input.isEmpty() && input.mat().channels() < 4 && layer.uid() == inputUid;
+    return !input.isEmpty() && input.mat().channels() < 4
+           && layer.uid() == inputFboUid(input.uid(), worker.decimation(), layer.internalFormat());
 }
 
 void setUniform(GLProg& prog, const char* name, float value)

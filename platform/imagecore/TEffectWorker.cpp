@@ -1,5 +1,6 @@
 #include "TEffectWorker.h"
 
+#include "InputFboUid.h"
 #include "TEffect.h"
 #include "TEffectRequest.h"
 #include "TImpServerThread.h"
@@ -67,7 +68,7 @@ TSFbo TEffectWorker::inputFbo(int decimation, bool /*flag*/, GLenum internalForm
         return cached->second;
     const TSMat source = input(d);
     TSFbo image(source.mat(), internalFormat);
-    image.setUid(TUid::hash(TUid::hash(m_input.uid(), uint(d)), uint(internalFormat)));
+    image.setUid(inputFboUid(m_input.uid(), d, internalFormat));
     image.setScale(source.scale());
     image.setName(source.name());
     m_inputFbos[key] = image;
