@@ -3,6 +3,7 @@
 
 #include "Imagecore.h"
 #include "ImagecoreInternal.h"
+#include "ParamAccessors.h"
 #include "TEffectRequest.h"
 #include "TImpRequestQueue.h"
 #include "TImpServerThread.h"
@@ -97,13 +98,8 @@ TEffect::~TEffect()
                    }});
 }
 
-#define TE_BASE_PARAM(Type, key, Setter, defaultValue)                                                    \
-    Type TEffect::key() const { return paramValue<Type>(QStringLiteral(#key)); }                          \
-    void TEffect::Setter(Type value)                                                                      \
-    {                                                                                                     \
-        if (setParamValue<Type>(QStringLiteral(#key), value))                                            \
-            emit key##Changed(value);                                                                     \
-    }
+#define TE_BASE_PARAM(Type, key, Setter, defaultValue) \
+    ZV_PARAM_ACCESSORS_NAMED(TEffect, Type, key, key, Setter, value, setParamValue<Type>)
 #include "TEffectBaseParams.def"
 #undef TE_BASE_PARAM
 
