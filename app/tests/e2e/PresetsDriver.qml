@@ -157,8 +157,7 @@ E2eDriver {
         for (var i = box.currentIndex; i !== box.find(text); i += i < box.find(text) ? 1 : -1)
             moves.push(i < box.find(text) ? "Down" : "Up")
         clickOn(box)
-        var clicked = Date.now()
-        waitFor("community popup", function () { return Date.now() - clicked > 1500 }, function () {
+        waitFor("community popup", function () { return box.__popup.__popupVisible }, function () {
             input("key " + moves.join(" ") + " Return")
             waitFor("community " + text, function () { return box.currentText === text }, then)
         })
