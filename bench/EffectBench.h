@@ -12,6 +12,7 @@
 #include "TEffect.h"
 #include "TImpServer.h"
 #include "TUid.h"
+#include "TestPhotos.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -26,8 +27,6 @@
 #include <cstdio>
 #include <functional>
 #include <string>
-#include <opencv2/imgcodecs.hpp>
-#include <opencv2/imgproc.hpp>
 
 namespace zvbench {
 
@@ -55,12 +54,8 @@ inline bool waitFor(const std::function<bool()>& condition, int msec)
 // The rocket photo at about megapixels x 10^6 pixels, 4:3, as 8-bit RGB.
 inline cv::Mat photo(int megapixels)
 {
-    cv::Mat bgr = cv::imread(ZV_TESTDATA_DIR "/rocket.jpg", cv::IMREAD_COLOR);
-    cv::Mat rgb;
-    cv::cvtColor(bgr, rgb, cv::COLOR_BGR2RGB);
     const int width = int(std::lround(std::sqrt(megapixels * 1e6 * 4.0 / 3.0)));
-    cv::resize(rgb, rgb, cv::Size(width, width * 3 / 4), 0, 0, cv::INTER_LINEAR);
-    return rgb;
+    return zvtest::rgbPhoto("rocket.jpg", cv::Size(width, width * 3 / 4), cv::INTER_LINEAR);
 }
 
 // One request, timed from the call to its end (seconds); -1 when it did not

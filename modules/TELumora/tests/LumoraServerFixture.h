@@ -12,14 +12,13 @@
 #include "TLumora.h"
 #include "TLumoraWorker.h"
 #include "TUid.h"
+#include "TestPhotos.h"
 
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QStringList>
 #include <functional>
 #include <gtest/gtest.h>
-#include <opencv2/imgcodecs.hpp>
-#include <opencv2/imgproc.hpp>
 
 namespace lumoratest {
 
@@ -28,12 +27,7 @@ using zvtest::LogRecorder;
 // A test photo as 8-bit RGB, resized to the given size (or as it is).
 inline cv::Mat photo(const char* name, cv::Size size = cv::Size())
 {
-    cv::Mat bgr = cv::imread(std::string(ZV_TESTDATA_DIR) + "/" + name, cv::IMREAD_COLOR);
-    cv::Mat rgb;
-    cv::cvtColor(bgr, rgb, cv::COLOR_BGR2RGB);
-    if (!size.empty() && size != rgb.size())
-        cv::resize(rgb, rgb, size, 0, 0, cv::INTER_AREA);
-    return rgb;
+    return zvtest::rgbPhoto(name, size, cv::INTER_AREA);
 }
 
 class LumoraServerTest : public effecttest::ServerTest

@@ -15,14 +15,13 @@
 #include "TUid.h"
 #include "TVelarte.h"
 #include "TVelarteWorker.h"
+#include "TestPhotos.h"
 
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QStringList>
 #include <functional>
 #include <gtest/gtest.h>
-#include <opencv2/imgcodecs.hpp>
-#include <opencv2/imgproc.hpp>
 
 namespace velartetest {
 
@@ -32,12 +31,7 @@ using effecttest::waitFor;
 // A test photo as 8-bit RGB, resized to the given size (or as it is).
 inline cv::Mat photo(const char* name, cv::Size size = cv::Size())
 {
-    cv::Mat bgr = cv::imread(std::string(ZV_TESTDATA_DIR) + "/" + name, cv::IMREAD_COLOR);
-    cv::Mat rgb;
-    cv::cvtColor(bgr, rgb, cv::COLOR_BGR2RGB);
-    if (!size.empty() && size != rgb.size())
-        cv::resize(rgb, rgb, size, 0, 0, cv::INTER_LINEAR);
-    return rgb;
+    return zvtest::rgbPhoto(name, size, cv::INTER_LINEAR);
 }
 
 class VelarteServerTest : public effecttest::ServerTest
