@@ -2,6 +2,7 @@
 
 // What the effect benchmarks share: a quiet log, waiting with events, a
 // test photo at a given size, one timed request, the mean of warm full runs,
+// the timed requests of a run and a rerun's ratio to a full run,
 // the size a request works at, a comparison with a peer that ran on the same
 // image, the size table, and a main that keeps the image server's thread
 // running throughout and shuts the core down before the application object
@@ -11,6 +12,7 @@
 #include "TEffect.h"
 #include "TImpServer.h"
 #include "TUid.h"
+#include "TestPhotos.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -25,8 +27,6 @@
 #include <cstdio>
 #include <functional>
 #include <string>
-#include <opencv2/imgcodecs.hpp>
-#include <opencv2/imgproc.hpp>
 
 namespace zvbench {
 
@@ -54,12 +54,8 @@ inline bool waitFor(const std::function<bool()>& condition, int msec)
 // The rocket photo at about megapixels x 10^6 pixels, 4:3, as 8-bit RGB.
 inline cv::Mat photo(int megapixels)
 {
-    cv::Mat bgr = cv::imread(ZV_TESTDATA_DIR "/rocket.jpg", cv::IMREAD_COLOR);
-    cv::Mat rgb;
-    cv::cvtColor(bgr, rgb, cv::COLOR_BGR2RGB);
     const int width = int(std::lround(std::sqrt(megapixels * 1e6 * 4.0 / 3.0)));
-    cv::resize(rgb, rgb, cv::Size(width, width * 3 / 4), 0, 0, cv::INTER_LINEAR);
-    return rgb;
+    return zvtest::rgbPhoto("rocket.jpg", cv::Size(width, width * 3 / 4), cv::INTER_LINEAR);
 }
 
 // One request, timed from the call to its end (seconds); -1 when it did not
@@ -95,6 +91,37 @@ inline double meanWarmFullRun(TEffect& effect, const cv::Mat& image, bool output
             total += seconds;
     }
     return total / warm;
+}
+
+// Times one request an iteration, each after change() (what the request has
+// to work on) and followed by measured() when it ended; the run is skipped
+// when a request does not end. The mean request time, 0 when none ended.
+inline double timeRequests(benchmark::State& state, TEffect& effect, bool outputMode, int timeoutMs,
+                           const std::function<void()>& change, const std::function<void()>& measured = {})
+{
+    double total = 0;
+    for (auto _ : state) {
+        change();
+        const double seconds = runOnce(effect, outputMode, timeoutMs);
+        if (seconds < 0) {
+            state.SkipWithError("request timed out");
+            break;
+        }
+        if (measured)
+            measured();
+        total += seconds;
+        state.SetIterationTime(seconds);
+    }
+    return total > 0 ? total / double(state.iterations()) : 0.0;
+}
+
+// Reports the warm full run's time as fullName and the mean rerun time over
+// it as "ratio_to_full".
+inline void reportRatioToFull(benchmark::State& state, const std::string& fullName, double fullSeconds,
+                              double meanSeconds)
+{
+    state.counters[fullName] = fullSeconds;
+    state.counters["ratio_to_full"] = fullSeconds > 0 ? meanSeconds / fullSeconds : 0.0;
 }
 
 // The factor a request works below the image's size: outputs 1, previews

@@ -4,11 +4,11 @@
 // preview up to a view: the server's copy and finish of the image, the queued
 // delivery and the view's done. And the output hand-over at 12 and 48
 // megapixels with the longest stall of the GUI thread meanwhile.
+#include "BenchServer.h"
 #include "TDrawTextureBase.h"
 #include "TEFactory.h"
 #include "TEffect.h"
 #include "TEffectWorker.h"
-#include "TImpServer.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -48,22 +48,10 @@ TEBaseWorker* createPassWorker(const QString& name, unsigned a, unsigned b)
     return new PassWorker(name, a, b);
 }
 
-TImpServer* g_server = nullptr;
-
-// One server for all benchmarks, stopped while the application still exists.
 void startServer()
 {
-    if (g_server)
-        return;
-    TEFactory::registerClass("BenchPassEffect", createPassEffect, createPassWorker, {}, false);
-    g_server = new TImpServer;
-    g_server->componentComplete();
-    while (!g_server->isReady())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    qAddPostRoutine([] {
-        delete g_server;
-        g_server = nullptr;
-    });
+    zvbench::sharedServer(
+        [] { TEFactory::registerClass("BenchPassEffect", createPassEffect, createPassWorker, {}, false); });
 }
 
 void roundTrip(PassEffect& effect)

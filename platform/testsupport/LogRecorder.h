@@ -12,10 +12,28 @@ namespace zvtest {
 class LogRecorder
 {
 public:
+    // What the recorder passes on to the handler it went in front of: every
+    // message, or (Quiet) only critical and fatal ones, so that the debug
+    // lines a test counts stay out of its output.
+    enum class Output { Forward, Quiet };
+
+    // One recorded message with where it came from.
+    struct Entry
+    {
+        QtMsgType type;
+        QString category;
+        QString file;
+        QString text;
+    };
+
     // Puts the recorder in front of the current handler. Installing it again
     // (after another handler went in front) keeps what it forwards to.
-    static void install()
+    static void install(Output output = Output::Forward)
     {
+        {
+            QMutexLocker lock(&mutex());
+            quiet() = output == Output::Quiet;
+        }
         const QtMessageHandler current = qInstallMessageHandler(record);
         if (current != record)
             previous() = current;
@@ -26,10 +44,10 @@ public:
     class Scope
     {
     public:
-        Scope()
+        explicit Scope(Output output = Output::Forward)
         {
             clear();
-            install();
+            install(output);
         }
         ~Scope() { uninstall(); }
         Scope(const Scope&) = delete;
@@ -42,13 +60,20 @@ public:
         store().clear();
     }
 
+    // The messages since the last clear, with their type, category and file.
+    static QVector<Entry> entries()
+    {
+        QMutexLocker lock(&mutex());
+        return store();
+    }
+
     // The lines since the last clear, all of them or those of one type.
     static QStringList lines()
     {
         QMutexLocker lock(&mutex());
         QStringList all;
-        for (const Line& line : store())
-            all << line.text;
+        for (const Entry& entry : store())
+            all << entry.text;
         return all;
     }
     static QStringList lines(QtMsgType type)
@@ -79,15 +104,18 @@ public:
                 found << line;
         return found;
     }
+    static int countStartingWith(const QString& text) { return int(startingWith(text).size()); }
 
 private:
     static void record(QtMsgType type, const QMessageLogContext& context, const QString& message)
     {
+        bool forward = true;
         {
             QMutexLocker lock(&mutex());
-            store().append({type, message});
+            store().append({type, QString::fromLatin1(context.category), QString::fromLatin1(context.file), message});
+            forward = !quiet() || type == QtCriticalMsg || type == QtFatalMsg;
         }
-        if (previous())
+        if (forward && previous())
             previous()(type, context, message);
     }
 
@@ -100,26 +128,26 @@ private:
     static QStringList ofType(QtMsgType type)
     {
         QStringList found;
-        for (const Line& line : store())
-            if (line.type == type)
-                found << line.text;
+        for (const Entry& entry : store())
+            if (entry.type == type)
+                found << entry.text;
         return found;
     }
 
-    struct Line
+    static QVector<Entry>& store()
     {
-        QtMsgType type;
-        QString text;
-    };
-    static QVector<Line>& store()
-    {
-        static QVector<Line> l;
+        static QVector<Entry> l;
         return l;
     }
     static QtMessageHandler& previous()
     {
         static QtMessageHandler p = nullptr;
         return p;
+    }
+    static bool& quiet()
+    {
+        static bool q = false;
+        return q;
     }
 };
 

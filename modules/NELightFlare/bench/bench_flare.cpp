@@ -27,10 +27,7 @@ using flaretest::layerState;
 
 cv::Mat photoOf(int mp)
 {
-    const QSize size = megapixels(mp);
-    cv::Mat resized;
-    cv::resize(gputest::photo("coffee.png", 4), resized, cv::Size(size.width(), size.height()));
-    return resized;
+    return resizedToMegapixels(gputest::photo("coffee.png", 4), mp);
 }
 
 QVariantList typicalElements()

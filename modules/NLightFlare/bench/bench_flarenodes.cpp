@@ -57,10 +57,7 @@ namespace {
 
 cv::Mat photoOf(int mp)
 {
-    const QSize size = megapixels(mp);
-    cv::Mat resized;
-    cv::resize(gputest::photo("coffee.png", 4), resized, cv::Size(size.width(), size.height()));
-    return resized;
+    return resizedToMegapixels(gputest::photo("coffee.png", 4), mp);
 }
 
 // The layer library's classes, registered by its plug-in through a QML

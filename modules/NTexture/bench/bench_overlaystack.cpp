@@ -61,15 +61,9 @@ void runStack(benchmark::State& state, void (*addStack)(TTreeNode*))
     ntxtest::PassEffect effect;
     effect.setPreviewerUid(4351);
     addStack(effect.rootNode());
-    for (auto _ : state) {
+    zvbench::timeRequests(state, effect, state.range(1) == 1, 600000, [&] {
         effect.setInput(TSMat(image, TUid().uid())); // a new input: every layer runs
-        const double seconds = zvbench::runOnce(effect, state.range(1) == 1, 600000);
-        if (seconds < 0) {
-            state.SkipWithError("request timed out");
-            break;
-        }
-        state.SetIterationTime(seconds);
-    }
+    });
     state.counters["megapixels"] = double(image.total()) * 1e-6;
 }
 

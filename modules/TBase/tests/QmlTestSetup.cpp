@@ -3,6 +3,7 @@
 // helpers and the log messages as the module "TBaseTest" 1.0.
 #include "Imagecore.h"
 #include "LocalHttpServer.h"
+#include "LogRecorder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,22 +14,7 @@
 
 namespace {
 
-QVariantList& loggedMessages()
-{
-    static QVariantList messages;
-    return messages;
-}
-
-QtMessageHandler s_previousHandler = nullptr;
-
-void recordMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    loggedMessages().append(QVariantMap{{"type", int(type)},
-                                        {"category", QString::fromLatin1(context.category)},
-                                        {"file", QString::fromLatin1(context.file)},
-                                        {"message", message}});
-    s_previousHandler(type, context, message);
-}
+using zvtest::LogRecorder;
 
 // What the tests need beside TUtils: a scratch folder, the sample photos and
 // the log.
@@ -56,15 +42,22 @@ public:
         return path;
     }
     // Every message since the last clearMessages(): {type, category, file, message}.
-    Q_INVOKABLE QVariantList messages() const { return loggedMessages(); }
+    Q_INVOKABLE QVariantList messages() const
+    {
+        QVariantList messages;
+        for (const LogRecorder::Entry& entry : LogRecorder::entries())
+            messages.append(QVariantMap{{"type", int(entry.type)},
+                                        {"category", entry.category},
+                                        {"file", entry.file},
+                                        {"message", entry.text}});
+        return messages;
+    }
     // Also (re)installs the recorder: the test runner installs its own
     // handler after start-up.
     Q_INVOKABLE void clearMessages() const
     {
-        const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
-        if (previous != recordMessage)
-            s_previousHandler = previous;
-        loggedMessages().clear();
+        LogRecorder::install();
+        LogRecorder::clear();
     }
 };
 

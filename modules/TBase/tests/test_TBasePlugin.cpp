@@ -1,24 +1,20 @@
+#include "PluginImport.h"
 #include "TEFactory.h"
 #include "TENodeEmpty.h"
 #include "TEffect.h"
 
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace {
 
 // The object a QML snippet importing TBase gives for `expression`.
-QObject* evaluate(QQmlEngine& engine, const QByteArray& expression)
+QObject* evaluate(zvtest::PluginImport& plugin, const QByteArray& expression)
 {
-    engine.addImportPath(QStringLiteral(ZV_QML_IMPORT_DIR));
-    QQmlComponent component(&engine);
-    component.setData("import QtQml 2.2\nimport TBase 1.0\nQtObject { property QtObject value: " + expression + " }",
-                      QUrl());
-    std::unique_ptr<QObject> holder(component.create());
+    const std::unique_ptr<QObject> holder =
+        plugin.create("import QtQml 2.2\nimport TBase 1.0\nQtObject { property QtObject value: " + expression + " }");
     if (!holder) {
-        ADD_FAILURE() << component.errorString().toStdString();
+        ADD_FAILURE() << plugin.error();
         return nullptr;
     }
     return holder->property("value").value<QObject*>();
@@ -27,16 +23,16 @@ QObject* evaluate(QQmlEngine& engine, const QByteArray& expression)
 // Importing TBase once registers the folder node with the core.
 void importTBase()
 {
-    static QQmlEngine engine;
-    evaluate(engine, "null");
+    static zvtest::PluginImport plugin(QStringLiteral(ZV_QML_IMPORT_DIR));
+    evaluate(plugin, "null");
 }
 
 TEST(TBasePlugin, EachEngineGetsItsOwnSingletons)
 {
     for (const QByteArray singleton : {"TUtils", "TNodeClassInfo", "TNetworkUtils"}) {
         SCOPED_TRACE(singleton.toStdString());
-        QQmlEngine first;
-        QQmlEngine second;
+        zvtest::PluginImport first(QStringLiteral(ZV_QML_IMPORT_DIR));
+        zvtest::PluginImport second(QStringLiteral(ZV_QML_IMPORT_DIR));
         QObject* a = evaluate(first, singleton);
         QObject* b = evaluate(second, singleton);
         ASSERT_NE(a, nullptr);

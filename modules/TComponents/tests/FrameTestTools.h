@@ -4,6 +4,7 @@
 
 #include "TSMat.h"
 #include "TUid.h"
+#include "TestPhotos.h"
 
 #include <QDir>
 #include <QJSValue>
@@ -46,12 +47,8 @@ public:
     // One of the test photos as 8-bit RGB, resized when a size is given.
     Q_INVOKABLE TSMat photo(const QString& name, int width = 0, int height = 0) const
     {
-        const cv::Mat bgr = cv::imread(QStringLiteral(ZV_TESTDATA_DIR "/%1").arg(name).toStdString(), cv::IMREAD_COLOR);
-        cv::Mat rgb;
-        cv::cvtColor(bgr, rgb, cv::COLOR_BGR2RGB);
-        if (width > 0 && height > 0)
-            cv::resize(rgb, rgb, cv::Size(width, height), 0, 0, cv::INTER_AREA);
-        return TSMat(rgb, TUid().uid());
+        const cv::Size size = width > 0 && height > 0 ? cv::Size(width, height) : cv::Size();
+        return TSMat(zvtest::rgbPhoto(name.toStdString(), size), TUid().uid());
     }
 
     Q_INVOKABLE QString tempPath(const QString& name) const { return QDir::temp().filePath(name); }

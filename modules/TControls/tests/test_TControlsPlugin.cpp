@@ -1,5 +1,6 @@
 // The plug-in as the QML engine imports it: the native types, the two node
 // classes with the core's node factory, and the module's QML components.
+#include "PluginImport.h"
 #include "TNode.h"
 #include "TNodeFactory.h"
 #include "TNodeRootWithAdjust.h"
@@ -7,8 +8,6 @@
 #include "TNodeWorker.h"
 
 #include <QDir>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <gtest/gtest.h>
 #include <memory>
@@ -18,18 +17,14 @@ namespace {
 class TControlsPlugin : public ::testing::Test
 {
 protected:
-    void SetUp() override { engine.addImportPath(QStringLiteral(ZV_QML_IMPORT_DIR)); }
-
     std::unique_ptr<QObject> create(const QByteArray& qml)
     {
-        QQmlComponent component(&engine);
-        component.setData("import QtQuick 2.12\nimport TControls 1.0\n" + qml, QUrl());
-        std::unique_ptr<QObject> object(component.create());
-        EXPECT_TRUE(object) << component.errorString().toStdString();
+        std::unique_ptr<QObject> object = plugin.create("import QtQuick 2.12\nimport TControls 1.0\n" + qml);
+        EXPECT_TRUE(object) << plugin.error();
         return object;
     }
 
-    QQmlEngine engine;
+    zvtest::PluginImport plugin{QStringLiteral(ZV_QML_IMPORT_DIR)};
 };
 
 TEST_F(TControlsPlugin, NativeTypesAreCreatable)

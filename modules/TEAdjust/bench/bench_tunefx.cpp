@@ -14,6 +14,8 @@ namespace {
 using zvbench::photo;
 using zvbench::sizes;
 
+constexpr int kTimeoutMs = 1200000;
+
 void configure(TAdjust& effect)
 {
     effect.setdenoiseY(0.6f);
@@ -31,15 +33,9 @@ void BM_AdjustFull(benchmark::State& state)
     TAdjust effect;
     effect.setPreviewerUid(4361);
     configure(effect);
-    for (auto _ : state) {
+    zvbench::timeRequests(state, effect, state.range(1) == 1, kTimeoutMs, [&] {
         effect.setInput(TSMat(image, TUid().uid())); // a new input: every step runs
-        const double seconds = zvbench::runOnce(effect, state.range(1) == 1, 1200000);
-        if (seconds < 0) {
-            state.SkipWithError("request timed out");
-            break;
-        }
-        state.SetIterationTime(seconds);
-    }
+    });
     state.counters["megapixels"] = double(image.total()) * 1e-6;
 }
 
@@ -51,21 +47,11 @@ void BM_AdjustSaturationOnlyRerun(benchmark::State& state)
     effect.setPreviewerUid(4362);
     configure(effect);
     effect.setInput(TSMat(image, TUid().uid()));
-    const double full = zvbench::runOnce(effect, outputMode, 1200000);
+    const double full = zvbench::runOnce(effect, outputMode, kTimeoutMs);
     float saturation = 0.f;
-    double total = 0;
-    for (auto _ : state) {
-        effect.setsaturation(saturation += 0.05f);
-        const double seconds = zvbench::runOnce(effect, outputMode, 1200000);
-        if (seconds < 0) {
-            state.SkipWithError("request timed out");
-            break;
-        }
-        total += seconds;
-        state.SetIterationTime(seconds);
-    }
-    state.counters["full_render_s"] = full;
-    state.counters["ratio_to_full"] = full > 0 ? total / double(state.iterations()) / full : 0.0;
+    const double mean = zvbench::timeRequests(state, effect, outputMode, kTimeoutMs,
+                                              [&] { effect.setsaturation(saturation += 0.05f); });
+    zvbench::reportRatioToFull(state, "full_render_s", full, mean);
 }
 
 BENCHMARK(BM_AdjustFull)->Apply(sizes);

@@ -37,10 +37,7 @@ void configure(TLumora& effect)
     effect.setsmudgesize(0.2f);
 }
 
-double runOnce(TLumora& effect, bool outputMode)
-{
-    return zvbench::runOnce(effect, outputMode, 1200000);
-}
+constexpr int kTimeoutMs = 1200000;
 
 // cv::stylization at its defaults on image, timed once per image size.
 double stylizationSeconds(const cv::Mat& image)
@@ -64,20 +61,12 @@ void BM_LumoraFull(benchmark::State& state)
     effect.setPreviewerUid(4342);
     configure(effect);
     const bool outputMode = state.range(1) == 1;
-    double total = 0;
-    for (auto _ : state) {
+    const double mean = zvbench::timeRequests(state, effect, outputMode, kTimeoutMs, [&] {
         effect.setInput(TSMat(image, TUid().uid())); // a new input: every stage runs
-        const double seconds = runOnce(effect, outputMode);
-        if (seconds < 0) {
-            state.SkipWithError("request timed out");
-            break;
-        }
-        total += seconds;
-        state.SetIterationTime(seconds);
-    }
+    });
     state.counters["megapixels"] = double(image.total()) * 1e-6;
     zvbench::comparePeer(state, image, outputMode, "stylization", "lumora", [&] { return stylizationSeconds(image); },
-                         total > 0 ? total / double(state.iterations()) : 0.0);
+                         mean);
 }
 
 void BM_LumoraHueOnlyRerun(benchmark::State& state)
@@ -87,21 +76,11 @@ void BM_LumoraHueOnlyRerun(benchmark::State& state)
     TLumora effect;
     effect.setPreviewerUid(4343);
     configure(effect);
-    const double full = zvbench::meanWarmFullRun(effect, image, outputMode, 3, 1200000);
+    const double full = zvbench::meanWarmFullRun(effect, image, outputMode, 3, kTimeoutMs);
     float hue = 0.f;
-    double total = 0;
-    for (auto _ : state) {
-        effect.sethsl_hue_red(hue += 0.05f);
-        const double seconds = runOnce(effect, outputMode);
-        if (seconds < 0) {
-            state.SkipWithError("request timed out");
-            break;
-        }
-        total += seconds;
-        state.SetIterationTime(seconds);
-    }
-    state.counters["full_render_s"] = full;
-    state.counters["ratio_to_full"] = full > 0 ? total / double(state.iterations()) / full : 0.0;
+    const double mean =
+        zvbench::timeRequests(state, effect, outputMode, kTimeoutMs, [&] { effect.sethsl_hue_red(hue += 0.05f); });
+    zvbench::reportRatioToFull(state, "full_render_s", full, mean);
 }
 
 // The same photos through OpenCV's CPU filters, for comparison.

@@ -7,72 +7,27 @@
 
 #include "EffectTestSupport.h"
 #include "Imagecore.h"
+#include "LogRecorder.h"
 #include "TEFactory.h"
 #include "TLumora.h"
 #include "TLumoraWorker.h"
 #include "TUid.h"
+#include "TestPhotos.h"
 
-#include <QMutex>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QStringList>
 #include <functional>
 #include <gtest/gtest.h>
-#include <opencv2/imgcodecs.hpp>
-#include <opencv2/imgproc.hpp>
 
 namespace lumoratest {
 
-// Every message of the process since the last clear (any thread).
-class Log
-{
-public:
-    static void install() { qInstallMessageHandler(&Log::handler); }
-    static void clear()
-    {
-        QMutexLocker lock(&mutex());
-        lines().clear();
-    }
-    static QStringList startingWith(const QString& text)
-    {
-        QMutexLocker lock(&mutex());
-        QStringList found;
-        for (const QString& line : lines())
-            if (line.startsWith(text))
-                found << line;
-        return found;
-    }
-    static int count(const QString& text) { return startingWith(text).size(); }
-
-private:
-    static void handler(QtMsgType type, const QMessageLogContext&, const QString& message)
-    {
-        QMutexLocker lock(&mutex());
-        lines() << message;
-        if (type == QtCriticalMsg || type == QtFatalMsg)
-            fprintf(stderr, "%s\n", qPrintable(message));
-    }
-    static QMutex& mutex()
-    {
-        static QMutex m;
-        return m;
-    }
-    static QStringList& lines()
-    {
-        static QStringList l;
-        return l;
-    }
-};
+using zvtest::LogRecorder;
 
 // A test photo as 8-bit RGB, resized to the given size (or as it is).
 inline cv::Mat photo(const char* name, cv::Size size = cv::Size())
 {
-    cv::Mat bgr = cv::imread(std::string(ZV_TESTDATA_DIR) + "/" + name, cv::IMREAD_COLOR);
-    cv::Mat rgb;
-    cv::cvtColor(bgr, rgb, cv::COLOR_BGR2RGB);
-    if (!size.empty() && size != rgb.size())
-        cv::resize(rgb, rgb, size, 0, 0, cv::INTER_AREA);
-    return rgb;
+    return zvtest::rgbPhoto(name, size, cv::INTER_AREA);
 }
 
 class LumoraServerTest : public effecttest::ServerTest
@@ -80,7 +35,7 @@ class LumoraServerTest : public effecttest::ServerTest
 protected:
     static void SetUpTestSuite()
     {
-        Log::install();
+        LogRecorder::install(LogRecorder::Output::Quiet);
         const QString shared = QStandardPaths::writableLocation(QStandardPaths::TempLocation) + "/lumora-test-shared";
         Imagecore::init(shared, QUrl(), QString());
         useWorkerFactory(createTLumoraWorker);
@@ -89,7 +44,7 @@ protected:
     void SetUp() override
     {
         ServerTest::SetUp();
-        Log::clear();
+        LogRecorder::clear();
     }
 
     // The core creates the effect's workers with this factory from now on.

@@ -27,7 +27,7 @@ const QString kWorking = QStringLiteral("input width and height:");
 struct StageRuns
 {
     int base, stage1, stage2;
-    static StageRuns counted() { return {Log::count(kBase), Log::count(kStage1), Log::count(kStage2)}; }
+    static StageRuns counted() { return {LogRecorder::countStartingWith(kBase), LogRecorder::countStartingWith(kStage1), LogRecorder::countStartingWith(kStage2)}; }
     bool operator==(const StageRuns& o) const { return base == o.base && stage1 == o.stage1 && stage2 == o.stage2; }
 };
 
@@ -134,16 +134,16 @@ TEST_F(LumoraPipeline, DefaultsPassTheInputThrough)
 
     ASSERT_EQ(output(effect), QString());
     EXPECT_TRUE(identical(effect.output().mat(), asWorkingImage(coffee)));
-    EXPECT_EQ(Log::count(kWorking), 0) << "nothing logged";
+    EXPECT_EQ(LogRecorder::countStartingWith(kWorking), 0) << "nothing logged";
     EXPECT_EQ(StageRuns::counted(), (StageRuns{0, 0, 0}));
     EXPECT_FALSE(baseCached());
 
     // The two secondary coverage keys that nothing reads end the pass-through
     // only: the chain then runs on default values.
     effect.setsvignetteSize1(0.7f);
-    Log::clear();
+    LogRecorder::clear();
     ASSERT_EQ(output(effect), QString());
-    EXPECT_EQ(Log::count(kWorking), 1);
+    EXPECT_EQ(LogRecorder::countStartingWith(kWorking), 1);
     EXPECT_TRUE(baseCached());
 }
 
@@ -169,9 +169,9 @@ TEST_F(LumoraPipeline, WorkingSizeHalvesAboveTheLimit)
         cv::Mat image;
         cv::resize(rocket, image, cv::Size(c.input.width(), c.input.height()), 0, 0, cv::INTER_NEAREST);
         setInput(effect, image);
-        Log::clear();
+        LogRecorder::clear();
         ASSERT_EQ(output(effect), QString());
-        ASSERT_EQ(Log::startingWith(kWorking),
+        ASSERT_EQ(LogRecorder::startingWith(kWorking),
                   QStringList{QString("input width and height: %1 , %2").arg(c.working.width()).arg(c.working.height())});
         EXPECT_EQ(lastResult().size, c.input) << "handed back at the input's size";
         EXPECT_EQ(effect.output().size(), c.input);
@@ -209,10 +209,10 @@ TEST_F(LumoraPipeline, StagesRecomputedOnlyAfterTheirKeysChange)
     };
     for (const Step& step : steps) {
         step.apply();
-        Log::clear();
+        LogRecorder::clear();
         ASSERT_EQ(run(effect, [&] { effect.procPreview(true); }), QString()) << step.change;
         EXPECT_EQ(StageRuns::counted(), step.expected) << step.change;
-        EXPECT_EQ(Log::count("postsharpness:"), 1) << step.change << ": the finishing chain always runs";
+        EXPECT_EQ(LogRecorder::countStartingWith("postsharpness:"), 1) << step.change << ": the finishing chain always runs";
     }
 }
 
@@ -248,7 +248,7 @@ TEST_F(LumoraPipeline, InputsWhoseIdsShareTheirHighBitsGetTheirOwnStages)
     cv::Mat other;
     cv::resize(photo("chelsea.png"), other, coffee.size());
     setInput(effect, other, second);
-    Log::clear();
+    LogRecorder::clear();
     ASSERT_EQ(output(effect), QString());
     EXPECT_EQ(StageRuns::counted(), (StageRuns{1, 1, 1}));
     EXPECT_FALSE(identical(output8(effect), coffeeResult));
@@ -276,7 +276,7 @@ TEST_F(LumoraPipeline, ResultCarriesTheScaleAndFormatAndRepeats)
 
     // The same pixels under a new uid: every stage runs again, to the same result.
     setInput(effect, coffee);
-    Log::clear();
+    LogRecorder::clear();
     ASSERT_EQ(output(effect), QString());
     EXPECT_EQ(StageRuns::counted(), (StageRuns{1, 1, 1}));
     EXPECT_TRUE(identical(output8(effect), once));
@@ -321,5 +321,5 @@ TEST_F(LumoraPipeline, MissingPassIsAnError)
     const QString message = output(effect);
     EXPECT_TRUE(message.startsWith("failed: ")) << message.toStdString();
     EXPECT_TRUE(message.contains("Scarify")) << message.toStdString();
-    EXPECT_EQ(Log::count(kBase), 0) << "no stage ran";
+    EXPECT_EQ(LogRecorder::countStartingWith(kBase), 0) << "no stage ran";
 }

@@ -9,21 +9,17 @@
 #include "TEffect.h"
 #include "TLosslessFormat.h"
 #include "TSFbo.h"
+#include "TestPhotos.h"
 
 #include <QSignalSpy>
 #include <QStringList>
 #include <gtest/gtest.h>
-#include <opencv2/imgcodecs.hpp>
-#include <opencv2/imgproc.hpp>
 
 namespace stubtest {
 
 inline cv::Mat photoRgb()
 {
-    cv::Mat bgr = cv::imread(ZV_TESTDATA_DIR "/coffee.png", cv::IMREAD_COLOR);
-    cv::Mat rgb;
-    cv::cvtColor(bgr, rgb, cv::COLOR_BGR2RGB);
-    return rgb;
+    return zvtest::rgbPhoto("coffee.png");
 }
 
 // The image as a worker hands it on: uploaded in its working format and read

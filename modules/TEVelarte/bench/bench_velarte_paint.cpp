@@ -93,37 +93,31 @@ double peakResidentMB()
     return statusMB("VmHWM");
 }
 
-double runOnce(TVelarte& effect, bool outputMode)
-{
-    return zvbench::runOnce(effect, outputMode, 600000);
-}
+constexpr int kTimeoutMs = 600000;
 
 // Every iteration a new input, so every stage runs.
 void timeFullPaints(benchmark::State& state, TVelarte& effect, const cv::Mat& image, bool outputMode)
 {
-    double total = 0;
     double peak = 0;
     double increase = 0;
-    for (auto _ : state) {
-        effect.setInput(TSMat(image, TUid().uid()));
-        resetPeakResident();
-        const double before = statusMB("VmRSS");
-        const double seconds = runOnce(effect, outputMode);
-        if (seconds < 0) {
-            state.SkipWithError("request timed out");
-            break;
-        }
-        peak = std::max(peak, peakResidentMB());
-        increase = std::max(increase, peakResidentMB() - before);
-        total += seconds;
-        state.SetIterationTime(seconds);
-    }
+    double before = 0;
+    const double mean = zvbench::timeRequests(
+        state, effect, outputMode, kTimeoutMs,
+        [&] {
+            effect.setInput(TSMat(image, TUid().uid()));
+            resetPeakResident();
+            before = statusMB("VmRSS");
+        },
+        [&] {
+            peak = std::max(peak, peakResidentMB());
+            increase = std::max(increase, peakResidentMB() - before);
+        });
     state.counters["megapixels"] = double(image.total()) * 1e-6;
     state.counters["peak_rss_mb"] = peak;
     state.counters["paint_rss_increase_mb"] = increase;
     state.counters["float_image_mb"] = double(image.total()) * 4 * sizeof(float) / (1024.0 * 1024.0);
     zvbench::comparePeer(state, image, outputMode, "brushify", "paint", [&] { return brushifySeconds(image); },
-                         total > 0 ? total / double(state.iterations()) : 0.0);
+                         mean);
 }
 
 // range(0): megapixels, range(1): 1 output, 0 preview.
@@ -152,21 +146,11 @@ void BM_SmudgeOnlyRerun(benchmark::State& state)
     const bool outputMode = state.range(1) == 1;
     TVelarte effect;
     effect.setPreviewerUid(4243);
-    const double full = zvbench::meanWarmFullRun(effect, image, outputMode, 3, 600000);
+    const double full = zvbench::meanWarmFullRun(effect, image, outputMode, 3, kTimeoutMs);
     float smudge = 0.1f;
-    double total = 0;
-    for (auto _ : state) {
-        effect.setstroke_smudgesize(smudge += 0.05f);
-        const double seconds = runOnce(effect, outputMode);
-        if (seconds < 0) {
-            state.SkipWithError("request timed out");
-            break;
-        }
-        total += seconds;
-        state.SetIterationTime(seconds);
-    }
-    state.counters["full_paint_s"] = full;
-    state.counters["ratio_to_full"] = full > 0 ? total / double(state.iterations()) / full : 0.0;
+    const double mean = zvbench::timeRequests(state, effect, outputMode, kTimeoutMs,
+                                              [&] { effect.setstroke_smudgesize(smudge += 0.05f); });
+    zvbench::reportRatioToFull(state, "full_paint_s", full, mean);
 }
 
 BENCHMARK(BM_FullPaint)->Apply(sizes)->Args({24, 1});

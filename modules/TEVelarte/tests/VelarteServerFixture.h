@@ -8,92 +8,30 @@
 
 #include "EffectTestSupport.h"
 #include "Imagecore.h"
+#include "LogRecorder.h"
 #include "TEFactory.h"
 #include "TImpServer.h"
 #include "TImpServerThread.h"
 #include "TUid.h"
 #include "TVelarte.h"
 #include "TVelarteWorker.h"
+#include "TestPhotos.h"
 
-#include <QMutex>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QStringList>
 #include <functional>
 #include <gtest/gtest.h>
-#include <opencv2/imgcodecs.hpp>
-#include <opencv2/imgproc.hpp>
 
 namespace velartetest {
 
-class LogCapture
-{
-public:
-    static void install()
-    {
-        static bool installed = false;
-        if (!installed) {
-            qInstallMessageHandler(&LogCapture::handler);
-            installed = true;
-        }
-    }
-    static void clear()
-    {
-        QMutexLocker lock(&mutex());
-        lines().clear();
-    }
-    // Lines that start with text.
-    static int count(const QString& text)
-    {
-        QMutexLocker lock(&mutex());
-        int n = 0;
-        for (const QString& line : lines())
-            n += line.startsWith(text) ? 1 : 0;
-        return n;
-    }
-    static QStringList matching(const QString& text)
-    {
-        QMutexLocker lock(&mutex());
-        QStringList found;
-        for (const QString& line : lines())
-            if (line.startsWith(text))
-                found << line;
-        return found;
-    }
-
-private:
-    static void handler(QtMsgType type, const QMessageLogContext&, const QString& message)
-    {
-        {
-            QMutexLocker lock(&mutex());
-            lines() << message;
-        }
-        if (type == QtCriticalMsg || type == QtFatalMsg)
-            fprintf(stderr, "%s\n", qPrintable(message));
-    }
-    static QMutex& mutex()
-    {
-        static QMutex m;
-        return m;
-    }
-    static QStringList& lines()
-    {
-        static QStringList l;
-        return l;
-    }
-};
-
+using zvtest::LogRecorder;
 using effecttest::waitFor;
 
 // A test photo as 8-bit RGB, resized to the given size (or as it is).
 inline cv::Mat photo(const char* name, cv::Size size = cv::Size())
 {
-    cv::Mat bgr = cv::imread(std::string(ZV_TESTDATA_DIR) + "/" + name, cv::IMREAD_COLOR);
-    cv::Mat rgb;
-    cv::cvtColor(bgr, rgb, cv::COLOR_BGR2RGB);
-    if (!size.empty() && size != rgb.size())
-        cv::resize(rgb, rgb, size, 0, 0, cv::INTER_LINEAR);
-    return rgb;
+    return zvtest::rgbPhoto(name, size, cv::INTER_LINEAR);
 }
 
 class VelarteServerTest : public effecttest::ServerTest
@@ -101,7 +39,7 @@ class VelarteServerTest : public effecttest::ServerTest
 protected:
     static void SetUpTestSuite()
     {
-        LogCapture::install();
+        LogRecorder::install(LogRecorder::Output::Quiet);
         const QString shared = QStandardPaths::writableLocation(QStandardPaths::TempLocation) + "/velarte-test-shared";
         Imagecore::init(shared, QUrl(), QStringLiteral(VELARTE_RESOURCE_DIR));
         TEFactory::registerClass("TVelarte", createTVelarte, createTVelarteWorker, {}, false);
@@ -110,7 +48,7 @@ protected:
     void SetUp() override
     {
         ServerTest::SetUp();
-        LogCapture::clear();
+        LogRecorder::clear();
     }
 
     // Runs one request and waits for its end; false when it failed or timed out.
@@ -153,8 +91,8 @@ struct StageRuns
     int preprocessing, placement, adjustment, painting, smudge;
     static StageRuns counted()
     {
-        return {LogCapture::count(kPreprocessing), LogCapture::count(kPlacement), LogCapture::count(kAdjustment),
-                LogCapture::count(kPainting), LogCapture::count(kSmudge)};
+        return {LogRecorder::countStartingWith(kPreprocessing), LogRecorder::countStartingWith(kPlacement), LogRecorder::countStartingWith(kAdjustment),
+                LogRecorder::countStartingWith(kPainting), LogRecorder::countStartingWith(kSmudge)};
     }
     bool operator==(const StageRuns& o) const
     {

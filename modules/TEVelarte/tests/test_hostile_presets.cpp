@@ -189,7 +189,7 @@ TEST_F(VelarteHostilePresets, MissingBrushSetsAndCanvasesPaintWithTheDefaults)
     for (const auto& c : cases) {
         TVelarte effect;
         setInput(effect, photoSmall());
-        LogCapture::clear();
+        LogRecorder::clear();
         QVariantMap preset = presetWith("stroke_type", c.brushSet);
         preset.insert("canvas_type", c.canvas);
         const cv::Mat painted = paintWith(effect, preset);
@@ -199,11 +199,11 @@ TEST_F(VelarteHostilePresets, MissingBrushSetsAndCanvasesPaintWithTheDefaults)
 
         EXPECT_TRUE(identical(painted, expected)) << c.what;
         EXPECT_EQ(effect.stroke_type(), c.brushSet) << c.what << ": the property keeps the value";
-        const QStringList logged = LogCapture::matching("TVelarteWorker - \"stroke_type\" " + kNoResource);
+        const QStringList logged = LogRecorder::startingWith("TVelarteWorker - \"stroke_type\" " + kNoResource);
         ASSERT_EQ(logged.size(), 1) << c.what;
         EXPECT_TRUE(logged[0].contains("e626558c-77dc-4b33-b795-ca2642b2ed21")) << logged[0].toStdString();
-        EXPECT_EQ(LogCapture::count("TVelarteWorker - \"canvas_type\" " + kNoResource), 1) << c.what;
-        EXPECT_EQ(LogCapture::count("mygl::file::load failed"), 0) << c.what;
+        EXPECT_EQ(LogRecorder::countStartingWith("TVelarteWorker - \"canvas_type\" " + kNoResource), 1) << c.what;
+        EXPECT_EQ(LogRecorder::countStartingWith("mygl::file::load failed"), 0) << c.what;
     }
 }
 

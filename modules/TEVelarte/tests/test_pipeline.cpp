@@ -61,13 +61,13 @@ TEST_F(VelartePipeline, ImageSizesOfEachMode)
         effect.setLowResolutionMode(c.lowResolution);
         effect.setdensity_level(0);
         setInput(effect, photo("rocket.jpg", cv::Size(c.input.width(), c.input.height())));
-        LogCapture::clear();
+        LogRecorder::clear();
         ASSERT_TRUE(c.outputRun ? output(effect) : preview(effect)) << c.name;
 
-        const QStringList prep = LogCapture::matching(kPreprocessing);
+        const QStringList prep = LogRecorder::startingWith(kPreprocessing);
         ASSERT_EQ(prep.size(), 1) << c.name;
         EXPECT_TRUE(prep[0].contains(sizeText(c.preprocessing))) << c.name << ": " << prep[0].toStdString();
-        const QStringList working = LogCapture::matching("***********Input Size:********");
+        const QStringList working = LogRecorder::startingWith("***********Input Size:********");
         ASSERT_EQ(working.size(), 1) << c.name;
         EXPECT_TRUE(working[0].contains(sizeText(c.working))) << c.name << ": " << working[0].toStdString();
         if (c.outputRun) {
@@ -107,11 +107,11 @@ TEST_F(VelartePipeline, CachedStagesRunOnlyAfterTheirInputsChange)
     };
     for (const Step& step : steps) {
         step.apply();
-        LogCapture::clear();
+        LogRecorder::clear();
         ASSERT_TRUE(run(effect, [&] { effect.procPreview(true); })) << step.change;
         EXPECT_EQ(StageRuns::counted(), step.expected) << step.change;
         // The first run and a new input reset the placed strokes.
-        EXPECT_EQ(LogCapture::count(kInputChanged), step.expected.preprocessing) << step.change;
+        EXPECT_EQ(LogRecorder::countStartingWith(kInputChanged), step.expected.preprocessing) << step.change;
     }
 }
 
@@ -144,9 +144,9 @@ TEST_F(VelartePipeline, OnlyInteractivePreviewsShowThePaintingGrow)
         effect.setShowPainting(c.showPainting);
         effect.setLowResolutionMode(c.lowResolution);
         effect.setstroke_rotation(rotation += 0.1f); // the painting runs every time
-        LogCapture::clear();
+        LogRecorder::clear();
         ASSERT_TRUE(c.outputRun ? output(effect) : preview(effect)) << c.name;
-        EXPECT_EQ(LogCapture::count(kPainting), 1) << c.name;
+        EXPECT_EQ(LogRecorder::countStartingWith(kPainting), 1) << c.name;
         const int draws = TImpServerThread::drawRecord(previewer).count;
         EXPECT_GE(draws, c.minDraws) << c.name;
         EXPECT_LE(draws, c.maxDraws) << c.name;
@@ -165,7 +165,7 @@ TEST_F(VelartePipeline, SameInputAndParametersPaintTheSameImage)
 
     // The same pixels under a new uid: every stage runs again.
     setInput(effect, coffee.clone());
-    LogCapture::clear();
+    LogRecorder::clear();
     ASSERT_TRUE(output(effect));
     EXPECT_EQ(StageRuns::counted(), (StageRuns{1, 1, 1, 1, 1}));
     EXPECT_TRUE(identical(output8(effect), first));
@@ -196,7 +196,7 @@ TEST_F(VelartePipeline, SmudgeAndCanvasChangesPaintWhatAFreshEffectPaints)
         TVelarte effect;
         effect.setInput(coffee);
         for (const auto& setting : settings) {
-            LogCapture::clear();
+            LogRecorder::clear();
             reruns.push_back(paint(effect, setting));
             if (reruns.size() > 1)
                 EXPECT_EQ(StageRuns::counted(), (StageRuns{0, 0, 0, 0, 1})) << setting.first;
@@ -225,10 +225,10 @@ TEST_F(VelartePipeline, DensityAndBrushSizeChangeTheStrokes)
     // More and smaller strokes follow the photo's detail more closely.
     EXPECT_LT(meanAbsDiff(fine, coffee), meanAbsDiff(coarse, coffee));
 
-    LogCapture::clear();
+    LogRecorder::clear();
     const cv::Mat small = paintWith(2, 0.3f);
     const cv::Mat large = paintWith(2, 0.8f);
-    EXPECT_EQ(LogCapture::count(kPlacement), 0) << "a size change keeps the placed strokes";
+    EXPECT_EQ(LogRecorder::countStartingWith(kPlacement), 0) << "a size change keeps the placed strokes";
     EXPECT_GT(meanAbsDiff(small, large), 1.0);
     EXPECT_LT(meanAbsDiff(small, coffee), meanAbsDiff(large, coffee));
 }
@@ -252,16 +252,16 @@ TEST_F(VelartePipeline, TwoEffectsNeverPaintWithEachOthersFlowMap)
     const cv::Mat expected = output8(first);
 
     second.setInput(coffee);
-    LogCapture::clear();
+    LogRecorder::clear();
     ASSERT_TRUE(output(second));
-    EXPECT_EQ(LogCapture::count(kPreprocessing), 1) << "the second effect's flow map is computed for it";
+    EXPECT_EQ(LogRecorder::countStartingWith(kPreprocessing), 1) << "the second effect's flow map is computed for it";
     EXPECT_TRUE(identical(output8(second), expected));
 }
 
 TEST_F(VelartePipeline, EffectWithoutInputReturnsWithoutOutput)
 {
     TVelarte effect;
-    LogCapture::clear();
+    LogRecorder::clear();
     EXPECT_TRUE(output(effect));
     EXPECT_TRUE(effect.output().isEmpty());
     EXPECT_EQ(StageRuns::counted(), (StageRuns{0, 0, 0, 0, 0}));

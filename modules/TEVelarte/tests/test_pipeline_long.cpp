@@ -18,13 +18,13 @@ TEST_F(VelartePipelineLong, OutputOfAnEightThousandPixelImageIsPaintedAtFullSize
     setInput(effect, large);
     ASSERT_TRUE(output(effect, 900000));
 
-    const QStringList prep = LogCapture::matching(kPreprocessing);
+    const QStringList prep = LogRecorder::startingWith(kPreprocessing);
     ASSERT_EQ(prep.size(), 1);
     EXPECT_TRUE(prep[0].contains("QSize(2048, 1536)")) << prep[0].toStdString();
-    const QStringList working = LogCapture::matching("***********Input Size:********");
+    const QStringList working = LogRecorder::startingWith("***********Input Size:********");
     ASSERT_EQ(working.size(), 1);
     EXPECT_TRUE(working[0].contains("QSize(8000, 6000)")) << working[0].toStdString();
-    EXPECT_EQ(LogCapture::count(kPainting), 1);
+    EXPECT_EQ(LogRecorder::countStartingWith(kPainting), 1);
 
     const TSMat out = effect.output();
     ASSERT_EQ(out.size(), QSize(8000, 6000));

@@ -17,9 +17,9 @@ TEST_F(VelarteShutDown, EndsAPaintingBetweenBatches)
     effect.setstroke_brush_size(1.f);
     setInput(effect, photo("rocket.jpg", cv::Size(3000, 2250)));
     effect.procOutput("out");
-    ASSERT_TRUE(waitFor([] { return LogCapture::count(kPainting) > 0; }, 300000));
+    ASSERT_TRUE(waitFor([] { return LogRecorder::countStartingWith(kPainting) > 0; }, 300000));
     Imagecore::shutDown();
-    EXPECT_EQ(LogCapture::count("painting finish."), 1) << "the painting stage returns";
-    EXPECT_EQ(LogCapture::count(kSmudge), 0) << "nothing runs after it";
-    EXPECT_EQ(LogCapture::count("All done"), 0);
+    EXPECT_EQ(LogRecorder::countStartingWith("painting finish."), 1) << "the painting stage returns";
+    EXPECT_EQ(LogRecorder::countStartingWith(kSmudge), 0) << "nothing runs after it";
+    EXPECT_EQ(LogRecorder::countStartingWith("All done"), 0);
 }

@@ -3,6 +3,7 @@
 // the preset removed again, over the rocket photo at 1, 4 and 12
 // megapixels; at full resolution and at the low resolution of a 1920 x 1080
 // fitted view. The LOWREZ runs report full / low as "full_over_lowrez".
+#include "BenchServer.h"
 #include "BenchSizes.h"
 #include "NLFRegistration.h"
 #include "NLFResources.h"
@@ -20,24 +21,14 @@
 
 namespace {
 
-TImpServer* g_server = nullptr;
 std::map<int64_t, double> g_fullSeconds; // per round trip, by megapixels
 
 TImpServer* server()
 {
-    if (g_server)
-        return g_server;
-    nlfInitResources();
-    NLF::registerNodeClasses("NLightFlareBench");
-    g_server = new TImpServer;
-    g_server->componentComplete();
-    while (!g_server->isReady())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    qAddPostRoutine([] {
-        delete g_server;
-        g_server = nullptr;
+    return zvbench::sharedServer([] {
+        nlfInitResources();
+        NLF::registerNodeClasses("NLightFlareBench");
     });
-    return g_server;
 }
 
 TSMat photoOf(int64_t mp)

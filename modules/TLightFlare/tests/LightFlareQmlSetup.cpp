@@ -4,6 +4,7 @@
 #include "Imagecore.h"
 #include "LogRecorder.h"
 #include "TSMat.h"
+#include "TestPhotos.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,10 +36,7 @@ public:
     // The rocket photo at width x height (RGB, 16 bits), as a module's input.
     Q_INVOKABLE TSMat photo(int width, int height) const
     {
-        cv::Mat bgr = cv::imread(ZV_TESTDATA_DIR "/rocket.jpg", cv::IMREAD_COLOR);
-        cv::resize(bgr, bgr, cv::Size(width, height), 0, 0, cv::INTER_AREA);
-        cv::Mat rgb;
-        cv::cvtColor(bgr, rgb, cv::COLOR_BGR2RGB);
+        cv::Mat rgb = zvtest::rgbPhoto("rocket.jpg", cv::Size(width, height));
         rgb.convertTo(rgb, CV_16UC3, 257);
         return TSMat(rgb, 4900 + width);
     }

@@ -2,6 +2,7 @@
 // the image server's thumbnail node: a light-flare group with two elements
 // over a 1, 4 and 12 megapixel source. The window does this on the GUI thread
 // for each cell of the gallery, so this is how long each cell blocks it.
+#include "BenchServer.h"
 #include "BenchSizes.h"
 #include "TImpServer.h"
 #include "TNodeThumbnails.h"
@@ -16,28 +17,20 @@
 
 namespace {
 
-TImpServer* g_server = nullptr;
 QQmlEngine* g_engine = nullptr;
 
 // One server for all benchmarks, and the flare node classes registered by
-// their plug-in through an import, as the window imports them.
-void startServer()
+// their plug-in through an import, as the window imports them. The engine
+// goes after the server.
+TImpServer* startServer()
 {
-    if (g_server)
-        return;
-    g_engine = new QQmlEngine;
-    g_engine->addImportPath(MOSARCO_QML_DIR);
-    QQmlComponent component(g_engine);
-    component.setData("import QtQml 2.2\nimport NLightFlare 1.0\nQtObject {}", QUrl());
-    delete component.create();
-    g_server = new TImpServer;
-    g_server->componentComplete();
-    while (!g_server->isReady())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    qAddPostRoutine([] {
-        delete g_server;
-        g_server = nullptr;
-        delete g_engine;
+    return zvbench::sharedServer([] {
+        g_engine = new QQmlEngine;
+        qAddPostRoutine([] { delete g_engine; });
+        g_engine->addImportPath(MOSARCO_QML_DIR);
+        QQmlComponent component(g_engine);
+        component.setData("import QtQml 2.2\nimport NLightFlare 1.0\nQtObject {}", QUrl());
+        delete component.create();
     });
 }
 
@@ -51,10 +44,10 @@ QVariantMap flarePreset()
 
 void BM_PresetThumbnail(benchmark::State& state)
 {
-    startServer();
+    TImpServer* server = startServer();
     const QSize size = megapixels(state.range(0));
     cv::Mat source(size.height(), size.width(), CV_16UC3, cv::Scalar(20000, 26000, 32000));
-    TNodeThumbnails* thumbnails = g_server->thumbnails();
+    TNodeThumbnails* thumbnails = server->thumbnails();
     thumbnails->setInput(TSMat(source, TUid().uid()));
     const QVariantMap preset = flarePreset();
     for (auto _ : state) {

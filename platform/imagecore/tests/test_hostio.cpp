@@ -2,6 +2,7 @@
 // host's ICC profile, and arguments that do not fit.
 #include "CvUtils.h"
 #include "ImageIOManager.h"
+#include "TestPhotos.h"
 
 #include <QtEndian>
 #include <cstring>
@@ -56,11 +57,7 @@ struct Planes
 
 cv::Mat photo(const char* name)
 {
-    cv::Mat bgr = cv::imread(std::string(ZV_TESTDATA_DIR) + "/" + name, cv::IMREAD_COLOR);
-    cv::Mat rgb;
-    if (!bgr.empty())
-        cv::cvtColor(bgr, rgb, cv::COLOR_BGR2RGB);
-    return rgb;
+    return zvtest::rgbPhoto(name);
 }
 
 cv::Mat to16(const cv::Mat& image8)

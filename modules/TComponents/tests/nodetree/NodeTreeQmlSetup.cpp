@@ -9,11 +9,10 @@
 #include "TSMat.h"
 #include "TTreeNodeLayer.h"
 #include "TTreeNodeLayerWorker.h"
+#include "TestPhotos.h"
 
 #include <QDir>
 #include <QtQml>
-#include <opencv2/imgcodecs.hpp>
-#include <opencv2/imgproc.hpp>
 
 namespace {
 
@@ -28,10 +27,7 @@ public:
     // The coffee photo at 320 x 240, darkened so a white layer stands out.
     Q_INVOKABLE TSMat photo() const
     {
-        cv::Mat bgr = cv::imread(ZV_TESTDATA_DIR "/coffee.png", cv::IMREAD_COLOR);
-        cv::resize(bgr, bgr, cv::Size(320, 240), 0, 0, cv::INTER_AREA);
-        cv::Mat rgb;
-        cv::cvtColor(bgr, rgb, cv::COLOR_BGR2RGB);
+        cv::Mat rgb = zvtest::rgbPhoto("coffee.png", cv::Size(320, 240));
         rgb.convertTo(rgb, CV_16UC3, 257 * 0.5);
         return TSMat(rgb, 41);
     }

@@ -1,16 +1,13 @@
 // Set-up of the node panel tests under "NodePanelsTest" 1.0: a node class
 // with the standard panel, one whose panel file does not exist, and a record
 // of the log lines.
+#include "LogRecorder.h"
 #include "TNode.h"
 #include "TNodeFactory.h"
 #include "TNodeWorker.h"
 
 #include <QCoreApplication>
-#include <QMutex>
-#include <QStringList>
 #include <QtQml>
-
-#include <algorithm>
 
 namespace {
 
@@ -45,40 +42,18 @@ public:
     QString doProc(TSFbo&) override { return {}; }
 };
 
-QMutex g_logMutex;
-QStringList g_log;
-QtMessageHandler g_previousHandler = nullptr;
-
-void recordMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    {
-        QMutexLocker lock(&g_logMutex);
-        g_log << message;
-    }
-    if (g_previousHandler)
-        g_previousHandler(type, context, message);
-}
-
 // Records from its making, when the test runner's own handler is in place.
 class MessageLog : public QObject
 {
     Q_OBJECT
 
 public:
-    MessageLog() { g_previousHandler = qInstallMessageHandler(recordMessage); }
-    ~MessageLog() override { qInstallMessageHandler(g_previousHandler); }
-
     // The lines logged since the last clear that contain text.
-    Q_INVOKABLE int count(const QString& text) const
-    {
-        QMutexLocker lock(&g_logMutex);
-        return int(std::count_if(g_log.cbegin(), g_log.cend(), [&](const QString& line) { return line.contains(text); }));
-    }
-    Q_INVOKABLE void clear()
-    {
-        QMutexLocker lock(&g_logMutex);
-        g_log.clear();
-    }
+    Q_INVOKABLE int count(const QString& text) const { return zvtest::LogRecorder::count(text); }
+    Q_INVOKABLE void clear() { zvtest::LogRecorder::clear(); }
+
+private:
+    const zvtest::LogRecorder::Scope m_recording;
 };
 
 void setUpNodePanelsTests()

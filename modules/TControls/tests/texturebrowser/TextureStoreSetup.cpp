@@ -4,6 +4,7 @@
 // folder starts as a copy of the generated brushes and canvases. The tests get
 // the log and a few file helpers as the module "TextureTest" 1.0.
 #include "Imagecore.h"
+#include "LogRecorder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,19 +17,7 @@
 
 namespace {
 
-QStringList& loggedMessages()
-{
-    static QStringList messages;
-    return messages;
-}
-
-QtMessageHandler s_previousHandler = nullptr;
-
-void recordMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    loggedMessages().append(message);
-    s_previousHandler(type, context, message);
-}
+using zvtest::LogRecorder;
 
 class TextureTestEnv : public QObject
 {
@@ -48,13 +37,11 @@ public:
 
     // Every message since the last clearMessages(). Also (re)installs the
     // recorder: the test runner installs its own handler after start-up.
-    Q_INVOKABLE QStringList messages() const { return loggedMessages(); }
+    Q_INVOKABLE QStringList messages() const { return LogRecorder::lines(); }
     Q_INVOKABLE void clearMessages() const
     {
-        const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
-        if (previous != recordMessage)
-            s_previousHandler = previous;
-        loggedMessages().clear();
+        LogRecorder::install();
+        LogRecorder::clear();
     }
     Q_INVOKABLE bool exists(const QString& path) const { return QFileInfo::exists(path); }
     // The image of source saved at target in the format its suffix names.

@@ -1,8 +1,8 @@
 // The adjust module loaded by an import, as the module chooser loads it: the
 // QML type, an effect's registry entry without menu information, and its
 // entry screen and preference loader in the resources.
+#include "EffectRegistration.h"
 #include "PluginImport.h"
-#include "TEFactory.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -15,9 +15,7 @@ TEST(TuneFxPlugin, ImportRegistersTheEffectAndItsScreen)
     ASSERT_NE(imported, nullptr) << plugin.error();
     EXPECT_FLOAT_EQ(imported->property("clarity").toFloat(), 0.25f);
 
-    EXPECT_TRUE(TEFactory::info("TAdjust").isEmpty());
-    EXPECT_TRUE(TEFactory::classNames(false).contains("TAdjust"));
-    EXPECT_FALSE(TEFactory::classNames(true).contains("TAdjust")) << "an effect, not a node";
+    EXPECT_TRUE(zvtest::registeredAsEffect("TAdjust")) << "an effect, not a node";
     EXPECT_TRUE(QFile::exists(":/TEAdjust/TModuleEntry.qml"));
     EXPECT_TRUE(QFile::exists(":/TEAdjust/TMainPreferrence.qml"));
 }

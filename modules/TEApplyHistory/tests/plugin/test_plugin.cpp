@@ -1,9 +1,6 @@
 // The module's QML extension plug-in, loaded the way the engine loads it.
+#include "EffectRegistration.h"
 #include "PluginImport.h"
-#include "TEBase.h"
-#include "TEBaseWorker.h"
-#include "TEFactory.h"
-#include "TTreeNode.h"
 
 #include <QJsonObject>
 #include <QPluginLoader>
@@ -29,25 +26,8 @@ TEST(HistoryPlugin, ImportRegistersTheEffectForQmlAndTheCore)
     EXPECT_EQ(history->property("count").toInt(), 0);
     EXPECT_LT(history->property("currentIdx").toInt(), 0);
 
-    EXPECT_TRUE(TEFactory::classNames(false).contains("TApplyHistory"));
-    EXPECT_FALSE(TEFactory::classNames(true).contains("TApplyHistory"));
-    EXPECT_TRUE(TEFactory::info("TApplyHistory").isEmpty());
-
-    // The node factory keeps only a TTreeNode as parent.
-    TTreeNode node;
-    TEBase plain;
-    for (TEBase* parent : {static_cast<TEBase*>(nullptr), &plain, static_cast<TEBase*>(&node)}) {
-        std::unique_ptr<TEBase> made(TEFactory::create("TApplyHistory", parent));
-        ASSERT_NE(made, nullptr);
-        EXPECT_EQ(made->className(), "TApplyHistory");
-        EXPECT_EQ(made->parent(), parent == &node ? parent : nullptr);
-        made->setParent(nullptr);
-    }
-    std::unique_ptr<TEBaseWorker> worker(TEFactory::createWorker("TApplyHistory", 3u, 4u));
-    ASSERT_NE(worker, nullptr);
-    EXPECT_EQ(worker->className(), "TApplyHistory");
-    EXPECT_EQ(worker->objectUid(), 3u);
-    EXPECT_EQ(worker->flags(), 4u);
+    EXPECT_TRUE(zvtest::registeredAsEffect("TApplyHistory"));
+    zvtest::expectFactoryMakes("TApplyHistory");
 }
 
 // Only Qt's entry points and the factories are visible: other modules carry a

@@ -1,9 +1,6 @@
 // The module's QML extension plug-in, loaded the way the engine loads it.
+#include "EffectRegistration.h"
 #include "PluginImport.h"
-#include "TEBase.h"
-#include "TEBaseWorker.h"
-#include "TEFactory.h"
-#include "TTreeNode.h"
 
 #include <QJsonObject>
 #include <QPluginLoader>
@@ -40,26 +37,8 @@ TEST(ImageIOPlugin, ImportRegistersBothEffectsForQmlAndTheCore)
     EXPECT_EQ(exporter->property("metaData").toMap().value("JPEG_QUALITY").toString(), "Low");
 
     for (const char* name : {"TImageImport", "TImageExport"}) {
-        SCOPED_TRACE(name);
-        EXPECT_TRUE(TEFactory::classNames(false).contains(name));
-        EXPECT_FALSE(TEFactory::classNames(true).contains(name));
-        EXPECT_TRUE(TEFactory::info(name).isEmpty());
-
-        // The node factory keeps only a TTreeNode as parent.
-        TTreeNode node;
-        TEBase plain;
-        for (TEBase* parent : {static_cast<TEBase*>(nullptr), &plain, static_cast<TEBase*>(&node)}) {
-            std::unique_ptr<TEBase> made(TEFactory::create(name, parent));
-            ASSERT_NE(made, nullptr);
-            EXPECT_EQ(made->className(), name);
-            EXPECT_EQ(made->parent(), parent == &node ? parent : nullptr);
-            made->setParent(nullptr);
-        }
-        std::unique_ptr<TEBaseWorker> worker(TEFactory::createWorker(name, 3u, 4u));
-        ASSERT_NE(worker, nullptr);
-        EXPECT_EQ(worker->className(), name);
-        EXPECT_EQ(worker->objectUid(), 3u);
-        EXPECT_EQ(worker->flags(), 4u);
+        EXPECT_TRUE(zvtest::registeredAsEffect(name)) << name;
+        zvtest::expectFactoryMakes(name);
     }
 }
 

@@ -1,8 +1,6 @@
 // The module's QML extension plug-in, loaded the way the engine loads it.
+#include "EffectRegistration.h"
 #include "PluginImport.h"
-#include "TEBase.h"
-#include "TEBaseWorker.h"
-#include "TEFactory.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -25,16 +23,8 @@ TEST(LumoraPlugin, ImportRegistersTheEffectAndItsShaders)
     EXPECT_FALSE(effect->property("lumora_type").toBool());
     EXPECT_TRUE(effect->property("lowResolutionMode").toBool());
 
-    EXPECT_TRUE(TEFactory::classNames(false).contains("TLumora"));
-    EXPECT_FALSE(TEFactory::classNames(true).contains("TLumora"));
-    EXPECT_TRUE(TEFactory::info("TLumora").isEmpty());
-    std::unique_ptr<TEBase> made(TEFactory::create("TLumora"));
-    ASSERT_NE(made, nullptr);
-    EXPECT_EQ(made->className(), "TLumora");
-    EXPECT_EQ(made->parent(), nullptr);
-    std::unique_ptr<TEBaseWorker> worker(TEFactory::createWorker("TLumora", 3u, 4u));
-    ASSERT_NE(worker, nullptr);
-    EXPECT_EQ(worker->className(), "TLumora");
+    EXPECT_TRUE(zvtest::registeredAsEffect("TLumora"));
+    zvtest::expectFactoryMakes("TLumora");
 
     for (const char* file : {"fastflow.frag", "lumoralic.frag", "hsladjust.frag", "sst.vert"})
         EXPECT_TRUE(QFile::exists(QStringLiteral(":/TELumora/lumora/shaders/") + file)) << file;

@@ -1,8 +1,6 @@
 // The module's QML extension plug-in, loaded the way the engine loads it.
+#include "EffectRegistration.h"
 #include "PluginImport.h"
-#include "TEBase.h"
-#include "TEBaseWorker.h"
-#include "TEFactory.h"
 
 #include <gtest/gtest.h>
 
@@ -23,15 +21,6 @@ TEST(VelartePlugin, ImportRegistersTheEffectForQmlAndTheCore)
     EXPECT_FLOAT_EQ(effect->property("stroke_brush_size").toFloat(), 0.25f);
     EXPECT_FALSE(effect->property("showPainting").toBool());
 
-    EXPECT_TRUE(TEFactory::classNames(false).contains("TVelarte"));
-    EXPECT_FALSE(TEFactory::classNames(true).contains("TVelarte"));
-    EXPECT_TRUE(TEFactory::info("TVelarte").isEmpty());
-
-    std::unique_ptr<TEBase> made(TEFactory::create("TVelarte"));
-    ASSERT_NE(made, nullptr);
-    EXPECT_EQ(made->className(), "TVelarte");
-    EXPECT_EQ(made->parent(), nullptr);
-    std::unique_ptr<TEBaseWorker> worker(TEFactory::createWorker("TVelarte", 3u, 4u));
-    ASSERT_NE(worker, nullptr);
-    EXPECT_EQ(worker->className(), "TVelarte");
+    EXPECT_TRUE(zvtest::registeredAsEffect("TVelarte"));
+    zvtest::expectFactoryMakes("TVelarte");
 }
