@@ -22,7 +22,8 @@
 #
 # nlf_expand_v2_node_classes() expands the second-generation classes of
 # V2NodeClasses.def: each V2_NODE row into <class>.h and <class>.cpp from
-# V2Node.h.in and V2Node.cpp.in with its table, each V2_RENDERER_WORKER row
+# V2Node.h.in and V2Node.cpp.in with its table (this folder's, or the one
+# shared with the layer library in modules/FlareRender/params/), each V2_RENDERER_WORKER row
 # into the worker pair from V2RendererWorker.h.in and V2RendererWorker.cpp.in.
 #
 # nlf_expand_v2_star_burst_family() writes the seven second-generation
@@ -128,7 +129,14 @@ function(nlf_expand_v2_node_classes)
     if(kind STREQUAL "V2_NODE")
       list(GET cells 3 table)
       list(REMOVE_AT cells 3)
-      nlf_expand_v2_node(${cells} ${NLF_DIR}/${table})
+      set(path ${NLF_DIR}/${table})
+      if(NOT EXISTS ${path})
+        flarerender_param_table(${table} NLF ${NLF_GENERATED_DIR} path)
+      endif()
+      if(NOT path)
+        message(FATAL_ERROR "V2NodeClasses.def: no table ${table} here or in modules/FlareRender/params/")
+      endif()
+      nlf_expand_v2_node(${cells} ${path})
     else()
       nlf_expand_v2_renderer_worker(${cells})
     endif()
