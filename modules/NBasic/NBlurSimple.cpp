@@ -1,32 +1,19 @@
 #include "NBlurSimple.h"
 
 #include "NBlurSimpleWorker.h"
+#include "ParamAccessors.h"
 
 NBlurSimple::NBlurSimple(TTreeNode* parent)
     : TTreeNodeLayer(QStringLiteral("NBlurSimple"), ver(1, 0), parent)
 {
-    defineParam<float>(QStringLiteral("radius"), 0.f, true);
-    defineParam<float>(QStringLiteral("tempGuidedFilterRadius"), 4.f, true);
-    defineParam<float>(QStringLiteral("tempGuidedFilterSqrtEps"), 0.1f, true);
+#define NB_PARAM(Type, key, initial) defineParam<Type>(QStringLiteral(#key), initial, true);
+#include "NBlurSimpleParams.def"
+#undef NB_PARAM
 }
 
-void NBlurSimple::setradius(float value)
-{
-    if (setParamValue<float>(QStringLiteral("radius"), value))
-        emit radiusChanged(value);
-}
-
-void NBlurSimple::settempGuidedFilterRadius(float value)
-{
-    if (setParamValue<float>(QStringLiteral("tempGuidedFilterRadius"), value))
-        emit tempGuidedFilterRadiusChanged(value);
-}
-
-void NBlurSimple::settempGuidedFilterSqrtEps(float value)
-{
-    if (setParamValue<float>(QStringLiteral("tempGuidedFilterSqrtEps"), value))
-        emit tempGuidedFilterSqrtEpsChanged(value);
-}
+#define NB_PARAM(Type, key, initial) ZV_PARAM_ACCESSORS(NBlurSimple, Type, key)
+#include "NBlurSimpleParams.def"
+#undef NB_PARAM
 
 TEBase* createNBlurSimple(TEBase* parent)
 {

@@ -1,25 +1,19 @@
 #include "NBrightnessContrast.h"
 
 #include "NBrightnessContrastWorker.h"
+#include "ParamAccessors.h"
 
 NBrightnessContrast::NBrightnessContrast(TTreeNode* parent)
     : TTreeNodeLayer(QStringLiteral("NBrightnessContrast"), ver(1, 0), parent)
 {
-    defineParam<float>(QStringLiteral("brightness"), 0.f, true);
-    defineParam<float>(QStringLiteral("contrast"), 0.f, true);
+#define NB_PARAM(Type, key, initial) defineParam<Type>(QStringLiteral(#key), initial, true);
+#include "NBrightnessContrastParams.def"
+#undef NB_PARAM
 }
 
-void NBrightnessContrast::setbrightness(float value)
-{
-    if (setParamValue<float>(QStringLiteral("brightness"), value))
-        emit brightnessChanged(value);
-}
-
-void NBrightnessContrast::setcontrast(float value)
-{
-    if (setParamValue<float>(QStringLiteral("contrast"), value))
-        emit contrastChanged(value);
-}
+#define NB_PARAM(Type, key, initial) ZV_PARAM_ACCESSORS(NBrightnessContrast, Type, key)
+#include "NBrightnessContrastParams.def"
+#undef NB_PARAM
 
 TEBase* createNBrightnessContrast(TEBase* parent)
 {
