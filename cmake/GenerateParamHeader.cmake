@@ -9,6 +9,7 @@
 #
 # Further row forms for tables that need them:
 #   <P>_PARAM_NAMED(type, key, default, setter, argument)  own setter and argument names
+#   <P>_PARAM_REF(type, key, default)  signal and setter take the value as const type&
 #   <P>_PARAM_STORED(propertyType, storedType, key, default)  a property over a parameter of another type
 #   <P>_PARAM_HIDDEN(type, key, default)  a parameter without a property
 #   <P>_PARAM_ALIAS(type, property, key)  a property over a parameter of another name
@@ -25,6 +26,7 @@ set(keys "")
 foreach(row IN LISTS rows)
   set(setter "")
   set(argument value)
+  set(argumentType "")
   if(row MATCHES "^${PREFIX}_PARAM\\(([A-Za-z]+), ([A-Za-z0-9_]+), .+\\)$")
     set(type "${CMAKE_MATCH_1}")
     set(key "${CMAKE_MATCH_2}")
@@ -33,6 +35,10 @@ foreach(row IN LISTS rows)
     set(key "${CMAKE_MATCH_2}")
     set(setter "${CMAKE_MATCH_3}")
     set(argument "${CMAKE_MATCH_4}")
+  elseif(row MATCHES "^${PREFIX}_PARAM_REF\\(([A-Za-z]+), ([A-Za-z0-9_]+), .+\\)$")
+    set(type "${CMAKE_MATCH_1}")
+    set(key "${CMAKE_MATCH_2}")
+    set(argumentType "const ${type}&")
   elseif(row MATCHES "^${PREFIX}_PARAM_STORED\\(([A-Za-z]+), [A-Za-z:]+, ([A-Za-z0-9_]+), .+\\)$")
     set(type "${CMAKE_MATCH_1}")
     set(key "${CMAKE_MATCH_2}")
@@ -47,11 +53,14 @@ foreach(row IN LISTS rows)
   if(NOT setter)
     set(setter "set${key}")
   endif()
+  if(NOT argumentType)
+    set(argumentType "${type}")
+  endif()
   list(APPEND keys ${key})
   string(APPEND properties "    Q_PROPERTY(${type} ${key} READ ${key} WRITE ${setter} NOTIFY ${key}Changed)\n")
   string(APPEND getters "    ${type} ${key}() const;\n")
-  set(signal_${key} "    void ${key}Changed(${type} ${argument});\n")
-  set(setter_${key} "    void ${setter}(${type} ${argument});\n")
+  set(signal_${key} "    void ${key}Changed(${argumentType} ${argument});\n")
+  set(setter_${key} "    void ${setter}(${argumentType} ${argument});\n")
 endforeach()
 
 # moc numbers the methods in declaration order.

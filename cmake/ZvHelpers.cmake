@@ -130,6 +130,24 @@ function(zv_generate_param_header out)
     COMMENT "Generating ${name} from its parameter table")
 endfunction()
 
+# zv_add_param_header(<target> <Class> PREFIX <P> DEF <table.def> [TEMPLATE <header.h.in>] [VARS ...])
+# Generates <Class>.h from its template (default <Class>.h.in) and table,
+# both relative to the current folder, into the build tree's generated/, adds
+# it to <target> and puts that folder on <target>'s public include path.
+function(zv_add_param_header target class)
+  cmake_parse_arguments(ARG "" "PREFIX;DEF;TEMPLATE" "VARS" ${ARGN})
+  if(NOT ARG_TEMPLATE)
+    set(ARG_TEMPLATE ${class}.h.in)
+  endif()
+  get_filename_component(def ${ARG_DEF} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  get_filename_component(template ${ARG_TEMPLATE} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/generated)
+  zv_generate_param_header(${dir}/${class}.h PREFIX ${ARG_PREFIX} DEF ${def} TEMPLATE ${template}
+    VARS ${ARG_VARS})
+  target_sources(${target} PRIVATE ${dir}/${class}.h)
+  target_include_directories(${target} PUBLIC ${dir})
+endfunction()
+
 # zv_add_gtest_folder(PREFIX <p> DIR <dir> LIBS ... [INCLUDES ...] [DEFINES ...] [DEPENDS <target>...])
 # Every <dir>/test_<name>.cpp becomes its own GoogleTest program <p>_<name>,
 # built after the DEPENDS targets.

@@ -1,22 +1,18 @@
 #include "Adjust.h"
 
 #include "AdjustWorker.h"
+#include "ParamAccessors.h"
 
 Adjust::Adjust(TTreeNode* parent)
     : TTreeNodeLayer(parent)
 {
-#define ADJUST_PARAM(key, initial) defineParam<float>(QStringLiteral(#key), initial, true);
+#define ADJUST_PARAM(Type, key, initial) defineParam<Type>(QStringLiteral(#key), initial, true);
 #include "AdjustParams.def"
 #undef ADJUST_PARAM
     finalizeConstructor(QStringLiteral("Adjust"), ver(1, 0));
 }
 
-#define ADJUST_PARAM(key, initial)                               \
-    void Adjust::set##key(float value)                           \
-    {                                                            \
-        if (setParamValue<float>(QStringLiteral(#key), value))   \
-            emit key##Changed(value);                            \
-    }
+#define ADJUST_PARAM(Type, key, initial) ZV_PARAM_ACCESSORS(Adjust, Type, key)
 #include "AdjustParams.def"
 #undef ADJUST_PARAM
 

@@ -1,22 +1,18 @@
 #include "TAdjust.h"
 
+#include "ParamAccessors.h"
 #include "TTreeNode.h"
 
 TAdjust::TAdjust(QObject* parent)
     : TEffectMask(parent)
 {
-#define ADJUST_PARAM(key) defineParam<float>(QStringLiteral(#key), 0.f, true);
+#define ADJUST_PARAM(Type, key, initial) defineParam<Type>(QStringLiteral(#key), initial, true);
 #include "TAdjustParams.def"
 #undef ADJUST_PARAM
     finalizeConstructor(QStringLiteral("TAdjust"), ver(1, 0));
 }
 
-#define ADJUST_PARAM(key)                                        \
-    void TAdjust::set##key(float value)                          \
-    {                                                            \
-        if (setParamValue<float>(QStringLiteral(#key), value))   \
-            emit key##Changed(value);                            \
-    }
+#define ADJUST_PARAM(Type, key, initial) ZV_PARAM_ACCESSORS(TAdjust, Type, key)
 #include "TAdjustParams.def"
 #undef ADJUST_PARAM
 

@@ -1,31 +1,23 @@
 #include "TClarity.h"
 
+#include "ParamAccessors.h"
+
 TClarity::TClarity(QObject* parent)
     : TEffectMask(parent)
 {
-    defineParam<float>(QStringLiteral("blur"), 0.f, true);
-    defineParam<QUrl>(QStringLiteral("myTexture1"), QUrl(), true);
-    defineParam<QUrl>(QStringLiteral("myTexture2"), QUrl(), true);
+#define CLARITY_PARAM(Type, key, initial) defineParam<Type>(QStringLiteral(#key), initial, true);
+#define CLARITY_PARAM_REF CLARITY_PARAM
+#include "ClarityParams.def"
+#undef CLARITY_PARAM_REF
+#undef CLARITY_PARAM
     finalizeConstructor(QStringLiteral("TClarity"), ver(1, 0));
 }
 
-void TClarity::setblur(float value)
-{
-    if (setParamValue<float>(QStringLiteral("blur"), value))
-        emit blurChanged(value);
-}
-
-void TClarity::setmyTexture1(const QUrl& value)
-{
-    if (setParamValue<QUrl>(QStringLiteral("myTexture1"), value))
-        emit myTexture1Changed(value);
-}
-
-void TClarity::setmyTexture2(const QUrl& value)
-{
-    if (setParamValue<QUrl>(QStringLiteral("myTexture2"), value))
-        emit myTexture2Changed(value);
-}
+#define CLARITY_PARAM(Type, key, initial) ZV_PARAM_ACCESSORS(TClarity, Type, key)
+#define CLARITY_PARAM_REF(Type, key, initial) ZV_PARAM_ACCESSORS_REF(TClarity, Type, key)
+#include "ClarityParams.def"
+#undef CLARITY_PARAM_REF
+#undef CLARITY_PARAM
 
 TEBase* createTClarity(TEBase* parent)
 {

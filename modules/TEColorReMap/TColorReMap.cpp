@@ -1,24 +1,19 @@
 #include "TColorReMap.h"
 
+#include "ParamAccessors.h"
+
 TColorReMap::TColorReMap(QObject* parent)
     : TEffectMask(parent)
 {
-    defineParam<float>(QStringLiteral("color1"), 0.f, true);
-    defineParam<float>(QStringLiteral("color2"), 0.f, true);
+#define REMAP_PARAM(Type, key, initial) defineParam<Type>(QStringLiteral(#key), initial, true);
+#include "ColorReMapParams.def"
+#undef REMAP_PARAM
     finalizeConstructor(QStringLiteral("TColorReMap"), ver(1, 0));
 }
 
-void TColorReMap::setcolor1(float value)
-{
-    if (setParamValue<float>(QStringLiteral("color1"), value))
-        emit color1Changed(value);
-}
-
-void TColorReMap::setcolor2(float value)
-{
-    if (setParamValue<float>(QStringLiteral("color2"), value))
-        emit color2Changed(value);
-}
+#define REMAP_PARAM(Type, key, initial) ZV_PARAM_ACCESSORS(TColorReMap, Type, key)
+#include "ColorReMapParams.def"
+#undef REMAP_PARAM
 
 TEBase* createTColorReMap(TEBase* parent)
 {

@@ -1,28 +1,22 @@
 #include "TImageExport.h"
 
+#include "ParamAccessors.h"
 #include "TTreeNode.h"
 
 TImageExport::TImageExport(QObject* parent)
     : TEffect(parent)
 {
-    defineParam<QVariantMap>(QStringLiteral("metaData"), QVariantMap(), true);
-    defineParam<QString>(QStringLiteral("destUrl"), QString(), true);
+#define EXPORT_PARAM_REF(Type, key, initial) defineParam<Type>(QStringLiteral(#key), initial, true);
+#include "ImageExportParams.def"
+#undef EXPORT_PARAM_REF
     finalizeConstructor(QStringLiteral("TImageExport"), ver(1, 0));
 }
 
 TImageExport::~TImageExport() = default;
 
-void TImageExport::setmetaData(const QVariantMap& value)
-{
-    if (setParamValue<QVariantMap>(QStringLiteral("metaData"), value))
-        emit metaDataChanged(value);
-}
-
-void TImageExport::setdestUrl(const QString& value)
-{
-    if (setParamValue<QString>(QStringLiteral("destUrl"), value))
-        emit destUrlChanged(value);
-}
+#define EXPORT_PARAM_REF(Type, key, initial) ZV_PARAM_ACCESSORS_REF(TImageExport, Type, key)
+#include "ImageExportParams.def"
+#undef EXPORT_PARAM_REF
 
 TEBase* createTImageExport(TEBase* parent)
 {

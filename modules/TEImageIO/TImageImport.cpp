@@ -1,11 +1,14 @@
 #include "TImageImport.h"
 
+#include "ParamAccessors.h"
 #include "TTreeNode.h"
 
 TImageImport::TImageImport(QObject* parent)
     : TEffect(parent)
 {
-    defineParam<QUrl>(QStringLiteral("srcUrl"), QUrl(), true);
+#define IMPORT_PARAM_REF(Type, key, initial) defineParam<Type>(QStringLiteral(#key), initial, true);
+#include "ImageImportParams.def"
+#undef IMPORT_PARAM_REF
     finalizeConstructor(QStringLiteral("TImageImport"), ver(1, 0));
 }
 
@@ -18,11 +21,9 @@ bool TImageImport::postProcUpdate(const QString& reqTag, bool ok, const QVariant
     return TEffect::postProcUpdate(reqTag, ok, updates);
 }
 
-void TImageImport::setsrcUrl(const QUrl& value)
-{
-    if (setParamValue<QUrl>(QStringLiteral("srcUrl"), value))
-        emit srcUrlChanged(value);
-}
+#define IMPORT_PARAM_REF(Type, key, initial) ZV_PARAM_ACCESSORS_REF(TImageImport, Type, key)
+#include "ImageImportParams.def"
+#undef IMPORT_PARAM_REF
 
 void TImageImport::setMetaData(const QVariantMap& metaData)
 {

@@ -1,24 +1,21 @@
 #include "TTestLayer.h"
 
+#include "ParamAccessors.h"
+
 TTestLayer::TTestLayer(QObject* parent)
     : TEffect(parent)
 {
-    defineParam<float>(QStringLiteral("color1"), 0.f, true);
-    defineParam<float>(QStringLiteral("color2"), 0.f, true);
+#define TESTLAYER_PARAM_NAMED(Type, key, initial, setter, argument) \
+    defineParam<Type>(QStringLiteral(#key), initial, true);
+#include "TestLayerParams.def"
+#undef TESTLAYER_PARAM_NAMED
     finalizeConstructor(QStringLiteral("TTestLayer"), ver(1, 0));
 }
 
-void TTestLayer::color1(float value)
-{
-    if (setExactParamValue(QStringLiteral("color1"), value))
-        emit color1Changed(value);
-}
-
-void TTestLayer::color2(float value)
-{
-    if (setExactParamValue(QStringLiteral("color2"), value))
-        emit color2Changed(value);
-}
+#define TESTLAYER_PARAM_NAMED(Type, key, initial, setter, argument) \
+    ZV_PARAM_ACCESSORS_NAMED(TTestLayer, Type, key, key, setter, argument, setExactParamValue)
+#include "TestLayerParams.def"
+#undef TESTLAYER_PARAM_NAMED
 
 bool TTestLayer::setExactParamValue(const QString& name, float value)
 {

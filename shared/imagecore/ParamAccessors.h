@@ -27,3 +27,8 @@
 // The common case: property and parameter share the key, set<key>(value).
 #define ZV_PARAM_ACCESSORS(Class, Type, key) \
     ZV_PARAM_ACCESSORS_NAMED(Class, Type, key, key, set##key, value, setParamValue<Type>)
+
+// The common case for a class type whose setter takes a const Type&.
+#define ZV_PARAM_ACCESSORS_REF(Class, Type, key) \
+    ZV_PARAM_GETTER(Class, Type, key, key)       \
+    ZV_PARAM_SETTER(Class, const Type&, key, key, set##key, value, setParamValue<Type>)

@@ -11,6 +11,8 @@
 #include "color_science/ColorScience.h"
 #include "edge_aware_filter/FastBilateralFilter.h"
 
+#include <QMetaMethod>
+#include <QMetaProperty>
 #include <QSignalSpy>
 #include <cmath>
 #include <memory>
@@ -149,6 +151,31 @@ TEST(AdjustNode, HoldsItsElevenParametersAndSignalsOnlyStoredChanges)
     node.setProperty("clarity", 0.75);
     ASSERT_EQ(spy.count(), 2);
     EXPECT_FLOAT_EQ(spy.at(1).at(0).toFloat(), 0.75f);
+}
+
+// The meta-object order QML sees: the eleven properties (clarity after
+// vibrance), then their change signals, then their setters, each in the
+// properties' order with one float argument "value".
+TEST(AdjustNode, MetaObjectListsPropertiesSignalsAndSettersInOneOrder)
+{
+    const QStringList order{"temperature", "tint",     "saturation", "vibrance",      "clarity",    "exposure",
+                            "contrast",    "shadow",   "highlight",  "spatial_sigma", "range_sigma"};
+    const QMetaObject& meta = Adjust::staticMetaObject;
+    ASSERT_EQ(meta.propertyCount() - meta.propertyOffset(), order.size());
+    ASSERT_EQ(meta.methodCount() - meta.methodOffset(), 2 * order.size());
+    for (int i = 0; i < order.size(); ++i) {
+        const QMetaProperty property = meta.property(meta.propertyOffset() + i);
+        EXPECT_EQ(QString::fromLatin1(property.name()), order[i]);
+        EXPECT_EQ(property.userType(), QMetaType::Float) << property.name();
+        const QMetaMethod signal = meta.method(meta.methodOffset() + i);
+        const QMetaMethod setter = meta.method(meta.methodOffset() + order.size() + i);
+        EXPECT_EQ(property.notifySignal(), signal) << property.name();
+        EXPECT_EQ(signal.methodSignature(), (order[i] + "Changed(float)").toLatin1());
+        EXPECT_EQ(setter.methodSignature(), ("set" + order[i] + "(float)").toLatin1());
+        EXPECT_EQ(setter.methodType(), QMetaMethod::Slot);
+        EXPECT_EQ(signal.parameterNames(), QList<QByteArray>{"value"});
+        EXPECT_EQ(setter.parameterNames(), QList<QByteArray>{"value"});
+    }
 }
 
 TEST(AdjustNode, TargetWhitePointFollowsTheTemperature)
