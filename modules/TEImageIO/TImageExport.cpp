@@ -1,5 +1,6 @@
 #include "TImageExport.h"
 
+#include "ParamAccessors.h"
 #include "TTreeNode.h"
 
 TImageExport::TImageExport(QObject* parent)
@@ -12,17 +13,8 @@ TImageExport::TImageExport(QObject* parent)
 
 TImageExport::~TImageExport() = default;
 
-void TImageExport::setmetaData(const QVariantMap& value)
-{
-    if (setParamValue<QVariantMap>(QStringLiteral("metaData"), value))
-        emit metaDataChanged(value);
-}
-
-void TImageExport::setdestUrl(const QString& value)
-{
-    if (setParamValue<QString>(QStringLiteral("destUrl"), value))
-        emit destUrlChanged(value);
-}
+ZV_PARAM_SETTER(TImageExport, const QVariantMap&, metaData, metaData, setmetaData, value, setParamValue<QVariantMap>)
+ZV_PARAM_SETTER(TImageExport, const QString&, destUrl, destUrl, setdestUrl, value, setParamValue<QString>)
 
 TEBase* createTImageExport(TEBase* parent)
 {

@@ -1,5 +1,6 @@
 #include "TImageImport.h"
 
+#include "ParamAccessors.h"
 #include "TTreeNode.h"
 
 TImageImport::TImageImport(QObject* parent)
@@ -18,11 +19,7 @@ bool TImageImport::postProcUpdate(const QString& reqTag, bool ok, const QVariant
     return TEffect::postProcUpdate(reqTag, ok, updates);
 }
 
-void TImageImport::setsrcUrl(const QUrl& value)
-{
-    if (setParamValue<QUrl>(QStringLiteral("srcUrl"), value))
-        emit srcUrlChanged(value);
-}
+ZV_PARAM_SETTER(TImageImport, const QUrl&, srcUrl, srcUrl, setsrcUrl, value, setParamValue<QUrl>)
 
 void TImageImport::setMetaData(const QVariantMap& metaData)
 {
