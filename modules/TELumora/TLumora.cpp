@@ -1,5 +1,6 @@
 #include "TLumora.h"
 
+#include "ParamAccessors.h"
 #include "PresetToV20.h"
 
 namespace {
@@ -22,15 +23,8 @@ TLumora::TLumora(QObject* parent) : TEffectMask(parent)
 
 TLumora::~TLumora() = default;
 
-// Getter and setter of every parameter: one call of the parameter API each;
-// the setter signals only what setParamValue reports as an announced change.
-#define LUMORA_PARAM(Type, key, initial)                                        \
-    Type TLumora::key() const { return paramValue<Type>(QStringLiteral(#key)); } \
-    void TLumora::set##key(Type value)                                          \
-    {                                                                           \
-        if (setParamValue<Type>(QStringLiteral(#key), value))                   \
-            emit key##Changed(value);                                           \
-    }
+// Getter and setter of every parameter (ParamAccessors.h).
+#define LUMORA_PARAM(Type, key, initial) ZV_PARAM_ACCESSORS(TLumora, Type, key)
 #include "LumoraParams.def"
 #undef LUMORA_PARAM
 

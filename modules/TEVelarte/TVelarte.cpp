@@ -1,5 +1,6 @@
 #include "TVelarte.h"
 
+#include "ParamAccessors.h"
 #include "PresetToV20.h"
 #include "TVelarteWorker.h"
 
@@ -25,15 +26,8 @@ TVelarte::TVelarte(QObject* parent) : TEffectMask(parent)
 
 TVelarte::~TVelarte() = default;
 
-// Getter and setter of every parameter: one call of the parameter API each;
-// the setter signals only what setParamValue reports as an announced change.
-#define VELARTE_PARAM(Type, key, initial)                                        \
-    Type TVelarte::key() const { return paramValue<Type>(QStringLiteral(#key)); } \
-    void TVelarte::set##key(Type value)                                          \
-    {                                                                            \
-        if (setParamValue<Type>(QStringLiteral(#key), value))                    \
-            emit key##Changed(value);                                            \
-    }
+// Getter and setter of every parameter (ParamAccessors.h).
+#define VELARTE_PARAM(Type, key, initial) ZV_PARAM_ACCESSORS(TVelarte, Type, key)
 #include "VelarteParams.def"
 #undef VELARTE_PARAM
 

@@ -4,6 +4,7 @@
 #include "FileInfo.h"
 #include "ImageIOManager.h"
 #include "ImagecoreInternal.h"
+#include "ParamAccessors.h"
 #include "TImpServerThread.h"
 #include "TNodeDrawTargets.h"
 #include "TNodeFactory.h"
@@ -16,9 +17,6 @@
 #include <QTimer>
 #include <algorithm>
 #include <memory>
-
-// One numbering for every compositing table.
-static_assert(int(TNode::InverseScreen) == int(TTreeNodeLayer::InverseScreen), "blend mode tables differ");
 
 namespace {
 
@@ -47,9 +45,7 @@ TNode::TNode(TImproc* parent, unsigned id)
     defineParam<BlendMode>(QStringLiteral("blendMode"), Normal, true);
     defineParam<SelType>(QStringLiteral("selType"), NONE, true);
     defineParam<bool>(QStringLiteral("serialInput"), true, true);
-#define TL_COMMON_PARAM(Type, key, Setter, defaultValue) defineParam<Type>(QStringLiteral(#key), defaultValue, true);
-#include "LayerCommonParams.def"
-#undef TL_COMMON_PARAM
+    TL_COMMON_PARAMS(TL_PARAM_DEFINE)
 }
 
 TNode::~TNode()
@@ -104,26 +100,12 @@ void TNode::setSelType(int value)
         emit selTypeChanged(value);
 }
 
-bool TNode::serialInput() const
-{
-    return paramValue<bool>(QStringLiteral("serialInput"));
-}
+ZV_PARAM_ACCESSORS_NAMED(TNode, bool, serialInput, serialInput, setSerialInput, value, TImproc::setParamValue<bool>)
 
-void TNode::setSerialInput(bool value)
-{
-    if (TImproc::setParamValue<bool>(QStringLiteral("serialInput"), value))
-        emit serialInputChanged(value);
-}
-
-#define TL_COMMON_PARAM(Type, key, Setter, defaultValue)                                                   \
-    Type TNode::key() const { return paramValue<Type>(QStringLiteral(#key)); }                             \
-    void TNode::Setter(Type value)                                                                         \
-    {                                                                                                      \
-        if (TImproc::setParamValue<Type>(QStringLiteral(#key), value))                                     \
-            emit key##Changed(value);                                                                      \
-    }
-#include "LayerCommonParams.def"
-#undef TL_COMMON_PARAM
+#define TNODE_ACCESSORS(Type, key, Setter, defaultValue) \
+    ZV_PARAM_ACCESSORS_NAMED(TNode, Type, key, key, Setter, value, TImproc::setParamValue<Type>)
+TL_COMMON_PARAMS(TNODE_ACCESSORS)
+#undef TNODE_ACCESSORS
 
 TNode* TNode::topNode()
 {

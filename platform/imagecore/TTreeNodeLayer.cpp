@@ -1,5 +1,7 @@
 #include "TTreeNodeLayer.h"
 
+#include "ParamAccessors.h"
+
 #include <QMetaType>
 
 namespace {
@@ -25,11 +27,9 @@ TTreeNodeLayer::~TTreeNodeLayer() = default;
 void TTreeNodeLayer::defineLayerParams()
 {
     defineParam<BlendMode>(kBlendMode, Normal, true);
-#define TL_LAYER_PARAM(Type, key, Setter, defaultValue) defineParam<Type>(QStringLiteral(#key), defaultValue, true);
-#define TL_COMMON_PARAM TL_LAYER_PARAM
-#include "LayerCommonParams.def"
+    TL_COMMON_PARAMS(TL_PARAM_DEFINE)
+#define TL_LAYER_PARAM TL_PARAM_DEFINE
 #include "TTreeNodeLayerParams.def"
-#undef TL_COMMON_PARAM
 #undef TL_LAYER_PARAM
 }
 
@@ -57,15 +57,8 @@ void TTreeNodeLayer::setBlendMode(int value)
         emit blendModeChanged(value);
 }
 
-#define TL_LAYER_PARAM(Type, key, Setter, defaultValue)                                                    \
-    Type TTreeNodeLayer::key() const { return paramValue<Type>(QStringLiteral(#key)); }                   \
-    void TTreeNodeLayer::Setter(Type value)                                                               \
-    {                                                                                                     \
-        if (setParamValue<Type>(QStringLiteral(#key), value))                                            \
-            emit key##Changed(value);                                                                     \
-    }
-#define TL_COMMON_PARAM TL_LAYER_PARAM
-#include "LayerCommonParams.def"
+#define TL_LAYER_PARAM(Type, key, Setter, defaultValue) \
+    ZV_PARAM_ACCESSORS_NAMED(TTreeNodeLayer, Type, key, key, Setter, value, setParamValue<Type>)
+TL_COMMON_PARAMS(TL_LAYER_PARAM)
 #include "TTreeNodeLayerParams.def"
-#undef TL_COMMON_PARAM
 #undef TL_LAYER_PARAM

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ImagecoreExport.h"
+#include "LayerCommonParams.h"
 #include "TImproc.h"
 #include "TSMat.h"
 
@@ -70,58 +71,14 @@ class IMAGECORE_EXPORT TNode : public TImproc
     Q_PROPERTY(QSize canvasSize READ canvasSize NOTIFY canvasSizeChanged)
     Q_PROPERTY(int procMode READ procMode WRITE setProcMode NOTIFY procModeChanged)
     Q_PROPERTY(qreal lowrezScale READ lowrezScale WRITE setLowrezScale NOTIFY lowrezScaleChanged)
-    // The common parameters (LayerCommonParams.def) as properties; a write alone re-renders.
+    // The common parameters (LayerCommonParams.h) as properties; a write alone re-renders.
     Q_PROPERTY(int blendMode READ blendMode WRITE setBlendMode NOTIFY blendModeChanged)
     Q_PROPERTY(int selType READ selType WRITE setSelType NOTIFY selTypeChanged)
     Q_PROPERTY(bool serialInput READ serialInput WRITE setSerialInput NOTIFY serialInputChanged)
-    Q_PROPERTY(float opacity READ opacity WRITE setOpacity NOTIFY opacityChanged)
-    Q_PROPERTY(QPointF translate READ translate WRITE setTranslate NOTIFY translateChanged)
-    Q_PROPERTY(float scale READ scale WRITE setScale NOTIFY scaleChanged)
-    Q_PROPERTY(float rotate READ rotate WRITE setRotate NOTIFY rotateChanged)
-    Q_PROPERTY(float selValueCOLOR READ selValueCOLOR WRITE setSelValueCOLOR NOTIFY selValueCOLORChanged)
-    Q_PROPERTY(float selRangeCOLOR READ selRangeCOLOR WRITE setSelRangeCOLOR NOTIFY selRangeCOLORChanged)
-    Q_PROPERTY(float selValueLUM READ selValueLUM WRITE setSelValueLUM NOTIFY selValueLUMChanged)
-    Q_PROPERTY(float selRangeLUM READ selRangeLUM WRITE setSelRangeLUM NOTIFY selRangeLUMChanged)
-    Q_PROPERTY(QPointF selPosition READ selPosition WRITE setSelPosition NOTIFY selPositionChanged)
-    Q_PROPERTY(float selSize READ selSize WRITE setSelSize NOTIFY selSizeChanged)
-    Q_PROPERTY(float selTransition READ selTransition WRITE setSelTransition NOTIFY selTransitionChanged)
-    Q_PROPERTY(float selAspect READ selAspect WRITE setSelAspect NOTIFY selAspectChanged)
-    Q_PROPERTY(float selRotate READ selRotate WRITE setSelRotate NOTIFY selRotateChanged)
-    Q_PROPERTY(float selColorAware READ selColorAware WRITE setSelColorAware NOTIFY selColorAwareChanged)
-    Q_PROPERTY(float selMin READ selMin WRITE setSelMin NOTIFY selMinChanged)
-    Q_PROPERTY(bool selInvert READ selInvert WRITE setSelInvert NOTIFY selInvertChanged)
+    TL_COMMON_PARAMS(TL_PARAM_PROPERTY)
 
 public:
-    enum BlendMode {
-        Normal = 0,
-        Dissolve,
-        Darken,
-        Multiply,
-        ColorBurn,
-        LinearBurn,
-        DarkerColor,
-        Lighten,
-        Screen,
-        ColorDodge,
-        LinearDodge,
-        LighterColor,
-        Overlay,
-        SoftLight,
-        HardLight,
-        VividLight,
-        LinearLight,
-        PinLight,
-        HardMix,
-        Difference,
-        Exclusion,
-        Hue,
-        Saturation,
-        Color,
-        Luminosity,
-        Subtract,
-        Division,
-        InverseScreen
-    };
+    enum BlendMode { TL_BLEND_MODES(TL_ENUMERATOR) };
     Q_ENUM(BlendMode)
 
     enum SelType { NONE = 0, COLOR = 1, LUM = 2, SPOT = 3, GRADIENT = 4 };
@@ -163,38 +120,8 @@ public:
     void setSelType(int value);
     bool serialInput() const;
     void setSerialInput(bool value);
-    float opacity() const;
-    void setOpacity(float value);
-    QPointF translate() const;
-    void setTranslate(QPointF value);
-    float scale() const;
-    void setScale(float value);
-    float rotate() const;
-    void setRotate(float value);
-    float selValueCOLOR() const;
-    void setSelValueCOLOR(float value);
-    float selRangeCOLOR() const;
-    void setSelRangeCOLOR(float value);
-    float selValueLUM() const;
-    void setSelValueLUM(float value);
-    float selRangeLUM() const;
-    void setSelRangeLUM(float value);
-    QPointF selPosition() const;
-    void setSelPosition(QPointF value);
-    float selSize() const;
-    void setSelSize(float value);
-    float selTransition() const;
-    void setSelTransition(float value);
-    float selAspect() const;
-    void setSelAspect(float value);
-    float selRotate() const;
-    void setSelRotate(float value);
-    float selColorAware() const;
-    void setSelColorAware(float value);
-    float selMin() const;
-    void setSelMin(float value);
-    bool selInvert() const;
-    void setSelInvert(bool value);
+    TL_COMMON_PARAMS(TL_PARAM_GETTER)
+    TL_COMMON_PARAMS(TL_PARAM_SETTER)
 
     TSMat output() const { return m_output; }
     TSMat input() const { return m_input; }
@@ -263,22 +190,7 @@ signals:
     void blendModeChanged(int value);
     void selTypeChanged(int value);
     void serialInputChanged(bool value);
-    void opacityChanged(float value);
-    void translateChanged(QPointF value);
-    void scaleChanged(float value);
-    void rotateChanged(float value);
-    void selValueCOLORChanged(float value);
-    void selRangeCOLORChanged(float value);
-    void selValueLUMChanged(float value);
-    void selRangeLUMChanged(float value);
-    void selPositionChanged(QPointF value);
-    void selSizeChanged(float value);
-    void selTransitionChanged(float value);
-    void selAspectChanged(float value);
-    void selRotateChanged(float value);
-    void selColorAwareChanged(float value);
-    void selMinChanged(float value);
-    void selInvertChanged(bool value);
+    TL_COMMON_PARAMS(TL_PARAM_SIGNAL)
     void undoPointRequested();
 
 protected:

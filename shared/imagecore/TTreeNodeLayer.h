@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ImagecoreExport.h"
+#include "LayerCommonParams.h"
 #include "TTreeNode.h"
 
 #include <QPointF>
@@ -9,7 +10,7 @@
 #include <string>
 
 // The layer node: a tree node with the layer parameters (defaults in
-// LayerCommonParams.def and TTreeNodeLayerParams.def), which the core's
+// LayerCommonParams.h and TTreeNodeLayerParams.def), which the core's
 // compositing reads; workers never read them themselves.
 //
 // Two constructions: with class name and version (no finalizeConstructor
@@ -25,56 +26,15 @@ class IMAGECORE_EXPORT TTreeNodeLayer : public TTreeNode
 {
     Q_OBJECT
     Q_PROPERTY(int blendMode READ blendMode WRITE setBlendMode NOTIFY blendModeChanged)
-    Q_PROPERTY(float opacity READ opacity WRITE setOpacity NOTIFY opacityChanged)
-    Q_PROPERTY(QPointF translate READ translate WRITE setTranslate NOTIFY translateChanged)
-    Q_PROPERTY(float scale READ scale WRITE setScale NOTIFY scaleChanged)
-    Q_PROPERTY(float rotate READ rotate WRITE setRotate NOTIFY rotateChanged)
+    TL_PLACEMENT_PARAMS(TL_PARAM_PROPERTY)
     Q_PROPERTY(int inputType READ inputType WRITE setInputType NOTIFY inputTypeChanged)
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
     Q_PROPERTY(int selType READ selType WRITE setSelType NOTIFY selTypeChanged)
-    Q_PROPERTY(float selValueCOLOR READ selValueCOLOR WRITE setSelValueCOLOR NOTIFY selValueCOLORChanged)
-    Q_PROPERTY(float selRangeCOLOR READ selRangeCOLOR WRITE setSelRangeCOLOR NOTIFY selRangeCOLORChanged)
-    Q_PROPERTY(float selValueLUM READ selValueLUM WRITE setSelValueLUM NOTIFY selValueLUMChanged)
-    Q_PROPERTY(float selRangeLUM READ selRangeLUM WRITE setSelRangeLUM NOTIFY selRangeLUMChanged)
-    Q_PROPERTY(QPointF selPosition READ selPosition WRITE setSelPosition NOTIFY selPositionChanged)
-    Q_PROPERTY(float selSize READ selSize WRITE setSelSize NOTIFY selSizeChanged)
-    Q_PROPERTY(float selTransition READ selTransition WRITE setSelTransition NOTIFY selTransitionChanged)
-    Q_PROPERTY(float selAspect READ selAspect WRITE setSelAspect NOTIFY selAspectChanged)
-    Q_PROPERTY(float selRotate READ selRotate WRITE setSelRotate NOTIFY selRotateChanged)
-    Q_PROPERTY(float selColorAware READ selColorAware WRITE setSelColorAware NOTIFY selColorAwareChanged)
-    Q_PROPERTY(float selMin READ selMin WRITE setSelMin NOTIFY selMinChanged)
-    Q_PROPERTY(bool selInvert READ selInvert WRITE setSelInvert NOTIFY selInvertChanged)
+    TL_SELECTION_PARAMS(TL_PARAM_PROPERTY)
 
 public:
     enum BlendMode {
-        Normal = 0,
-        Dissolve,
-        Darken,
-        Multiply,
-        ColorBurn,
-        LinearBurn,
-        DarkerColor,
-        Lighten,
-        Screen,
-        ColorDodge,
-        LinearDodge,
-        LighterColor,
-        Overlay,
-        SoftLight,
-        HardLight,
-        VividLight,
-        LinearLight,
-        PinLight,
-        HardMix,
-        Difference,
-        Exclusion,
-        Hue,
-        Saturation,
-        Color,
-        Luminosity,
-        Subtract,
-        Division,
-        InverseScreen,
+        TL_BLEND_MODES(TL_ENUMERATOR)
         NoBlend // 28: the layer is placed without blending ("None" in the layer panel)
     };
     Q_ENUM(BlendMode)
@@ -105,69 +65,27 @@ public:
     }
 
     int blendMode() const;
-    float opacity() const;
-    QPointF translate() const;
-    float scale() const;
-    float rotate() const;
+    TL_PLACEMENT_PARAMS(TL_PARAM_GETTER)
     int inputType() const;
     QString text() const;
     int selType() const;
-    float selValueCOLOR() const;
-    float selRangeCOLOR() const;
-    float selValueLUM() const;
-    float selRangeLUM() const;
-    QPointF selPosition() const;
-    float selSize() const;
-    float selTransition() const;
-    float selAspect() const;
-    float selRotate() const;
-    float selColorAware() const;
-    float selMin() const;
-    bool selInvert() const;
+    TL_SELECTION_PARAMS(TL_PARAM_GETTER)
 
 public slots:
     void setBlendMode(int value);
-    void setOpacity(float value);
-    void setTranslate(QPointF value);
-    void setScale(float value);
-    void setRotate(float value);
+    TL_PLACEMENT_PARAMS(TL_PARAM_SETTER)
     void setInputType(int value);
     void setText(QString value);
     void setSelType(int value);
-    void setSelValueCOLOR(float value);
-    void setSelRangeCOLOR(float value);
-    void setSelValueLUM(float value);
-    void setSelRangeLUM(float value);
-    void setSelPosition(QPointF value);
-    void setSelSize(float value);
-    void setSelTransition(float value);
-    void setSelAspect(float value);
-    void setSelRotate(float value);
-    void setSelColorAware(float value);
-    void setSelMin(float value);
-    void setSelInvert(bool value);
+    TL_SELECTION_PARAMS(TL_PARAM_SETTER)
 
 signals:
     void blendModeChanged(int value);
-    void opacityChanged(float value);
-    void translateChanged(QPointF value);
-    void scaleChanged(float value);
-    void rotateChanged(float value);
+    TL_PLACEMENT_PARAMS(TL_PARAM_SIGNAL)
     void inputTypeChanged(int value);
     void textChanged(QString value);
     void selTypeChanged(int value);
-    void selValueCOLORChanged(float value);
-    void selRangeCOLORChanged(float value);
-    void selValueLUMChanged(float value);
-    void selRangeLUMChanged(float value);
-    void selPositionChanged(QPointF value);
-    void selSizeChanged(float value);
-    void selTransitionChanged(float value);
-    void selAspectChanged(float value);
-    void selRotateChanged(float value);
-    void selColorAwareChanged(float value);
-    void selMinChanged(float value);
-    void selInvertChanged(bool value);
+    TL_SELECTION_PARAMS(TL_PARAM_SIGNAL)
 
 private:
     void defineLayerParams();
