@@ -29,7 +29,8 @@ namespace {
 
 using Segment = CZNIPC<unsigned char>;
 
-constexpr std::chrono::milliseconds childReapBound {500};
+// A program ends moments after its last word; a loaded machine may take longer.
+constexpr std::chrono::milliseconds childReapBound {2000};
 constexpr std::chrono::milliseconds recordLockBound {2000};
 constexpr int64_t planeSpare = 64;
 constexpr int32_t profileSpare = 100;

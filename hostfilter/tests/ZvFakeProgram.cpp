@@ -8,7 +8,7 @@
 //   longmessage  status 2 with a 258-byte message without NUL
 //   heldlock     status 0 while holding the record lock 300 ms before it
 //                writes a new preset id
-//   linger       status 0, then stays alive 1 s
+//   linger       status 0, then stays alive 3 s (past the plug-in's wait)
 #include "CZNIPC.h"
 #include "IPCParams.h"
 #include "ZnIpcNameSet.h"
@@ -126,7 +126,7 @@ int main(int argc, char** argv)
     } else if (behaviour == "linger") {
         param.unlock();
         writeStatus(record, ZnIpcStatus::done);
-        std::this_thread::sleep_for(std::chrono::seconds(1));
+        std::this_thread::sleep_for(std::chrono::seconds(3));
     } else {
         std::fprintf(stderr, "zv_fakeprogram: unknown mode %s\n", behaviour.c_str());
         return 5;

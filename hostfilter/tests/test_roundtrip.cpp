@@ -343,10 +343,11 @@ TEST(HostFilterRoundTrip, IdWrittenUnderTheHeldLockArrivesWhole)
 
 TEST(HostFilterRoundTrip, LingeringProgramIsReapedByALaterCall)
 {
-    const HostReport r = runHost({"--image", chelsea, "--mode", "3", "--fake", "linger", "--settle", "1500"},
+    const HostReport r = runHost({"--image", chelsea, "--mode", "3", "--fake", "linger", "--settle", "2500"},
                                  fakeProgram());
     EXPECT_EQ(r.at("result.start"), "0") << r.log;
     EXPECT_EQ(r.number("leftover"), 0);
+    EXPECT_EQ(r.number("children"), 1) << "the program outlived the run";
     EXPECT_EQ(r.number("settled.children"), 0);
 }
 
