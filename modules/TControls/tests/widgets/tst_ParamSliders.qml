@@ -163,14 +163,21 @@ TestCase {
         compare(t.slider.defaultValue, 0.75, "a panel's mark wins")
     }
 
-    // Without a target nothing is written; the slider shows its reset mark.
-    function test_noTarget_data() { return kinds() }
+    // Without a target nothing is written; the slider shows its reset mark,
+    // an older-framework node's slider 0.
+    function test_noTarget_data() {
+        return [
+            { tag: "effect", component: effectSlider, shown: 0.4 },
+            { tag: "layer", component: layerSlider, shown: 0.4 },
+            { tag: "node", component: nodeSlider, shown: 0 }
+        ]
+    }
     function test_noTarget(data) {
-        var s = createTemporaryObject(data.kind === "effect" ? effectSlider : data.kind === "layer" ? layerSlider : nodeSlider,
-                                      root, { key: "strength", defaultValue: 0.4, minimumValue: 0, maximumValue: 1 })
-        compare(s.value, 0.4)
+        var s = createTemporaryObject(data.component, root,
+                                      { key: "strength", defaultValue: 0.4, minimumValue: 0, maximumValue: 1 })
+        compare(s.value, data.shown)
         drag(s, 0.5, 0.9)
-        compare(s.value, 0.4)
+        compare(s.value, data.shown)
     }
 
     // A Reset mark outside the range is written as the range's nearer end
