@@ -1,27 +1,17 @@
 import QtQuick 2.5
 
-// A slider over one key of an older-framework node. The user's values are
-// written into the node and re-render it; a release records an undo point.
-// Without a node it shows 0 and writes nothing. shown hides the slider through
-// its own enabled state, so the widget's states never override the rule.
-PmSlider {
-    id: _top
-
+// The slider of an older-framework node's key: writes go into the node,
+// which renders on its own parameter write; the end of a gesture is one undo
+// step of the node. Most run from 0 to 1; without a node it shows 0. shown
+// hides the slider through its own enabled state, so the widget's states
+// never override the rule.
+TParamSlider {
     property var tnode: null
-    property string key: ""
     property bool shown: true
 
-    objectName: key
-    minimumValue: 0
-    maximumValue: 1
-    value: tnode ? tnode[key] : 0
+    target: tnode
+    emptyValue: 0
+    minimumValue: row ? row.min : 0
+    maximumValue: row ? row.max : 1
     isEnabled: shown
-
-    onUpdateValue: {
-        if (!tnode)
-            return
-        tnode[key] = value
-        tnode.updateFbo()
-    }
-    onUndoPoint: if (tnode) tnode.setUndoPoint()
 }

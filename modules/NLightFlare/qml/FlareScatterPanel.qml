@@ -23,6 +23,6 @@ TNodeGUIStd {
     }
     Repeater {
         model: _top.rows
-        StarBurstSlider { tnode: _top.tnode; row: modelData; writesInRange: true }
+        FlareParamSlider { tnode: _top.tnode; row: modelData; writesInRange: true }
     }
 }

@@ -17,11 +17,11 @@ TNodeGUIStd {
         objectName: "imageFile"
         tnode: _top.tnode
     }
-    StarBurstSlider {
+    FlareParamSlider {
         tnode: _top.tnode; writesInRange: true
         row: {"text": "Method", "key": "methodIndex", "mark": 1, "min": 1, "max": 2, "step": 1}
     }
-    StarBurstSlider {
+    FlareParamSlider {
         tnode: _top.tnode; writesInRange: true
         row: {"text": "decay", "key": "decay", "mark": 0.95, "min": 0, "max": 1}
     }
@@ -31,11 +31,11 @@ TNodeGUIStd {
         scaleidalias.maximumValue: 3
         brightnessidalias.maximumValue: 3
     }
-    StarBurstSlider {
+    FlareParamSlider {
         tnode: _top.tnode; writesInRange: true
         row: {"text": "Falloff Linear", "key": "kl_lastSegment", "mark": 4.5, "min": 0.2, "max": 10}
     }
-    StarBurstSlider {
+    FlareParamSlider {
         tnode: _top.tnode; writesInRange: true
         row: {"text": "Falloff Quad", "key": "kq_lastSegment", "mark": 75, "min": 2, "max": 175}
     }

@@ -19,15 +19,15 @@ TNodeGUIStd {
         buttonText: "Open a mask Image"
         buttonWidth: 80
     }
-    StarBurstSlider {
+    FlareParamSlider {
         tnode: _top.tnode; writesInRange: true
         row: {"text": "Method", "key": "methodIndex", "mark": 1, "min": 1, "max": 2, "step": 1}
     }
-    StarBurstSlider {
+    FlareParamSlider {
         tnode: _top.tnode; writesInRange: true
         row: {"text": "Brightness", "key": "brightnessToSprite", "mark": 1.5, "min": 0, "max": 2}
     }
-    StarBurstSlider {
+    FlareParamSlider {
         tnode: _top.tnode; writesInRange: true
         row: {"text": "decay", "key": "decay", "mark": 0.99, "min": 0, "max": 1}
     }

@@ -51,6 +51,6 @@ TNodeGUIStd {
 
     Repeater {
         model: _top.rows
-        StarBurstSlider { tnode: _top.tnode; row: modelData }
+        FlareParamSlider { tnode: _top.tnode; row: modelData }
     }
 }

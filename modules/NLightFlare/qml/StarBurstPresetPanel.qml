@@ -35,6 +35,6 @@ TNodeGUIStd {
     LightFlareEleNodeCommonGUI { tnode: _top.tnode; previewOverlayLoader: _top.previewOverlayLoader }
     Repeater {
         model: _top.catalogue.filter(function (row) { return row.shownIn.indexOf(_top.preset) >= 0 })
-        StarBurstSlider { tnode: _top.tnode; row: modelData }
+        FlareParamSlider { tnode: _top.tnode; row: modelData }
     }
 }

@@ -35,7 +35,7 @@ TNodeGUIStd {
     }
     Repeater {
         model: _top.closestElement ? _top.rows : _top.rows.filter(function(row) { return !row.closest })
-        StarBurstSlider {
+        FlareParamSlider {
             tnode: _top.tnode; row: modelData; writesInRange: true
             isEnabled: !modelData.polygonOnly || kindcomboboxid.value === 1
         }

@@ -138,32 +138,32 @@ TENodeGUIStd {
         id: exposureSlider
         objectName: "exposureSlider"
         tnode: _top.tnode; teffect: _top.teffect; key: p.exposureKey + repeater.selectedEdge; text: qsTr("Exposure")
-        minimumValue: -1; maximumValue: 1; nodeDefault: true
+        minimumValue: -1; maximumValue: 1
     }
     TENodeParamSlider {
         id: sizeSlider
         objectName: "sizeSlider"
         tnode: _top.tnode; teffect: _top.teffect; key: p.sizeKey + repeater.selectedEdge; text: qsTr("Size")
-        minimumValue: 0; maximumValue: 1; nodeDefault: true
+        minimumValue: 0; maximumValue: 1
     }
     TENodeParamSlider {
         id: transitionSlider
         objectName: "transitionSlider"
         tnode: _top.tnode; teffect: _top.teffect; key: p.transitionKey + repeater.selectedEdge
         text: qsTr("Transition")
-        minimumValue: 0; maximumValue: 1; nodeDefault: true
+        minimumValue: 0; maximumValue: 1
     }
     TENodeParamSlider {
         id: colorStrengthSlider
         objectName: "colorStrengthSlider"
         tnode: _top.tnode; teffect: _top.teffect; key: "castStrength"; text: qsTr("Color Strength")
-        minimumValue: 0; maximumValue: 1; nodeDefault: true
+        minimumValue: 0; maximumValue: 1
     }
     TENodeParamSlider {
         id: colorSlider
         objectName: "colorSlider"
         tnode: _top.tnode; teffect: _top.teffect; key: "castHue"; text: qsTr("Color")
-        minimumValue: 0; maximumValue: 1; nodeDefault: true
+        minimumValue: 0; maximumValue: 1
         backgroundImage: "icons/Slider-hue.png"
     }
 }

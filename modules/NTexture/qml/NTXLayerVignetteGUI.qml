@@ -14,19 +14,19 @@ TENodeGUIStd {
 
     TENodeParamSlider {
         tnode: _top.tnode; teffect: _top.teffect; key: "amount"; text: qsTr("Strength")
-        minimumValue: 0; maximumValue: 1; nodeDefault: true
+        minimumValue: 0; maximumValue: 1
     }
     TENodeParamSlider {
         tnode: _top.tnode; teffect: _top.teffect; key: "midpoint"; text: qsTr("Size")
-        minimumValue: 0; maximumValue: 1; nodeDefault: true
+        minimumValue: 0; maximumValue: 1
     }
     TENodeParamSlider {
         tnode: _top.tnode; teffect: _top.teffect; key: "transition"; text: qsTr("Transition")
-        minimumValue: 0; maximumValue: 1; nodeDefault: true
+        minimumValue: 0; maximumValue: 1
     }
     TENodeParamSlider {
         tnode: _top.tnode; teffect: _top.teffect; key: "roundness"; text: qsTr("Roundness")
-        minimumValue: 0; maximumValue: 1; nodeDefault: true
+        minimumValue: 0; maximumValue: 1
     }
     PmColorPicker {
         objectName: "color"

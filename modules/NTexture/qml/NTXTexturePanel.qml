@@ -38,15 +38,15 @@ TENodeGUIStd {
     Repeater {
         model: _top.rowKeys
         delegate: TENodeParamSlider {
-            readonly property var row: _p.rows[modelData]
+            readonly property var entry: _p.rows[modelData]
             tnode: _top.tnode
             teffect: _top.teffect
             key: modelData
-            text: row.text
-            minimumValue: row.min
+            text: entry.text
+            minimumValue: entry.min
             maximumValue: 1
             defaultValue: 0
-            backgroundImage: row.image
+            backgroundImage: entry.image
         }
     }
 

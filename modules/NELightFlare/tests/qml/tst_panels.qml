@@ -79,6 +79,7 @@ Item {
         function test_panelsOpenWithTheirTitles(data) {
             var t = open(data.className)
             compare(t.panel.title, data.title)
+            compare(t.warnings, 0, "opening warns of nothing (a binding loop among them)")
             for (var i = 0; i < data.keys.length; ++i)
                 verify(findChild(t.panel, data.keys[i]), data.keys[i])
         }

@@ -44,11 +44,13 @@ Item {
             fx.clearRecord()
             var component = Qt.createComponent("qrc:/NELightFlare/" + className + "GUI.qml")
             compare(component.status, Component.Ready, component.errorString())
+            var warnings = FlareTest.qmlWarnings()
             var panel = createTemporaryObject(component, root,
                                               { tnode: node, teffect: fx, previewOverlayLoader: overlayLoader,
                                                 width: root.width })
             waitForRendering(panel)
             compare(fx.calls(), [], "opening writes nothing")
+            compare(FlareTest.qmlWarnings() - warnings, 0, "opening warns of nothing (a binding loop among them)")
             return { panel: panel, node: node }
         }
 

@@ -44,6 +44,7 @@ Item {
             overlayLoader.source = ""
             compare(FlareNodeTest.lines("TypeError").length + FlareNodeTest.lines("ReferenceError").length, 0,
                     "no script errors")
+            compare(FlareNodeTest.lines("Binding loop"), [], "no binding loop")
         }
 
         // top: the node whose tree records the undo points (node itself by default).

@@ -30,6 +30,7 @@ Item {
             overlayLoader.source = ""
             compare(FlareNodeTest.lines("TypeError").length + FlareNodeTest.lines("ReferenceError").length, 0,
                     "no script errors")
+            compare(FlareNodeTest.lines("Binding loop"), [], "no binding loop")
         }
 
         function node(text) {

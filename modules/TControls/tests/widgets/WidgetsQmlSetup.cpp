@@ -1,8 +1,11 @@
-// Set-up of the widget tests: the core's blend-mode count as the singleton
-// "WidgetsTest" 1.0, so the QML table can be checked against the core's list.
+// Set-up of the widget tests: the singleton "WidgetsTest" 1.0 with the core's
+// blend-mode count, so the QML table can be checked against the core's list,
+// and the run's log lines, so a test can look for warnings.
 #include "GLBlendMode.h"
+#include "LogRecorder.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <QtQml>
 
 namespace {
@@ -14,7 +17,15 @@ class WidgetsTest : public QObject
     Q_PROPERTY(int coreBlendModeCount READ coreBlendModeCount CONSTANT)
 
 public:
+    // Records from its making, when the test runner's own handler is in place.
+    WidgetsTest() { zvtest::LogRecorder::install(); }
+    ~WidgetsTest() override { zvtest::LogRecorder::uninstall(); }
+
     int coreBlendModeCount() const { return GLBlendMode::None; }
+
+    // The log lines since the last clearLog that contain text.
+    Q_INVOKABLE QStringList logLines(const QString& text) const { return zvtest::LogRecorder::matching(text); }
+    Q_INVOKABLE void clearLog() { zvtest::LogRecorder::clear(); }
 };
 
 void setUpWidgetsTests()

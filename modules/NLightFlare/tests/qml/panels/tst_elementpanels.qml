@@ -81,6 +81,7 @@ Item {
             panelLoader.unload()
             compare(FlareNodeTest.lines("TypeError").length + FlareNodeTest.lines("ReferenceError").length
                     + FlareNodeTest.lines("Unable to assign").length, 0, "no script errors")
+            compare(FlareNodeTest.lines("Binding loop"), [], "no binding loop")
         }
 
         function open(type) {

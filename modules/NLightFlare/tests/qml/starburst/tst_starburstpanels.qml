@@ -41,6 +41,7 @@ Item {
             panelLoader.unload()
             compare(FlareNodeTest.lines("TypeError").length + FlareNodeTest.lines("ReferenceError").length, 0,
                     "no script errors")
+            compare(FlareNodeTest.lines("Binding loop"), [], "no binding loop")
         }
 
         function newNode(type) {

@@ -2,14 +2,17 @@ import QtQuick 2.5
 import QtQuick.Controls 1.4
 import QtQuick.Layouts 1.2
 import TControls 1.0
+import "FlareWrites.js" as FlareWrites
 
-// A combo box over one int parameter of a flare node: it shows the node's
-// value; only a user's pick writes and records one undo step (an index that
-// comes in through the binding, after an undo or a preset, writes nothing).
+// A combo box over one int parameter of a flare layer or node: it shows the
+// target's value; only a user's pick writes and records one undo step (an
+// index that comes in through the binding, after an undo or a preset, writes
+// nothing).
 ComboBox {
     id: _combo
 
     property var tnode: null
+    property var teffect: null
     property string key: ""
     property alias value: _combo.currentIndex
     signal undoPoint()
@@ -23,8 +26,8 @@ ComboBox {
     onActivated: {
         if (!tnode)
             return
-        tnode[key] = index
+        FlareWrites.write(tnode, teffect, key, index)
         undoPoint()
     }
-    onUndoPoint: if (tnode) tnode.setUndoPoint()
+    onUndoPoint: FlareWrites.undoPoint(tnode, teffect)
 }

@@ -4,14 +4,17 @@ import QtQuick.Layouts 1.2
 import TControls 1.0
 import "qrc:/TBase/QvConfigure.js" as TC
 import "qrc:/TBase/Jsutils.js" as Jsutils
+import "FlareWrites.js" as FlareWrites
 
-// The picture of a mask or image element: the name of a file picked in this
-// panel (none for a path stored before), the Open button and its dialog. A
-// picked file's URL goes unchanged to "maskimagefilepath", one undo step.
+// The picture of a mask or image element (a flare layer or node): the name of
+// a file picked in this panel (none for a path stored before), the Open
+// button and its dialog. A picked file's URL goes unchanged to
+// "maskimagefilepath", then one undo step.
 ColumnLayout {
     id: _top
 
     property var tnode: null
+    property var teffect: null
     property alias fileDialog: fdialg
     property bool showsFileName: true
     property alias buttonText: maskimagetb.text
@@ -24,9 +27,9 @@ ColumnLayout {
         console.log("fileUrl: ", url)
         if (!tnode)
             return
-        tnode.maskimagefilepath = url
+        FlareWrites.write(tnode, teffect, "maskimagefilepath", url)
         filePath.text = "../" + Jsutils.getFileName(url.toString())
-        tnode.setUndoPoint()
+        FlareWrites.undoPoint(tnode, teffect)
     }
 
     Text {
