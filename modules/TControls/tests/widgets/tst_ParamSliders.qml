@@ -54,6 +54,7 @@ Item {
     Component { id: effectSlider; TEParamSlider { width: 258; height: 36 } }
     Component { id: layerSlider; TENodeParamSlider { width: 258; height: 36 } }
     Component { id: nodeSlider; TNodeParamSlider { width: 258; height: 36 } }
+    Component { id: plainSlider; TParamSlider { width: 258; height: 36 } }
 
 TestCase {
     name: "ParamSliders"
@@ -163,13 +164,14 @@ TestCase {
         compare(t.slider.defaultValue, 0.75, "a panel's mark wins")
     }
 
-    // Without a target nothing is written; the slider shows its reset mark,
-    // an older-framework node's slider 0.
+    // Without a target nothing is written; the three kinds show 0, the
+    // plain slider (the flare panels' base) its reset mark.
     function test_noTarget_data() {
         return [
-            { tag: "effect", component: effectSlider, shown: 0.4 },
-            { tag: "layer", component: layerSlider, shown: 0.4 },
-            { tag: "node", component: nodeSlider, shown: 0 }
+            { tag: "effect", component: effectSlider, shown: 0 },
+            { tag: "layer", component: layerSlider, shown: 0 },
+            { tag: "node", component: nodeSlider, shown: 0 },
+            { tag: "plain", component: plainSlider, shown: 0.4 }
         ]
     }
     function test_noTarget(data) {
