@@ -13,13 +13,13 @@ import "qrc:/TBase/QvConfigure.js" as TC
 // applied before the loader destroys the tour, so its values stay in the
 // module.
 //
-// The module's TWalkThrough.qml gives the texts and placements that are its
-// own and the states of its panel steps. Besides them it declares four
-// states that only say what happens to its parameter panels: "editingPanels"
-// (extending "editingColumn"; the panel steps extend it and open their own
-// panel), "maskingPanels" and "blendModePanels" (both extending
-// "editingColumn" or "editingPanels"), and "closingPanels", which the
-// masking step, the blend mode step and the closing state extend.
+// The module's TWalkThrough.qml gives its own texts and placements, the rows
+// of its four panel steps and these states: one per panel step (extending
+// "editingPanels", highlighting and opening its panel), and the four that
+// only say what happens to its parameter panels: "editingPanels" (all folded,
+// extending "editingColumn"), "maskingPanels" and "blendModePanels" (each
+// extending "editingColumn" or "editingPanels"), and "closingPanels", which
+// the masking step, the blend mode step and the closing state extend.
 //
 // The module is the shell's moduleLoader.item; the frame root _top, the
 // effect teffect and the login window tLogin are found by name.
@@ -31,10 +31,10 @@ Item {
     readonly property var presetPan: entry.presetPan
     readonly property alias overlay: overlay
 
-    // The call-outs of the module's parameter panels, in step order: each row
-    // { state, callout (its object name), title, yPos, texts, fit }, where
-    // texts are { text, gap } (gap: the space after the text) and fit lifts
-    // the call-out when the tour is created until it ends on screen.
+    // The call-outs of the module's four parameter panels, in step order:
+    // each row { state, callout (its object name), title, yPos, texts, fit },
+    // where texts are { text, gap } (gap: the space after the text) and fit
+    // lifts the call-out when the tour is created until it ends on screen.
     property var panelSteps: []
     // The number on the progress bar of each of the sixteen call-outs, and
     // the bar's full count.
