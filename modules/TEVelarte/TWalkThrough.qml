@@ -1,715 +1,92 @@
 import QtQuick 2.5
-import QtQuick.Layouts 1.2
 import TComponents 1.0
-import "qrc:/TBase/QvConfigure.js" as TC
 
-// The painterly module's guided tour, laid over the module screen by the
-// frame's tour loader. Each state is one step: it shows its call-out, leaves
-// one strip of the right-hand column undimmed and sets what the module screen
-// shows. A state's changes are undone when the next state does not repeat
-// them; the closing state "*" is the last one applied before the loader
-// destroys the tour, so its values stay in the module.
-//
-// The module is the shell's moduleLoader.item; the frame root _top, the
-// effect teffect and the login window tLogin are found by name.
-Item {
+// The painterly module's guided tour: the shared tour with the call-outs of
+// the stroke, colour, lighting and texture panels and what each step does
+// with those panels.
+TEWalkThroughTour {
     id: walkthroughBase
 
-    property bool appStoreBuild: false
-    readonly property var entry: moduleLoader.item
-    readonly property var presetPan: entry.presetPan
+    stepNumbers: [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 10, 10, 10, 10, 12, 1]
+    blendModeTitle: "<strong>Blend Mode</strong> - <i> a very powerful tool</i>"
+    communityText: qsTr("Click the <strong>Community</strong> menu to find how to create save and share, Zanther Velarte 2 features with the <strong>Zanther Community</strong> Instantly share, browse, and download effects shared by other Zanther Velarte 2 users.")
+    loginTitle: qsTr("<strong>Login  and Share</strong>")
+    stepCommunity4.yPos: walkthroughBase.height * 0.5 - stepCommunity4.height * 0.5
 
-    signal walkThroughFinish()
-
-    state: "effect"
-
-    // True while the call-out ends above the bottom of the module area.
-    function willFitOnScreen(qmlObject) {
-        var areaHeight = Number(_top.parent.height)
-        if (!isFinite(areaHeight))
-            return true
-        return qmlObject.yPos + qmlObject.height < areaHeight
-    }
-
-    function fitOnScreen(panel) {
-        while (!willFitOnScreen(panel))
-            panel.yPos -= 100
-    }
-
-    function end() {
-        state = "*"
-        walkThroughFinish()
-    }
-
-    Component.onCompleted: presetPan.setCurrentCategoryByIndex(3)
-
-    Connections {
-        target: walkthroughBase.entry
-        function onEditingPanelActiveChanged() {
-            if (walkthroughBase.entry.editingPanelActive && walkthroughBase.state === "effect")
-                stepEffect.next()
+    panelSteps: [
+        {
+            state: "stroke", callout: "stepStroke", yPos: 19,
+            title: qsTr("<strong>Stroke</strong> - <i>Select your brush</i>"),
+            texts: [{ text: qsTr("This is the <strong>Stroke</strong> panel, which controls how you want your brushstrokes to look. Select a brush type and move the sliders to achieve a wide variety of different artistic looks. \n\n You can start messing with the controls right now to see how they work. "), gap: 6 }]
+        },
+        {
+            state: "color", callout: "stepColor", yPos: 62,
+            title: qsTr("<strong>Color</strong> - <i>Change the palette</i>"),
+            texts: [{ text: qsTr("The <strong>Color</strong> panel gives you selective control over color in your image. Adjust hue, saturation and lightness for the overall image or individual color channels."), gap: 8 },
+                    { text: qsTr("<i>Tip: <strong>Hover</strong> over an individual color to see where it appears in your image. Try it out!</i>") }]
+        },
+        {
+            state: "lighting", callout: "stepLighting", yPos: 99,
+            title: "<strong>Lighting</strong> - <i>Authentic lighting effects</i>",
+            texts: [{ text: qsTr("Use <strong>Brightness</strong> and <strong>Contrast</strong> to control the overall tone/mood of your artwork."), gap: 8 },
+                    { text: qsTr("<strong>Vignette</strong> focuses attention to the center of your subject. <strong>Vignette Strength</strong> (which only appears after Vignette is non zero) controls the harshness of the vignette."), gap: 8 }]
+        },
+        {
+            state: "texture", callout: "stepTexture", yPos: 300, fit: true,
+            title: "<strong>Texture</strong> - <i>Choose surface material</i>",
+            texts: [{ text: qsTr("The <strong>Texture</strong> panel controls the fabric and color of your canvas. Give your masterpiece extra meaning by applying one of over 60 realistic background textures.") },
+                    { text: qsTr("<strong>tip:</strong> if you don't see your texture try adjusting <strong>'Texture Strength'</strong>") }]
         }
-    }
-
-    TEWalkThroughOverlay {
-        id: overlay
-        anchors.fill: parent
-    }
-
-    TEWalkThroughPanel {
-        id: stepEffect
-        objectName: "stepEffect"
-        opacity: 0
-        yPos: 80
-        currentStep: 1
-        title: qsTr("<strong>Select an Effect</strong>")
-        onNext: walkthroughBase.state = "params"
-        onClose: walkthroughBase.end()
-        Component.onCompleted: walkthroughBase.presetPan.currentIndex = 0
-
-        RowLayout {
-            Image { source: "qrc:/TComponents/icons/tutorial-grid.png"; Layout.preferredWidth: 40; fillMode: Image.Pad }
-            Item { Layout.preferredWidth: 10 }
-            TEWalkThroughText {
-                Layout.preferredWidth: 260
-                text: qsTr("First, <strong>select an effect</strong> to see how it looks on your image.")
-            }
-        }
-        Item { Layout.preferredHeight: 10 }
-        RowLayout {
-            Image { source: "qrc:/TComponents/icons/tutorial-params.png"; Layout.preferredWidth: 40; fillMode: Image.Pad }
-            Item { Layout.preferredWidth: 10 }
-            TEWalkThroughText {
-                Layout.preferredWidth: 260
-                text: qsTr("Then, <strong>Click the preset again</strong> to fine-tune it")
-                      + (walkthroughBase.appStoreBuild ? qsTr(".") : qsTr(" and make it your own."))
-            }
-        }
-    }
-
-    TEWalkThroughPanel {
-        id: stepParams
-        objectName: "stepParams"
-        opacity: 0
-        yPos: 25
-        currentStep: 2
-        title: qsTr("<strong>Parameters</strong> - <i>Customize your effect</i>")
-        onNext: walkthroughBase.state = "stroke"
-        onClose: walkthroughBase.end()
-
-        TEWalkThroughText { Layout.preferredWidth: 300; text: qsTr("Fine-tune your selected effect here.") }
-        Item { Layout.preferredHeight: 3 }
-        TEWalkThroughText {
-            Layout.preferredWidth: 300
-            text: qsTr("After modifying the effect, you can <strong>save</strong> it as a new effect by pressing the 'New Preset' button near the top right hand corner.")
-        }
-        Item { Layout.preferredHeight: 3 }
-        TEWalkThroughText {
-            Layout.preferredWidth: 300
-            text: qsTr("Click the preset name in the center of the top right hand toolbar to <strong>reset</strong> the parameters to the selected effect.")
-        }
-        Item { Layout.preferredHeight: 3 }
-        TEWalkThroughText {
-            Layout.preferredWidth: 300
-            text: qsTr("<strong>Try</strong> adjusting some sliders right now to see what they do.")
-        }
-        Item { Layout.preferredHeight: 3 }
-        TEWalkThroughText { Layout.preferredWidth: 300; text: qsTr("Next, let's look at the purpose of each panel.") }
-    }
-
-    TEWalkThroughPanel {
-        id: stepStroke
-        objectName: "stepStroke"
-        opacity: 0
-        yPos: 19
-        currentStep: 3
-        title: qsTr("<strong>Stroke</strong> - <i>Select your brush</i>")
-        onNext: walkthroughBase.state = "color"
-        onClose: walkthroughBase.end()
-
-        TEWalkThroughText {
-            Layout.preferredWidth: 300
-            text: qsTr("This is the <strong>Stroke</strong> panel, which controls how you want your brushstrokes to look. Select a brush type and move the sliders to achieve a wide variety of different artistic looks. \n\n You can start messing with the controls right now to see how they work. ")
-        }
-        Item { Layout.preferredHeight: 6 }
-    }
-
-    TEWalkThroughPanel {
-        id: stepColor
-        objectName: "stepColor"
-        opacity: 0
-        yPos: 62
-        currentStep: 4
-        title: qsTr("<strong>Color</strong> - <i>Change the palette</i>")
-        onNext: walkthroughBase.state = "lighting"
-        onClose: walkthroughBase.end()
-
-        TEWalkThroughText {
-            Layout.preferredWidth: 300
-            text: qsTr("The <strong>Color</strong> panel gives you selective control over color in your image. Adjust hue, saturation and lightness for the overall image or individual color channels.")
-        }
-        Item { Layout.preferredHeight: 8 }
-        TEWalkThroughText {
-            Layout.preferredWidth: 300
-            text: qsTr("<i>Tip: <strong>Hover</strong> over an individual color to see where it appears in your image. Try it out!</i>")
-        }
-    }
-
-    TEWalkThroughPanel {
-        id: stepLighting
-        objectName: "stepLighting"
-        opacity: 0
-        yPos: 99
-        currentStep: 5
-        title: "<strong>Lighting</strong> - <i>Authentic lighting effects</i>"
-        onNext: walkthroughBase.state = "texture"
-        onClose: walkthroughBase.end()
-
-        TEWalkThroughText {
-            Layout.preferredWidth: 300
-            text: qsTr("Use <strong>Brightness</strong> and <strong>Contrast</strong> to control the overall tone/mood of your artwork.")
-        }
-        Item { Layout.preferredHeight: 8 }
-        TEWalkThroughText {
-            Layout.preferredWidth: 300
-            text: qsTr("<strong>Vignette</strong> focuses attention to the center of your subject. <strong>Vignette Strength</strong> (which only appears after Vignette is non zero) controls the harshness of the vignette.")
-        }
-        Item { Layout.preferredHeight: 8 }
-    }
-
-    TEWalkThroughPanel {
-        id: stepTexture
-        objectName: "stepTexture"
-        opacity: 0
-        yPos: 300
-        currentStep: 6
-        title: "<strong>Texture</strong> - <i>Choose surface material</i>"
-        rightButtonText: qsTr("Next")
-        leftButtonText: qsTr("Close")
-        onNext: walkthroughBase.state = "masking"
-        onClose: walkthroughBase.end()
-        Component.onCompleted: walkthroughBase.fitOnScreen(stepTexture)
-
-        TEWalkThroughText {
-            Layout.preferredWidth: 300
-            text: qsTr("The <strong>Texture</strong> panel controls the fabric and color of your canvas. Give your masterpiece extra meaning by applying one of over 60 realistic background textures.")
-        }
-        TEWalkThroughText {
-            Layout.preferredWidth: 300
-            text: qsTr("<strong>tip:</strong> if you don't see your texture try adjusting <strong>'Texture Strength'</strong>")
-        }
-    }
-
-    TEWalkThroughPanel {
-        id: stepMasking
-        objectName: "stepMasking"
-        opacity: 0
-        yPos: 170
-        trianglePositionFromTop: height - 40
-        currentStep: 7
-        title: "<strong>Mask</strong> - <i> hide and reveal</i>"
-        rightButtonText: qsTr("Next")
-        leftButtonText: qsTr("Close")
-        onNext: walkthroughBase.state = "blendMode"
-        onClose: walkthroughBase.end()
-        Component.onCompleted: walkthroughBase.fitOnScreen(stepMasking)
-
-        TEWalkThroughText {
-            Layout.preferredWidth: 300
-            text: qsTr("Use a <strong>mask</strong> to apply an opacity map to your preset.\n\n There are many ways to make a mask")
-        }
-        Item { Layout.preferredHeight: 8 }
-        TEWalkThroughText {
-            Layout.preferredWidth: 300
-            text: qsTr("Use the <strong>Brush</strong> tab to paint a mask on your image.  Adjust the sliders to adjust your brush.\n'")
-        }
-        Item { Layout.preferredHeight: 8 }
-        TEWalkThroughText {
-            Layout.preferredWidth: 300
-            text: qsTr("Use the <strong>Spot</strong> tab to mask from a central spot.  Click the center button and click on your image to reposition the spot mask.\n")
-        }
-        Item { Layout.preferredHeight: 8 }
-        TEWalkThroughText { Layout.preferredWidth: 300; text: qsTr("Use the <strong>Color</strong> tab to mask by color.\n ") }
-        Item { Layout.preferredHeight: 8 }
-        TEWalkThroughText {
-            Layout.preferredWidth: 300
-            text: qsTr("Use the <strong>Luminosity</strong> tab to mask using the light data in your image.\n")
-        }
-        Item { Layout.preferredHeight: 8 }
-    }
-
-    TEWalkThroughPanel {
-        id: stepBlendMode
-        objectName: "stepBlendMode"
-        opacity: 0
-        yPos: overlay.highlightedItem ? overlay.highlightedItem.y - height + 30 : 0
-        trianglePositionFromTop: height - 30
-        currentStep: 8
-        title: "<strong>Blend Mode</strong> - <i> a very powerful tool</i>"
-        rightButtonText: qsTr("Next")
-        leftButtonText: qsTr("Close")
-        onNext: walkthroughBase.state = "community0"
-        onClose: walkthroughBase.end()
-
-        TEWalkThroughText {
-            Layout.preferredWidth: 300
-            text: qsTr("Adjust <strong>Opacity</strong> to to reveal the image beneath.\n")
-        }
-        Item { Layout.preferredHeight: 8 }
-        TEWalkThroughText {
-            Layout.preferredWidth: 300
-            text: qsTr("<strong>Experiment</strong> with <strong>Blend Modes</strong> to add the finising touches.\n")
-        }
-    }
-
-    TEWalkThroughPanel {
-        id: stepCommunity0
-        objectName: "stepCommunity0"
-        opacity: 0
-        yPos: walkthroughBase.height * 0.5 - height * 0.5
-        xPos: walkthroughBase.width * 0.5
-        triangle.visible: false
-        currentStep: 9
-        title: "<strong>Community</strong>"
-        rightButtonText: qsTr("Next")
-        leftButtonText: qsTr("Close")
-        onNext: walkthroughBase.state = "community1"
-        onClose: walkthroughBase.end()
-
-        TEWalkThroughText {
-            Layout.preferredWidth: 300
-            text: qsTr("Click the <strong>Community</strong> menu to find how to create save and share, Zanther Velarte 2 features with the <strong>Zanther Community</strong> Instantly share, browse, and download effects shared by other Zanther Velarte 2 users.")
-        }
-        Item { Layout.preferredHeight: 8 }
-        Image { source: "qrc:/TComponents/communityLoginScreenCap.png" }
-    }
-
-    TEWalkThroughPanel {
-        id: stepCommunity1
-        objectName: "stepCommunity1"
-        opacity: 0
-        yPos: 0
-        xPos: walkthroughBase.presetPan.width + 8
-        trianglePositionFromTop: 10
-        currentStep: 10
-        title: qsTr("Browse <strong>Community</strong> - features")
-        rightButtonText: qsTr("Next")
-        leftButtonText: qsTr("Close")
-        onNext: walkthroughBase.state = "sortAlpha"
-        onClose: walkthroughBase.end()
-
-        RowLayout {
-            Layout.preferredWidth: 300
-            Image { source: "qrc:/TComponents/browseButton.PNG" }
-            // What is left of the row beside the button, so the wrap does not
-            // change the width it wraps at.
-            TEWalkThroughText {
-                Layout.preferredWidth: 250
-                Layout.maximumWidth: 300 - 90 - 5
-                text: qsTr("Click the Browse button to expand the effect panel and browse.\n")
-            }
-        }
-        TEWalkThroughText {
-            Layout.preferredWidth: 250
-            text: qsTr("Click again to expand the gallery even more. You can even manually drag the edge to adjust the size of the effect gallery.\n")
-        }
-    }
-
-    TEWalkThroughPanel {
-        id: stepSortAlpha
-        objectName: "stepSortAlpha"
-        opacity: 0
-        yPos: 0
-        xPos: walkthroughBase.presetPan.width + 8
-        trianglePositionFromTop: 16
-        currentStep: 10
-        title: qsTr("<strong>Sort Effects Options</strong></i>")
-        rightButtonText: qsTr("Next")
-        leftButtonText: qsTr("Close")
-        onNext: walkthroughBase.state = "communityDropDown"
-        onClose: walkthroughBase.end()
-
-        RowLayout {
-            Layout.preferredWidth: 200
-            Image { source: "qrc:/TComponents/sortPresetButton.png" }
-            Text {
-                Layout.preferredWidth: 300
-                wrapMode: Text.WordWrap
-                text: qsTr("The sort button allows to sort your effects alphabetically by ascending or descending order.")
-            }
-        }
-    }
-
-    TEWalkThroughPanel {
-        id: stepCommunityDropDown
-        objectName: "stepCommunityDropDown"
-        opacity: 0
-        yPos: 0
-        xPos: walkthroughBase.presetPan.width + 8
-        trianglePositionFromTop: 16
-        currentStep: 10
-        title: qsTr("<strong>Community</strong></i>")
-        rightButtonText: qsTr("Next")
-        leftButtonText: qsTr("Close")
-        onNext: walkthroughBase.state = "categoryDropDown"
-        onClose: walkthroughBase.end()
-
-        Image { source: "qrc:/TComponents/communityPresetDropDown.png" }
-        Text {
-            Layout.preferredWidth: 300
-            wrapMode: Text.WordWrap
-            text: qsTr("You can use this dropdown to view local Effects, Effects from the Community or both.")
-        }
-    }
-
-    TEWalkThroughPanel {
-        id: stepCategoryDropDown
-        objectName: "stepCategoryDropDown"
-        opacity: 0
-        yPos: 0
-        xPos: walkthroughBase.presetPan.width + 8
-        trianglePositionFromTop: 16
-        currentStep: 10
-        title: qsTr("<strong>Category</strong></i>")
-        rightButtonText: qsTr("Next")
-        leftButtonText: qsTr("Close")
-        onNext: walkthroughBase.state = "search"
-        onClose: walkthroughBase.end()
-
-        Image { source: "qrc:/TComponents/categoryDropDown.png" }
-        Text {
-            Layout.preferredWidth: 300
-            wrapMode: Text.WordWrap
-            text: qsTr("View Effects by category. You can view only your own creations under 'My Effects', and only Effects you've favorited under 'Favorite'.")
-        }
-    }
-
-    TEWalkThroughPanel {
-        id: stepSearch
-        objectName: "stepSearch"
-        opacity: 0
-        yPos: 0
-        xPos: walkthroughBase.presetPan.width + 8
-        trianglePositionFromTop: 16
-        currentStep: 10
-        title: qsTr("<strong>Search</strong></i>")
-        rightButtonText: qsTr("Next")
-        leftButtonText: qsTr("Close")
-        onNext: walkthroughBase.state = "community3"
-        onClose: walkthroughBase.end()
-
-        Image { source: "qrc:/TComponents/searchBox.png" }
-        Text {
-            Layout.preferredWidth: 300
-            wrapMode: Text.WordWrap
-            text: qsTr("Search your chosen category and community for a specific Effect. If you're not sure what category your Effect is in you can change the category to 'All' to search all Effects")
-        }
-    }
-
-    TEWalkThroughPanel {
-        id: stepCommunity3
-        objectName: "stepCommunity3"
-        opacity: 0
-        yPos: 30
-        trianglePositionFromTop: stepBlendMode.height - 60
-        currentStep: 12
-        title: qsTr("<strong>Using the Community</strong>")
-        rightButtonText: qsTr("Next")
-        leftButtonText: qsTr("Close")
-        onNext: walkthroughBase.state = "community4"
-        onClose: walkthroughBase.end()
-
-        RowLayout {
-            Layout.preferredWidth: 300
-            Image {
-                source: "qrc:/TComponents/icons/download-black.png"
-                Layout.preferredWidth: 40
-                Layout.preferredHeight: 40
-            }
-            Item { Layout.preferredWidth: 10 }
-            TEWalkThroughText {
-                Layout.preferredWidth: 260
-                text: qsTr("Click on the download icon to download Effects you love from the community.  Once downloaded you can even edit them and save your own versions.")
-            }
-        }
-        RowLayout {
-            Layout.preferredWidth: 300
-            Image {
-                source: "qrc:/TComponents/icons/favorite_heart_medium.png"
-                Layout.preferredWidth: 40
-                Layout.preferredHeight: 40
-            }
-            Item { Layout.preferredWidth: 10 }
-            TEWalkThroughText {
-                Layout.preferredWidth: 260
-                text: qsTr("Click the heart icon to favorite effects, they will then be found under the 'Favorite' category.")
-            }
-        }
-    }
-
-    TEWalkThroughPanel {
-        id: stepCommunity4
-        objectName: "stepCommunity4"
-        opacity: 0
-        yPos: walkthroughBase.height * 0.5 - height * 0.5
-        triangle.visible: false
-        title: qsTr("<strong>Login  and Share</strong>")
-        leftButtonText: qsTr("Restart Tutorial")
-        rightButtonText: qsTr("Close")
-        onNext: walkthroughBase.end()
-        onClose: walkthroughBase.state = "effect"
-
-        TEWalkThroughText {
-            Layout.preferredWidth: 300
-            text: qsTr("You can still download and favorite, but you have to be logged in to the Zanther Community to share effects")
-        }
-        RowLayout {
-            Layout.preferredWidth: 300
-            Image {
-                source: "qrc:/TComponents/icons/share-black.png"
-                Layout.preferredWidth: 40
-                Layout.preferredHeight: 40
-            }
-            Item { Layout.preferredWidth: 10 }
-            TEWalkThroughText {
-                Layout.preferredWidth: 260
-                text: qsTr("Once logged in, click the share icon to share your Effects with the Community.")
-            }
-        }
-        TEWalkThroughText {
-            Layout.preferredWidth: 300
-            text: qsTr("Effects created while logged in will sync automatically with your account, enabling you to view them on any machine you're logged in to.")
-        }
-        TEWalkThroughText {
-            Layout.preferredWidth: 300
-            text: qsTr("You must be logged in <strong>when creating</strong> Effects in order to sync them with your account.")
-        }
-    }
+    ]
 
     states: [
         State {
-            name: "effect"
-            PropertyChanges { target: stepEffect; opacity: 1 }
-            PropertyChanges { target: overlay; highlightedItem: walkthroughBase.presetPan }
-            PropertyChanges { target: overlay.bottomPart; height: walkthroughBase.entry.bottomToolBar.height }
-            PropertyChanges { target: walkthroughBase.entry.actions.actShowEditing; checked: false }
-            PropertyChanges { target: walkthroughBase.entry.actions.actShowPreset; checked: true }
-            PropertyChanges { target: tLogin; visible: false }
-        },
-        State {
-            name: "params"
-            PropertyChanges { target: stepParams; opacity: 1 }
-            PropertyChanges { target: overlay; highlightedItem: walkthroughBase.entry.paramPan }
-            PropertyChanges { target: overlay.bottomPart; height: walkthroughBase.entry.bottomToolBar.height }
-            PropertyChanges { target: walkthroughBase.entry.actions.actShowPreset; checked: false }
-            PropertyChanges { target: walkthroughBase.entry.actions.actShowEditing; checked: true }
-            PropertyChanges { target: tLogin; visible: false }
+            name: "editingPanels"
+            extend: "editingColumn"
+            PropertyChanges { target: walkthroughBase.entry.strokePanel; state: "collapsed" }
+            PropertyChanges { target: walkthroughBase.entry.colorPanel; state: "collapsed" }
+            PropertyChanges { target: walkthroughBase.entry.lightingPanel; state: "collapsed" }
+            PropertyChanges { target: walkthroughBase.entry.texturePanel; state: "collapsed" }
         },
         State {
             name: "stroke"
-            PropertyChanges { target: stepStroke; opacity: 1 }
-            PropertyChanges { target: overlay; highlightedItem: walkthroughBase.entry.strokePanel }
-            PropertyChanges { target: overlay.bottomPart; height: walkthroughBase.entry.bottomToolBar.height }
-            PropertyChanges { target: walkthroughBase.entry.actions.actShowPreset; checked: false }
-            PropertyChanges { target: walkthroughBase.entry.actions.actShowEditing; checked: true }
+            extend: "editingPanels"
+            PropertyChanges { target: walkthroughBase.overlay; highlightedItem: walkthroughBase.entry.strokePanel }
+            PropertyChanges { target: walkthroughBase.overlay.bottomPart; height: walkthroughBase.entry.bottomToolBar.height }
             PropertyChanges { target: walkthroughBase.entry.strokePanel; state: "expanded" }
-            PropertyChanges { target: walkthroughBase.entry.colorPanel; state: "collapsed" }
-            PropertyChanges { target: walkthroughBase.entry.lightingPanel; state: "collapsed" }
-            PropertyChanges { target: walkthroughBase.entry.texturePanel; state: "collapsed" }
-            PropertyChanges { target: walkthroughBase.entry.maskingPanel; state: "collapsed" }
-            PropertyChanges { target: tLogin; visible: false }
         },
         State {
             name: "color"
-            PropertyChanges { target: stepColor; opacity: 1 }
-            PropertyChanges { target: overlay; highlightedItem: walkthroughBase.entry.colorPanel }
-            PropertyChanges { target: walkthroughBase.entry.actions.actShowPreset; checked: false }
-            PropertyChanges { target: walkthroughBase.entry.actions.actShowEditing; checked: true }
-            PropertyChanges { target: walkthroughBase.entry.strokePanel; state: "collapsed" }
+            extend: "editingPanels"
+            PropertyChanges { target: walkthroughBase.overlay; highlightedItem: walkthroughBase.entry.colorPanel }
             PropertyChanges { target: walkthroughBase.entry.colorPanel; state: "expanded" }
-            PropertyChanges { target: walkthroughBase.entry.lightingPanel; state: "collapsed" }
-            PropertyChanges { target: walkthroughBase.entry.texturePanel; state: "collapsed" }
-            PropertyChanges { target: walkthroughBase.entry.maskingPanel; state: "collapsed" }
-            PropertyChanges { target: tLogin; visible: false }
         },
         State {
             name: "lighting"
-            PropertyChanges { target: stepLighting; opacity: 1 }
-            PropertyChanges { target: overlay; highlightedItem: walkthroughBase.entry.lightingPanel }
-            PropertyChanges { target: walkthroughBase.entry.actions.actShowPreset; checked: false }
-            PropertyChanges { target: walkthroughBase.entry.actions.actShowEditing; checked: true }
-            PropertyChanges { target: walkthroughBase.entry.strokePanel; state: "collapsed" }
-            PropertyChanges { target: walkthroughBase.entry.colorPanel; state: "collapsed" }
+            extend: "editingPanels"
+            PropertyChanges { target: walkthroughBase.overlay; highlightedItem: walkthroughBase.entry.lightingPanel }
             PropertyChanges { target: walkthroughBase.entry.lightingPanel; state: "expanded" }
-            PropertyChanges { target: walkthroughBase.entry.texturePanel; state: "collapsed" }
-            PropertyChanges { target: walkthroughBase.entry.maskingPanel; state: "collapsed" }
-            PropertyChanges { target: tLogin; visible: false }
         },
         State {
             name: "texture"
-            PropertyChanges { target: stepTexture; opacity: 1 }
-            PropertyChanges { target: overlay; highlightedItem: walkthroughBase.entry.texturePanel }
-            PropertyChanges { target: walkthroughBase.entry.actions.actShowPreset; checked: false }
-            PropertyChanges { target: walkthroughBase.entry.actions.actShowEditing; checked: true }
-            PropertyChanges { target: walkthroughBase.entry.strokePanel; state: "collapsed" }
-            PropertyChanges { target: walkthroughBase.entry.colorPanel; state: "collapsed" }
-            PropertyChanges { target: walkthroughBase.entry.lightingPanel; state: "collapsed" }
+            extend: "editingPanels"
+            PropertyChanges { target: walkthroughBase.overlay; highlightedItem: walkthroughBase.entry.texturePanel }
             PropertyChanges { target: walkthroughBase.entry.texturePanel; state: "expanded" }
-            PropertyChanges { target: walkthroughBase.entry.maskingPanel; state: "collapsed" }
-            PropertyChanges { target: tLogin; visible: false }
         },
+        // Masking and blend mode leave the texture panel as it was.
         State {
-            name: "masking"
-            PropertyChanges { target: stepMasking; opacity: 1 }
-            PropertyChanges { target: overlay; highlightedItem: walkthroughBase.entry.maskingPanel }
-            PropertyChanges { target: walkthroughBase.entry.actions.actShowPreset; checked: false }
-            PropertyChanges { target: walkthroughBase.entry.actions.actShowEditing; checked: true }
+            name: "maskingPanels"
+            extend: "editingColumn"
             PropertyChanges { target: walkthroughBase.entry.strokePanel; state: "collapsed" }
             PropertyChanges { target: walkthroughBase.entry.colorPanel; state: "collapsed" }
             PropertyChanges { target: walkthroughBase.entry.lightingPanel; state: "collapsed" }
-            PropertyChanges { target: walkthroughBase.entry.maskingPanel; state: "expanded" }
-            PropertyChanges { target: tLogin; visible: false }
         },
+        State { name: "blendModePanels"; extend: "maskingPanels" },
         State {
-            name: "blendMode"
-            PropertyChanges { target: stepBlendMode; opacity: 1 }
-            PropertyChanges { target: overlay; highlightedItem: walkthroughBase.entry.bottomToolBar }
-            PropertyChanges { target: overlay.topPart; height: overlay.highlightedItem.y }
-            PropertyChanges { target: walkthroughBase.entry.actions.actShowPreset; checked: false }
-            PropertyChanges { target: walkthroughBase.entry.actions.actShowEditing; checked: true }
-            PropertyChanges { target: walkthroughBase.entry.strokePanel; state: "collapsed" }
-            PropertyChanges { target: walkthroughBase.entry.colorPanel; state: "collapsed" }
-            PropertyChanges { target: walkthroughBase.entry.lightingPanel; state: "collapsed" }
-            PropertyChanges { target: walkthroughBase.entry.maskingPanel; state: "collapsed" }
-            PropertyChanges { target: tLogin; visible: false }
-        },
-        State {
-            name: "community0"
-            PropertyChanges { target: stepCommunity0; opacity: 1 }
-            PropertyChanges { target: overlay; highlightedItem: walkthroughBase.presetPan.topToolbar }
-            PropertyChanges { target: overlay.topPart; y: 0; height: 0 }
-            PropertyChanges { target: overlay.bottomPart; height: overlay.height - TC.heightTopBar }
-            PropertyChanges { target: walkthroughBase.entry.actions.actShowEditing; checked: false }
-            PropertyChanges { target: walkthroughBase.entry.actions.actShowPreset; checked: true }
-            PropertyChanges { target: tLogin; visible: false }
-        },
-        State {
-            name: "community1"
-            extend: "community0"
-            PropertyChanges { target: stepCommunity0; opacity: 0 }
-            PropertyChanges { target: stepCommunity1; opacity: 1; xPos: walkthroughBase.presetPan.width + 8 }
-            PropertyChanges { target: overlay.leftPart; width: overlay.width - walkthroughBase.entry.rightPanel.width }
-        },
-        State {
-            name: "sortAlpha"
-            extend: "community1"
-            PropertyChanges { target: stepCommunity1; opacity: 0 }
-            PropertyChanges { target: stepSortAlpha; opacity: 1 }
-        },
-        State {
-            name: "communityDropDown"
-            extend: "community1"
-            PropertyChanges { target: stepCommunity1; opacity: 0 }
-            PropertyChanges { target: stepCommunityDropDown; opacity: 1 }
-        },
-        State {
-            name: "categoryDropDown"
-            extend: "community1"
-            PropertyChanges { target: stepCommunity1; opacity: 0 }
-            PropertyChanges { target: stepCategoryDropDown; opacity: 1 }
-        },
-        State {
-            name: "search"
-            extend: "community1"
-            PropertyChanges { target: stepCommunity1; opacity: 0 }
-            PropertyChanges { target: stepSearch; opacity: 1 }
-        },
-        State {
-            name: "community3"
-            PropertyChanges { target: stepCommunity3; opacity: 1; xPos: walkthroughBase.presetPan.width + 8 }
-            PropertyChanges { target: overlay; highlightedItem: walkthroughBase.presetPan }
-            PropertyChanges { target: overlay.topPart; y: 0; height: 0 }
-            PropertyChanges { target: overlay.bottomPart; height: walkthroughBase.entry.bottomToolBar.height }
-            PropertyChanges { target: overlay.leftPart; width: overlay.width - walkthroughBase.entry.rightPanel.width }
-            PropertyChanges { target: walkthroughBase.entry.actions.actShowEditing; checked: false }
-            PropertyChanges { target: walkthroughBase.entry.actions.actShowPreset; checked: true }
-            PropertyChanges { target: tLogin; visible: false }
-        },
-        State {
-            name: "community4"
-            PropertyChanges {
-                target: stepCommunity4
-                opacity: 1
-                xPos: walkthroughBase.width - tLogin.x - stepCommunity4.width - 20
-                yPos: walkthroughBase.height * 0.5 - stepCommunity4.height * 0.5
-            }
-            PropertyChanges { target: overlay; highlightedItem: null }
-            PropertyChanges { target: overlay.leftPart; width: 0 }
-            PropertyChanges { target: overlay.topPart; height: 0 }
-            PropertyChanges { target: overlay.bottomPart; height: 0 }
-            PropertyChanges { target: walkthroughBase.entry.actions.actShowEditing; checked: false }
-            PropertyChanges { target: walkthroughBase.entry.actions.actShowPreset; checked: true }
-            PropertyChanges { target: tLogin; visible: true }
-            PropertyChanges { target: tLogin.loginBgOverlay; visible: false }
-        },
-        State {
-            name: "*"
-            PropertyChanges { target: overlay; highlightedItem: null }
-            PropertyChanges { target: overlay.bottomPart; height: 0 }
+            name: "closingPanels"
             PropertyChanges { target: walkthroughBase.entry.strokePanel; state: "expanded" }
             PropertyChanges { target: walkthroughBase.entry.colorPanel; state: "expanded" }
             PropertyChanges { target: walkthroughBase.entry.lightingPanel; state: "expanded" }
-            PropertyChanges { target: walkthroughBase.entry.maskingPanel; state: "expanded"; effectVisible: false }
-            PropertyChanges { target: teffect; maskType: 0 }
-            PropertyChanges { target: tLogin; visible: false }
         }
     ]
-
-    transitions: [
-        Transition {
-            to: "*"
-            ScriptAction { script: walkthroughBase.presetPan.setCurrentCategoryByIndex(3) }
-        },
-        Transition {
-            to: "effect"
-            ScriptAction {
-                script: {
-                    console.log("<w><w><w><w><w>walkthrough step effect")
-                    walkthroughBase.presetPan.setCurrentCategoryByIndex(3)
-                }
-            }
-        },
-        Transition { to: "params"; ScriptAction { script: walkthroughBase.logStep("params") } },
-        Transition { to: "stroke"; ScriptAction { script: walkthroughBase.logStep("stroke") } },
-        Transition { to: "color"; ScriptAction { script: walkthroughBase.logStep("color") } },
-        Transition { to: "lighting"; ScriptAction { script: walkthroughBase.logStep("lighting") } },
-        Transition { to: "texture"; ScriptAction { script: walkthroughBase.logStep("texture") } },
-        Transition { to: "masking"; ScriptAction { script: walkthroughBase.logStep("masking") } },
-        Transition { to: "blendMode"; ScriptAction { script: walkthroughBase.logStep("blendMode") } },
-        Transition { to: "community0"; ScriptAction { script: walkthroughBase.logStep("community0") } },
-        Transition {
-            to: "community1"
-            ScriptAction {
-                script: {
-                    walkthroughBase.presetPan.clickExpandGalleryButton()
-                    walkthroughBase.logStep("community1")
-                }
-            }
-        },
-        Transition {
-            to: "community3"
-            ScriptAction {
-                script: {
-                    walkthroughBase.logStep("community3")
-                    walkthroughBase.presetPan.setCommunityDropDownToIndex(2)
-                    walkthroughBase.presetPan.setCurrentCategoryByIndex(0)
-                }
-            }
-        },
-        Transition { to: "community4"; ScriptAction { script: tLogin.open(true) } }
-    ]
-
-    function logStep(name) {
-        console.log("<w><w><w><w><w>walkthrough step " + name)
-    }
 }

@@ -451,6 +451,26 @@ TestCase {
         compare(pane[row.prop], row.half)
     }
 
+    // A drag of the split view's handle with the mouse is undone too: the
+    // before pane stays half, first, and the images stay put.
+    function test_handleDragIsUndone(row) {
+        var v = loadMode(row.tag)
+        var before = child("contentarea"), after = child("contentarea2")
+        var stacked = row.prop === "height"
+        var viewBefore = screenRect(v.origView)
+        var px = stacked ? 400 : before.width, py = stacked ? before.height : 300
+        mousePress(v, px, py)
+        for (var s = 1; s <= 10; ++s)
+            mouseMove(v, px - (stacked ? 0 : 12 * s), py - (stacked ? 12 * s : 0))
+        mouseRelease(v, px - (stacked ? 0 : 120), py - (stacked ? 120 : 0))
+        compare(before[row.prop], row.half)
+        verify(stacked ? after.y >= row.half : after.x >= row.half, "the after pane second")
+        compare(screenRect(v.origView), viewBefore)
+    }
+    function test_handleDragIsUndone_data() {
+        return test_splitStaysHalf_data()
+    }
+
     // The corner button follows the quarter of the window's top-left corner.
     function test_navigatorCorner() {
         var v = loadMode("split.view.vertical")

@@ -165,6 +165,7 @@ Item {
         function cleanup() {
             walkThroughLoader.source = ""
             tour = null
+            moduleArea.height = Qt.binding(function() { return window.height })
         }
 
         function panel(name) {
@@ -304,6 +305,27 @@ Item {
             tour.fitOnScreen(probe)
             compare(probe.yPos, 150)
             moduleArea.height = Qt.binding(function() { return window.height })
+        }
+
+        // In a short host the Texture and Mask call-outs rise by hundreds,
+        // once, when the tour is created, until they end above the bottom.
+        function test_texture_and_mask_call_outs_fit_a_short_host() {
+            walkThroughLoader.source = ""
+            moduleArea.height = 420
+            walkThroughLoader.source = "qrc:/TEVelarte/TWalkThrough.qml"
+            tour = walkThroughLoader.item
+            var rows = [{ name: "stepTexture", declared: 300 }, { name: "stepMasking", declared: 170 }]
+            for (var i = 0; i < rows.length; ++i) {
+                var callout = panel(rows[i].name)
+                verify(callout.yPos < rows[i].declared, rows[i].name + " was lifted")
+                compare((rows[i].declared - callout.yPos) % 100, 0, rows[i].name + " by hundreds")
+                verify(tour.willFitOnScreen(callout), rows[i].name + " fits")
+                verify(callout.yPos + 100 + callout.height >= 420, rows[i].name + " lifted no further than needed")
+                rows[i].lifted = callout.yPos
+            }
+            moduleArea.height = 900
+            for (i = 0; i < rows.length; ++i)
+                compare(panel(rows[i].name).yPos, rows[i].lifted, rows[i].name + ": a later resize moves nothing")
         }
 
         function test_blend_mode_call_out_points_at_the_bottom_bar() {
