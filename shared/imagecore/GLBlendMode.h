@@ -1,7 +1,8 @@
 #pragma once
 
-#include "ImagecoreExport.h"
+#include "BlendModes.h"
 #include "GLProg.h"
+#include "ImagecoreExport.h"
 
 #include <QGenericMatrix>
 #include <QPointF>
@@ -27,13 +28,7 @@ class TSFbo;
 class IMAGECORE_EXPORT GLBlendMode : public GLProg
 {
 public:
-    enum Mode {
-        Normal = 0, Dissolve, Darken, Multiply, ColorBurn, LinearBurn, DarkerColor,
-        Lighten, Screen, ColorDodge, LinearDodge, LighterColor, Overlay, SoftLight,
-        HardLight, VividLight, LinearLight, PinLight, HardMix, Difference, Exclusion,
-        Hue, Saturation, Color, Luminosity, Subtract, Division, InverseScreen,
-        None, ModeCount
-    };
+    enum Mode { TL_BLEND_MODES(TL_ENUMERATOR) None, ModeCount };
 
     GLBlendMode()
         : GLProg(QStringLiteral(":/imagecore/glshaders/opacity.frag"),

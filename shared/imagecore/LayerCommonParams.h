@@ -1,43 +1,12 @@
 #pragma once
 
+#include "BlendModes.h"
+
 #include <QPointF>
 
 // What a layer (TTreeNodeLayer) and a node of the older framework (TNode)
 // share, written once and expanded by both classes (moc expands these
 // macros as well, so the tables also give the Q_PROPERTY lines).
-
-// The blend modes in the compositing table's numbering (0..27), one
-// enumerator each: enum BlendMode { TL_BLEND_MODES(TL_ENUMERATOR) };
-#define TL_BLEND_MODES(X) \
-    X(Normal)             \
-    X(Dissolve)           \
-    X(Darken)             \
-    X(Multiply)           \
-    X(ColorBurn)          \
-    X(LinearBurn)         \
-    X(DarkerColor)        \
-    X(Lighten)            \
-    X(Screen)             \
-    X(ColorDodge)         \
-    X(LinearDodge)        \
-    X(LighterColor)       \
-    X(Overlay)            \
-    X(SoftLight)          \
-    X(HardLight)          \
-    X(VividLight)         \
-    X(LinearLight)        \
-    X(PinLight)           \
-    X(HardMix)            \
-    X(Difference)         \
-    X(Exclusion)          \
-    X(Hue)                \
-    X(Saturation)         \
-    X(Color)              \
-    X(Luminosity)         \
-    X(Subtract)           \
-    X(Division)           \
-    X(InverseScreen)
-#define TL_ENUMERATOR(name) name,
 
 // The placement and selection parameters with their common defaults, one
 // X(Type, key, Setter, defaultValue) a row, in the order both classes
