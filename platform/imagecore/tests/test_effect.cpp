@@ -284,7 +284,8 @@ TEST_F(EffectTest, PreviewAndOutputRunOnTheServerThread)
     EXPECT_FALSE(effect.isBusy());
 }
 
-// Makes pixel buffers and records the thread that frees each of them.
+// Makes pixel buffers and records the thread that frees each of them, with
+// the buffer's first value (the tests fill each buffer with its own grey).
 class FreeRecorder : public cv::MatAllocator
 {
 public:
@@ -303,19 +304,24 @@ public:
     {
         {
             QMutexLocker lock(&m_mutex);
-            m_threads.append(QThread::currentThread());
+            m_frees.append({QThread::currentThread(), u->data ? int(u->data[0]) : -1});
         }
         cv::Mat::getStdAllocator()->deallocate(u);
     }
-    QList<QThread*> threads() const
+    struct Free
+    {
+        QThread* thread;
+        int grey;
+    };
+    QList<Free> frees() const
     {
         QMutexLocker lock(&m_mutex);
-        return m_threads;
+        return m_frees;
     }
 
 private:
     mutable QMutex m_mutex;
-    mutable QList<QThread*> m_threads;
+    mutable QList<Free> m_frees;
 };
 
 TEST_F(EffectTest, PixelsTheEffectLetsGoOfAreFreedOnTheServerThread)
@@ -340,9 +346,11 @@ TEST_F(EffectTest, PixelsTheEffectLetsGoOfAreFreedOnTheServerThread)
     }
     // Replaced: input 1 and output 3, output 4 by the worker's; held when the
     // effect went: input 2 (the worker's own copy goes with the worker).
-    ASSERT_TRUE(waitFor([&] { return recorder.threads().size() == 4; })) << recorder.threads().size();
-    for (QThread* thread : recorder.threads())
-        EXPECT_EQ(thread, TImpServerThread::current()) << "a buffer freed on the GUI thread";
+    ASSERT_TRUE(waitFor([&] { return recorder.frees().size() == 4; })) << recorder.frees().size();
+    for (const FreeRecorder::Free& free : recorder.frees())
+        EXPECT_EQ(free.thread, TImpServerThread::current())
+            << "image " << free.grey << " freed on "
+            << (free.thread == QCoreApplication::instance()->thread() ? "the GUI thread" : "another thread");
 }
 
 TEST_F(EffectTest, EffectDeclaredInQmlRendersItsOutput)
