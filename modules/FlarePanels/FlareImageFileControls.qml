@@ -4,7 +4,7 @@ import QtQuick.Layouts 1.2
 import TControls 1.0
 import "qrc:/TBase/QvConfigure.js" as TC
 import "qrc:/TBase/Jsutils.js" as Jsutils
-import "FlareWrites.js" as FlareWrites
+import "qrc:/TControls/ParamWrites.js" as ParamWrites
 
 // The picture of a mask or image element (a flare layer or node): the name of
 // a file picked in this panel (none for a path stored before), the Open
@@ -27,9 +27,9 @@ ColumnLayout {
         console.log("fileUrl: ", url)
         if (!tnode)
             return
-        FlareWrites.write(tnode, teffect, "maskimagefilepath", url)
+        ParamWrites.write(tnode, teffect, "maskimagefilepath", url)
         filePath.text = "../" + Jsutils.getFileName(url.toString())
-        FlareWrites.undoPoint(tnode, teffect)
+        ParamWrites.undoPoint(tnode, teffect)
     }
 
     Text {

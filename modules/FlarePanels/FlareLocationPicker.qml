@@ -1,7 +1,7 @@
 import QtQuick 2.5
 import QtQuick.Layouts 1.2
 import TControls 1.0
-import "FlareWrites.js" as FlareWrites
+import "qrc:/TControls/ParamWrites.js" as ParamWrites
 
 // A location picker over one point parameter of a flare layer or node, as
 // FlareParamSlider: it writes on a pick and records the end of a pick. The
@@ -18,6 +18,6 @@ PmLocationPicker {
     Layout.alignment: Qt.AlignLeft
     value: tnode ? tnode[key] : fallback
 
-    onLocationPicked: if (tnode) FlareWrites.write(tnode, teffect, key, locationPoint)
-    onUndoPoint: FlareWrites.undoPoint(tnode, teffect)
+    onLocationPicked: if (tnode) ParamWrites.write(tnode, teffect, key, locationPoint)
+    onUndoPoint: ParamWrites.undoPoint(tnode, teffect)
 }

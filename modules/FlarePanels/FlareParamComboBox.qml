@@ -2,7 +2,7 @@ import QtQuick 2.5
 import QtQuick.Controls 1.4
 import QtQuick.Layouts 1.2
 import TControls 1.0
-import "FlareWrites.js" as FlareWrites
+import "qrc:/TControls/ParamWrites.js" as ParamWrites
 
 // A combo box over one int parameter of a flare layer or node: it shows the
 // target's value; only a user's pick writes and records one undo step (an
@@ -26,8 +26,8 @@ ComboBox {
     onActivated: {
         if (!tnode)
             return
-        FlareWrites.write(tnode, teffect, key, index)
+        ParamWrites.write(tnode, teffect, key, index)
         undoPoint()
     }
-    onUndoPoint: FlareWrites.undoPoint(tnode, teffect)
+    onUndoPoint: ParamWrites.undoPoint(tnode, teffect)
 }

@@ -1,4 +1,5 @@
 import QtQuick 2.5
+import "ParamWrites.js" as ParamWrites
 
 // A slider over one key of a target, under the one write rule of every
 // parameter slider: it shows the target's value (emptyValue without a
@@ -13,7 +14,7 @@ import QtQuick 2.5
 PmSlider {
     property var target: null
     property var effect: null
-    property var undoOwner: effect ? effect : target
+    property var undoOwner: ParamWrites.undoOwner(target, effect)
     property var row: null
     property string key: row ? row.key : ""
     // What the slider shows without a target: the reset mark unless a
@@ -44,9 +45,7 @@ PmSlider {
             return
         var written = writesInRange ? Math.min(Math.max(value, minimumValue), maximumValue) : value
         writing(written)
-        target[key] = written
-        if (effect)
-            effect.procPreview()
+        ParamWrites.write(target, effect, key, written)
     }
     onUndoPoint: if (undoOwner) undoOwner.setUndoPoint()
 }
