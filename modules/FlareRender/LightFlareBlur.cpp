@@ -36,18 +36,16 @@ void clearOpaqueBlack()
     f->glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void layerGlobalBlur(const LFEdition& edition, TSFbo& image, float sigma)
+// The bound blur program across into a scratch image, then down back into
+// image; clearTargets clears each target first (a quad leaves the rest).
+void blurBothWays(GLProg& prog, TSFbo& image, bool clearTargets)
 {
-    GLProg::disableGlBlending();
-    if (sigma == 0.f)
-        return;
-    TSFbo scratch(image.size(), image.internalFormat());
-    GLProg prog(edition.shaderPath("gaussian1d.frag"), QStringLiteral(":/imagecore/glshaders/default.vert"));
     QOpenGLShaderProgram* p = prog.program();
+    TSFbo scratch(image.size(), image.internalFormat());
     scratch.bind();
     scratch.bindViewport();
-    p->bind();
-    p->setUniformValue("sigma", sigma);
+    if (clearTargets)
+        clearOpaqueBlack();
     p->setUniformValue("offsetOnePixel", QVector2D(1.f / image.width(), 0.f));
     setBlurSource(prog, image);
     GLVertices::stdRect().draw();
@@ -55,11 +53,25 @@ void layerGlobalBlur(const LFEdition& edition, TSFbo& image, float sigma)
 
     image.bind();
     image.bindViewport();
+    if (clearTargets)
+        clearOpaqueBlack();
     p->setUniformValue("offsetOnePixel", QVector2D(0.f, 1.f / image.height()));
     setBlurSource(prog, scratch);
     GLVertices::stdRect().draw();
     image.release();
     p->release();
+}
+
+void layerGlobalBlur(const LFEdition& edition, TSFbo& image, float sigma)
+{
+    GLProg::disableGlBlending();
+    if (sigma == 0.f)
+        return;
+    GLProg prog(edition.shaderPath("gaussian1d.frag"), QStringLiteral(":/imagecore/glshaders/default.vert"));
+    QOpenGLShaderProgram* p = prog.program();
+    p->bind();
+    p->setUniformValue("sigma", sigma);
+    blurBothWays(prog, image, false);
     GLProg::disableGlBlending();
 }
 
@@ -73,28 +85,12 @@ void layerLocalBlur(const LFEdition& edition, TSFbo& image, const QVector<QVecto
         GLProg::disableGlBlending();
         return;
     }
-    TSFbo scratch(image.size(), image.internalFormat());
-    scratch.bind();
-    scratch.bindViewport();
-    clearOpaqueBlack();
     GLProg prog(edition.shaderPath("gaussian1d.frag"), edition.shaderPath("lightflareelemen4ptsarea.vert"));
     QOpenGLShaderProgram* p = prog.program();
     p->bind();
-    p->setUniformValue("offsetOnePixel", QVector2D(1.f / image.width(), 0.f));
     p->setUniformValueArray("xyInBaseImage_vec2list", quad.constData(), quad.size());
     p->setUniformValue("sigma", sigma);
-    setBlurSource(prog, image);
-    GLVertices::stdRect().draw();
-    scratch.release();
-
-    image.bind();
-    image.bindViewport();
-    clearOpaqueBlack();
-    p->setUniformValue("offsetOnePixel", QVector2D(0.f, 1.f / image.height()));
-    setBlurSource(prog, scratch);
-    GLVertices::stdRect().draw();
-    image.release();
-    p->release();
+    blurBothWays(prog, image, true);
     GLProg::disableGlBlending();
 }
 
