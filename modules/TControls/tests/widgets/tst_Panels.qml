@@ -57,6 +57,7 @@ Item {
     Component { id: menuStyle; TMenuStyle {} }
     Component { id: placeholderSwitch; PmXToggleButtonStd {} }
     Component { id: comboBox; PmComboBox { width: 120; height: 27; model: ["One", "Two", "Three"] } }
+    Component { id: styledCombo; ComboBox { style: PmComboBoxStyle {} } }
 
     TestCase {
         id: testCase
@@ -271,6 +272,46 @@ Item {
             var placeholder = createTemporaryObject(placeholderSwitch, root)
             compare(placeholder.Layout.preferredWidth, 90)
             compare(placeholder.Layout.preferredHeight, 36)
+        }
+
+        // The label of a styled combo box ends left of its arrow: whole at the
+        // box's own width, which fits the widest entry, or at a width given
+        // that is wide enough; elided only in a box too narrow for it.
+        function test_styledComboBoxLabelClearOfTheArrow_data() {
+            var categories = ["Zorud Odori", "Zorud Odori DeveloperUse", "A2 Zorud Odori", "V2 LightFlare Developer"]
+            var attachments = ["Attach to Ray", "Attach to Horizontal", "Relative to Source", "Attatch to Image"]
+            return [
+                { tag: "category, own width", model: categories, index: 2, whole: true },
+                { tag: "widest category, own width", model: categories, index: 1, whole: true },
+                { tag: "widest attachment, own width", model: attachments, index: 1, whole: true },
+                { tag: "short kind, 100 wide", model: ["Disc", "Polygon", "Ring"], index: 2, width: 100, whole: true },
+                { tag: "attachment, 125 wide", model: attachments, index: 0, width: 125, whole: false },
+                { tag: "category, 125 wide", model: categories, index: 2, width: 125, whole: false },
+                { tag: "rows of a list model", model: "list", index: 1, whole: true }
+            ]
+        }
+
+        function test_styledComboBoxLabelClearOfTheArrow(data) {
+            var model = data.model
+            if (model === "list") {
+                model = Qt.createQmlObject("import QtQuick 2.5; ListModel { ListElement { text: \"All\" } "
+                                           + "ListElement { text: \"Favorites and Downloads\" } }", testCase)
+            }
+            var c = createTemporaryObject(styledCombo, root, { model: model, currentIndex: data.index })
+            if (data.width)
+                c.width = data.width
+            waitForRendering(c)
+            var label = findChild(c, "label")
+            var arrow = findChild(c, "arrow")
+            compare(label.text, c.textAt(data.index))
+            var arrowLeft = arrow.mapToItem(c, 0, 0).x
+            compare(arrowLeft + arrow.width, c.width - 8, "the arrow 8 px inside the right edge")
+            fuzzyCompare(label.mapToItem(c, 0, 0).x, 11, 0.5, "the label 5 px inside the box's padding")
+            var labelRight = label.mapToItem(c, label.width, 0).x
+            verify(labelRight < arrowLeft, "the label ends at " + labelRight + ", the arrow starts at " + arrowLeft)
+            compare(label.truncated, !data.whole, "elided only where it cannot fit")
+            if (data.whole)
+                verify(label.implicitWidth <= label.width, label.implicitWidth + " in " + label.width)
         }
 
         function test_pmHoverComboBox() {
