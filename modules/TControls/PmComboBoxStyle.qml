@@ -1,6 +1,7 @@
 import QtQuick 2.5
 import QtQuick.Controls 1.4
 import QtQuick.Controls.Styles 1.4
+import "qrc:/TControls/ComboBoxLook.js" as Look
 
 // Dark combo-box look; the drop-down list keeps the toolkit's. The label ends
 // left of the arrow and is elided only when the box is narrower than its text;
@@ -8,12 +9,9 @@ import QtQuick.Controls.Styles 1.4
 ComboBoxStyle {
     id: comboStyle
 
-    readonly property int arrowMargin: 8
     readonly property int arrowWidth: 6
-    readonly property int labelMargin: 5
 
-    // The label's room: from the label margin to a gap left of the arrow.
-    padding.right: arrowMargin + arrowWidth + labelMargin
+    padding.right: Look.labelRoom(arrowWidth)
 
     background: Rectangle {
         id: backGroundRectangle
@@ -25,7 +23,7 @@ ComboBoxStyle {
             GradientStop { position: 0; color: "#67696a" }
             GradientStop { position: 1; color: "#595b5c" }
         }
-        implicitWidth: padding.left + labelMargin + widestEntry() + padding.right
+        implicitWidth: padding.left + Look.labelMargin + widestEntry() + padding.right
 
         FontMetrics {
             id: entryMetrics
@@ -44,7 +42,7 @@ ComboBoxStyle {
             objectName: "arrow"
             source: "qrc:/TControls/icons/arrow-up-down-s.png"
             anchors.right: parent.right
-            anchors.rightMargin: arrowMargin
+            anchors.rightMargin: Look.arrowMargin
             anchors.verticalCenter: parent.verticalCenter
         }
     }
@@ -55,7 +53,7 @@ ComboBoxStyle {
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
         anchors.fill: parent
-        anchors.leftMargin: labelMargin
+        anchors.leftMargin: Look.labelMargin
         color: control.enabled ? "#DADAD9" : "#6F6E6E"
         font.pointSize: fontSizeStd
     }

@@ -314,6 +314,29 @@ Item {
                 verify(label.implicitWidth <= label.width, label.implicitWidth + " in " + label.width)
         }
 
+        // The button-styled box keeps its label left of its wide arrow, in
+        // both looks, eliding what does not fit.
+        function test_hoverComboBoxLabelClearOfTheArrow_data() {
+            return [
+                { tag: "dark, short", light: false, value: "Small", whole: true },
+                { tag: "light, short", light: true, value: "Medium", whole: true },
+                { tag: "dark, too long", light: false, value: "Extra Large Size Deluxe", whole: false }
+            ]
+        }
+        function test_hoverComboBoxLabelClearOfTheArrow(data) {
+            var c = createTemporaryObject(pmHoverCombo, root, { width: 120, light: data.light,
+                                                                model: ["Small", "Medium", data.value] })
+            c.value = data.value
+            waitForRendering(c)
+            var label = findChild(c, "label")
+            var arrow = findChild(c, "arrow")
+            compare(label.text, data.value)
+            compare(arrow.mapToItem(c, arrow.width, 0).x, c.width - 8, "the arrow 8 px inside the right edge")
+            var labelRight = label.mapToItem(c, label.width, 0).x
+            verify(labelRight < arrow.mapToItem(c, 0, 0).x, "the label ends at " + labelRight)
+            compare(label.truncated, !data.whole)
+        }
+
         function test_pmHoverComboBox() {
             var c = createTemporaryObject(pmHoverCombo, root)
             compare(c.value, "Small")
