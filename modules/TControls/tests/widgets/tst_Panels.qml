@@ -256,6 +256,26 @@ Item {
             compare(c.currentText, "Grainy", "after a click the text no longer follows the index")
         }
 
+        // The hand-made box's text ends left of its arrow: whole when it
+        // fits, elided when the box is too narrow.
+        function test_hoverComboBoxTextClearOfTheArrow_data() {
+            return [
+                { tag: "short", text: "Soft", whole: true },
+                { tag: "too long", text: "Coarse Canvas Grain Deluxe", whole: false }
+            ]
+        }
+        function test_hoverComboBoxTextClearOfTheArrow(data) {
+            var c = createTemporaryObject(hoverCombo, root, { model: [data.text] })
+            waitForRendering(c)
+            var text = findChild(c, "boxText")
+            var arrow = findChild(c, "arrow")
+            compare(text.text, data.text)
+            var textRight = text.mapToItem(c, text.width, 0).x
+            verify(textRight <= arrow.mapToItem(c, 0, 0).x, "the text ends at " + textRight)
+            compare(arrow.mapToItem(c, arrow.width, 0).x, c.width - 16, "the arrow where it was")
+            compare(text.truncated, !data.whole)
+        }
+
         function test_comboBoxMenu() {
             var c = createTemporaryObject(comboBox, root)
             var menu = findChild(c, "popup")
