@@ -7,7 +7,7 @@ import "qrc:/TControls/ParamWrites.js" as ParamWrites
 // A combo box over one int parameter of a flare layer or node: it shows the
 // target's value; only a user's pick writes and records one undo step (an
 // index that comes in through the binding, after an undo or a preset, writes
-// nothing).
+// nothing). It is boxWidth wide, or as wide as its widest entry needs.
 ComboBox {
     id: _combo
 
@@ -15,10 +15,11 @@ ComboBox {
     property var teffect: null
     property string key: ""
     property alias value: _combo.currentIndex
+    property real boxWidth: 125
     signal undoPoint()
 
     objectName: key
-    implicitWidth: 125
+    implicitWidth: Math.max(boxWidth, __panel ? __panel.implicitWidth : 0)
     Layout.leftMargin: 20
     currentIndex: tnode ? tnode[key] : 0
     style: PmComboBoxStyle {}

@@ -117,7 +117,8 @@ ColumnLayout {
 
     ColumnLayout {
         id: brushSlidersColumnLayout
-        Layout.preferredWidth: _top.parent ? _top.parent.width - 15 : 0
+        // The sliders' own width gives them the parameter panels' insets.
+        Layout.preferredWidth: _top.parent ? _top.parent.width : 0
         Layout.alignment: Qt.AlignHCenter
         enabled: brushButton.checked
         opacity: brushButton.checked ? 1.0 : 0.2
@@ -131,7 +132,6 @@ ColumnLayout {
             maximumValue: 1.0
             stepSize: 0.01
             value: defaultValue
-            Layout.fillWidth: true
             onUpdateValue: {
                 brushRadiusSlider.value = value
                 _top.pushBrush()
@@ -148,7 +148,6 @@ ColumnLayout {
             minimumValue: 0.0
             maximumValue: 1.0
             value: defaultValue
-            Layout.fillWidth: true
             onUpdateValue: {
                 brushFlowSlider.value = value
                 _top.pushBrush()
@@ -157,12 +156,12 @@ ColumnLayout {
         }
         PmSlider {
             id: brushHardnessSlider
+            objectName: "brushHardnessSlider"
             text: qsTr("Hardness")
             defaultValue: 0.3
             minimumValue: 0.0
             maximumValue: 1.0
             value: 0.3
-            Layout.fillWidth: true
             onUpdateValue: {
                 brushHardnessSlider.value = value
                 _top.pushBrush()
@@ -172,6 +171,7 @@ ColumnLayout {
         }
         PmToggleButtonStd {
             id: brushColorAwarenessToggle
+            objectName: "brushColorAwarenessToggle"
             labelText: qsTr("Color Aware")
             leftText: qsTr("No")
             rightText: qsTr("Yes")

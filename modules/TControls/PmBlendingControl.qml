@@ -6,6 +6,7 @@ import TBase 1.0
 import TControls 1.0
 import "qrc:/TBase/QvConfigure.js" as TC
 import "BlendModes.js" as BlendModes
+import "qrc:/TControls/ComboBoxLook.js" as Look
 
 // Opacity slider and blend-mode menu of the effect named teffect in the
 // placing scope. Browsing the menu previews each mode; a press on an entry
@@ -69,6 +70,7 @@ RowLayout {
         onClicked: pp.popup()
 
         style: ButtonStyle {
+            padding.right: Look.labelRoom(8)
             background: Rectangle {
                 border.width: 1
                 border.color: "#222525"
@@ -79,18 +81,21 @@ RowLayout {
                     GradientStop { position: 1; color: "#4c5051" }
                 }
                 Image {
+                    objectName: "arrow"
                     source: "qrc:/TControls/icons/arrow-up-down-s.png"
                     width: 8
                     height: 12
                     anchors.verticalCenter: parent.verticalCenter
                     anchors.right: parent.right
-                    anchors.rightMargin: 8
+                    anchors.rightMargin: Look.arrowMargin
                 }
             }
             label: Label {
+                objectName: "label"
                 anchors.fill: parent
-                anchors.leftMargin: 5
+                anchors.leftMargin: Look.labelMargin
                 verticalAlignment: Text.AlignVCenter
+                elide: Text.ElideRight
                 text: pp.checkedItem
                 color: control.enabled ? "#DADAD9" : "#6F6E6E"
                 font.pointSize: fontSizeStd

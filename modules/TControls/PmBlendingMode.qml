@@ -5,6 +5,7 @@ import QtQuick.Controls.Styles 1.4
 import TControls 1.0
 import "qrc:/TBase/QvConfigure.js" as TC
 import "BlendModes.js" as BlendModes
+import "qrc:/TControls/ComboBoxLook.js" as Look
 
 // Blend mode of one layer parameter, written straight into the owner
 // procModule (layerValue, setLayerValue, value, layerValueChanged).
@@ -90,6 +91,7 @@ Item {
             }
 
             style: ButtonStyle {
+                padding.right: Look.labelRoom(6)
                 background: Rectangle {
                     border.width: 1
                     border.color: "#222525"
@@ -100,16 +102,19 @@ Item {
                         GradientStop { position: 1; color: "#595b5c" }
                     }
                     Image {
+                        objectName: "arrow"
                         source: "qrc:/TControls/icons/arrow-up-down-s.png"
                         anchors.right: parent.right
-                        anchors.rightMargin: 8
+                        anchors.rightMargin: Look.arrowMargin
                         anchors.verticalCenter: parent.verticalCenter
                     }
                 }
                 label: Label {
+                    objectName: "label"
                     anchors.fill: parent
-                    anchors.leftMargin: 5
+                    anchors.leftMargin: Look.labelMargin
                     verticalAlignment: Text.AlignVCenter
+                    elide: Text.ElideRight
                     text: control.text
                     color: control.enabled ? "#DADAD9" : "#6F6E6E"
                     font.pointSize: fontSizeStd

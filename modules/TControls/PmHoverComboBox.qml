@@ -5,6 +5,7 @@ import QtQuick.Controls.Styles 1.4
 import TControls 1.0
 import "qrc:/TBase/QvConfigure.js" as TC
 import "qrc:/TBase/DebugTools.js" as DBG
+import "qrc:/TControls/ComboBoxLook.js" as Look
 
 // Button-styled box opening the native popup menu of the model's texts at the
 // cursor. The menu's close is forwarded: accepted with the chosen text,
@@ -59,6 +60,7 @@ Button {
     }
 
     style: ButtonStyle {
+        padding.right: Look.labelRoom(23)
         background: Rectangle {
             border.width: 1
             border.color: _top.light ? "#DDDDDD" : "#222525"
@@ -69,16 +71,19 @@ Button {
                 GradientStop { position: 1; color: _top.light ? "#FFFFFF" : "#595b5c" }
             }
             Image {
+                objectName: "arrow"
                 anchors.right: parent.right
-                anchors.rightMargin: 8
+                anchors.rightMargin: Look.arrowMargin
                 anchors.verticalCenter: parent.verticalCenter
                 source: _top.light ? "qrc:///TControls/icons/arrow-down-l.png" : "qrc:///TControls/icons/arrow-up-l.png"
             }
         }
         label: Label {
+            objectName: "label"
             anchors.fill: parent
-            anchors.leftMargin: 5
+            anchors.leftMargin: Look.labelMargin
             verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
             text: control.text
             color: _top.light ? "#000000" : (control.enabled ? "#DADAD9" : "#6F6E6E")
             font.pointSize: fontSizeStd

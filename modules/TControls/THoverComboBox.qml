@@ -43,12 +43,16 @@ Item {
                     id: controlWindowText
                     objectName: "boxText"
                     Layout.leftMargin: 8
+                    // Elided where the box is too narrow: never under the arrow.
+                    Layout.fillWidth: true
+                    elide: Text.ElideRight
                     color: _top.textColor
                     text: _top.currentText
                 }
                 Item { Layout.fillWidth: true; Layout.alignment: Qt.AlignLeft; Layout.preferredHeight: controlWindow.height }
                 Image {
                     id: dropDownArrowButton
+                    objectName: "arrow"
                     source: "qrc:/TControls/icons/arrow-down-l.png"
                     Layout.preferredWidth: 16
                     Layout.preferredHeight: controlWindow.height - 12

@@ -169,7 +169,8 @@ Item {
             ComboBox {
                 id: cbCategory
                 objectName: "cbCategory"
-                Layout.preferredWidth: 125
+                // Wider where the widest category needs it.
+                Layout.preferredWidth: Math.max(125, implicitWidth)
                 Layout.leftMargin: 15
                 visible: toolBar.state === "categories"
                 style: PmComboBoxStyle {}

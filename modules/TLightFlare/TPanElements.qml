@@ -57,7 +57,8 @@ Item {
             ComboBox {
                 id: cbCategory
                 objectName: "cbCategory"
-                Layout.preferredWidth: 125
+                // Wider where the widest category needs it.
+                Layout.preferredWidth: Math.max(125, implicitWidth)
                 Layout.leftMargin: 15
                 style: PmComboBoxStyle {}
                 model: TNodeClassInfo.categoryList(top.rootClass)

@@ -5,7 +5,7 @@ import TBase 1.0
 // Test root that plays a person at the light-flare editor of "Filter
 // Mosarco": the welcome box closed, a photo opened through the open dialog,
 // the "Zorud Odori" card; then in real pointer and key input a new effect,
-// elements tried by hovering and kept by a double-click (a glow disc, then
+// the "A2 Zorud Odori" category, elements tried by hovering and kept by a double-click (a glow disc, then
 // a glow ring), the rows reordered by a drag, a slider of the ring's panel,
 // the ring's trash, the light source moved with the group's location picker,
 // the effect saved as a preset (named in "Save Effect"), deleted and brought
@@ -142,6 +142,14 @@ E2eDriver {
         })
     }
 
+    // A combo box's shown text and where its label and arrow lie.
+    function logCombo(tag, box) {
+        var label = findChild(box, "label")
+        log(tag + " text " + label.text + " truncated " + label.truncated)
+        logRect(tag + " label", label)
+        logRect(tag + " arrow", findChild(box, "arrow"))
+    }
+
     // The pointer away from every cell: onto the element list's tool bar.
     function pointerAway() {
         hoverOn(findChild(entry.editing, "effectNameText"))
@@ -209,7 +217,12 @@ E2eDriver {
                 nextStep()
             }, function () { return effectRows().count === 1 && entry.showElements.checked && idle() })
         },
-        function () { chooseCategory("A2 Zorud Odori", nextStep) },
+        function () {
+            chooseCategory("A2 Zorud Odori", function () {
+                logCombo("category box", entry.elements.categoryBox)
+                grab("category", nextStep)
+            })
+        },
         function () {
             var cell = elementCell("V2GlowDiscFading")
             if (!cell)
@@ -235,7 +248,8 @@ E2eDriver {
                     var panel = entry.editing.panelLoader.item
                     log("kept " + names(elementRows()) + " selected " + entry.editing.elementList.currentIndex
                         + " panel " + (panel && panel.tnode === effect.childrenList[0]))
-                    nextStep()
+                    logCombo("attachment box", findChild(panel, "comboboxcurrentindex"))
+                    grab("kept", nextStep)
                 }, function () { return elementRows().count === 1 && !entry.elements.elementHovered && idle() })
             })
         },

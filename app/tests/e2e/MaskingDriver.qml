@@ -3,8 +3,8 @@ import QtQuick 2.5
 // Test root of the masking run, built on E2eDriver.qml: in the external editor
 // of a photo it opens the Masking panel with a click and edits the spot on
 // the preview (move by its inside, grow by its outline, stretch by a handle,
-// turn by a rotation zone), then paints on the Brush tab
-// (a stroke, undo, redo, White erasing, Invert, Reset) and applies. Every
+// turn by a rotation zone), then logs where the Brush tab's rows show and
+// paints on it (a stroke, undo, redo, White erasing, Invert, Reset) and applies. Every
 // step leaves a grab and logs the spot ("e2e: spot <step> x y size xscale
 // yscale rotate transition undos <n>") for the test program to check the
 // painted region against.
@@ -23,6 +23,7 @@ E2eDriver {
     })
 
     property var before: null
+    readonly property var brushRows: ["brushRadiusSlider", "brushFlowSlider", "brushHardnessSlider"]
 
     function loader() { return entry.previewOverlayLoader }
     function effect() { return entry.teffect }
@@ -189,6 +190,22 @@ E2eDriver {
             clickThen(brushTabTitle(), "brush-fresh", function () {
                 return effect().maskType === 4 && loader().overlayUid === "__GlobalBlendMask__" && !!brushTab()
             })
+        },
+        function () { scrollTo(findChild(brushTab(), "brushHardnessSlider"), 12) },
+        function () {
+            // Where the brush rows' captions and values show, against the tabs and the scroll view.
+            logRect("brush tabs", tabs())
+            logRect("brush viewport", scrollViewOf(tabs()).viewport)
+            var values = []
+            brushRows.forEach(function (name) {
+                var slider = findChild(brushTab(), name)
+                var field = findChild(slider, "textField")
+                logRect("brush label " + name, findChild(slider, "label"))
+                logRect("brush field " + name, field)
+                values.push(field.text)
+            })
+            log("brush values " + values.join(" "))
+            grab("brush-rows", nextStep)
         },
         function () {
             var undos = effect().getNumUndos()

@@ -117,6 +117,16 @@ TEST_F(LightFlarePath, ElementsPresetSaveApplyAndASecondStart)
     EXPECT_TRUE(contains(reordered, "children V2GlowRing,V2GlowDiscFading")) << reordered;
     EXPECT_TRUE(contains(logged(result.err, "trashed"), "children V2GlowDiscFading"));
     EXPECT_TRUE(contains(logged(result.err, "saved Starry Rocket"), "rows Starry Rocket name Starry Rocket"));
+    // The category and attachment boxes show their texts whole, left of the arrow.
+    for (const auto& [box, text] : {std::pair<std::string, std::string>{"category box", "A2 Zorud Odori"},
+                                    {"attachment box", "Attach to Ray"}}) {
+        SCOPED_TRACE(box);
+        EXPECT_EQ(logged(result.err, box + " text"), text + " truncated false");
+        const QRect label = loggedRect(result.err, QString::fromStdString(box + " label"));
+        const QRect arrow = loggedRect(result.err, QString::fromStdString(box + " arrow"));
+        ASSERT_FALSE(label.isEmpty() || arrow.isEmpty()) << result.err;
+        EXPECT_LT(label.left() + label.width(), arrow.left());
+    }
 
     const QRect view = loggedRect(result.err);
     ASSERT_FALSE(view.isEmpty()) << result.err;

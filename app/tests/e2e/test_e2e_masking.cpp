@@ -5,6 +5,7 @@
 // (stroke, undo, redo, erase, invert, reset) and applies. This side checks,
 // on each step's grab of the preview at 100 %, that the painting lies where
 // the mask says: painted well inside, the photo itself well outside.
+#include "E2eChecks.h"
 #include "ProgramEnvironment.h"
 #include "PointerPlayer.h"
 
@@ -218,7 +219,7 @@ TEST_F(MaskingPath, SpotAndBrushMasksEditedOnThePreview)
     EXPECT_EQ(result.exitCode, 0) << result.err;
     const std::string& log = result.err;
     EXPECT_FALSE(contains(log, "e2e: FAIL")) << log;
-    for (const char* step : {"welcome closed", "painted", "spot", "moved", "grown", "stretched", "turned", "brush-fresh", "stroke", "stroke-undone", "stroke-redone", "erased",
+    for (const char* step : {"welcome closed", "painted", "spot", "moved", "grown", "stretched", "turned", "brush-fresh", "brush-rows", "stroke", "stroke-undone", "stroke-redone", "erased",
                              "inverted", "reset", "apply"})
         EXPECT_TRUE(contains(log, std::string("e2e: ") + step + "\n")) << step << "\n" << log;
     for (const char* fault : {"TypeError", "ReferenceError", "Cannot open: qrc:", "Unable to create component"})
@@ -250,6 +251,20 @@ TEST_F(MaskingPath, SpotAndBrushMasksEditedOnThePreview)
         expectSpot(step, s);
     // Upper left stays upper left: the old centre's mirror is the photo.
     EXPECT_LT(patchDifference(shown("moved"), 2 * first.x - moved.x, 2 * first.y - moved.y), kPatchNoise);
+
+    // The brush rows: captions at the panel's inset, values whole left of the scroll bar.
+    const QRect tabs = e2e::loggedRect(log, "brush tabs");
+    const QRect viewport = e2e::loggedRect(log, "brush viewport");
+    ASSERT_FALSE(tabs.isEmpty() || viewport.isEmpty()) << log;
+    for (const char* row : {"brushRadiusSlider", "brushFlowSlider", "brushHardnessSlider"}) {
+        SCOPED_TRACE(row);
+        const QRect label = e2e::loggedRect(log, QStringLiteral("brush label ") + row);
+        const QRect field = e2e::loggedRect(log, QStringLiteral("brush field ") + row);
+        ASSERT_FALSE(label.isEmpty() || field.isEmpty()) << log;
+        EXPECT_NEAR(label.left() - tabs.left(), 22, 1) << "the caption at the inset";
+        EXPECT_LE(field.left() + field.width(), viewport.left() + viewport.width()) << "the value left of the scroll bar";
+    }
+    EXPECT_TRUE(contains(log, "e2e: brush values 0.30 1.00 0.30\n")) << log;
 
     // The brush: a fresh mask paints nothing, the stroke only along its path.
     expectPhoto("brush-fresh");

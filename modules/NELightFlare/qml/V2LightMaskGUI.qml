@@ -27,7 +27,7 @@ TENodeGUIStd {
         id: methodcomboboxid
         tnode: _top.tnode; teffect: _top.teffect; key: "methodIndex"
         model: ["Regular Effect", "More Continuous Effect"]
-        implicitWidth: 200
+        boxWidth: 200
     }
     LFParamSlider {
         tnode: _top.tnode; teffect: _top.teffect; key: "decay"

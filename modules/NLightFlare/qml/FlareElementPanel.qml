@@ -23,7 +23,7 @@ TNodeGUIStd {
         Layout.leftMargin: 20
         sourceComponent: FlareParamComboBox {
             tnode: _top.tnode; key: "comboboxcurrentindex"
-            model: _top.kinds; implicitWidth: _top.kindsWidth
+            model: _top.kinds; boxWidth: _top.kindsWidth
         }
     }
     LightFlareEleNodeCommonGUI {

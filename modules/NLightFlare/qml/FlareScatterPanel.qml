@@ -18,7 +18,7 @@ TNodeGUIStd {
         Layout.leftMargin: 20
         sourceComponent: FlareParamComboBox {
             tnode: _top.tnode; key: "comboboxcurrentindex"
-            model: ["Disc", "Polygon", "Ring", "Edge Rings"]; implicitWidth: 100
+            model: ["Disc", "Polygon", "Ring", "Edge Rings"]; boxWidth: 100
         }
     }
     Repeater {

@@ -26,7 +26,7 @@ TNodeGUIStd {
         id: methodcomboboxid
         tnode: _top.tnode; key: "methodIndex"
         model: ["Regular Effect", "More Continuous Effect"]
-        implicitWidth: 200
+        boxWidth: 200
     }
     V2ParamSlider {
         tnode: _top.tnode; key: "decay"

@@ -2,6 +2,7 @@ import QtQuick 2.5
 import QtTest 1.1
 import TBase 1.0
 import TControls 1.0
+import "qrc:/TBase/QvConfigure.js" as TC
 import NLightFlareTest 1.0
 import FlareNodeTest 1.0
 
@@ -132,6 +133,33 @@ Item {
             tryCompare(combo, "currentIndex", 0)
             wait(100)
             compare(undoSpy.count, 1, "an index from outside records nothing")
+        }
+
+        // Every entry of a panel's combo box shows whole, left of the arrow,
+        // in a box at least as wide as the panel asks for and inside the panel.
+        function test_comboTextsWhole_data() {
+            return [
+                {tag: "relation", element: "V2GlowDiscFading", key: "comboboxcurrentindex", width: 125},
+                {tag: "streak kind", element: "V2StreakCombo", key: "streaktypecomboboxcurrentindex", width: 125},
+                {tag: "bump kind", element: "V2StreakBumpCombo", key: "streakbumpcomboboxcurrentindex", width: 125},
+                {tag: "mask method", element: "V2LightMask", key: "methodIndex", width: 200}
+            ]
+        }
+        function test_comboTextsWhole(data) {
+            var tnode = node(data.element + " {}")
+            var panel = open(tnode)
+            var combo = control(panel, data.key)
+            var label = control(combo, "label")
+            var arrow = control(combo, "arrow")
+            verify(combo.width >= data.width, combo.width + " wide")
+            verify(combo.mapToItem(panel, combo.width, 0).x <= TC.widthRightPan - 12, "inside the right panel")
+            for (var i = 0; i < combo.count; ++i) {
+                tnode[data.key] = i
+                tryCompare(label, "text", combo.textAt(i))
+                verify(!label.truncated, label.text + " whole")
+                verify(label.mapToItem(combo, label.width, 0).x < arrow.mapToItem(combo, 0, 0).x,
+                       label.text + " left of the arrow")
+            }
         }
 
         function test_groupPanelWithoutANode() {

@@ -134,8 +134,22 @@ TestShell {
                 { tag: "spot transition", index: 0, type: 1, slider: "transitionSlider" },
                 { tag: "spot color aware", index: 0, type: 1, slider: "colorAwareSlider" },
                 { tag: "color hue", index: 1, type: 2, slider: "hueSlider" },
-                { tag: "luminosity", index: 2, type: 3, slider: "luminositySlider" }
+                { tag: "luminosity", index: 2, type: 3, slider: "luminositySlider" },
+                { tag: "brush radius", index: 3, type: 4, slider: "brushRadiusSlider", shown: "0.30" },
+                { tag: "brush strength", index: 3, type: 4, slider: "brushFlowSlider", shown: "1.00" },
+                { tag: "brush hardness", index: 3, type: 4, slider: "brushHardnessSlider", shown: "0.30" },
+                { tag: "brush color aware", index: 3, type: 4, slider: "brushColorAwarenessToggle" }
             ]
+        }
+
+        // The scroll view the panel column shows in: what lies right of its
+        // viewport is under the scroll bar.
+        function scrollViewport(item) {
+            for (var p = item.parent; p; p = p.parent) {
+                if (p.viewport !== undefined && p.flickableItem !== undefined)
+                    return p.viewport
+            }
+            return null
         }
 
         function test_tab_sliders_keep_the_panel_insets(data) {
@@ -148,10 +162,21 @@ TestShell {
             var right = tabs.width - (left + slider.width)
             fuzzyCompare(left, 22, 1, "left inset")
             fuzzyCompare(right, 22, 1, "right inset")
+            var label = findChild(slider, "label")
+            fuzzyCompare(label.mapToItem(tabs, 0, 0).x, 22, 1, "the caption starts at the inset")
             var field = findChild(slider, "textField")
+            if (!field)
+                return
             // At most as far out as in a parameter panel: 14 px from the edge.
             var gap = tabs.width - field.mapToItem(tabs, field.width, 0).x
             verify(gap >= 13, "the value field inside the panel: " + gap)
+            var viewport = scrollViewport(tabs)
+            verify(viewport, "the panel shows in a scroll view")
+            var fieldRight = field.mapToItem(viewport, field.width, 0).x
+            verify(fieldRight <= viewport.width, "the field left of the scroll bar: " + fieldRight + " of " + viewport.width)
+            if (data.shown)
+                compare(field.text, data.shown)
+            verify(field.fittingWidth <= field.width, "the value whole: " + field.fittingWidth + " in " + field.width)
         }
 
         function test_color_and_luminosity_tabs_write_their_keys_data() {

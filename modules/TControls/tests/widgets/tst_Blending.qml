@@ -119,6 +119,34 @@ Item {
             compare(findChild(c, "blendModeButton").text, "Inv Screen", "None has no entry")
         }
 
+        // Each mode's name on the effect's button and on the layer selector
+        // ends left of the arrow; a short one shows whole.
+        function test_modeNamesClearOfTheArrow_data() {
+            return [
+                { tag: "effect button", selector: false },
+                { tag: "layer selector", selector: true }
+            ]
+        }
+        function test_modeNamesClearOfTheArrow(data) {
+            var owner = createTemporaryObject(layerOwner, testCase)
+            var c = data.selector ? createTemporaryObject(layerSelector, root, { procModule: owner }) : effectControl()
+            var button = findChild(c, data.selector ? "blendButton" : "blendModeButton")
+            waitForRendering(c)
+            var label = findChild(button, "label")
+            var arrow = findChild(button, "arrow")
+            for (var i = 0; i < BlendModes.names.length; ++i) {
+                if (data.selector)
+                    c.refresh(i)
+                else
+                    root.teffect.load("blendMode", i)
+                tryCompare(label, "text", BlendModes.names[i])
+                var labelRight = label.mapToItem(button, label.width, 0).x
+                verify(labelRight < arrow.mapToItem(button, 0, 0).x, label.text + " ends at " + labelRight)
+                if (label.text === "Normal")
+                    verify(!label.truncated)
+            }
+        }
+
         function test_opacity() {
             var c = effectControl()
             var slider = findChild(c, "opacity")

@@ -57,6 +57,7 @@ Item {
     Component { id: menuStyle; TMenuStyle {} }
     Component { id: placeholderSwitch; PmXToggleButtonStd {} }
     Component { id: comboBox; PmComboBox { width: 120; height: 27; model: ["One", "Two", "Three"] } }
+    Component { id: styledCombo; ComboBox { style: PmComboBoxStyle {} } }
 
     TestCase {
         id: testCase
@@ -255,6 +256,26 @@ Item {
             compare(c.currentText, "Grainy", "after a click the text no longer follows the index")
         }
 
+        // The hand-made box's text ends left of its arrow: whole when it
+        // fits, elided when the box is too narrow.
+        function test_hoverComboBoxTextClearOfTheArrow_data() {
+            return [
+                { tag: "short", text: "Soft", whole: true },
+                { tag: "too long", text: "Coarse Canvas Grain Deluxe", whole: false }
+            ]
+        }
+        function test_hoverComboBoxTextClearOfTheArrow(data) {
+            var c = createTemporaryObject(hoverCombo, root, { model: [data.text] })
+            waitForRendering(c)
+            var text = findChild(c, "boxText")
+            var arrow = findChild(c, "arrow")
+            compare(text.text, data.text)
+            var textRight = text.mapToItem(c, text.width, 0).x
+            verify(textRight <= arrow.mapToItem(c, 0, 0).x, "the text ends at " + textRight)
+            compare(arrow.mapToItem(c, arrow.width, 0).x, c.width - 16, "the arrow where it was")
+            compare(text.truncated, !data.whole)
+        }
+
         function test_comboBoxMenu() {
             var c = createTemporaryObject(comboBox, root)
             var menu = findChild(c, "popup")
@@ -271,6 +292,69 @@ Item {
             var placeholder = createTemporaryObject(placeholderSwitch, root)
             compare(placeholder.Layout.preferredWidth, 90)
             compare(placeholder.Layout.preferredHeight, 36)
+        }
+
+        // The label of a styled combo box ends left of its arrow: whole at the
+        // box's own width, which fits the widest entry, or at a width given
+        // that is wide enough; elided only in a box too narrow for it.
+        function test_styledComboBoxLabelClearOfTheArrow_data() {
+            var categories = ["Zorud Odori", "Zorud Odori DeveloperUse", "A2 Zorud Odori", "V2 LightFlare Developer"]
+            var attachments = ["Attach to Ray", "Attach to Horizontal", "Relative to Source", "Attatch to Image"]
+            return [
+                { tag: "category, own width", model: categories, index: 2, whole: true },
+                { tag: "widest category, own width", model: categories, index: 1, whole: true },
+                { tag: "widest attachment, own width", model: attachments, index: 1, whole: true },
+                { tag: "short kind, 100 wide", model: ["Disc", "Polygon", "Ring"], index: 2, width: 100, whole: true },
+                { tag: "attachment, 125 wide", model: attachments, index: 0, width: 125, whole: false },
+                { tag: "category, 125 wide", model: categories, index: 2, width: 125, whole: false },
+                { tag: "rows of a list model", model: "list", index: 1, whole: true }
+            ]
+        }
+
+        function test_styledComboBoxLabelClearOfTheArrow(data) {
+            var model = data.model
+            if (model === "list") {
+                model = Qt.createQmlObject("import QtQuick 2.5; ListModel { ListElement { text: \"All\" } "
+                                           + "ListElement { text: \"Favorites and Downloads\" } }", testCase)
+            }
+            var c = createTemporaryObject(styledCombo, root, { model: model, currentIndex: data.index })
+            if (data.width)
+                c.width = data.width
+            waitForRendering(c)
+            var label = findChild(c, "label")
+            var arrow = findChild(c, "arrow")
+            compare(label.text, c.textAt(data.index))
+            var arrowLeft = arrow.mapToItem(c, 0, 0).x
+            compare(arrowLeft + arrow.width, c.width - 8, "the arrow 8 px inside the right edge")
+            fuzzyCompare(label.mapToItem(c, 0, 0).x, 11, 0.5, "the label 5 px inside the box's padding")
+            var labelRight = label.mapToItem(c, label.width, 0).x
+            verify(labelRight < arrowLeft, "the label ends at " + labelRight + ", the arrow starts at " + arrowLeft)
+            compare(label.truncated, !data.whole, "elided only where it cannot fit")
+            if (data.whole)
+                verify(label.implicitWidth <= label.width, label.implicitWidth + " in " + label.width)
+        }
+
+        // The button-styled box keeps its label left of its wide arrow, in
+        // both looks, eliding what does not fit.
+        function test_hoverComboBoxLabelClearOfTheArrow_data() {
+            return [
+                { tag: "dark, short", light: false, value: "Small", whole: true },
+                { tag: "light, short", light: true, value: "Medium", whole: true },
+                { tag: "dark, too long", light: false, value: "Extra Large Size Deluxe", whole: false }
+            ]
+        }
+        function test_hoverComboBoxLabelClearOfTheArrow(data) {
+            var c = createTemporaryObject(pmHoverCombo, root, { width: 120, light: data.light,
+                                                                model: ["Small", "Medium", data.value] })
+            c.value = data.value
+            waitForRendering(c)
+            var label = findChild(c, "label")
+            var arrow = findChild(c, "arrow")
+            compare(label.text, data.value)
+            compare(arrow.mapToItem(c, arrow.width, 0).x, c.width - 8, "the arrow 8 px inside the right edge")
+            var labelRight = label.mapToItem(c, label.width, 0).x
+            verify(labelRight < arrow.mapToItem(c, 0, 0).x, "the label ends at " + labelRight)
+            compare(label.truncated, !data.whole)
         }
 
         function test_pmHoverComboBox() {

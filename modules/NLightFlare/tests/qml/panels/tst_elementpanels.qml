@@ -135,7 +135,8 @@ Item {
             if (p.kinds) {
                 verify(kinds !== null)
                 compare(kinds.model, p.kinds)
-                compare(kinds.width, p.kindsWidth)
+                verify(kinds.width >= p.kindsWidth, "at least the panel's width for it: " + kinds.width)
+                verify(!findChild(kinds, "label").truncated, "wide enough for its widest kind")
                 verify(kinds.mapToItem(panel, 0, 0).y < control(panel, "scaleToSprite").mapToItem(panel, 0, 0).y)
             } else {
                 compare(kinds, null)

@@ -113,7 +113,8 @@ Item {
             if (p.kinds) {
                 verify(kinds !== null)
                 compare(kinds.model, ["Disc", "Polygon", "Ring", "Edge Rings"])
-                compare(kinds.width, 100)
+                verify(kinds.width >= 100, "at least the panel's width for it: " + kinds.width)
+                verify(!findChild(kinds, "label").truncated, "wide enough for its widest kind")
                 compare(kinds.currentIndex, 0)
             } else {
                 compare(kinds, null)
