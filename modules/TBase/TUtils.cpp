@@ -21,6 +21,7 @@
 #include <QSysInfo>
 #include <QTextCodec>
 #include <QTextStream>
+#include <memory>
 #include <opencv2/highgui.hpp>
 
 namespace {
@@ -52,6 +53,23 @@ bool writeNewImageFile(const QImage& image, const QString& path)
                << file.errorString();
     file.remove();
     return false;
+}
+
+// The reader of an image file, its format from the content.
+std::unique_ptr<QImageReader> imageReader(const QString& path)
+{
+    auto reader = std::make_unique<QImageReader>(path);
+    reader->setDecideFormatFromContent(true);
+    return reader;
+}
+
+// Why the reader's image is not decoded (see imageSizeRefusal).
+QString sizeRefusal(QImageReader& reader)
+{
+    std::string failure;
+    if (ImageIOManager::fitsPixelBudget(reader.size(), failure))
+        return QString();
+    return QString::fromStdString(failure);
 }
 
 } // namespace
@@ -175,16 +193,25 @@ QString TUtils::getFileLastModified(const QString& fileName)
     return info.lastModified().toString(Qt::TextDate);
 }
 
+QString TUtils::imageSizeRefusal(const QString& filename)
+{
+    return sizeRefusal(*imageReader(filename));
+}
+
 bool TUtils::resizeImageFile(const QString& inputImageFile, const QString& resizedImageFile,
                              const QSize& outImageSize)
 {
     if (QFileInfo::exists(resizedImageFile))
         return false;
-    QImageReader reader(inputImageFile);
-    reader.setDecideFormatFromContent(true);
-    const QImage image = reader.read();
+    const auto reader = imageReader(inputImageFile);
+    const QString refusal = sizeRefusal(*reader);
+    if (!refusal.isEmpty()) {
+        qWarning().noquote() << "TUtils::resizeImageFile() - not read:" << inputImageFile << "-" << refusal;
+        return false;
+    }
+    const QImage image = reader->read();
     if (image.isNull()) {
-        qWarning() << "TUtils::resizeImageFile() - cannot read" << inputImageFile << reader.errorString();
+        qWarning() << "TUtils::resizeImageFile() - cannot read" << inputImageFile << reader->errorString();
         return false;
     }
     const QImage scaled = image.scaled(outImageSize, Qt::KeepAspectRatio, Qt::FastTransformation);

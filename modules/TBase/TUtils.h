@@ -46,8 +46,14 @@ public:
     // A "file" or "zmrc" URL; (-1, -1) for any other scheme.
     Q_INVOKABLE QSize getUrlImageSize(const QUrl& fileUrl);
     Q_INVOKABLE QString getFileLastModified(const QString& fileName);
-    // False, touching nothing, when the output exists; false when reading or
-    // writing fails (no output is left behind then).
+    // Why the image file is not decoded: empty when the size its header
+    // declares fits the pixel budget the photo reader applies, else in words
+    // for the person who chose it ("the image is too large (60000 × 60000
+    // pixels)").
+    Q_INVOKABLE QString imageSizeRefusal(const QString& filename);
+    // False, touching nothing, when the output exists or the input is refused
+    // by imageSizeRefusal; false when reading or writing fails (no output is
+    // left behind then).
     Q_INVOKABLE bool resizeImageFile(const QString& inputImageFile, const QString& resizedImageFile,
                                      const QSize& outImageSize);
     // False when anything exists at the output path.

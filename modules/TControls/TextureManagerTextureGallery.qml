@@ -73,6 +73,11 @@ TextureManagerPane {
             importTextureDialog.open()
     }
 
+    // Why a file was not imported, naming it.
+    function failureLine(fileUrl, error) {
+        return "Cannot import \"" + TUtils.urlToFileName(fileUrl) + "\": " + (error.reason || error.message || error) + "."
+    }
+
     // Imports the files one by one into the current category; between two
     // files the progress dialog repaints and may be cancelled.
     function importFiles(fileUrls) {
@@ -84,14 +89,14 @@ TextureManagerPane {
         p.importRunning = true
         console.log("begin sql debug output: ")
         var collected = []
-        var errors = 0
+        var failures = []
         for (var i = 0; i < fileUrls.length && !importTextureDialog.cancelPress; ++i) {
             try {
                 collected.push(tDatabase.resource.importTexture(TUtils.urlToLocalFilePath(fileUrls[i]), currentCategory)
                                + "\n\n")
             } catch (error) {
                 console.log(error.message || error)
-                ++errors
+                failures.push(failureLine(fileUrls[i], error))
             }
             TUtils.processEvents()
             copyingTextureDialog.filesCopied = String(i + 1)
@@ -99,8 +104,8 @@ TextureManagerPane {
         p.importRunning = false
         collected.forEach(function (text) { console.log(text) })
         var status = "Successfully imported " + collected.length + " textures."
-        if (errors > 0)
-            status += "\nWith " + errors + " error" + (errors > 1 ? "s" : "") + "."
+        if (failures.length > 0)
+            status += "\nWith " + failures.length + " error" + (failures.length > 1 ? "s" : "") + ".\n" + failures.join("\n")
         copyingTextureDialog.status = status
         try {
             currentTextures = loadTextures()
@@ -248,12 +253,16 @@ TextureManagerPane {
         property alias status: statusLine.text
         title: qsTr("Copying Textures...")
         width: 300
-        height: 150
+        // Room for two status lines; taller while it says why files were not
+        // imported.
+        height: 150 + Math.max(0, statusView.height - 2 * statusMetrics.height)
         standardButtons: status === "" ? StandardButton.Cancel : StandardButton.Ok
         onRejected: importTextureDialog.cancelPress = true
 
         Item {
             id: progressContent
+            // As wide as the dialog's content area, inside its margins.
+            width: parent ? parent.width : implicitWidth
             implicitWidth: 300
             implicitHeight: 100
             Text {
@@ -278,12 +287,25 @@ TextureManagerPane {
                 width: Math.max(0, progressContent.width * Number(copyingTextureDialog.filesCopied)
                                    / Math.max(1, Number(copyingTextureDialog.totalFiles)) - 20)
             }
-            Text {
-                id: statusLine
-                objectName: "statusLine"
+            FontMetrics {
+                id: statusMetrics
+                font: statusLine.font
+            }
+            ScrollView {
+                id: statusView
+                objectName: "statusView"
                 anchors.top: progressBar.bottom
                 anchors.topMargin: 10
                 x: 10
+                width: progressContent.width - 20
+                height: Math.min(statusLine.implicitHeight, 200)
+                horizontalScrollBarPolicy: Qt.ScrollBarAlwaysOff
+                Text {
+                    id: statusLine
+                    objectName: "statusLine"
+                    width: statusView.viewport.width
+                    wrapMode: Text.Wrap
+                }
             }
         }
     }

@@ -76,8 +76,24 @@ Item {
                                  getFileOutputUrl(textureFilePrefix, textureGuid, textureFileSuffix, ".png")])
         }
 
+        // An error that also says, in words for the person who chose the
+        // file, why it was not imported.
+        function withReason(error, reason) {
+            error.reason = reason
+            return error
+        }
+
+        function fileTypeReason(fileType) {
+            return (!fileType ? "its name has no file type" : "its file type is " + fileType)
+                + ", and textures are made from PNG files"
+        }
+
         function exportGeneratedImagesToLocalAppData(originalFileUrl, textureFilePrefix, textureGuid, textureFileSuffix,
                                                      generateTXFile) {
+            // Nothing is decoded, nor written, for an image beyond the pixel budget.
+            var refusal = TUtils.imageSizeRefusal(originalFileUrl)
+            if (refusal)
+                throw withReason(new Error(refusal), refusal)
             var files = generatedFiles(textureFilePrefix, textureGuid, textureFileSuffix, generateTXFile)
             if (generateTXFile)
                 exportTxFileToLocalAppData(originalFileUrl, files[0])
@@ -100,7 +116,8 @@ Item {
         // file that was there before; what counts is that the file is there.
         function checkWritten(functionName, outputUrl) {
             if (!TUtils.fileExists(outputUrl))
-                throw new Error("TControllerTexture::" + functionName + "(): " + outputUrl + " was not written")
+                throw withReason(new Error("TControllerTexture::" + functionName + "(): " + outputUrl + " was not written"),
+                                 "the picture could not be read, or its texture files could not be written")
         }
 
         function checkDatabaseForImageExtension(imageExtensionToCheck) {
@@ -202,6 +219,7 @@ Item {
             p.checkDatabaseForImageExtension(fileType)
         } catch (error) {
             error.message = p.importPrefix + "cannot import texture image of file type: " + fileType
+            p.withReason(error, p.fileTypeReason(fileType))
             console.log(error.message)
             throw error
         }

@@ -42,17 +42,6 @@ std::string unopenedFailure(const std::string& path)
     return "it is not an image file the program can read";
 }
 
-// A declared size beyond the pixel budget is refused before anything is
-// allocated for it.
-bool fitsBudget(const OIIO::ImageSpec& spec, std::string& failure)
-{
-    if (std::int64_t(spec.width) * std::int64_t(spec.height) <= PixelBudget::maxPixels())
-        return true;
-    failure = "the image is too large (" + std::to_string(spec.width) + " \u00d7 " + std::to_string(spec.height)
-              + " pixels)";
-    return false;
-}
-
 // All samples of the first (at most four) channels at 16 bits.
 bool readPixels(OIIO::ImageInput& input, cv::Mat& pixels, std::string& reason)
 {
@@ -110,7 +99,7 @@ bool ImageFileReader::read(const std::string& path, cv::Mat& image, Zanther::Fil
     cv::Mat pixels;
     if (!input)
         failure = unopenedFailure(path);
-    else if (!fitsBudget(input->spec(), failure))
+    else if (!PixelBudget::fits(input->spec().width, input->spec().height, failure))
         reason = "declared size beyond the pixel budget";
     else if (!readPixels(*input, pixels, reason))
         failure = "the file is damaged or incomplete";

@@ -4,6 +4,7 @@
 #include "ImageDepth.h"
 #include "ImageFileReader.h"
 #include "ImageFileWriter.h"
+#include "PixelBudget.h"
 #include "TextureFile.h"
 
 #include <QDebug>
@@ -227,6 +228,11 @@ QSize ImageIOManager::getImageSize(const QString& path)
         return true;
     });
     return size;
+}
+
+bool ImageIOManager::fitsPixelBudget(const QSize& size, std::string& failure)
+{
+    return Imagecore::detail::PixelBudget::fits(size.width(), size.height(), failure);
 }
 
 bool ImageIOManager::generateMipImageTIFFFile(const QString& inputImageFile, const QString& outputImageTIFFFile)

@@ -63,5 +63,13 @@ std::int64_t PixelBudget::maxPixels()
     return budget;
 }
 
+bool PixelBudget::fits(std::int64_t width, std::int64_t height, std::string& failure)
+{
+    if (width * height <= maxPixels())
+        return true;
+    failure = "the image is too large (" + std::to_string(width) + " \u00d7 " + std::to_string(height) + " pixels)";
+    return false;
+}
+
 } // namespace detail
 } // namespace Imagecore

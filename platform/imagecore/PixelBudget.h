@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace Imagecore {
 namespace detail {
@@ -20,6 +21,9 @@ public:
 
     static std::int64_t maxPixels();
     static std::int64_t maxPixelsFor(std::int64_t usableBytes);
+    // Whether a file that declares width x height pixels may be decoded; when
+    // not, `failure` says so in words for the person who chose the file.
+    static bool fits(std::int64_t width, std::int64_t height, std::string& failure);
 
     // The smallest of the limits that bind this process; 0 when none is known.
     static std::int64_t usableMemoryBytes();

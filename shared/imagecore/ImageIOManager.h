@@ -80,6 +80,11 @@ public:
     // The stored pixel size (no orientation applied); (-1, -1) when the file
     // cannot be read.
     static QSize getImageSize(const QString& path);
+    // Whether an image that declares `size` may be decoded at all: false
+    // beyond the pixels loadFile takes (what this process's memory holds
+    // while it reads), `failure` then says so as loadFile would ("the image
+    // is too large (60000 × 60000 pixels)").
+    static bool fitsPixelBudget(const QSize& size, std::string& failure);
 
     // Writes the ".tx" texture of an image file: a tiled, mip-mapped TIFF,
     // 8-bit RGB(A) sRGB, upright. Replaces an existing output.

@@ -60,15 +60,17 @@ void FileDialogTyper::stop()
         m_thread.join();
 }
 
-// The first shown window of the title other than `other`.
+// The first shown window of the title other than `other`; the screen's root
+// window, which has no title either, is none.
 std::string FileDialogTyper::waitForWindow(const std::string& title, const std::string& other) const
 {
+    const std::string root = firstLine(xdotool({"search", "--maxdepth", "0", "--name", ""}));
     while (!m_stop) {
         const std::string shown = xdotool({"search", "--onlyvisible", "--name", "^" + title + "$"});
         for (std::size_t at = 0; at < shown.size();) {
             const std::size_t end = std::min(shown.find('\n', at), shown.size());
             const std::string window = shown.substr(at, end - at);
-            if (!window.empty() && window != other)
+            if (!window.empty() && window != other && window != root)
                 return window;
             at = end + 1;
         }

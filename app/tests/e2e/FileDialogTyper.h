@@ -19,7 +19,8 @@ class XScreenGrabber;
 // "wheel:<fx>,<dy>,<turns>" turns the wheel down over the point at fx of the
 // window's width, dy pixels above its bottom edge. An entry with confirm
 // answers the question a second window of the same title then asks with
-// those keys. Keys go through xdotool on the X display.
+// those keys. An empty title stands for a dialog shown without one. Keys go
+// through xdotool on the X display.
 class FileDialogTyper
 {
 public:

@@ -7,12 +7,16 @@
 // preferences, and a second start on it. NodeEditorDriver.qml and
 // NodeEditorStartDriver.qml play the person inside the program; this side
 // types into the file dialogs, plays the pointer and keys and checks what
-// the runs left.
+// the runs left. TextureImportDriver.qml imports a picture beyond the pixel
+// budget and a JPEG in the texture manager.
 #include "E2eChecks.h"
 #include "FileDialogTyper.h"
+#include "GreyPngBomb.h"
 #include "NodeEditorPath.h"
 
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <opencv2/imgproc.hpp>
 
@@ -112,4 +116,50 @@ TEST_F(NodeEditorPersonPath, TreeBuiltEditedSavedAsImageAndPresetThenStartsOnThe
     EXPECT_EQ(second.exitCode, 0) << second.err;
     expectSteps(second.err, {"node editor", "opened without a dialog astronaut.png", "exit"});
     EXPECT_EQ(second.err.find("Ambiguous shortcut overload"), std::string::npos) << "Ctrl+Q has one owner";
+}
+
+// "Dlg Texture", Import of a grey PNG whose complete image data holds 60000 x
+// 60000 pixels, then of a JPEG: neither is imported, each box names the file
+// and why, the process's peak resident size hardly grows and nothing is
+// written into the resource folder.
+TEST_F(NodeEditorPersonPath, TextureImportRefusesAPictureBeyondThePixelBudgetAndSaysWhy)
+{
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZV_TESTDATA_DIR "/astronaut.png"), pictures() + "/astronaut.png"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZV_TESTDATA_DIR "/rocket.jpg"), pictures() + "/rocket.jpg"));
+    ASSERT_TRUE(zvtest::writeGreyPngBomb(pictures() + "/bomb.png", 60000, 60000));
+
+    // The import dialog has no title.
+    FileDialogTyper dialogs({{"Open an Image", "~/Pictures/astronaut.png"}, {"", "~/Pictures/bomb.png"},
+                             {"", "~/Pictures/rocket.jpg"}},
+                            pictures() + "/filedialog-");
+    const ProcessResult result = run("TextureImportDriver.qml");
+    dialogs.stop();
+    keepArtefacts(pictures(), "textureimport");
+
+    ASSERT_FALSE(result.timedOut) << result.err;
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    expectSteps(result.err, {"node editor", "opened 512 512", "texture manager", "import box 1", "import box 2", "exit"});
+    EXPECT_EQ(dialogs.typed(), 3) << "the open dialog and both import dialogs are answered";
+    for (const char* box :
+         {"e2e: box 1 Successfully imported 0 textures. | With 1 error. | Cannot import \"bomb.png\": the image is too "
+          "large (60000 \u00d7 60000 pixels).",
+          "e2e: box 2 Successfully imported 0 textures. | With 1 error. | Cannot import \"rocket.jpg\": its file type is "
+          "JPG, and textures are made from PNG files."})
+        EXPECT_TRUE(contains(result.err, box)) << box << "\n" << result.err;
+
+    const QString log = QString::fromStdString(result.err);
+    const QRegularExpressionMatch peak = QRegularExpression("e2e: peak growth kB (-?\\d+)").match(log);
+    ASSERT_TRUE(peak.hasMatch()) << result.err;
+    EXPECT_LT(peak.captured(1).toInt(), 256 * 1024) << "the pixels are never decoded";
+    const QRegularExpressionMatch files = QRegularExpression("e2e: resource files (\\d+) then (\\d+)").match(log);
+    ASSERT_TRUE(files.hasMatch()) << result.err;
+    EXPECT_EQ(files.captured(2), files.captured(1));
+    const QString zmrc = env.root() + "/data/Zanther/Filter Mosarco/zmrc";
+    EXPECT_EQ(QDir(zmrc).entryList(QDir::Files).size(), files.captured(1).toInt()) << "nothing written there";
+
+    for (const char* grab : {"import box 1", "import box 2"}) {
+        const cv::Mat box = readColour(pictures() + "/" + grab + ".png");
+        ASSERT_FALSE(box.empty()) << grab;
+        EXPECT_GT(box.rows, 150) << grab << ": the box grows to hold its reason";
+    }
 }

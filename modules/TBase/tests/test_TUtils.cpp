@@ -1,5 +1,9 @@
 #include "TUtils.h"
 
+#include "GreyPngBomb.h"
+#include "LogRecorder.h"
+#include "ResidentMemory.h"
+
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
@@ -84,6 +88,32 @@ TEST_F(TUtilsResizeImageFile, FailedReadsAndWritesReturnFalseAndLeaveNothing)
         EXPECT_FALSE(utils.resizeImageFile(c.input, c.output, QSize(60, 40)));
         EXPECT_FALSE(QFile::exists(c.output));
     }
+}
+
+// A grey PNG whose complete image data holds 60000 x 60000 pixels, more than
+// the pixel budget lets a file declare: its header is read, its pixels are
+// not, and no copy of any size is written.
+TEST_F(TUtilsResizeImageFile, AFileBeyondThePixelBudgetIsRefusedBeforeItsPixelsAreDecoded)
+{
+    const QString bomb = folder.filePath("bomb.png");
+    ASSERT_TRUE(zvtest::writeGreyPngBomb(bomb, 60000, 60000));
+    const QString tooLarge = QStringLiteral("the image is too large (60000 \u00d7 60000 pixels)");
+    EXPECT_EQ(utils.imageSizeRefusal(bomb), tooLarge);
+    EXPECT_EQ(utils.imageSizeRefusal(kPhoto), QString());
+    EXPECT_EQ(utils.imageSizeRefusal(folder.filePath("missing.png")), QString()) << "left to the reader";
+
+    zvtest::LogRecorder::Scope log;
+    ASSERT_TRUE(zvtest::resetPeakResident());
+    const double before = zvtest::statusMB("VmRSS");
+    for (const QSize box : {QSize(500, 500), QSize(60000, 60000)}) {
+        const QString out = folder.filePath(QString("copy %1.png").arg(box.width()));
+        EXPECT_FALSE(utils.resizeImageFile(bomb, out, box));
+        EXPECT_FALSE(QFile::exists(out));
+    }
+    EXPECT_LT(zvtest::statusMB("VmHWM") - before, 256.0) << "peak resident growth in MB";
+    const QStringList said = zvtest::LogRecorder::matching(tooLarge);
+    ASSERT_EQ(said.size(), 2);
+    EXPECT_TRUE(said.front().contains(bomb)) << said.front().toStdString();
 }
 
 } // namespace

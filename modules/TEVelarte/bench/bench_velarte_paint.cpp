@@ -14,12 +14,12 @@
 // "brushify_over_paint" is its time over the mean paint time, for rows that
 // paint at the photo's full size.
 #include "EffectBench.h"
+#include "ResidentMemory.h"
 #include "TEFactory.h"
 #include "TUid.h"
 #include "TVelarte.h"
 #include "TVelarteWorker.h"
 
-#include <QFile>
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
@@ -67,30 +67,9 @@ double brushifySeconds(const cv::Mat& image)
     return seconds;
 }
 
-// Lets the next peakResidentMB() report the peak from now on.
-void resetPeakResident()
-{
-    QFile refs(QStringLiteral("/proc/self/clear_refs"));
-    if (refs.open(QIODevice::WriteOnly))
-        refs.write("5");
-}
-
-// A field of /proc/self/status in MB ("VmHWM", "VmRSS").
-double statusMB(const char* field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray key = QByteArray(field) + ':';
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(key))
-            return line.mid(key.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return 0;
-}
-
 double peakResidentMB()
 {
-    return statusMB("VmHWM");
+    return zvtest::statusMB("VmHWM");
 }
 
 constexpr int kTimeoutMs = 600000;
@@ -105,8 +84,8 @@ void timeFullPaints(benchmark::State& state, TVelarte& effect, const cv::Mat& im
         state, effect, outputMode, kTimeoutMs,
         [&] {
             effect.setInput(TSMat(image, TUid().uid()));
-            resetPeakResident();
-            before = statusMB("VmRSS");
+            zvtest::resetPeakResident();
+            before = zvtest::statusMB("VmRSS");
         },
         [&] {
             peak = std::max(peak, peakResidentMB());

@@ -2,6 +2,7 @@
 // folders lie in a fresh temporary folder for the whole run (the local storage
 // keeps one connection per database name for the process), and the tests get
 // the log and a few file and image helpers as the module "TPresetsTest" 1.0.
+#include "GreyPngBomb.h"
 #include "Imagecore.h"
 #include "LogRecorder.h"
 
@@ -59,6 +60,13 @@ public:
         if (width > 0 && height > 0)
             image = image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         return image.save(target);
+    }
+    // A grey PNG at target whose complete image data holds width x height
+    // black pixels, in a file of about a thousandth of that.
+    Q_INVOKABLE bool writeGreyPngBomb(const QString& target, int width, int height) const
+    {
+        return QDir().mkpath(QFileInfo(target).path())
+               && zvtest::writeGreyPngBomb(target, quint32(width), quint32(height));
     }
     // The first byteCount bytes of source at target.
     Q_INVOKABLE bool writeTruncatedCopy(const QString& source, const QString& target, int byteCount) const

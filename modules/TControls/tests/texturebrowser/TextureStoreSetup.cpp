@@ -3,6 +3,7 @@
 // fresh temporary folder whose path holds a blank and a "#", and the resource
 // folder starts as a copy of the generated brushes and canvases. The tests get
 // the log and a few file helpers as the module "TextureTest" 1.0.
+#include "GreyPngBomb.h"
 #include "Imagecore.h"
 #include "LogRecorder.h"
 
@@ -49,6 +50,13 @@ public:
     {
         const QImage image(source);
         return !image.isNull() && QDir().mkpath(QFileInfo(target).path()) && image.save(target);
+    }
+    // A grey PNG at target whose complete image data holds width x height
+    // black pixels, in a file of about a thousandth of that.
+    Q_INVOKABLE bool writeGreyPngBomb(const QString& target, int width, int height) const
+    {
+        return QDir().mkpath(QFileInfo(target).path())
+               && zvtest::writeGreyPngBomb(target, quint32(width), quint32(height));
     }
     Q_INVOKABLE bool writeText(const QString& target, const QString& text) const
     {

@@ -57,6 +57,17 @@ TextureShell {
             return found
         }
 
+        function buttonOf(item, text) {
+            if (item.text === text && item.clicked !== undefined && item.visible)
+                return item
+            for (var i = 0; i < item.children.length; ++i) {
+                var found = buttonOf(item.children[i], text)
+                if (found)
+                    return found
+            }
+            return null
+        }
+
         // A picture file for an import, as a file URL.
         function photoUrl(fileName) {
             photoCount += 1
@@ -231,20 +242,39 @@ TextureShell {
         }
 
         function test_import_summary_data() {
+            var unreadable = "the picture could not be read, or its texture files could not be written"
             return [
                 { tag: "one of three unreadable", files: ["a.png", "broken.png", "b.png"],
-                  status: "Successfully imported 2 textures.\nWith 1 error." },
+                  status: "Successfully imported 2 textures.\nWith 1 error.\nCannot import \"broken.png\": " + unreadable
+                          + "." },
                 { tag: "two of five failing", files: ["a.png", "broken.png", "c.png", "notes.txt", "d.png"],
-                  status: "Successfully imported 3 textures.\nWith 2 errors." },
+                  status: "Successfully imported 3 textures.\nWith 2 errors.\nCannot import \"broken.png\": " + unreadable
+                          + ".\nCannot import \"notes.txt\": its file type is TXT, and textures are made from PNG files." },
+                { tag: "a JPEG and a picture beyond the pixel budget", files: ["photo.jpg", "bomb.png", "e.png"],
+                  status: "Successfully imported 1 textures.\nWith 2 errors.\nCannot import \"photo.jpg\": its file "
+                          + "type is JPG, and textures are made from PNG files.\nCannot import \"bomb.png\": the image is "
+                          + "too large (60000 \u00d7 60000 pixels)." },
                 { tag: "no failure", files: ["a.png", "b.png"], status: "Successfully imported 2 textures." }
             ]
         }
 
+        // A picture file of that name: unreadable for "broken" and ".txt"
+        // names, a grey PNG of 60000 x 60000 pixels for "bomb".
+        function importedUrl(name) {
+            if (name.indexOf("broken") === 0 || name.indexOf(".txt") > 0)
+                return brokenUrl(name)
+            if (name.indexOf("bomb") !== 0)
+                return photoUrl(name)
+            photoCount += 1
+            var path = TestEnv.dataFolder + "/photos/" + photoCount + "/" + name
+            verify(TestEnv.writeGreyPngBomb(path, 60000, 60000), path)
+            return TUtils.localFilePathToUrl(path)
+        }
+
         function test_import_summary(data) {
             openWith(["Imports"])
-            var urls = data.files.map(function (name) {
-                return name.indexOf("broken") === 0 || name.indexOf(".txt") > 0 ? brokenUrl(name) : photoUrl(name)
-            })
+            var urls = data.files.map(importedUrl)
+            var resourceFiles = TUtils.directoryList(TUtils.zmrcFolder()).length
             gallery().importFiles(urls)
             var progress = part("copyingTextureDialog")
             verify(progress.visible)
@@ -254,7 +284,21 @@ TextureShell {
             compare(progress.standardButtons, StandardButton.Ok)
             var imported = data.files.length - (data.status.match(/With (\d)/) ? Number(data.status.match(/With (\d)/)[1]) : 0)
             compare(gallery().currentTextures.length, imported, "the grid is reloaded")
+            compare(TUtils.directoryList(TUtils.zmrcFolder()).length, resourceFiles + 2 * imported,
+                    "a thumbnail and a copy for each imported file, nothing for the others")
             compare(loggedWith("begin sql debug output: ").length, 1)
+            // The box grows to show the whole status above its button.
+            var view = part("statusView")
+            tryCompare(view, "height", part("statusLine").height)
+            var ok = buttonOf(progress.contentItem, "OK")
+            verify(ok)
+            var bottom = function () { return view.mapToItem(null, 0, view.height).y }
+            // The window takes its new height once the display has resized it.
+            tryVerify(function () { return bottom() <= ok.mapToItem(null, 0, 0).y }, 5000,
+                      "the status ends at " + bottom() + ", the button starts at " + ok.mapToItem(null, 0, 0).y)
+            verify(part("statusLine").paintedWidth <= view.width, "the lines wrap")
+            var right = view.mapToItem(null, view.width, 0).x
+            verify(right < progress.contentItem.width, "inside the box: " + right + " in " + progress.contentItem.width)
         }
 
         function test_imported_files_lie_in_the_resource_folder_and_in_the_grid() {

@@ -27,6 +27,14 @@ QtObject {
         return path
     }
 
+    // A grey PNG whose complete image data holds 60000 x 60000 pixels.
+    function bomb() {
+        var path = target("bomb.png")
+        if (!TestEnv.writeGreyPngBomb(path, 60000, 60000))
+            throw new Error("TexturePhotos: cannot write " + path)
+        return path
+    }
+
     // A PNG cut off after its header and the first image data.
     function truncatedPng() {
         var path = target("truncated.png")

@@ -67,7 +67,7 @@ TestCase {
         try {
             work()
         } catch (error) {
-            return { "message": error.message, "lines": TestEnv.messages().filter(function (m) { return m.indexOf("ERROR:") === 0 }) }
+            return { "message": error.message, "reason": error.reason, "lines": TestEnv.messages().filter(function (m) { return m.indexOf("ERROR:") === 0 }) }
         }
         fail("no error")
     }
@@ -131,8 +131,10 @@ TestCase {
 
     function test_refused_file_types_data() {
         return [
-            { "tag": "JPG", "fileName": "photo.JPG", "type": "JPG" },
-            { "tag": "no extension", "fileName": "photo", "type": "" }
+            { "tag": "JPG", "fileName": "photo.JPG", "type": "JPG",
+              "reason": "its file type is JPG, and textures are made from PNG files" },
+            { "tag": "no extension", "fileName": "photo", "type": "",
+              "reason": "its name has no file type, and textures are made from PNG files" }
         ]
     }
 
@@ -146,6 +148,7 @@ TestCase {
         var line = importLine + "cannot import texture image of file type: " + data.type
         compare(failed.message, line)
         compare(failed.lines, [line])
+        compare(failed.reason, data.reason, "told to the person")
         compare(resourceFiles().length, files)
         compare([count("texture"), count("resource")], rows)
     }
@@ -160,8 +163,25 @@ TestCase {
         compare(failed.lines.length, 1)
         verify(failed.lines[0].indexOf(importLine + "There was a problem importing texture " + path
                                        + " while exporting texture images to local app data. Details: ") === 0, failed.lines[0])
+        compare(failed.reason, "the picture could not be read, or its texture files could not be written")
         compare(resourceFiles(), files)
         compare(count("texture"), textures)
+    }
+
+    // A PNG whose complete image data holds more pixels than the budget lets
+    // a file declare: refused from its header, before anything is decoded or
+    // written.
+    function test_png_beyond_the_pixel_budget_is_refused_before_decoding() {
+        var path = photos.bomb()
+        var files = resourceFiles()
+        var rows = [count("texture"), count("resource")]
+        var failed = failure(function () { resource.importTexture(path, category) })
+        var tooLarge = "the image is too large (60000 \u00d7 60000 pixels)"
+        compare(failed.reason, tooLarge)
+        compare(failed.lines, [importLine + "There was a problem importing texture " + path
+                               + " while exporting texture images to local app data. Details: " + tooLarge])
+        compare(resourceFiles(), files)
+        compare([count("texture"), count("resource")], rows)
     }
 
     // A category record without a guid: the store refuses the texture row
