@@ -53,9 +53,12 @@ ColumnLayout {
     TToolBar {
         Layout.fillWidth: true
 
+        // No spacing between the buttons: with it the row is wider than the
+        // panel and "ClearAll" runs under the scroll bar.
         RowLayout {
             width: parent.width
             anchors.verticalCenter: parent.verticalCenter
+            spacing: 0
 
             Item { Layout.preferredWidth: 10 }
             TToolButtonIcon {
