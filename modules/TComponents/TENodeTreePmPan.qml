@@ -213,6 +213,9 @@ ColumnLayout {
         objectName: "nodGUILoader"
         teffect: top.teffect
         Layout.preferredWidth: top.width
+        // The loader keeps the height of a panel it unloaded: without a panel
+        // the area takes no room.
+        Layout.preferredHeight: item ? item.implicitHeight : 0
 
         onLoadReply: {
             var root = clist.currentRoot
