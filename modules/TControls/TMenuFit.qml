@@ -4,7 +4,8 @@ import QtQuick.Window 2.2
 // Keeps an open menu (the popup's content item, the control of its menu
 // style) inside the program window it was opened from: the menu is at most
 // as high as that window, it scrolls beyond, and a menu that would run past
-// the window's bottom is moved up until it ends there.
+// the window's bottom (or, opened from the window itself, its right edge) is
+// moved up (or left) until it ends there.
 Item {
     id: fit
 
@@ -29,12 +30,18 @@ Item {
         var bottom = programWindow.y + programWindow.height
         if (popupWindow.y + popupWindow.height > bottom)
             popupWindow.y = Math.max(programWindow.y, bottom - popupWindow.height)
+        // A sub-menu beside its menu is left where the toolkit put it.
+        var right = programWindow.x + programWindow.width
+        if (popupWindow.transientParent === programWindow && popupWindow.x + popupWindow.width > right)
+            popupWindow.x = Math.max(programWindow.x, right - popupWindow.width)
     }
 
     Connections {
         target: fit.popupWindow
         function onVisibleChanged() { fit.keepInside() }
+        function onXChanged() { fit.keepInside() }
         function onYChanged() { fit.keepInside() }
+        function onWidthChanged() { fit.keepInside() }
         function onHeightChanged() { fit.keepInside() }
     }
 }
