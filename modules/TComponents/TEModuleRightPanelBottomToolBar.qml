@@ -41,7 +41,12 @@ TToolBar {
             anchors.topMargin: 10
         }
 
-        Row {
+        // Undo sits 5 from the column's left edge and Apply 10 from its right; the
+        // gap between Redo and Cancel (135 beside buttons 40 wide) gives way to
+        // captions wider than their buttons, so that no button leaves the bar.
+        RowLayout {
+            anchors.left: parent.left
+            anchors.leftMargin: 5
             anchors.right: parent.right
             anchors.rightMargin: 10
             anchors.top: blendControl.bottom
@@ -54,19 +59,19 @@ TToolBar {
                 action: _bar.actions ? _bar.actions.actUndo : null
                 iconSource: "qrc:/TComponents/icons/undo.png"
             }
-            Item { width: 5; height: 1 }
+            Item { Layout.preferredWidth: 5 }
             TToolButtonIcon {
                 id: redoButton
                 action: _bar.actions ? _bar.actions.actRedo : null
                 iconSource: "qrc:/TComponents/icons/redo.png"
             }
-            Item { width: 135; height: 1 }
+            Item { Layout.fillWidth: true }
             TToolButtonIcon {
                 id: cancelButton
                 objectName: "cancelButton"
                 action: _bar.actions ? _bar.actions.actCancel : null
             }
-            Item { width: 5; height: 1 }
+            Item { Layout.preferredWidth: 5 }
             TToolButtonIcon {
                 id: applyButton
                 objectName: "applyButton"

@@ -24,6 +24,10 @@ ColumnLayout {
         id: titleBar
         objectName: "titleBar"
         Layout.preferredWidth: TC.widthRightPan
+        // No wider than the frame (a node tree's frame beside a scroll bar is
+        // narrower), so that Reset stays whole.
+        Layout.fillWidth: true
+        Layout.maximumWidth: TC.widthRightPan
 
         Text {
             id: _title

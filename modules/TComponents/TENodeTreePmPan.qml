@@ -53,9 +53,12 @@ ColumnLayout {
     TToolBar {
         Layout.fillWidth: true
 
+        // No spacing between the buttons: with it the row is wider than the
+        // panel and "ClearAll" runs under the scroll bar.
         RowLayout {
             width: parent.width
             anchors.verticalCenter: parent.verticalCenter
+            spacing: 0
 
             Item { Layout.preferredWidth: 10 }
             TToolButtonIcon {
@@ -210,6 +213,9 @@ ColumnLayout {
         objectName: "nodGUILoader"
         teffect: top.teffect
         Layout.preferredWidth: top.width
+        // The loader keeps the height of a panel it unloaded: without a panel
+        // the area takes no room.
+        Layout.preferredHeight: item ? item.implicitHeight : 0
 
         onLoadReply: {
             var root = clist.currentRoot

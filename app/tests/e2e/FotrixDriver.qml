@@ -4,7 +4,9 @@ import TBase 1.0
 // Test root that plays a person at the photo-lab screen of the node-editor
 // edition: the welcome box closed, a photo opened, the chooser's
 // "fotrix (test)" card, the "LAYERS" panel with the node tree and the
-// text-field page, the "MASK" panel opened and closed, a number typed into a
+// text-field page, the right panel's buttons whole, the last entry of the
+// node tree's "Add.." menu reached with its down arrow and added, "ClearAll",
+// the "MASK" panel opened and closed, a number typed into a
 // text field, Apply back to the top-level screen and Exit. Input, grabs and
 // log lines as in E2eDriver.
 E2eDriver {
@@ -46,6 +48,12 @@ E2eDriver {
     }
 
     function countPreview() { ++previews }
+
+    // The item lies inside the frame's rectangle.
+    function whole(item, frame) {
+        var p = item.mapToItem(frame, 0, 0)
+        return p.x >= 0 && p.y >= 0 && p.x + item.width <= frame.width && p.y + item.height <= frame.height
+    }
 
     // Clicks the panel's title and waits for the state it toggles to.
     function toggle(panel, state, then) {
@@ -107,6 +115,52 @@ E2eDriver {
                 logViewRect()
                 grab("default", nextStep)
             }, function () { return inputWidth() > 0 })
+        },
+        function () {
+            // At the window's size every button of the right panel shows whole.
+            var tree = findShown(entry, "treepan")
+            var clearAll = findShown(tree, "clearAllButton")
+            var parts = [[clearAll, scrollViewOf(clearAll).viewport], [findShown(entry, "undoButton"), entry.rightPanel],
+                         [findByAction(entry.paramPan, entry.actions.actResetParams), entry.rightPanel]]
+            for (var i = 0; i < parts.length; ++i) {
+                if (!whole(parts[i][0], parts[i][1]))
+                    return fail(parts[i][0].text + " is cut")
+            }
+            log("whole: ClearAll, Undo, Reset")
+            grab("buttons", nextStep)
+        },
+        function () {
+            // The add-node menu stays inside the window; its down arrow
+            // scrolls it to the last entry, which a click adds.
+            var tree = findShown(entry, "treepan")
+            var menu = findChild(tree, "nodeActions").menuAddNode
+            var last = menu.items[menu.items.length - 1]
+            var root = entry.teffect.rootNode
+            clickOn(findShown(tree, "btAdd"))
+            waitFor("add menu", function () { return menu.__popupVisible && menu.__popupGeometry.height > 0 }, function () {
+                var g = menu.__popupGeometry
+                if (g.y < main.y || g.y + g.height > main.y + main.height)
+                    return fail("the add menu runs out of the window: " + g.y + " " + g.height)
+                log("the add menu inside the window")
+                input("hover " + Math.round(g.x + g.width / 2) + " " + Math.round(g.y + g.height - 6))
+                waitFor("last entry shown", function () {
+                    var item = last.__visualItem
+                    var top = item ? item.mapToGlobal(0, 0).y : -1
+                    return item && item.visible && top >= g.y && top + item.height <= g.y + g.height
+                }, function () {
+                    clickOn(last.__visualItem)
+                    waitFor("last entry added", function () {
+                        return root.children.length === 1 && root.child(0).className === last.cname
+                    }, function () {
+                        log("last entry " + last.text + " added")
+                        clickOn(findShown(tree, "clearAllButton"))
+                        waitSettledThen("cleared", function () {
+                            log("ClearAll empties the tree")
+                            nextStep()
+                        }, function () { return root.children.length === 0 })
+                    })
+                })
+            })
         },
         function () {
             var mask = findShown(entry, "maskPanel")

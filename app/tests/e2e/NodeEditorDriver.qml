@@ -4,8 +4,9 @@ import TBase 1.0
 
 // Test root that plays a person at the node editor of the node-editor
 // edition: the welcome box closed, the chooser's "Node Editor" card (the
-// open dialog shows: no start-up image is stored), "Edit>", a V200 Group
-// from Add (keyboard in the menu), a North Star from the row's own add
+// open dialog shows: no start-up image is stored), "Edit>", Add's groups
+// opened by the pointer at rest and by a click, a V200 Group from Add
+// (keyboard in the menu), a North Star from the row's own add
 // button, the star's Scale dragged, undo and redo, its box off and on, Mask,
 // the star's row deleted (and the deletion undone), Ctrl+S as a JPEG, a new
 // preset from the Edit menu with its cell in the gallery, Clear, the preset
@@ -145,6 +146,17 @@ E2eDriver {
         }
         waitFor("menu shown", function () { return menu.__popupVisible }, step)
     }
+    // Escape, once per open level, until the menu is closed.
+    function closeMenu(menu, then) {
+        var sent = 0
+        waitFor("menu closed", function () {
+            if (!menu.__popupVisible)
+                return true
+            if (sent++ % 10 === 0)
+                pressKeys("Escape")
+            return false
+        }, then)
+    }
     // An entry of the menu bar: the keyboard (Alt and the title's mnemonic)
     // where it opens the menu, else the pointer on the title; the entry
     // itself with the keyboard.
@@ -241,6 +253,34 @@ E2eDriver {
             }, function () {
                 log("editing pane with the root's panel")
                 nextStep()
+            })
+        },
+        function () {
+            // The groups with the pointer: one opens where the pointer comes
+            // to rest after a single move, another on a click, and stays open.
+            var menu = part("addTNodeMainMenu")
+            var group = function (text) { return menu.items[entryIndex(menu, text)] }
+            clickOn(findShown(part("tPanEditing"), "addButton"))
+            waitFor("add menu", function () {
+                return menu.__popupVisible && !!group("A2 Zorud Odori").__visualItem
+            }, function () {
+                var a2 = group("A2 Zorud Odori"), developer = group("V2 LightFlare Developer")
+                hoverOn(a2.__visualItem)
+                waitFor("A2 Zorud Odori opened by the pointer", function () { return a2.__popupVisible }, function () {
+                    log("the pointer at rest opens A2 Zorud Odori")
+                    clickOn(developer.__visualItem)
+                    var openTicks = 0
+                    waitFor("V2 LightFlare Developer opened by a click", function () {
+                        if (developer.__popupVisible)
+                            ++openTicks
+                        else if (openTicks > 0)
+                            fail("V2 LightFlare Developer closed again after the click")
+                        return openTicks >= 10 && !a2.__popupVisible
+                    }, function () {
+                        log("a click opens V2 LightFlare Developer, which stays open")
+                        closeMenu(menu, nextStep)
+                    })
+                })
             })
         },
         function () {

@@ -2,7 +2,8 @@
 
 // The fixture of the runs on the node-editor edition "Filter Mosarco": a
 // profile with a Pictures folder and the window as a person left it last
-// time (large enough for the tour's tallest call-outs), a run of the program
+// time (large enough for the tour's tallest call-outs, unless a fixture
+// asks for another size), a run of the program
 // with a driver, and the grabs of the run's steps.
 
 #include "E2eChecks.h"
@@ -12,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSize>
 #include <gtest/gtest.h>
 
 namespace e2e {
@@ -24,7 +26,8 @@ protected:
         ASSERT_TRUE(QDir(env.root()).mkpath("Pictures"));
         QFile settings(env.root() + "/config/Zanther/Filter Mosarco.conf");
         ASSERT_TRUE(settings.open(QIODevice::Append));
-        settings.write("[appMain]\nznMain_width=1400\nznMain_height=1100\n");
+        settings.write(QStringLiteral("[appMain]\nznMain_width=%1\nznMain_height=%2\n")
+                           .arg(windowSize.width()).arg(windowSize.height()).toUtf8());
     }
 
     QString pictures() const { return env.root() + "/Pictures"; }
@@ -45,6 +48,8 @@ protected:
     }
 
     ProgramEnvironment env{QStringLiteral("Filter Mosarco")};
+    // The window as a person left it last time; a fixture may set another size.
+    QSize windowSize{1400, 1100};
 };
 
 } // namespace e2e

@@ -1,6 +1,8 @@
 // A person's path to the photo-lab screen on the node-editor edition
 // "Filter Mosarco": a photo opened through the open dialog, the chooser's
-// "fotrix (test)" card, the screen's panels, the empty "MASK" panel opened
+// "fotrix (test)" card, the screen's panels, its buttons whole at the default
+// window size, the node tree's long "Add.." menu inside the window and its
+// last entry added, the empty "MASK" panel opened
 // and closed, a number typed into a text field of the layout page, and Apply
 // back to the top-level screen. FotrixDriver.qml plays the person inside the
 // program; this side types into the file dialog, plays the pointer and keys
@@ -15,7 +17,12 @@
 namespace {
 
 using namespace e2e;
-using FotrixPath = NodeEditorPath;
+// At the program's default window size.
+class FotrixPath : public NodeEditorPath
+{
+protected:
+    FotrixPath() { windowSize = {1024, 572}; }
+};
 
 } // namespace
 
@@ -33,7 +40,9 @@ TEST_F(FotrixPath, ChooserOpensThePhotoLabScreenWhoseFieldsChangeNothingAndApply
     ASSERT_FALSE(result.timedOut) << result.err;
     EXPECT_EQ(result.exitCode, 0) << result.err;
     expectSteps(result.err, {"welcome closed", "opened 600", "photo-lab screen",
-                             "LAYERS with the node tree and the text-field page", "MASK opens with 0 items",
+                             "LAYERS with the node tree and the text-field page", "whole: ClearAll, Undo, Reset",
+                             "the add menu inside the window", "last entry Straight Line Bursts added",
+                             "ClearAll empties the tree", "MASK opens with 0 items",
                              "MASK closes", "typed: 0 previews, parameters unchanged", "image text applied", "exit"});
     // The frame's look for a welcome screen the module does not have is not a fault.
     const auto faults = qmlFaults(result.err, QStringLiteral("/TStartup.qml"));

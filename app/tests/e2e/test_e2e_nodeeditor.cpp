@@ -1,5 +1,6 @@
 // A person's path through the node editor of the node-editor edition
 // "Filter Mosarco": the "Node Editor" card (the open dialog shows at start),
+// the add-node menu's groups opened by the pointer at rest and by a click,
 // a V200 Group and a North Star added from the menus, the star's Scale
 // dragged, undo and redo, its box off and on, its row deleted, the image
 // saved as a JPEG, the tree saved as a preset with its gallery cell, Clear,
@@ -61,7 +62,8 @@ TEST_F(NodeEditorPersonPath, TreeBuiltEditedSavedAsImageAndPresetThenStartsOnThe
     ASSERT_FALSE(result.timedOut) << result.err;
     EXPECT_EQ(result.exitCode, 0) << result.err;
     expectSteps(result.err, {"cards 8", "node editor", "opened 512 512", "editing pane with the root's panel",
-                             "group added", "north star added, row shown", "undone", "redone", "star off", "star on",
+                             "the pointer at rest opens A2 Zorud Odori",
+                             "a click opens V2 LightFlare Developer, which stays open", "group added", "north star added, row shown", "undone", "redone", "star off", "star on",
                              "mask shows the root's panel", "star deleted", "deletion undone", "saved nodes.jpg",
                              "preset named", "gallery", "cleared, Clear disabled", "the preset brings its tree back",
                              "undo empties the tree", "start-up image astronaut.png", "exit"});

@@ -1,6 +1,7 @@
 import QtQuick 2.5
 import QtQuick.Layouts 1.2
 import QtQuick.Controls 1.4
+import QtQuick.Window 2.2
 import QtTest 1.1
 import TBase 1.0
 import TControls 1.0
@@ -56,6 +57,20 @@ Item {
     Component { id: spyComponent; SignalSpy {} }
     Component { id: menuStyle; TMenuStyle {} }
     Component { id: placeholderSwitch; PmXToggleButtonStd {} }
+    Component {
+        id: longMenu
+        Menu {
+            id: menu
+            property int entries
+            __visualItem: root
+            style: TMenuStyle {}
+            Instantiator {
+                model: menu.entries
+                MenuItem { text: "Entry " + index }
+                onObjectAdded: menu.insertItem(index, object)
+            }
+        }
+    }
     Component { id: comboBox; PmComboBox { width: 120; height: 27; model: ["One", "Two", "Three"] } }
     Component { id: styledCombo; ComboBox { style: PmComboBoxStyle {} } }
 
@@ -355,6 +370,29 @@ Item {
             var labelRight = label.mapToItem(c, label.width, 0).x
             verify(labelRight < arrow.mapToItem(c, 0, 0).x, "the label ends at " + labelRight)
             compare(label.truncated, !data.whole)
+        }
+
+        // A menu opened near the window's bottom ends inside the window, at
+        // most as high as the window; one that fits opens where asked.
+        function test_menuStaysInsideItsWindow_data() {
+            return [{"tag": "short", "count": 3, "moved": false}, {"tag": "long", "count": 60, "moved": true}]
+        }
+        function test_menuStaysInsideItsWindow(data) {
+            var menu = createTemporaryObject(longMenu, root, {"entries": data.count})
+            compare(menu.items.length, data.count)
+            var win = root.Window.window
+            var at = root.mapToGlobal(20, root.height - 150)
+            menu.__popup(Qt.rect(20, root.height - 150, 0, 0), -1)
+            // Shown with its entries (the popup starts as a strip), inside the window.
+            var g = menu.__popupGeometry
+            tryVerify(function () {
+                g = menu.__popupGeometry
+                return menu.__popupVisible && g.height > 3 * 24 && g.y + g.height <= win.y + win.height
+            }, 2000, "shown, ending inside the window")
+            verify(g.y >= win.y, "starts inside the window")
+            compare(g.y !== Math.round(at.y), data.moved)
+            menu.__dismissAndDestroy()
+            tryVerify(function () { return !menu.__popupVisible })
         }
 
         function test_pmHoverComboBox() {

@@ -42,6 +42,7 @@ Item {
         property var panelLoader: findChild(pan, "nodGUILoader")
 
         function init() {
+            pan.width = 320
             mouseClick(findChild(pan, "topButton"))
             if (fx.rootNode.children.length > 0)
                 actions.actClearAll.trigger()
@@ -215,6 +216,33 @@ Item {
             compare(clist.currentRoot, fx.rootNode, "back at the top level")
             compare(clist.currentIndex, -1)
             verify(!clearAll.enabled)
+        }
+
+        // The panel area is as high as the shown panel, and takes no room
+        // once the panel is gone, so nothing below the tree moves away.
+        function test_panelAreaFollowsThePanel() {
+            menuAdd("V2GlowRing")
+            tryVerify(function () { return panelLoader.item !== null && panelLoader.height > 50 }, 2000, "panel shown")
+            compare(panelLoader.height, panelLoader.item.implicitHeight)
+            actions.actClearAll.trigger()
+            compare(panelLoader.item, null)
+            tryCompare(panelLoader, "height", 0)
+        }
+
+        // At a parameter panel's width (the right panel's 320 less its
+        // frame) every button of the tool row lies inside the tree panel.
+        function test_toolRowFitsAParameterPanel() {
+            pan.width = 306
+            var names = ["topButton", "btAdd", "saveNode", "addNode", "clearButton", "clearAllButton"]
+            tryVerify(function () {
+                var b = findChild(pan, "clearAllButton")
+                return b.mapToItem(pan, 0, 0).x + b.width <= pan.width
+            }, 2000, "ClearAll inside")
+            for (var i = 0; i < names.length; ++i) {
+                var button = findChild(pan, names[i])
+                var x = button.mapToItem(pan, 0, 0).x
+                verify(x >= 0 && x + button.width <= pan.width, names[i] + " at " + x + " + " + button.width)
+            }
         }
 
         function test_rowsSelectOnTheirBodyOnly() {
