@@ -4,8 +4,12 @@
 // in turn, then saves onto a full disk (a small tmpfs, filled) and into a
 // read-only folder (a read-only bind mount), both made for this run in a
 // private mount namespace. It confirms each options box with Return and
-// closes each error box with Escape, and checks where the options boxes
-// opened, the files written, the reasons shown and the old files kept.
+// closes each error box with Escape, and checks the files written, the
+// reasons shown and the old files kept. Before the saves it types a name
+// into "Save Effect", closes an error box and cancels an exit question;
+// after them it answers the exit question No. Every box must open centred on
+// the main window, and the exit question after the failed saves must be the
+// box it was before them (no details of the failures).
 #include "ProgramEnvironment.h"
 #include "E2eChecks.h"
 #include "FileDialogTyper.h"
@@ -32,10 +36,10 @@ QByteArray bytesOf(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The main window as the driver logged it with the options box it opened.
-QRect loggedWindow(const std::string& log, const char* dialog)
+// The main window as the driver logged it with the box it opened.
+QRect loggedWindow(const std::string& log, const char* box)
 {
-    const QRegularExpression line(QString("e2e: options %1 window (-?\\d+) (-?\\d+) (\\d+) (\\d+)").arg(dialog));
+    const QRegularExpression line(QString("e2e: box %1 window (-?\\d+) (-?\\d+) (\\d+) (\\d+)").arg(box));
     const QRegularExpressionMatch m = line.match(QString::fromStdString(log));
     return m.hasMatch() ? QRect(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(),
                                 m.captured(4).toInt())
@@ -87,6 +91,9 @@ TEST_F(Saving, ProposedNameUnderEachFilterAndRefusalsWithTheirReason)
         {"JPEG Options", "", {"Return"}}, {"TIFF Options", "", {"Return"}}, {"PNG Options", "", {"Return"}}};
     const FileDialogTyper::Entry closeError{"Warning", "", {"Escape"}};
     FileDialogTyper dialogs({{"Open an Image", "chelsea.png"},
+                             {"Save Effect", "", {"B", "o", "x", "e", "s"}},
+                             {"ERROR", "", {"Escape"}},
+                             closeError,
                              {"Save File", "", {"Return"}},
                              confirmOptions[0],
                              {"Save File", "", tiffFilter},
@@ -98,7 +105,8 @@ TEST_F(Saving, ProposedNameUnderEachFilterAndRefusalsWithTheirReason)
                              closeError,
                              {"Save File", (pictures() + "/locked/chelsea-Edit.jpg").toStdString(), {}, "alt+y"},
                              confirmOptions[0],
-                             closeError},
+                             closeError,
+                             {"Warning", "", {"alt+n"}}},
                             pictures() + "/dialog-");
     const ProcessResult result = run();
     dialogs.stop();
@@ -110,9 +118,9 @@ TEST_F(Saving, ProposedNameUnderEachFilterAndRefusalsWithTheirReason)
 
     ASSERT_FALSE(result.timedOut) << result.err;
     EXPECT_EQ(result.exitCode, 0) << result.err;
-    expectSteps(result.err, {"window", "module", "welcome closed", "painted", "saved chelsea-Edit.jpg",
-                             "saved chelsea-Edit.tif", "saved chelsea-Edit.png", "exit"});
-    EXPECT_EQ(dialogs.typed(), 13) << "every dialog and box is answered";
+    expectSteps(result.err, {"window", "module", "welcome closed", "painted", "changed", "kept on",
+                             "saved chelsea-Edit.jpg", "saved chelsea-Edit.tif", "saved chelsea-Edit.png", "exit"});
+    EXPECT_EQ(dialogs.typed(), 17) << "every dialog and box is answered";
 
     // The proposed name with the selected filter's extension, a file of that kind.
     const struct
@@ -142,20 +150,26 @@ TEST_F(Saving, ProposedNameUnderEachFilterAndRefusalsWithTheirReason)
     EXPECT_EQ(fullAfter, old);
     EXPECT_EQ(lockedAfter, old);
 
-    // Each options box opened centred on the main window.
+    // Each box opened centred on the main window, within a few pixels.
     const std::vector<QRect> placed = dialogs.placements();
-    ASSERT_EQ(placed.size(), 13u);
+    ASSERT_EQ(placed.size(), 17u);
     const struct
     {
-        const char* dialog;
+        const char* box;
         std::size_t entry;
-    } boxes[] = {{"tSaveJPegDialog", 2}, {"tSaveTiffDialog", 4}, {"tSavePngDialog", 6}};
+    } boxes[] = {{"Save Effect", 1},     {"ERROR", 2},           {"Warning", 3},  {"tSaveJPegDialog", 5},
+                 {"tSaveTiffDialog", 7}, {"tSavePngDialog", 9}, {"Warning", 12}, {"Warning", 15},
+                 {"Warning", 16}};
     for (const auto& b : boxes) {
-        SCOPED_TRACE(b.dialog);
-        const QRect window = loggedWindow(result.err, b.dialog);
+        SCOPED_TRACE(std::string(b.box) + " of entry " + std::to_string(b.entry));
+        const QRect window = loggedWindow(result.err, b.box);
         ASSERT_TRUE(window.isValid()) << result.err;
         const QPoint offset = placed[b.entry].center() - window.center();
         EXPECT_LE(offset.manhattanLength(), 4) << "box at " << placed[b.entry].x() << "," << placed[b.entry].y()
                                                << " window at " << window.x() << "," << window.y();
     }
+
+    // The exit question after the failed saves is the one asked before them:
+    // no "Show Details..." button widens it.
+    EXPECT_EQ(placed[16].size(), placed[3].size()) << placed[16].width() << " wide, before " << placed[3].width();
 }
