@@ -43,12 +43,17 @@ QPoint TDialogPlacement::centredOn(const QWindow& dialog, const QWindow& owner)
                   centredStart(frame.y(), frame.height(), dialog.height(), room.y(), room.height()));
 }
 
+// A window of fixed size is resized only by the program (its content
+// settling after it was shown): it is centred again.
 bool TDialogPlacement::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::Show || !watched->isWindowType())
+    if (!watched->isWindowType())
         return false;
     auto* window = static_cast<QWindow*>(watched);
-    if (window->type() == Qt::Dialog && window->transientParent())
+    if (window->type() != Qt::Dialog || !window->transientParent())
+        return false;
+    const bool fixedSize = window->minimumSize() == window->maximumSize();
+    if (event->type() == QEvent::Show || (event->type() == QEvent::Resize && fixedSize && window->isVisible()))
         window->setPosition(centredOn(*window, *window->transientParent()));
     return false;
 }

@@ -9,7 +9,7 @@ class QWindow;
 // opens at the screen's top-left corner and a widget box at the screen's
 // centre, whatever the window manager would do. Installed once on the
 // application by the module's plug-in; it sees every window as it is shown,
-// before it is mapped.
+// before it is mapped, and as a window of fixed size is resized.
 class TDialogPlacement : public QObject
 {
     Q_OBJECT

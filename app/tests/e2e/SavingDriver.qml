@@ -1,7 +1,8 @@
 import QtQuick 2.5
 
 // Test root of the saving run, built on E2eDriver.qml: in the standalone
-// program it closes the welcome box, opens a photo through the open dialog,
+// program started over a damaged preset store it waits for the store's box
+// to be closed, closes the welcome box, opens a photo through the open dialog,
 // opens the "Save Effect" window and an error box, changes the painting and
 // asks to quit (Ctrl+Q), kept on by Cancel, then saves it with Ctrl+Shift+S
 // five times over: with the proposed name under each of the three filters,
@@ -40,10 +41,14 @@ E2eDriver {
         log("box " + name + " window " + main.x + " " + main.y + " " + main.width + " " + main.height)
     }
 
-    // A change of the painting: one more undo step since the last save.
-    function change(buttonText, next) {
+    // A change of the painting: another number of strokes (cell `index`),
+    // one more undo step since the last save.
+    function change(index, next) {
+        var cell = findChild(findChild(entry, "density_level"), "cell" + index)
+        if (!cell)
+            return fail("no number of strokes " + index)
         var before = entry.teffect.getNumUndos()
-        clickOn(findButton(entry, buttonText))
+        clickOn(cell)
         waitSettledThen("changed", function () {
             log("changed")
             next()
@@ -64,8 +69,8 @@ E2eDriver {
         })
     }
 
-    // The editing panel's "Save": the window is closed by Cancel once the
-    // test program has typed a name into it.
+    // The editing panel's "Save": once the window is drawn at its size the
+    // test program looks where it is and types a name; then Cancel closes it.
     function openSaveEffect(next) {
         var shown = function () {
             var win = findChild(entry, "tPanEditing").saveWindow
@@ -73,11 +78,16 @@ E2eDriver {
         }
         clickOn(button("savePresetBtn"))
         waitFor("save effect window", function () { return shown() !== null }, function () {
-            logBox("Save Effect")
             var win = shown()
-            waitFor("name typed", function () { return win.presetName === "Boxes" }, function () {
-                clickOn(findChild(win.contentItem, "cancelButton"))
-                waitFor("save effect closed", function () { return shown() === null }, next)
+            var drawn = false
+            win.frameSwapped.connect(function () { drawn = win.height === win.fixedHeight })
+            waitFor("save effect drawn", function () { return drawn }, function () {
+                logBox("Save Effect")
+                input("name Save Effect")
+                waitFor("name typed", function () { return win.presetName === "Boxes" }, function () {
+                    clickOn(findChild(win.contentItem, "cancelButton"))
+                    waitFor("save effect closed", function () { return shown() === null }, next)
+                })
             })
         })
     }
@@ -140,6 +150,15 @@ E2eDriver {
     }
 
     readonly property var savingSteps: [
+        function () {
+            // The run starts over a damaged preset store: its box comes first.
+            var box = messageBox()
+            waitFor("store box closed", function () { return box._which === "storeReplaced" && !box.visible },
+                    function () {
+                logBox("Warning")
+                nextStep()
+            })
+        },
         function () { closeWelcome(nextStep) },
         function () { waitSettledThen("example", function () { grab("example", nextStep) }) },
         function () {
@@ -151,12 +170,12 @@ E2eDriver {
         },
         function () { openSaveEffect(nextStep) },
         function () { openErrorBox(nextStep) },
-        function () { change("High", nextStep) },
+        function () { change(2, nextStep) },
         function () { askToQuit(function () { log("kept on"); nextStep() }) },
         function () { saveAs(nextStep) },
         function () { saveAs(nextStep) },
         function () { saveAs(nextStep) },
-        function () { change("Low", nextStep) },
+        function () { change(0, nextStep) },
         function () { saveAs(nextStep) },
         function () { saveAs(nextStep) },
         function () {

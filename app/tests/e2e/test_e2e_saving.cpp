@@ -3,7 +3,8 @@
 // would: it keeps the proposed name and picks the JPEG, TIFF and PNG filter
 // in turn, then saves onto a full disk (a small tmpfs, filled) and into a
 // read-only folder (a read-only bind mount), both made for this run in a
-// private mount namespace. It confirms each options box with Return and
+// private mount namespace. The program starts over a damaged preset store,
+// whose box it closes with Return. It confirms each options box with Return and
 // closes each error box with Escape, and checks the files written, the
 // reasons shown and the old files kept. Before the saves it types a name
 // into "Save Effect", closes an error box and cancels an exit question;
@@ -15,10 +16,11 @@
 #include "FileDialogTyper.h"
 #include "PointerPlayer.h"
 #include "PrivateMounts.h"
+#include "XDoTool.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -36,16 +38,6 @@ QByteArray bytesOf(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The main window as the driver logged it with the box it opened.
-QRect loggedWindow(const std::string& log, const char* box)
-{
-    const QRegularExpression line(QString("e2e: box %1 window (-?\\d+) (-?\\d+) (\\d+) (\\d+)").arg(box));
-    const QRegularExpressionMatch m = line.match(QString::fromStdString(log));
-    return m.hasMatch() ? QRect(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(),
-                                m.captured(4).toInt())
-                        : QRect();
-}
-
 class Saving : public ::testing::Test
 {
 protected:
@@ -56,13 +48,25 @@ protected:
         const std::vector<std::string> args{ZV_PROGRAM};
         ZvProcess process(ZV_PROGRAM, args);
         env.apply(process, "SavingDriver.qml");
-        PointerPlayer pointer;
+        PointerPlayer pointer([this](const std::string& command) { nameWindow(command); });
         if (!process.start())
             return {};
         return process.wait(600000);
     }
 
+    // "name <title>": where the window of that title is, once the driver has
+    // seen it drawn at its size; then a name typed into it.
+    void nameWindow(const std::string& command)
+    {
+        if (command.rfind("name ", 0) != 0)
+            return;
+        const std::string window = firstLine(xdotool({"search", "--onlyvisible", "--name", "^" + command.substr(5) + "$"}));
+        named = windowGeometry(window);
+        xdotool({"type", "--delay", "80", "Boxes"});
+    }
+
     ProgramEnvironment env;
+    QRect named; // written by the pointer's thread, read after the run
 };
 
 } // namespace
@@ -82,6 +86,12 @@ TEST_F(Saving, ProposedNameUnderEachFilterAndRefusalsWithTheirReason)
     ASSERT_TRUE(locked.open(QIODevice::WriteOnly) && locked.write(old) == old.size());
     locked.close();
     ASSERT_TRUE(PrivateMounts::readOnlyFolder(pictures() + "/locked", reason)) << reason;
+    // A preset store that cannot be read: the program makes a new one and says so.
+    const QString stores = env.root() + "/data/Zanther/Zanther Velarte 2/QML/OfflineStorage/Databases";
+    ASSERT_TRUE(QDir().mkpath(stores));
+    QFile store(stores + "/" + QCryptographicHash::hash("Zanther", QCryptographicHash::Md5).toHex() + ".sqlite");
+    ASSERT_TRUE(store.open(QIODevice::WriteOnly) && store.write(QByteArray(8192, '\x5a')) == 8192);
+    store.close();
 
     // The file type box runs along the dialog's bottom edge: the wheel over
     // it steps through the filters (no list pops up), Return saves.
@@ -90,8 +100,8 @@ TEST_F(Saving, ProposedNameUnderEachFilterAndRefusalsWithTheirReason)
     const FileDialogTyper::Entry confirmOptions[] = {
         {"JPEG Options", "", {"Return"}}, {"TIFF Options", "", {"Return"}}, {"PNG Options", "", {"Return"}}};
     const FileDialogTyper::Entry closeError{"Warning", "", {"Escape"}};
-    FileDialogTyper dialogs({{"Open an Image", "chelsea.png"},
-                             {"Save Effect", "", {"B", "o", "x", "e", "s"}},
+    FileDialogTyper dialogs({{"Warning", "", {"Return"}},
+                             {"Open an Image", "chelsea.png"},
                              {"ERROR", "", {"Escape"}},
                              closeError,
                              {"Save File", "", {"Return"}},
@@ -156,20 +166,25 @@ TEST_F(Saving, ProposedNameUnderEachFilterAndRefusalsWithTheirReason)
     const struct
     {
         const char* box;
-        std::size_t entry;
-    } boxes[] = {{"Save Effect", 1},     {"ERROR", 2},           {"Warning", 3},  {"tSaveJPegDialog", 5},
-                 {"tSaveTiffDialog", 7}, {"tSavePngDialog", 9}, {"Warning", 12}, {"Warning", 15},
-                 {"Warning", 16}};
+        QRect shown;
+    } boxes[] = {{"Warning", placed[0]},          {"Save Effect", named},          {"ERROR", placed[2]},
+                 {"Warning", placed[3]},          {"tSaveJPegDialog", placed[5]},  {"tSaveTiffDialog", placed[7]},
+                 {"tSavePngDialog", placed[9]},   {"Warning", placed[12]},         {"Warning", placed[15]},
+                 {"Warning", placed[16]}};
     for (const auto& b : boxes) {
-        SCOPED_TRACE(std::string(b.box) + " of entry " + std::to_string(b.entry));
-        const QRect window = loggedWindow(result.err, b.box);
+        SCOPED_TRACE(b.box);
+        const QRect window = loggedRect(result.err, QString("box %1 window").arg(b.box));
         ASSERT_TRUE(window.isValid()) << result.err;
-        const QPoint offset = placed[b.entry].center() - window.center();
-        EXPECT_LE(offset.manhattanLength(), 4) << "box at " << placed[b.entry].x() << "," << placed[b.entry].y()
-                                               << " window at " << window.x() << "," << window.y();
+        EXPECT_LE(offCentre(b.shown, window), 4) << "box at " << b.shown.x() << "," << b.shown.y() << " window at "
+                                                  << window.x() << "," << window.y();
     }
 
-    // The exit question after the failed saves is the one asked before them:
-    // no "Show Details..." button widens it.
-    EXPECT_EQ(placed[16].size(), placed[3].size()) << placed[16].width() << " wide, before " << placed[3].width();
+    // The exit question after the failed saves looks as the one asked before
+    // them: no "Show Details..." button in its row (screenshots of the
+    // answered boxes, "dialog-<entry + 1>.png").
+    ASSERT_EQ(placed[16], placed[3]);
+    const cv::Mat before = partOf(pictures() + "/dialog-4.png", placed[3]);
+    const cv::Mat after = partOf(pictures() + "/dialog-17.png", placed[16]);
+    ASSERT_FALSE(before.empty() || after.empty());
+    EXPECT_LT(meanDifference(before, after), 1.0);
 }

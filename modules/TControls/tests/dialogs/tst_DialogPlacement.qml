@@ -75,14 +75,19 @@ Item {
             }
         }
 
-        // The centre of the window shown with that title.
-        function shownCentre(title) {
+        // The frame of the window shown with that title.
+        function shownFrame(title) {
             var shown = null
             tryVerify(function() {
                 shown = DialogsTest.shownWindow(title)
                 return shown.width > 0
             }, 5000, title + " never shown")
-            return Qt.point(shown.x + shown.width / 2, shown.y + shown.height / 2)
+            return Qt.rect(shown.x, shown.y, shown.width, shown.height)
+        }
+
+        function shownCentre(title) {
+            var frame = shownFrame(title)
+            return Qt.point(frame.x + frame.width / 2, frame.y + frame.height / 2)
         }
 
         function test_opensCentredOnTheWindow_data() {
@@ -97,6 +102,25 @@ Item {
             var centre = shownCentre(data.open())
             verify(Math.abs(centre.x - (70 + 450)) <= 1, "x centre " + centre.x)
             verify(Math.abs(centre.y - (50 + 320)) <= 1, "y centre " + centre.y)
+        }
+
+        // A window hanging over the screen's bottom right corner: the box
+        // centred on it would leave the screen, so it stops at the edges.
+        function test_keptOnTheScreen() {
+            var window = root.Window.window
+            var screenWidth = root.Screen.desktopAvailableWidth
+            var screenHeight = root.Screen.desktopAvailableHeight
+            window.x = screenWidth - 200
+            window.y = screenHeight - 150
+            window.width = 400
+            window.height = 300
+            var frame = shownFrame(root.effectSave())
+            window.x = 70
+            window.y = 50
+            window.width = 900
+            window.height = 640
+            compare(frame.x + frame.width, screenWidth)
+            compare(frame.y + frame.height, screenHeight)
         }
 
         // A box of a dialog window opens over that window, not the main one.
