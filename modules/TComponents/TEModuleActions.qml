@@ -383,7 +383,6 @@ Item {
         TSaveJPEGDialog {
             id: tSaveJPegDialog
 
-            owner: p
             objectName: "tSaveJPegDialog"
             visible: false
             onOkClicked: p.confirmOptions()
@@ -391,7 +390,6 @@ Item {
         }
         TSaveTiffDialog {
             id: tSaveTiffDialog
-            owner: p
             objectName: "tSaveTiffDialog"
             visible: false
             onOkClicked: p.confirmOptions()
@@ -399,7 +397,6 @@ Item {
         }
         TSavePngDialog {
             id: tSavePngDialog
-            owner: p
             objectName: "tSavePngDialog"
             visible: false
             onOkClicked: p.confirmOptions()

@@ -1,5 +1,7 @@
 #include "TControlsPlugin.h"
 
+#include "TDialogPlacement.h"
+#include "TDialogText.h"
 #include "TFboView.h"
 #include "TGLImageView.h"
 #include "TImpImageList.h"
@@ -66,6 +68,9 @@ void TControlsPlugin::registerTypes(const char* uri)
     qmlRegisterType<TPopupMenu>(uri, 1, 0, "TPopupMenu");
     qmlRegisterType<TNodeRootWithAdjust>(uri, 1, 0, "TNodeRoot");
     qmlRegisterType<TImpImageList>(uri, 1, 0, "TImpImageList");
+    qmlRegisterSingletonType<TDialogText>(uri, 1, 0, "TDialogText",
+                                          [](QQmlEngine*, QJSEngine*) -> QObject* { return new TDialogText(); });
+    TDialogPlacement::installOnce();
 
     const QString hidden = QStringLiteral("Hidden");
     TNodeFactory::registerNodeClass(QStringLiteral("TNodeRoot"), createRootNodeWithAdjust,

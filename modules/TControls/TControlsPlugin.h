@@ -7,9 +7,10 @@ class TNode;
 class TNodeWorker;
 
 // The QML plug-in of the module "TControls" 1.0: the native views, the popup
-// menu and the cursor area, the root and image-list node classes of the older
-// node framework, and the module's QML components, which are resources under
-// "qrc:/TControls/" and become types under their file names.
+// menu and the cursor area, the dialogs' text writer and window placement,
+// the root and image-list node classes of the older node framework, and the
+// module's QML components, which are resources under "qrc:/TControls/" and
+// become types under their file names.
 class TControlsPlugin : public QQmlExtensionPlugin
 {
     Q_OBJECT

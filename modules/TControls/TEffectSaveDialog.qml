@@ -13,6 +13,7 @@ import QtQuick.Layouts 1.1
 Window {
     id: window
     title: qsTr("Save Effect")
+    flags: Qt.Dialog
     modality: Qt.ApplicationModal
     color: "#F5F5F5"
     width: 600

@@ -1,5 +1,6 @@
 import QtQuick 2.5
 import QtQuick.Dialogs 1.2
+import TControls 1.0
 
 // The application's one message box. Each question fills in the box, records
 // its name in _which and shows the box; the answer handlers carry out the
@@ -15,13 +16,16 @@ MessageDialog {
     property string dragDropFileUrl: ""
 
     // A question without detailed or informative text clears the one an
-    // earlier question left.
+    // earlier question left, also in the widget box behind the dialog. A box
+    // still shown is hidden first: the widget box takes the texts only as it
+    // is shown.
     function ask(boxIcon, boxTitle, boxText, boxDetailedText, buttons, boxInformativeText) {
+        dialog.visible = false
         dialog.icon = boxIcon
         dialog.title = boxTitle
         dialog.text = boxText
-        dialog.detailedText = boxDetailedText
-        dialog.informativeText = boxInformativeText || ""
+        TDialogText.write(dialog, "detailedText", boxDetailedText)
+        TDialogText.write(dialog, "informativeText", boxInformativeText || "")
         dialog.standardButtons = buttons
         dialog.visible = true
     }

@@ -3,8 +3,6 @@ import QtQuick.Controls 1.4
 import QtQuick.Controls.Styles 1.4
 import QtQuick.Dialogs 1.2
 import QtQuick.Layouts 1.1
-import QtQuick.Window 2.2
-import "qrc:/TControls/DialogPlacement.js" as Placement
 
 // Encoding options of a TIFF file. The properties hold the options last
 // confirmed and go unchanged into the export options map; the controls hold
@@ -28,14 +26,6 @@ Dialog {
 
     signal okClicked()
     signal cancelClicked()
-
-    // The item that declares the dialog: it opens centred on that item's window.
-    property Item owner: null
-
-    onVisibleChanged: {
-        if (visible)
-            Placement.centreOn(dialog, owner ? owner.Window.window : null)
-    }
 
     onAccepted: acceptAct.trigger()
     onRejected: cancelAct.trigger()

@@ -331,7 +331,6 @@ Item {
         TSaveJPEGDialog {
             id: tSaveJPegDialog
 
-            owner: p
             objectName: "tSaveJPegDialog"
             onOkClicked: p.optionsConfirmed()
         }
@@ -339,7 +338,6 @@ Item {
         TSaveTiffDialog {
             id: tSaveTiffDialog
 
-            owner: p
             objectName: "tSaveTiffDialog"
             onOkClicked: p.optionsConfirmed()
         }
@@ -347,7 +345,6 @@ Item {
         TSavePngDialog {
             id: tSavePngDialog
 
-            owner: p
             onOkClicked: p.optionsConfirmed()
         }
 

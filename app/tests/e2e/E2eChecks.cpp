@@ -66,6 +66,11 @@ QRect loggedRect(const std::string& log, const QString& tag)
     return {m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt()};
 }
 
+int offCentre(const QRect& box, const QRect& window)
+{
+    return (box.center() - window.center()).manhattanLength();
+}
+
 cv::Mat partOf(const QString& grabPath, const QRect& part)
 {
     const cv::Mat grab = readColour(grabPath);

@@ -24,6 +24,8 @@ cv::Mat readColour(const QString& path);
 bool contains(const std::string& text, const std::string& part);
 // A part of the window as the driver logged it: "e2e: <tag> x y w h".
 QRect loggedRect(const std::string& log, const QString& tag = QStringLiteral("view"));
+// How far a box's centre lies from a window's centre (Manhattan length).
+int offCentre(const QRect& box, const QRect& window);
 // That part of a window grab, empty when the grab does not hold it.
 cv::Mat partOf(const QString& grabPath, const QRect& part);
 // The grabs and files of a run, kept whatever its outcome.

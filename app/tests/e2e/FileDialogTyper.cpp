@@ -12,18 +12,6 @@ namespace {
 
 constexpr auto pollPause = std::chrono::milliseconds(100);
 
-// The window's frame on the screen, from xdotool's shell form ("X=…").
-QRect windowGeometry(const std::string& window)
-{
-    const QString shell = QString::fromStdString(xdotool({"getwindowgeometry", "--shell", window}));
-    const auto value = [&](const char* key) {
-        const QRegularExpressionMatch m = QRegularExpression(QString("^%1=(-?\\d+)$").arg(key),
-                                                             QRegularExpression::MultilineOption).match(shell);
-        return m.hasMatch() ? m.captured(1).toInt() : 0;
-    };
-    return QRect(value("X"), value("Y"), value("WIDTH"), value("HEIGHT"));
-}
-
 // A key, or "wheel:<fx>,<dy>,<turns>": the wheel turned down that many
 // notches at fx of the window's width and dy above its bottom edge.
 void press(const std::string& key, const QRect& window)

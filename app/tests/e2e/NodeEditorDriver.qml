@@ -407,6 +407,7 @@ E2eDriver {
             var dialog = part("presetSaveDlg")
             menuBarEntry("e", menuOf("&Edit"), "Create a new preset...", function () { return dialog.visible },
                          function () {
+                log("box Save Preset window " + main.x + " " + main.y + " " + main.width + " " + main.height)
                 typeInto(findShown(dialog.contentItem, "name"), "Star Flare", function () {
                     grab("preset named", function () {
                         dialog.click(StandardButton.Ok)

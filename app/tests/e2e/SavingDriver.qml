@@ -1,13 +1,16 @@
 import QtQuick 2.5
 
 // Test root of the saving run, built on E2eDriver.qml: in the standalone
-// program it closes the welcome box, opens a photo through the open dialog
-// and saves it with Ctrl+Shift+S four times over: with the proposed name
-// under each of the three filters, then into a full disk and into a
-// read-only folder. The test program answers the file dialogs, the format
-// options boxes and the error boxes with real keys. Each save logs
-// "e2e: options <dialog> window x y w h" (the main window, for the box's
-// placement) and then "e2e: saved <file>" or
+// program started over a damaged preset store it waits for the store's box
+// to be closed, closes the welcome box, opens a photo through the open dialog,
+// opens the "Save Effect" window and an error box, changes the painting and
+// asks to quit (Ctrl+Q), kept on by Cancel, then saves it with Ctrl+Shift+S
+// five times over: with the proposed name under each of the three filters,
+// then, after one more change, into a full disk and into a read-only folder;
+// at last Ctrl+Q again, answered No. The test program answers the file
+// dialogs, the format options boxes, the other boxes and the exit questions
+// with real keys. Each box logs "e2e: box <title> window x y w h" (the main
+// window, for the box's placement); each save logs "e2e: saved <file>" or
 // "e2e: save failed <file>: <details>" (line breaks as " | ").
 E2eDriver {
     id: saving
@@ -34,6 +37,77 @@ E2eDriver {
         return null
     }
 
+    function logBox(name) {
+        log("box " + name + " window " + main.x + " " + main.y + " " + main.width + " " + main.height)
+    }
+
+    // A change of the painting: another number of strokes (cell `index`),
+    // one more undo step since the last save.
+    function change(index, next) {
+        var cell = findChild(findChild(entry, "density_level"), "cell" + index)
+        if (!cell)
+            return fail("no number of strokes " + index)
+        var before = entry.teffect.getNumUndos()
+        clickOn(cell)
+        waitSettledThen("changed", function () {
+            log("changed")
+            next()
+        }, function () { return entry.teffect.getNumUndos() > before && entry.actions.shouldShowExitWarning() })
+    }
+
+    // Ctrl+Q over unsaved changes: the exit question, answered by the test
+    // program; `then` runs once it is closed.
+    function askToQuit(then) {
+        var box = messageBox()
+        main.requestActivate()
+        waitFor("main window active", function () { return main.active }, function () {
+            pressKeys("ctrl+q")
+            waitFor("exit question", function () { return box.visible && box._which === "exitWarning" }, function () {
+                logBox("Warning")
+                waitFor("exit question closed", function () { return !box.visible }, then)
+            })
+        })
+    }
+
+    // The editing panel's "Save": once the window is drawn at its size the
+    // test program looks where it is and types a name; then Cancel closes it.
+    function openSaveEffect(next) {
+        var shown = function () {
+            var win = findChild(entry, "tPanEditing").saveWindow
+            return win && win.visible ? win : null
+        }
+        clickOn(button("savePresetBtn"))
+        waitFor("save effect window", function () { return shown() !== null }, function () {
+            var win = shown()
+            var drawn = false
+            win.frameSwapped.connect(function () { drawn = win.height === win.fixedHeight })
+            waitFor("save effect drawn", function () { return drawn }, function () {
+                logBox("Save Effect")
+                input("name Save Effect")
+                waitFor("name typed", function () { return win.presetName === "Boxes" }, function () {
+                    clickOn(findChild(win.contentItem, "cancelButton"))
+                    waitFor("save effect closed", function () { return shown() === null }, next)
+                })
+            })
+        })
+    }
+
+    // An error box as the program's dialogs make one; the test program closes it.
+    function openErrorBox(next) {
+        var creator = null
+        for (var i = 0; i < main.data.length; ++i) {
+            if (main.data[i] && main.data[i].objectName === "dynamicDialogCreator_main_mainapp")
+                creator = main.data[i]
+        }
+        if (!creator)
+            return fail("no dynamic object creator")
+        creator.create("qrc:///TControls/TErrorDialog.qml").open("A preset could not be applied.")
+        waitFor("error box", function () { var box = errorBox(); return box && box.visible }, function () {
+            logBox("ERROR")
+            waitFor("error box closed", function () { return errorBox() === null }, next)
+        })
+    }
+
     // The end of the export last started: {ok, file}, null while it runs.
     property var exported: null
 
@@ -54,8 +128,7 @@ E2eDriver {
         waitFor("main window active", function () { return main.active }, function () {
             pressKeys("ctrl+shift+s")
             waitFor("options shown", function () { return shownOptions() !== null }, function () {
-                log("options " + shownOptions().objectName + " window " + main.x + " " + main.y + " "
-                    + main.width + " " + main.height)
+                logBox(shownOptions().objectName)
                 waitFor("export", function () { return exported !== null }, function () { exportEnded(next) })
             })
         })
@@ -77,6 +150,15 @@ E2eDriver {
     }
 
     readonly property var savingSteps: [
+        function () {
+            // The run starts over a damaged preset store: its box comes first.
+            var box = messageBox()
+            waitFor("store box closed", function () { return box._which === "storeReplaced" && !box.visible },
+                    function () {
+                logBox("Warning")
+                nextStep()
+            })
+        },
         function () { closeWelcome(nextStep) },
         function () { waitSettledThen("example", function () { grab("example", nextStep) }) },
         function () {
@@ -86,14 +168,19 @@ E2eDriver {
             waitSettledThen("painted", function () { grab("painted", nextStep) },
                             function () { return inputWidth() !== exampleWidth })
         },
+        function () { openSaveEffect(nextStep) },
+        function () { openErrorBox(nextStep) },
+        function () { change(2, nextStep) },
+        function () { askToQuit(function () { log("kept on"); nextStep() }) },
         function () { saveAs(nextStep) },
         function () { saveAs(nextStep) },
         function () { saveAs(nextStep) },
+        function () { change(0, nextStep) },
         function () { saveAs(nextStep) },
         function () { saveAs(nextStep) },
         function () {
             log("exit")
-            clickOn(button("cancelButton"))
+            askToQuit(function () {})
             awaitQuit()
         }
     ]

@@ -2,6 +2,9 @@
 
 #include "ZvProcess.h"
 
+#include <QRegularExpression>
+#include <QString>
+
 namespace {
 
 constexpr int toolTimeoutMs = 20000;
@@ -21,4 +24,15 @@ std::string xdotool(std::vector<std::string> args)
 std::string firstLine(const std::string& output)
 {
     return output.substr(0, output.find('\n'));
+}
+
+QRect windowGeometry(const std::string& window)
+{
+    const QString shell = QString::fromStdString(xdotool({"getwindowgeometry", "--shell", window}));
+    const auto value = [&](const char* key) {
+        const QRegularExpressionMatch m = QRegularExpression(QString("^%1=(-?\\d+)$").arg(key),
+                                                             QRegularExpression::MultilineOption).match(shell);
+        return m.hasMatch() ? m.captured(1).toInt() : 0;
+    };
+    return QRect(value("X"), value("Y"), value("WIDTH"), value("HEIGHT"));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QRect>
+
 #include <string>
 #include <vector>
 
@@ -10,3 +12,6 @@ std::string xdotool(std::vector<std::string> args);
 // The first line of a tool's output: the first window id of a search, or a
 // window's name.
 std::string firstLine(const std::string& output);
+
+// A window's frame on the screen, from xdotool's shell form ("X=…").
+QRect windowGeometry(const std::string& window);

@@ -53,7 +53,11 @@ TEST_F(NodeEditorPersonPath, TreeBuiltEditedSavedAsImageAndPresetThenStartsOnThe
     // home folder, which keeps the dialog from listing the busy /tmp while
     // the names are typed.
     const std::string photo = "~/Pictures/astronaut.png";
-    FileDialogTyper dialogs({{"Open an Image", photo}, {"Save Image", "~/Pictures/nodes.jpg"}, {"Open an Image", photo}},
+    // "Save Preset" is only looked at (where it opened): a key that types nothing.
+    FileDialogTyper dialogs({{"Open an Image", photo},
+                             {"Save Image", "~/Pictures/nodes.jpg"},
+                             {"Save Preset", "", {"shift"}},
+                             {"Open an Image", photo}},
                             pictures() + "/filedialog-");
     const ProcessResult result = run("NodeEditorDriver.qml");
     dialogs.stop();
@@ -75,7 +79,11 @@ TEST_F(NodeEditorPersonPath, TreeBuiltEditedSavedAsImageAndPresetThenStartsOnThe
     const auto faults = qmlFaults(result.err);
     EXPECT_TRUE(faults.empty()) << faults.front();
     EXPECT_FALSE(contains(result.err, "Cannot assign")) << result.err;
-    EXPECT_EQ(dialogs.typed(), 3) << "the open, save and start-up image dialogs are answered";
+    EXPECT_EQ(dialogs.typed(), 4) << "the open, save, preset and start-up image dialogs are answered";
+    const QRect mainWindow = loggedRect(result.err, "box Save Preset window");
+    ASSERT_TRUE(mainWindow.isValid()) << result.err;
+    ASSERT_EQ(dialogs.placements().size(), 4u);
+    EXPECT_LE(offCentre(dialogs.placements()[2], mainWindow), 4) << "Save Preset opens centred on the main window";
 
     const QRect view = loggedRect(result.err);
     ASSERT_FALSE(view.isEmpty()) << result.err;

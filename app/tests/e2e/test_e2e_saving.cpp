@@ -3,18 +3,24 @@
 // would: it keeps the proposed name and picks the JPEG, TIFF and PNG filter
 // in turn, then saves onto a full disk (a small tmpfs, filled) and into a
 // read-only folder (a read-only bind mount), both made for this run in a
-// private mount namespace. It confirms each options box with Return and
-// closes each error box with Escape, and checks where the options boxes
-// opened, the files written, the reasons shown and the old files kept.
+// private mount namespace. The program starts over a damaged preset store,
+// whose box it closes with Return. It confirms each options box with Return and
+// closes each error box with Escape, and checks the files written, the
+// reasons shown and the old files kept. Before the saves it types a name
+// into "Save Effect", closes an error box and cancels an exit question;
+// after them it answers the exit question No. Every box must open centred on
+// the main window, and the exit question after the failed saves must be the
+// box it was before them (no details of the failures).
 #include "ProgramEnvironment.h"
 #include "E2eChecks.h"
 #include "FileDialogTyper.h"
 #include "PointerPlayer.h"
 #include "PrivateMounts.h"
+#include "XDoTool.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -32,16 +38,6 @@ QByteArray bytesOf(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The main window as the driver logged it with the options box it opened.
-QRect loggedWindow(const std::string& log, const char* dialog)
-{
-    const QRegularExpression line(QString("e2e: options %1 window (-?\\d+) (-?\\d+) (\\d+) (\\d+)").arg(dialog));
-    const QRegularExpressionMatch m = line.match(QString::fromStdString(log));
-    return m.hasMatch() ? QRect(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(),
-                                m.captured(4).toInt())
-                        : QRect();
-}
-
 class Saving : public ::testing::Test
 {
 protected:
@@ -52,13 +48,25 @@ protected:
         const std::vector<std::string> args{ZV_PROGRAM};
         ZvProcess process(ZV_PROGRAM, args);
         env.apply(process, "SavingDriver.qml");
-        PointerPlayer pointer;
+        PointerPlayer pointer([this](const std::string& command) { nameWindow(command); });
         if (!process.start())
             return {};
         return process.wait(600000);
     }
 
+    // "name <title>": where the window of that title is, once the driver has
+    // seen it drawn at its size; then a name typed into it.
+    void nameWindow(const std::string& command)
+    {
+        if (command.rfind("name ", 0) != 0)
+            return;
+        const std::string window = firstLine(xdotool({"search", "--onlyvisible", "--name", "^" + command.substr(5) + "$"}));
+        named = windowGeometry(window);
+        xdotool({"type", "--delay", "80", "Boxes"});
+    }
+
     ProgramEnvironment env;
+    QRect named; // written by the pointer's thread, read after the run
 };
 
 } // namespace
@@ -78,6 +86,12 @@ TEST_F(Saving, ProposedNameUnderEachFilterAndRefusalsWithTheirReason)
     ASSERT_TRUE(locked.open(QIODevice::WriteOnly) && locked.write(old) == old.size());
     locked.close();
     ASSERT_TRUE(PrivateMounts::readOnlyFolder(pictures() + "/locked", reason)) << reason;
+    // A preset store that cannot be read: the program makes a new one and says so.
+    const QString stores = env.root() + "/data/Zanther/Zanther Velarte 2/QML/OfflineStorage/Databases";
+    ASSERT_TRUE(QDir().mkpath(stores));
+    QFile store(stores + "/" + QCryptographicHash::hash("Zanther", QCryptographicHash::Md5).toHex() + ".sqlite");
+    ASSERT_TRUE(store.open(QIODevice::WriteOnly) && store.write(QByteArray(8192, '\x5a')) == 8192);
+    store.close();
 
     // The file type box runs along the dialog's bottom edge: the wheel over
     // it steps through the filters (no list pops up), Return saves.
@@ -86,7 +100,10 @@ TEST_F(Saving, ProposedNameUnderEachFilterAndRefusalsWithTheirReason)
     const FileDialogTyper::Entry confirmOptions[] = {
         {"JPEG Options", "", {"Return"}}, {"TIFF Options", "", {"Return"}}, {"PNG Options", "", {"Return"}}};
     const FileDialogTyper::Entry closeError{"Warning", "", {"Escape"}};
-    FileDialogTyper dialogs({{"Open an Image", "chelsea.png"},
+    FileDialogTyper dialogs({{"Warning", "", {"Return"}},
+                             {"Open an Image", "chelsea.png"},
+                             {"ERROR", "", {"Escape"}},
+                             closeError,
                              {"Save File", "", {"Return"}},
                              confirmOptions[0],
                              {"Save File", "", tiffFilter},
@@ -98,7 +115,8 @@ TEST_F(Saving, ProposedNameUnderEachFilterAndRefusalsWithTheirReason)
                              closeError,
                              {"Save File", (pictures() + "/locked/chelsea-Edit.jpg").toStdString(), {}, "alt+y"},
                              confirmOptions[0],
-                             closeError},
+                             closeError,
+                             {"Warning", "", {"alt+n"}}},
                             pictures() + "/dialog-");
     const ProcessResult result = run();
     dialogs.stop();
@@ -110,9 +128,9 @@ TEST_F(Saving, ProposedNameUnderEachFilterAndRefusalsWithTheirReason)
 
     ASSERT_FALSE(result.timedOut) << result.err;
     EXPECT_EQ(result.exitCode, 0) << result.err;
-    expectSteps(result.err, {"window", "module", "welcome closed", "painted", "saved chelsea-Edit.jpg",
-                             "saved chelsea-Edit.tif", "saved chelsea-Edit.png", "exit"});
-    EXPECT_EQ(dialogs.typed(), 13) << "every dialog and box is answered";
+    expectSteps(result.err, {"window", "module", "welcome closed", "painted", "changed", "kept on",
+                             "saved chelsea-Edit.jpg", "saved chelsea-Edit.tif", "saved chelsea-Edit.png", "exit"});
+    EXPECT_EQ(dialogs.typed(), 17) << "every dialog and box is answered";
 
     // The proposed name with the selected filter's extension, a file of that kind.
     const struct
@@ -142,20 +160,31 @@ TEST_F(Saving, ProposedNameUnderEachFilterAndRefusalsWithTheirReason)
     EXPECT_EQ(fullAfter, old);
     EXPECT_EQ(lockedAfter, old);
 
-    // Each options box opened centred on the main window.
+    // Each box opened centred on the main window, within a few pixels.
     const std::vector<QRect> placed = dialogs.placements();
-    ASSERT_EQ(placed.size(), 13u);
+    ASSERT_EQ(placed.size(), 17u);
     const struct
     {
-        const char* dialog;
-        std::size_t entry;
-    } boxes[] = {{"tSaveJPegDialog", 2}, {"tSaveTiffDialog", 4}, {"tSavePngDialog", 6}};
+        const char* box;
+        QRect shown;
+    } boxes[] = {{"Warning", placed[0]},          {"Save Effect", named},          {"ERROR", placed[2]},
+                 {"Warning", placed[3]},          {"tSaveJPegDialog", placed[5]},  {"tSaveTiffDialog", placed[7]},
+                 {"tSavePngDialog", placed[9]},   {"Warning", placed[12]},         {"Warning", placed[15]},
+                 {"Warning", placed[16]}};
     for (const auto& b : boxes) {
-        SCOPED_TRACE(b.dialog);
-        const QRect window = loggedWindow(result.err, b.dialog);
+        SCOPED_TRACE(b.box);
+        const QRect window = loggedRect(result.err, QString("box %1 window").arg(b.box));
         ASSERT_TRUE(window.isValid()) << result.err;
-        const QPoint offset = placed[b.entry].center() - window.center();
-        EXPECT_LE(offset.manhattanLength(), 4) << "box at " << placed[b.entry].x() << "," << placed[b.entry].y()
-                                               << " window at " << window.x() << "," << window.y();
+        EXPECT_LE(offCentre(b.shown, window), 4) << "box at " << b.shown.x() << "," << b.shown.y() << " window at "
+                                                  << window.x() << "," << window.y();
     }
+
+    // The exit question after the failed saves looks as the one asked before
+    // them: no "Show Details..." button in its row (screenshots of the
+    // answered boxes, "dialog-<entry + 1>.png").
+    ASSERT_EQ(placed[16], placed[3]);
+    const cv::Mat before = partOf(pictures() + "/dialog-4.png", placed[3]);
+    const cv::Mat after = partOf(pictures() + "/dialog-17.png", placed[16]);
+    ASSERT_FALSE(before.empty() || after.empty());
+    EXPECT_LT(meanDifference(before, after), 1.0);
 }

@@ -199,19 +199,16 @@ Item {
 
         TSaveJPEGDialog {
             id: tSaveJPegDialog
-            owner: p
             objectName: "tSaveJPegDialog"
             onOkClicked: top.saveImage(p.saveFileUrl)
         }
         TSaveTiffDialog {
             id: tSaveTiffDialog
-            owner: p
             objectName: "tSaveTiffDialog"
             onOkClicked: top.saveImage(p.saveFileUrl)
         }
         TSavePngDialog {
             id: tSavePngDialog
-            owner: p
             objectName: "tSavePngDialog"
             onOkClicked: top.saveImage(p.saveFileUrl)
         }

@@ -3,12 +3,14 @@ import QtQuick.Controls 1.4
 import QtQuick.Dialogs 1.2
 import QtTest 1.1
 import TControls 1.0
+import DialogsTest 1.0
 
 // The application's message box: each question's content and state, and
 // what each answer carries out on the main window's objects. The main
 // window's moduleLoader, globalActions, znMain and tNodeProcServer are
 // stand-ins here that record every call with the dialog's state at that
-// moment.
+// moment. Where the dialog is a widget box (the run with a QApplication, as
+// the program), the box really shown is read as well.
 Item {
     id: root
     width: 100
@@ -51,6 +53,8 @@ Item {
 
     Component { id: messageDialog; TMessageDialog {} }
 
+    // Whether the dialogs are widget boxes, as in the program.
+    readonly property bool widgetBoxes: DialogsTest.widgetBoxes
     readonly property int yesNoCancel: StandardButton.Yes | StandardButton.No | StandardButton.Cancel
 
     TestCase {
@@ -112,26 +116,70 @@ Item {
                   details: "OpenGL 3.3 (Core Profile) llvmpipe", buttons: StandardButton.Close },
                 { tag: "deleteZantherPreset", icon: StandardIcon.Warning, title: "Warning",
                   text: "This is an installed preset, are you sure that you want to delete it?", details: "",
-                  buttons: StandardButton.Yes | StandardButton.No }
+                  buttons: StandardButton.Yes | StandardButton.No },
+                { tag: "storeReplaced", ask: "storeReplaced", args: ["/tmp/presets-damaged.db", 2],
+                  icon: StandardIcon.Warning, title: "Warning",
+                  text: "The preset store was damaged, so a new one was made.", details: "",
+                  informative: "2 of your presets could be brought back into it.\n"
+                               + "The damaged store is kept as /tmp/presets-damaged.db",
+                  buttons: StandardButton.Ok }
             ]
         }
 
-        // Each question follows a box with detailed text, which it must not
-        // keep when it has none of its own.
+        // The texts of the widget box shown for the question, where the run
+        // has widget boxes.
+        function compareShownBox(data) {
+            var shown = DialogsTest.shownMessageBox()
+            if (!root.widgetBoxes)
+                return
+            compare(shown.title, data.title)
+            compare(shown.text, data.text)
+            compare(shown.detailedText, data.details)
+            compare(shown.informativeText, data.informative || "")
+            compare(shown.buttons.indexOf("Show Details...") >= 0, data.details !== "", "details button")
+        }
+
+        // Each question follows a server error, a failed save with the
+        // writer's reason and the damaged-store box: details and an
+        // informative text that it must not keep when it has none of its own,
+        // neither in the dialog nor in the box shown.
         function test_questions(data) {
             var dialog = root.dialog
             dialog.serverError("earlier")
+            dialog.cannotSaveFile("The folder cannot be written.")
+            dialog.storeReplaced("/tmp/earlier.db", 5)
             var question = data.ask || data.tag
-            ask(question, data.arg)
+            if (data.args)
+                dialog[question].apply(dialog, data.args)
+            else
+                ask(question, data.arg)
             compare(dialog._which, question)
             compare(dialog.icon, data.icon)
             compare(dialog.title, data.title)
             compare(dialog.text, data.text)
             compare(dialog.detailedText, data.details)
+            compare(dialog.informativeText, data.informative || "")
             compare(dialog.standardButtons, data.buttons)
             verify(dialog.visible)
+            compareShownBox(data)
             compare(dialog.dragDropFileUrl, question === "dragDropImageChanged" ? data.arg : "")
             compare(root.calls.length, 0)
+        }
+
+        // The one box serves every question: a save that failed and was
+        // closed, then the exit question of Ctrl+Q, which shows no details.
+        function test_exitQuestionAfterAFailedSave() {
+            var dialog = root.dialog
+            dialog.cannotSaveFile("The folder cannot be written.")
+            compareShownBox({ title: "Warning", text: "Cannot save the image you selected",
+                              details: "This is usually due to corrupted image or the image format is not "
+                                       + "supported by this program\nThe folder cannot be written." })
+            dialog.click(StandardButton.Close)
+            verify(!dialog.visible)
+            dialog.exitWarning()
+            compare(dialog.detailedText, "")
+            compareShownBox({ title: "Warning", text: "Image changed. Do you want to save the change before exit?",
+                              details: "" })
         }
 
         function test_answers_data() {

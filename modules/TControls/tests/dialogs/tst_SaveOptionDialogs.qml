@@ -160,10 +160,10 @@ Item {
             return dialogTable()
         }
 
-        // The window the dialog opens on is the owner's (the test window here).
+        // The window the dialog opens on is the one it is declared in (the
+        // test window here).
         function test_opensCentredOnTheOwnersWindow(data) {
             var dialog = make(data.component)
-            dialog.owner = root
             var window = root.Window.window
             verify(window !== null)
             var before = Qt.rect(window.x, window.y, window.width, window.height)

@@ -1,0 +1,59 @@
+#include "TDialogPlacement.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QScreen>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace {
+
+// The start of a span of `size` centred on [start, start + extent), moved
+// inside [low, low + room) as far as it fits.
+int centredStart(int start, int extent, int size, int low, int room)
+{
+    const int centred = start + qRound((extent - size) / 2.0);
+    return std::max(low, std::min(centred, low + room - size));
+}
+
+} // namespace
+
+// The plug-in may be loaded on the engine's loader thread: the filter is
+// made and installed on the application's thread.
+void TDialogPlacement::installOnce()
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app)
+        return;
+    QMetaObject::invokeMethod(app, [app] {
+        static TDialogPlacement* installed = nullptr;
+        if (installed)
+            return;
+        installed = new TDialogPlacement(app);
+        app->installEventFilter(installed);
+    });
+}
+
+QPoint TDialogPlacement::centredOn(const QWindow& dialog, const QWindow& owner)
+{
+    const QRect frame = owner.geometry();
+    const QRect room = owner.screen() ? owner.screen()->availableGeometry() : frame;
+    return QPoint(centredStart(frame.x(), frame.width(), dialog.width(), room.x(), room.width()),
+                  centredStart(frame.y(), frame.height(), dialog.height(), room.y(), room.height()));
+}
+
+// A window of fixed size is resized only by the program (its content
+// settling after it was shown): it is centred again.
+bool TDialogPlacement::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!watched->isWindowType())
+        return false;
+    auto* window = static_cast<QWindow*>(watched);
+    if (window->type() != Qt::Dialog || !window->transientParent())
+        return false;
+    const bool fixedSize = window->minimumSize() == window->maximumSize();
+    if (event->type() == QEvent::Show || (event->type() == QEvent::Resize && fixedSize && window->isVisible()))
+        window->setPosition(centredOn(*window, *window->transientParent()));
+    return false;
+}

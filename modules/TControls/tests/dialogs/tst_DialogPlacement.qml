@@ -1,0 +1,135 @@
+import QtQuick 2.5
+import QtQuick.Dialogs 1.2
+import QtQuick.Window 2.2
+import QtTest 1.1
+import TControls 1.0
+import DialogsTest 1.0
+
+// Where the boxes open: each one centred on the window it belongs to, read
+// from the window really shown. The test window stands in for the main
+// window, moved away from the screen's corner.
+Item {
+    id: root
+    width: 100
+    height: 100
+
+    property var made: null
+
+    Component { id: messageDialog; TMessageDialog {} }
+
+    function messageBox() {
+        made = messageDialog.createObject(root)
+        made.cannotOpenFile()
+        return "Warning"
+    }
+
+    function create(url) {
+        var component = Qt.createComponent(url)
+        if (component.status !== Component.Ready)
+            throw component.errorString()
+        return component.createObject(root)
+    }
+
+    function errorBox() {
+        made = create("qrc:///TControls/TErrorDialog.qml")
+        made.open("A preset could not be applied.")
+        return "ERROR"
+    }
+
+    function effectSave() {
+        made = create("qrc:///TControls/TEffectSaveDialog.qml")
+        made.show()
+        return "Save Effect"
+    }
+
+    TestCase {
+        id: testCase
+        name: "DialogPlacement"
+        when: windowShown
+
+        property rect before
+
+        function initTestCase() {
+            var window = root.Window.window
+            before = Qt.rect(window.x, window.y, window.width, window.height)
+            window.x = 70
+            window.y = 50
+            window.width = 900
+            window.height = 640
+        }
+
+        function cleanupTestCase() {
+            var window = root.Window.window
+            window.x = before.x
+            window.y = before.y
+            window.width = before.width
+            window.height = before.height
+        }
+
+        function cleanup() {
+            if (root.made) {
+                if (root.made.close)
+                    root.made.close()
+                root.made.destroy()
+                root.made = null
+            }
+        }
+
+        // The frame of the window shown with that title.
+        function shownFrame(title) {
+            var shown = null
+            tryVerify(function() {
+                shown = DialogsTest.shownWindow(title)
+                return shown.width > 0
+            }, 5000, title + " never shown")
+            return Qt.rect(shown.x, shown.y, shown.width, shown.height)
+        }
+
+        function shownCentre(title) {
+            var frame = shownFrame(title)
+            return Qt.point(frame.x + frame.width / 2, frame.y + frame.height / 2)
+        }
+
+        function test_opensCentredOnTheWindow_data() {
+            return [
+                { tag: "message box", open: root.messageBox },
+                { tag: "error box", open: root.errorBox },
+                { tag: "Save Effect", open: root.effectSave }
+            ]
+        }
+
+        function test_opensCentredOnTheWindow(data) {
+            var centre = shownCentre(data.open())
+            verify(Math.abs(centre.x - (70 + 450)) <= 1, "x centre " + centre.x)
+            verify(Math.abs(centre.y - (50 + 320)) <= 1, "y centre " + centre.y)
+        }
+
+        // A window hanging over the screen's bottom right corner: the box
+        // centred on it would leave the screen, so it stops at the edges.
+        function test_keptOnTheScreen() {
+            var window = root.Window.window
+            var screenWidth = root.Screen.desktopAvailableWidth
+            var screenHeight = root.Screen.desktopAvailableHeight
+            window.x = screenWidth - 200
+            window.y = screenHeight - 150
+            window.width = 400
+            window.height = 300
+            var frame = shownFrame(root.effectSave())
+            window.x = 70
+            window.y = 50
+            window.width = 900
+            window.height = 640
+            compare(frame.x + frame.width, screenWidth)
+            compare(frame.y + frame.height, screenHeight)
+        }
+
+        // A box of a dialog window opens over that window, not the main one.
+        function test_boxOverTheSaveEffectWindow() {
+            var save = shownCentre(root.effectSave())
+            root.made.onlyCloseIfPresetNameSet()
+            var box = shownCentre("Empty Effect Name")
+            verify(Math.abs(box.x - save.x) <= 1 && Math.abs(box.y - save.y) <= 1,
+                   "box at " + box.x + "," + box.y + ", window at " + save.x + "," + save.y)
+        }
+    }
+}
