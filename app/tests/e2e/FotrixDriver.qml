@@ -137,7 +137,16 @@ E2eDriver {
             var last = menu.items[menu.items.length - 1]
             var root = entry.teffect.rootNode
             clickOn(findShown(tree, "btAdd"))
-            waitFor("add menu", function () { return menu.__popupVisible && menu.__popupGeometry.height > 0 }, function () {
+            // The popup opens as a strip, grows to its entries and is then
+            // moved inside the window: its place is read once it holds still
+            // at more than half the window's height (the menu is longer).
+            var seen = ""
+            waitFor("add menu", function () {
+                var now = JSON.stringify(menu.__popupGeometry)
+                var still = now === seen
+                seen = now
+                return still && menu.__popupVisible && menu.__popupGeometry.height > main.height / 2
+            }, function () {
                 var g = menu.__popupGeometry
                 if (g.y < main.y || g.y + g.height > main.y + main.height)
                     return fail("the add menu runs out of the window: " + g.y + " " + g.height)
