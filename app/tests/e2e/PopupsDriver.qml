@@ -49,30 +49,48 @@ LumoraDriver {
         })
     }
 
-    // Apply, and while the output renders the popup opened; the module goes
-    // with the popup open, and the top-level screen shows the result.
+    // Apply, and as soon as the output renders the popup opened; the module
+    // goes with the popup open, and the top-level screen shows the result.
     function applyWithPopupOpen(name, opener, isOpen, then) {
         var effect = entry.teffect
-        clickOn(button("applyButton"))
-        waitFor("rendering", function () { return effect.isBusy }, function () {
-            opener()
-            waitFor(name, function () { return isOpen() || !effect.isBusy }, function () {
-                if (!isOpen())
-                    return fail("the output was done before the " + name + " opened")
-                log(name + " open while rendering")
-                grab(name, function () {
-                    entry = topLevel
-                    waitFor("top-level screen", function () { return main.currentEffect() === null }, function () {
-                        var toolBar = findChild(topLevel, "mainToolBar")
-                        waitSettledThen("applied", function () {
-                            log("applied after " + name)
-                            grab("applied after " + name, then)
-                        }, function () { return toolBar.imageText === "applied" && !topLevel.mainActions.imHistory.isBusy })
-                    })
-                })
+        var apply = button("applyButton")
+        var busySeen = false
+        effect.isBusyChanged.connect(function () {
+            if (effect.isBusy && !busySeen) {
+                busySeen = true
+                opener()
+            }
+        })
+        // The module goes under the driver's feet: from here it works on the top-level screen.
+        entry = topLevel
+        clickOn(apply)
+        waitFor(name, function () { return busySeen && (isOpen() || main.currentEffect() === null) }, function () {
+            if (!isOpen())
+                return fail("the output was done before the " + name + " opened")
+            log(name + " open while rendering")
+            waitFor("top-level screen", function () { return main.currentEffect() === null }, function () {
+                var toolBar = findChild(topLevel, "mainToolBar")
+                waitSettledThen("applied", function () {
+                    grab("applied after " + name, then)
+                }, function () { return toolBar.imageText === "applied" && !topLevel.mainActions.imHistory.isBusy })
             })
         })
     }
+
+    // The Essential panel opened or closed by its title.
+    function toggleEssential(state, then) {
+        var panel = findChild(entry, "essentialPanel")
+        clickOn(findChild(panel, "panelTitle"))
+        waitFor("Essential " + state, function () { return panel.state === state }, then)
+    }
+
+    // Clarity at full, for an Apply long enough to open a popup in; the
+    // Essential panel closed again.
+    readonly property var clarityAtFull: [
+        function () { toggleEssential("expanded", nextStep) },
+        function () { dragSlider("clarity", 1.0, "clarity") },
+        function () { toggleEssential("collapsed", nextStep) }
+    ]
 
     // A click on the photo after the module with the popup went: it reaches the window.
     function clickPhoto(name, then) {
@@ -108,7 +126,12 @@ LumoraDriver {
         })
     }
 
-    readonly property var popupSteps: [
+    // The path, with each "clarity" standing for the steps of clarityAtFull.
+    readonly property var popupSteps: path.reduce(function (steps, step) {
+        return steps.concat(step === "clarity" ? clarityAtFull : [step])
+    }, [])
+
+    readonly property var path: [
         function () {
             topLevel = entry
             probe = Qt.createQmlObject("import QtQuick 2.5; MouseArea { anchors.fill: parent; z: 100000; "
@@ -126,6 +149,7 @@ LumoraDriver {
         },
         function () { chooseCard(0, "Adjust", "", nextStep) },
         function () { addNode("NBrightnessContrast", nextStep) },
+        "clarity",
         function () {
             var add = button("btAdd")
             var menu = nodeActions().menuAddNode
@@ -135,6 +159,7 @@ LumoraDriver {
         function () { clickPhoto("add-node menu", nextStep) },
         function () { chooseCard(0, "Adjust", "chooser-after-add-node-menu", nextStep) },
         function () { addNode("NBrightnessContrast", nextStep) },
+        "clarity",
         function () { showBlendBox(nextStep) },
         function () {
             var box = button("blendBox")

@@ -78,9 +78,9 @@ TEST_F(PopupsPath, OpenPopupsGoWithTheirModuleAndTheNextClicksReachTheWindow)
                                         "photo-after-combo-list", "chooser-after-combo-list",
                                         "photo-after-File-menu"};
     const auto looks = clicks.looks();
-    ASSERT_EQ(looks.size(), tags.size()) << result.err;
+    EXPECT_EQ(looks.size(), tags.size()) << "the clicks after each module's end";
     for (size_t i = 0; i < looks.size(); ++i) {
-        EXPECT_EQ(looks[i].first, tags[i]);
+        EXPECT_EQ(looks[i].first, i < tags.size() ? tags[i] : std::string());
         for (const QRect& popup : looks[i].second) {
             ADD_FAILURE() << "a popup window stays mapped at " << looks[i].first << ": " << popup.width() << " x "
                           << popup.height() << " at " << popup.x() << ", " << popup.y();
