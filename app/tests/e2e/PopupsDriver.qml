@@ -4,13 +4,14 @@ import TBase 1.0
 // Test root that plays a person who leaves a module's popup open while its
 // Apply renders an 8000 x 6000 photo on the node-editor edition, so that the
 // module goes with the popup open: "big.jpg" opened; the Image/Raw Adjust
-// screen with a node, Apply, and a click on "Add.." while the output renders;
-// after a click on the photo and one on the chooser, the same screen again
-// with the node's blend-mode combo list opened during Apply; then the Lumora
-// screen with Lumora Strength at 1 and the File menu opened during Apply; a
-// last click on the photo, and Exit. Each click that follows a module's end
-// is a "lookclick": the test program looks at the X display's popup windows,
-// then clicks. Input, grabs and log lines as in E2eDriver.
+// screen with a node and Clarity at full, Apply, and a click on "Add.." as
+// soon as the output renders; after a click on the photo and one on the
+// chooser, the same screen with a node and Noise at full, and the node's
+// blend-mode combo list opened during Apply; then the Lumora screen with Lumora
+// Strength at 1 and the File menu opened during Apply; a last click on the
+// photo, and Exit. Each click that follows a module's end is a "lookclick":
+// the test program looks at the X display's popup windows, then clicks.
+// Input, grabs and log lines as in E2eDriver.
 LumoraDriver {
     id: popups
 
@@ -84,13 +85,15 @@ LumoraDriver {
         waitFor("Essential " + state, function () { return panel.state === state }, then)
     }
 
-    // Clarity at full, for an Apply long enough to open a popup in; the
-    // Essential panel closed again.
-    readonly property var clarityAtFull: [
-        function () { toggleEssential("expanded", nextStep) },
-        function () { dragSlider("clarity", 1.0, "clarity") },
-        function () { toggleEssential("collapsed", nextStep) }
-    ]
+    // An Essential slider at full, for an Apply long enough to open a popup
+    // in; the panel closed again.
+    function essentialAtFull(key) {
+        return [
+            function () { toggleEssential("expanded", nextStep) },
+            function () { dragSlider(key, 1.0, key) },
+            function () { toggleEssential("collapsed", nextStep) }
+        ]
+    }
 
     // A click on the photo after the module with the popup went: it reaches the window.
     function clickPhoto(name, then) {
@@ -126,9 +129,9 @@ LumoraDriver {
         })
     }
 
-    // The path, with each "clarity" standing for the steps of clarityAtFull.
+    // The path, with the name of an Essential slider standing for the steps of essentialAtFull.
     readonly property var popupSteps: path.reduce(function (steps, step) {
-        return steps.concat(step === "clarity" ? clarityAtFull : [step])
+        return steps.concat(typeof step === "string" ? essentialAtFull(step) : [step])
     }, [])
 
     readonly property var path: [
@@ -159,7 +162,7 @@ LumoraDriver {
         function () { clickPhoto("add-node menu", nextStep) },
         function () { chooseCard(0, "Adjust", "chooser-after-add-node-menu", nextStep) },
         function () { addNode("NBrightnessContrast", nextStep) },
-        "clarity",
+        "denoiseY",
         function () { showBlendBox(nextStep) },
         function () {
             var box = button("blendBox")

@@ -66,6 +66,7 @@ TestCase {
             screen.context.__popup(Qt.rect(200, 100, 0, 0), 0)
             tryVerify(function () { return screen.context.__popupVisible })
             screen.more.__popup(Qt.rect(0, 0, 0, 0), 0)
+            tryVerify(function () { return screen.more.__popupVisible })
         }
     })
 
@@ -105,11 +106,9 @@ TestCase {
             screen.destroy()
 
         tryVerify(function () { return popups.count() === 0 }, 5000, "no popup outlives its screen")
-        // The window takes the pointer again.
-        mouseClick(testCase, 200, 200)
     }
 
-    // A popup whose screen stays keeps its own life: it closes when chosen from.
+    // The popup of a screen that stays is left to its menu.
     function test_popupOfAScreenThatStaysStaysOpen() {
         loader.sourceComponent = screenComponent
         loader.item.context.__popup(Qt.rect(200, 100, 0, 0), 0)
