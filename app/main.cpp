@@ -20,6 +20,7 @@
 #include "ZnBundledResources.h"
 #include "ZnHostExchange.h"
 #include "ZnMessageHandler.h"
+#include "ZnPopupGuard.h"
 #include "ZnUpdateManager.h"
 
 #include <QApplication>
@@ -188,6 +189,8 @@ int run(int argc, char** argv)
     engine.rootContext()->setContextProperty(QStringLiteral("tAppDelegate"), &delegate);
     app.installEventFilter(&delegate);
     qDebug() << "main() - application delegate installed";
+    ZnPopupGuard popupGuard;
+    app.installEventFilter(&popupGuard);
 
     qDebug() << "Arguments: " << QCoreApplication::arguments();
     if (hostFilter)

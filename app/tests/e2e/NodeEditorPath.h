@@ -15,6 +15,10 @@
 #include <QFile>
 #include <QSize>
 #include <gtest/gtest.h>
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include <utility>
 
 namespace e2e {
 
@@ -31,15 +35,26 @@ protected:
     }
 
     QString pictures() const { return env.root() + "/Pictures"; }
-    // One run of the program with the driver, the pointer player beside it.
-    zvtest::ProcessResult run(const QString& driver) const
+    // One run of the program with the driver, the pointer player beside it
+    // (with the test's handler of its own commands, when given).
+    zvtest::ProcessResult run(const QString& driver, PointerPlayer::Handler other = {}) const
     {
         zvtest::ZvProcess process(ZV_PROGRAM, {ZV_PROGRAM});
         env.apply(process, driver);
-        PointerPlayer pointer;
+        PointerPlayer pointer(std::move(other));
         if (!process.start())
             return {};
         return process.wait(600000);
+    }
+    // "big.jpg" in the Pictures folder: a test photo at 8000 x 6000.
+    bool writeBigPhoto() const
+    {
+        const cv::Mat photo = readColour(QStringLiteral(ZV_TESTDATA_DIR "/astronaut.png"));
+        if (photo.empty())
+            return false;
+        cv::Mat big;
+        cv::resize(photo, big, cv::Size(8000, 6000), 0, 0, cv::INTER_CUBIC);
+        return cv::imwrite((pictures() + "/big.jpg").toStdString(), big, {cv::IMWRITE_JPEG_QUALITY, 90});
     }
     // The part of a step's grab.
     cv::Mat shown(const QString& step, const QRect& part) const

@@ -8,8 +8,6 @@
 
 #include <QDir>
 #include <gtest/gtest.h>
-#include <opencv2/imgcodecs.hpp>
-#include <opencv2/imgproc.hpp>
 
 namespace {
 
@@ -21,11 +19,7 @@ using BigApplyPath = NodeEditorPath;
 
 TEST_F(BigApplyPath, StripShowsAndFileMenuOpensWhileTheOutputRenders)
 {
-    const cv::Mat photo = readColour(QStringLiteral(ZV_TESTDATA_DIR "/astronaut.png"));
-    ASSERT_FALSE(photo.empty());
-    cv::Mat big;
-    cv::resize(photo, big, cv::Size(8000, 6000), 0, 0, cv::INTER_CUBIC);
-    ASSERT_TRUE(cv::imwrite((pictures() + "/big.jpg").toStdString(), big, {cv::IMWRITE_JPEG_QUALITY, 90}));
+    ASSERT_TRUE(writeBigPhoto());
 
     FileDialogTyper dialogs({{"Open an Image", "big.jpg"}}, pictures() + "/filedialog-");
     const zvtest::ProcessResult result = run("BigApplyDriver.qml");
