@@ -434,11 +434,12 @@ Window {
                 if (note === false)
                     return
                 log("tour " + ++step + " " + state + (note || ""))
+                var card = findChild(callout, "card")
                 var next = findShown(callout, "rightButton")
                 var close = findShown(callout, "leftButton")
-                if (!next || !close)
-                    return fail("tour " + step + ": no buttons")
-                var inside = [logDrawnInside("tour-card " + step, findChild(callout, "card")),
+                if (!card || !next || !close)
+                    return fail("tour " + step + ": no card or no buttons")
+                var inside = [logDrawnInside("tour-card " + step, card),
                               logDrawnInside("tour-close " + step, close), logDrawnInside("tour-next " + step, next)]
                 if (inside.indexOf(false) >= 0)
                     return fail("tour " + step + " " + state + " not inside the window " + main.contentItem.width
