@@ -1,5 +1,6 @@
 import QtQuick 2.5
 import QtQuick.Layouts 1.2
+import QtQuick.Window 2.2
 import TComponents 1.0
 import "qrc:/TBase/QvConfigure.js" as TC
 
@@ -47,6 +48,8 @@ Item {
     // The two community call-outs, for a module's own resting placement.
     readonly property alias stepCommunity3: stepCommunity3
     readonly property alias stepCommunity4: stepCommunity4
+    // What held the keyboard before the tour took it.
+    property Item keyboardBefore: null
 
     signal walkThroughFinish()
 
@@ -67,6 +70,8 @@ Item {
 
     function end() {
         state = "*"
+        if (keyboardBefore)
+            keyboardBefore.forceActiveFocus()
         walkThroughFinish()
     }
 
@@ -78,9 +83,37 @@ Item {
         return index + 1 < panelSteps.length ? panelSteps[index + 1].state : "masking"
     }
 
+    // Escape, Left and Right stay with the tour while it holds the keyboard,
+    // which it takes on every step and gives back when it ends: they never
+    // reach the module screen behind (Escape would be its Cancel). The
+    // module's other keys go on to the module's key handler.
+    function isTourKey(key) {
+        return key === Qt.Key_Escape || key === Qt.Key_Left || key === Qt.Key_Right
+    }
+
+    Keys.onShortcutOverride: event.accepted = isTourKey(event.key)
+    Keys.onPressed: {
+        event.accepted = true
+        if (!isTourKey(event.key) && entry.handleKeyPressedEvent)
+            entry.handleKeyPressedEvent(event)
+    }
+    Keys.onReleased: {
+        event.accepted = true
+        if (!isTourKey(event.key) && entry.handleKeyReleasedEvent)
+            entry.handleKeyReleasedEvent(event)
+    }
+    // Once the step's changes are made: showing or hiding the gallery moves
+    // the keyboard on the way.
+    onStateChanged: {
+        if (state !== "*")
+            Qt.callLater(function() { walkthroughBase.forceActiveFocus() })
+    }
+
     Component.onCompleted: {
         presetPan.setCurrentCategoryByIndex(3)
         fitOnScreen(stepMasking)
+        keyboardBefore = Window.activeFocusItem
+        forceActiveFocus()
     }
 
     Connections {
@@ -326,11 +359,15 @@ Item {
         onNext: walkthroughBase.state = "communityDropDown"
         onClose: walkthroughBase.end()
 
+        // The row grows to the card's text block and the text wraps in what
+        // is left of it beside the button.
         RowLayout {
             Layout.preferredWidth: 200
+            Layout.fillWidth: true
             Image { source: "qrc:/TComponents/sortPresetButton.png" }
             Text {
                 Layout.preferredWidth: 300
+                Layout.fillWidth: true
                 wrapMode: Text.WordWrap
                 text: qsTr("The sort button allows to sort your effects alphabetically by ascending or descending order.")
             }

@@ -20,15 +20,7 @@ E2eDriver {
     property real longestPause: 0
 
     steps: bigApplySteps
-    // The top-level module: the loaded item that carries the main actions.
-    findStart: function () {
-        var list = main.contentItem.children
-        for (var i = 0; i < list.length; ++i) {
-            if (list[i].item && list[i].item.mainActions !== undefined)
-                return list[i].item
-        }
-        return null
-    }
+    findStart: function () { return findTopLevel() }
 
     function photoWidth() {
         return TUtils.tsmatSize(topLevel.output).width

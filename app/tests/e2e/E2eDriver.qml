@@ -347,6 +347,154 @@ Window {
         })
     }
 
+    // The top-level module of the node-editor edition: the loaded item that
+    // carries the main actions.
+    function findTopLevel() {
+        var list = main.contentItem.children
+        for (var i = 0; i < list.length; ++i) {
+            if (list[i].item && list[i].item.mainActions !== undefined)
+                return list[i].item
+        }
+        return null
+    }
+
+    // Scrolls the view around item until it shows, then goes on.
+    function scrollTo(item, name, then) {
+        var scroll = scrollViewOf(item)
+        if (!scroll)
+            return fail("no scroll view around " + name)
+        if (!inside(item, scroll.viewport))
+            input("wheel " + screenPoint(scroll.viewport, scroll.viewport.width / 2, scroll.viewport.height / 2) + " 5")
+        waitShownIn(scroll, item, name + " shown", then)
+    }
+
+    // The chooser's Lumora card clicked on the top-level screen; then the
+    // Lumora screen is the entry.
+    function openLumora(then) {
+        var list = findChild(entry, "rightPanel").moduleListView
+        log("cards " + list.count)
+        grab("chooser", function () {
+            var card = findChild(list.itemAtIndex(5), "card")
+            scrollTo(card, "Lumora card", function () {
+                clickOn(card)
+                waitFor("Lumora screen", function () { return main.currentEffect() !== null }, function () {
+                    entry = findEntry(main.contentItem)
+                    if (!entry || String(entry.teffect).indexOf("TLumora") < 0)
+                        return fail("no Lumora screen")
+                    log("lumora screen")
+                    then()
+                })
+            })
+        })
+    }
+
+    // The frame's tour loader: a direct child of the module screen.
+    function findTourLoader() {
+        var list = entry.children
+        for (var i = 0; i < list.length; ++i) {
+            if (list[i].loadWalkThrough !== undefined && String(list[i].source).indexOf("/TWalkThrough.qml") >= 0)
+                return list[i]
+        }
+        return null
+    }
+
+    // An item as drawn (scaled), in the main window's content, as
+    // "<tag> x y w h"; false when it is not drawn inside the content.
+    function logDrawnInside(tag, item) {
+        var a = item.mapToItem(main.contentItem, 0, 0)
+        var b = item.mapToItem(main.contentItem, item.width, item.height)
+        log(tag + " " + Math.round(a.x) + " " + Math.round(a.y) + " " + Math.round(b.x - a.x) + " "
+            + Math.round(b.y - a.y))
+        return a.x >= 0 && a.y >= 0 && b.x <= main.contentItem.width && b.y <= main.contentItem.height
+    }
+
+    // The module screen's guided tour, from the "Take the Tour" button of its
+    // start-up pane (named startupName) to the last call-out's Close, each
+    // call-out's Next a real click, until the tour is gone. For the call-out
+    // of each step: stepNote(state) may add to its log line
+    // "tour <n> <state>" or return false to fail the step; the call-out and
+    // its two buttons must be drawn inside the window (logged as
+    // "tour-card <n>", "tour-close <n>", "tour-next <n>"); a grab
+    // "tour-<n>". On the second call-out Escape, Right and Left are pressed,
+    // then P: the keys stay with the tour, P reaches the module (it shows the
+    // gallery, P again the editing panel).
+    function walkTour(startupName, stepNote, then) {
+        var tourButton = null
+        var effect = main.currentEffect()
+        var loader = null
+        var step = 0
+        var showStep = function () {
+            var tour = loader.item
+            var state = tour.state
+            var callout = findChild(tour, "step" + state.charAt(0).toUpperCase() + state.slice(1))
+            if (!callout)
+                return fail("no call-out for " + state)
+            waitFor("tour " + state, function () { return callout.opacity === 1 }, function () {
+                var note = stepNote(state)
+                if (note === false)
+                    return
+                log("tour " + ++step + " " + state + (note || ""))
+                var card = findChild(callout, "card")
+                var next = findShown(callout, "rightButton")
+                var close = findShown(callout, "leftButton")
+                if (!card || !next || !close)
+                    return fail("tour " + step + ": no card or no buttons")
+                var inside = [logDrawnInside("tour-card " + step, card),
+                              logDrawnInside("tour-close " + step, close), logDrawnInside("tour-next " + step, next)]
+                if (inside.indexOf(false) >= 0)
+                    return fail("tour " + step + " " + state + " not inside the window " + main.contentItem.width
+                                + " x " + main.contentItem.height)
+                grab("tour-" + step, function () {
+                    if (step === 2)
+                        return pressTourKeys(tour, state, function () { clickNext(tour, state, next) })
+                    clickNext(tour, state, next)
+                })
+            })
+        }
+        var clickNext = function (tour, state, next) {
+            clickOn(next)
+            waitFor("tour after " + state, function () { return !loader.item || (tour.state !== state && tour.state !== "*") }, function () {
+                if (loader.item)
+                    return showStep()
+                log("tour closed")
+                then()
+            })
+        }
+        var pressTourKeys = function (tour, state, then) {
+            var actions = entry.actions
+            pressKeys("Escape Right Left p")
+            waitFor("keys on " + state, function () { return actions.actShowPreset.checked }, function () {
+                if (main.currentEffect() !== effect || tour.state !== state)
+                    return fail("the keys left the tour at " + tour.state)
+                log("tour keys kept on " + state)
+                pressKeys("p")
+                waitFor("editing again", function () { return actions.actShowEditing.checked }, then)
+            })
+        }
+        waitFor("start-up pane " + startupName, function () {
+            tourButton = findShown(findShown(entry, startupName), "tourButton")
+            return tourButton !== null
+        }, function () {
+            log("window " + main.width + " " + main.height)
+            grab("startup", function () {
+                clickOn(tourButton)
+                waitFor("tour", function () {
+                    loader = findTourLoader()
+                    return loader && loader.item
+                }, showStep)
+            })
+        })
+    }
+
+    // The message box of the main window (the exit question among others).
+    function messageBox() {
+        for (var i = 0; i < main.data.length; ++i) {
+            if (main.data[i] && main.data[i]._which !== undefined)
+                return main.data[i]
+        }
+        return null
+    }
+
     // The error box, or null. Its holder is a direct child of the main
     // window's root item (a search of the whole window would hold up every
     // tick).

@@ -16,14 +16,7 @@ E2eDriver {
     property int previews: 0
 
     steps: fotrixSteps
-    findStart: function () {
-        var list = main.contentItem.children
-        for (var i = 0; i < list.length; ++i) {
-            if (list[i].item && list[i].item.mainActions !== undefined)
-                return list[i].item
-        }
-        return null
-    }
+    findStart: function () { return findTopLevel() }
 
     // Scrolls the view around item until it shows, then goes on.
     function scrollTo(item, name, then) {

@@ -23,14 +23,7 @@ E2eDriver {
     property string firstRow: ""
 
     steps: secondStart ? secondSteps : flareSteps
-    findStart: function () {
-        var list = main.contentItem.children
-        for (var i = 0; i < list.length; ++i) {
-            if (list[i].item && list[i].item.mainActions !== undefined)
-                return list[i].item
-        }
-        return null
-    }
+    findStart: function () { return findTopLevel() }
 
     function logRect(tag, item) {
         var a = item.mapToItem(main.contentItem, 0, 0)

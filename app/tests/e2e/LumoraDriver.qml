@@ -12,45 +12,12 @@ E2eDriver {
     id: lumora
 
     property var topLevel: null
-    property var tourLoader: null
-    readonly property var tourStates: ["effect", "params", "lumora1", "lumora2", "color", "final", "masking",
-        "blendMode", "community0", "community1", "sortAlpha", "communityDropDown", "categoryDropDown", "search",
-        "community3", "community4"]
     // The panel each step opens, by the tour state.
     readonly property var tourPanels: ({"lumora1": "lumora1Panel", "lumora2": "lumora2Panel",
                                         "color": "colorPanel", "final": "finalPanel", "masking": "maskingPanel"})
-    property int tourStep: 0
 
     steps: lumoraSteps
-    // The top-level module: the loaded item that carries the main actions.
-    findStart: function () {
-        var list = main.contentItem.children
-        for (var i = 0; i < list.length; ++i) {
-            if (list[i].item && list[i].item.mainActions !== undefined)
-                return list[i].item
-        }
-        return null
-    }
-
-    // The frame's tour loader: a direct child of the module screen.
-    function findTourLoader() {
-        var list = entry.children
-        for (var i = 0; i < list.length; ++i) {
-            if (list[i].loadWalkThrough !== undefined && String(list[i].source).indexOf("/TWalkThrough.qml") >= 0)
-                return list[i]
-        }
-        return null
-    }
-
-    // Scrolls the view around item until it shows, then goes on.
-    function scrollTo(item, name, then) {
-        var scroll = scrollViewOf(item)
-        if (!scroll)
-            return fail("no scroll view around " + name)
-        if (!inside(item, scroll.viewport))
-            input("wheel " + screenPoint(scroll.viewport, scroll.viewport.width / 2, scroll.viewport.height / 2) + " 5")
-        waitShownIn(scroll, item, name + " shown", then)
-    }
+    findStart: function () { return findTopLevel() }
 
     // Drags the slider of a key from its value to `to`, then grabs the preview.
     function dragSlider(key, to, grabName) {
@@ -70,30 +37,16 @@ E2eDriver {
         })
     }
 
-    // One step of the tour: its call-out shown, the highlight set, its panel
-    // open; then its right button.
-    function tourNext() {
-        var tour = tourLoader.item
-        var state = tourStates[tourStep]
-        var name = "step" + state.charAt(0).toUpperCase() + state.slice(1)
-        var callout = findChild(tour, name)
-        if (!callout)
-            return fail("no call-out " + name)
-        waitFor("tour " + state, function () { return tour.state === state && callout.opacity === 1 }, function () {
-            var panel = tourPanels[state]
-            if (panel && entry[panel].state !== "expanded")
-                return fail("step " + state + " leaves " + panel + " " + entry[panel].state)
-            log("tour " + (tourStep + 1) + " " + state + (panel ? " opens " + panel : ""))
-            grab("tour-" + (tourStep + 1), function () {
-                var button = findShown(callout, "rightButton")
-                if (!button)
-                    return fail("no Next on " + name)
-                clickOn(button)
-                if (++tourStep < tourStates.length)
-                    return tourNext()
-                waitFor("tour gone", function () { return !tourLoader.item }, tourClosed)
-            })
-        })
+    // The panel a step of the tour opens, for its log line.
+    function openedPanel(state) {
+        var panel = tourPanels[state]
+        if (!panel)
+            return ""
+        if (entry[panel].state !== "expanded") {
+            fail("step " + state + " leaves " + panel + " " + entry[panel].state)
+            return false
+        }
+        return " opens " + panel
     }
 
     function tourClosed() {
@@ -101,7 +54,6 @@ E2eDriver {
         if (!shown || entry.teffect.maskType !== 0 || main.tLogin.visible)
             return fail("closing state: colour " + entry.colorPanel.state + " masking " + entry.maskingPanel.state
                         + " mask " + entry.teffect.maskType + " login " + main.tLogin.visible)
-        log("tour closed")
         nextStep()
     }
 
@@ -122,36 +74,8 @@ E2eDriver {
                 nextStep()
             }, function () { return TUtils.tsmatSize(topLevel.output).width > 0 })
         },
-        function () {
-            var list = findChild(topLevel, "rightPanel").moduleListView
-            log("cards " + list.count)
-            grab("chooser", function () {
-                var card = findChild(list.itemAtIndex(5), "card")
-                scrollTo(card, "Lumora card", function () {
-                    clickOn(card)
-                    waitFor("Lumora screen", function () { return main.currentEffect() !== null }, nextStep)
-                })
-            })
-        },
-        function () {
-            entry = findEntry(main.contentItem)
-            if (!entry || String(entry.teffect).indexOf("TLumora") < 0)
-                return fail("no Lumora screen")
-            log("lumora screen")
-            var startup = findShown(entry, "TStartup_TLumora")
-            if (!startup)
-                return fail("no start-up pane")
-            var tourButton = findShown(startup, "tourButton")
-            if (!tourButton)
-                return fail("no Take the Tour")
-            grab("startup", function () {
-                clickOn(tourButton)
-                waitFor("tour", function () {
-                    tourLoader = findTourLoader()
-                    return tourLoader && tourLoader.item
-                }, tourNext)
-            })
-        },
+        function () { openLumora(nextStep) },
+        function () { walkTour("TStartup_TLumora", openedPanel, tourClosed) },
         function () {
             waitSettledThen("default", function () {
                 logViewRect()

@@ -15,15 +15,7 @@ E2eDriver {
     property var topLevel: null
 
     steps: exitSteps
-    // The top-level module: the loaded item that carries the main actions.
-    findStart: function () {
-        var list = main.contentItem.children
-        for (var i = 0; i < list.length; ++i) {
-            if (list[i].item && list[i].item.mainActions !== undefined)
-                return list[i].item
-        }
-        return null
-    }
+    findStart: function () { return findTopLevel() }
 
     Settings {
         id: path
@@ -32,14 +24,6 @@ E2eDriver {
         property string panel: ""
         property string slider: ""
         property string typed: ""
-    }
-
-    function messageBox() {
-        for (var i = 0; i < main.data.length; ++i) {
-            if (main.data[i] && main.data[i]._which !== undefined)
-                return main.data[i]
-        }
-        return null
     }
 
     readonly property var exitSteps: [

@@ -25,14 +25,7 @@ E2eDriver {
     property real scaleBefore: 0
 
     steps: editorSteps
-    findStart: function () {
-        var list = main.contentItem.children
-        for (var i = 0; i < list.length; ++i) {
-            if (list[i].item && list[i].item.mainActions !== undefined)
-                return list[i].item
-        }
-        return null
-    }
+    findStart: function () { return findTopLevel() }
 
     property var server: null
     property var root: null

@@ -9,14 +9,7 @@ E2eDriver {
     id: secondStart
 
     steps: startSteps
-    findStart: function () {
-        var list = main.contentItem.children
-        for (var i = 0; i < list.length; ++i) {
-            if (list[i].item && list[i].item.mainActions !== undefined)
-                return list[i].item
-        }
-        return null
-    }
+    findStart: function () { return findTopLevel() }
 
     // The node editor's window in the main window's module loader.
     function editorItem() {

@@ -65,14 +65,6 @@ E2eDriver {
         return win && win.visible ? win : null
     }
 
-    function messageBox() {
-        for (var i = 0; i < main.data.length; ++i) {
-            if (main.data[i] && main.data[i]._which !== undefined)
-                return main.data[i]
-        }
-        return null
-    }
-
     function grid() { return findChild(gallery(), "presetThumbnailGalleryGridView") }
 
     // The living cell of a row, scrolled into view (cells of a replaced

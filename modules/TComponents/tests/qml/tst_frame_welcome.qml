@@ -29,6 +29,23 @@ TestShell {
         }
     }
 
+    // A side call-out of a given content height and offsets in a short area.
+    Component {
+        id: fitHost
+        Item {
+            property alias callout: fitted
+            property alias contentHeight: content.height
+            property alias yPos: fitted.yPos
+            property alias xPos: fitted.xPos
+            width: 1000
+            height: 300
+            TEWalkThroughPanel {
+                id: fitted
+                Rectangle { id: content; width: 200 }
+            }
+        }
+    }
+
     Component {
         id: progressComponent
         TEWalkThroughProgress {
@@ -171,6 +188,52 @@ TestShell {
             fuzzyCompare(bar.children[0].width, 318 / 12, 1e-6)
             bar.currentProgress = 12
             compare(bar.children[0].width, 318)
+        }
+
+        // The painted box of an item in the host's coordinates.
+        function paintedBox(item, host) {
+            var a = item.mapToItem(host, 0, 0)
+            var b = item.mapToItem(host, item.width, item.height)
+            return { left: a.x, top: a.y, right: b.x, bottom: b.y }
+        }
+
+        function test_callouts_stay_inside_their_area_data() {
+            return [
+                { tag: "placed as asked", yPos: 50, xPos: 0, contentHeight: 50, top: 50, right: 650, scaled: false },
+                { tag: "at the top edge", yPos: 0, xPos: 0, contentHeight: 50, top: 8, right: 650, scaled: false },
+                { tag: "above the area", yPos: -30, xPos: 0, contentHeight: 50, top: 8, right: 650, scaled: false },
+                { tag: "below the area", yPos: 250, xPos: 0, contentHeight: 50, bottom: 292, right: 650, scaled: false },
+                { tag: "left of the area", yPos: 50, xPos: 900, contentHeight: 50, top: 50, left: 0, scaled: false },
+                { tag: "taller than the area", yPos: 80, xPos: 0, contentHeight: 600, top: 8, bottom: 292, right: 650,
+                  scaled: true }
+            ]
+        }
+
+        // Whatever its offsets and content, the card and both its buttons
+        // are drawn inside the area, a margin off the top and bottom edges;
+        // where it fits it stands where its offsets put it.
+        function test_callouts_stay_inside_their_area(data) {
+            var host = createTemporaryObject(fitHost, shell,
+                                             { yPos: data.yPos, xPos: data.xPos, contentHeight: data.contentHeight })
+            var callout = host.callout
+            var drawn = findChild(callout, "card")
+            var card = paintedBox(drawn, host)
+            if (data.top !== undefined)
+                fuzzyCompare(card.top, data.top, 1e-6, "top")
+            if (data.bottom !== undefined)
+                fuzzyCompare(card.bottom, data.bottom, 1e-6, "bottom")
+            if (data.right !== undefined)
+                fuzzyCompare(card.right, data.right, 1e-6, "right")
+            if (data.left !== undefined)
+                fuzzyCompare(card.left, data.left, 1e-6, "left")
+            compare(drawn.scale < 1, data.scaled, "scaled " + drawn.scale)
+            compare(callout.yPos, data.yPos, "the offset itself is kept")
+            var boxes = [card, paintedBox(findChild(callout, "leftButton"), host),
+                         paintedBox(findChild(callout, "rightButton"), host)]
+            for (var i = 0; i < boxes.length; ++i) {
+                verify(boxes[i].left >= 0 && boxes[i].right <= host.width, "across, box " + i)
+                verify(boxes[i].top >= 8 - 1e-6 && boxes[i].bottom <= host.height - 8 + 1e-6, "down, box " + i)
+            }
         }
 
         function test_about_dialog_names_the_application() {

@@ -1,5 +1,6 @@
 import QtQuick 2.5
 import QtTest 1.1
+import QtQuick.Window 2.2
 import TBase 1.0
 import TEVelarte 1.0
 import FrameTest 1.0
@@ -141,6 +142,42 @@ VelarteShell {
             verify(tour)
             tryVerify(function() { return tour.item && tour.item.state === "effect" }, 5000, "the tour starts at step 1")
             shell.settings.showStartupWindow = false
+        }
+
+        // While a call-out shows, the tour holds Escape, Left and Right: the
+        // frame's Cancel (Escape) behind it never runs and the step stays.
+        // The module's other keys still reach the module (P shows the
+        // editing panel, which moves step 1 on), and once the tour has closed
+        // the keyboard is back where it was.
+        function test_the_tour_keeps_its_keys_from_the_screen_behind() {
+            entry.actions.actShowPreset.checked = true
+            var cancels = 0
+            var countCancel = function() { cancels++ }
+            entry.actions.actCancel.triggered.connect(countCancel)
+            var keyboardBefore = entry.Window.activeFocusItem
+            verify(keyboardBefore, "something holds the keyboard before the tour")
+            findChild(entry, "TStartup_TVelarte").startTutorial()
+            var loader = findTourLoader(entry)
+            tryVerify(function() { return loader.item && loader.item.state === "effect" }, 5000)
+            var tour = loader.item
+            var keys = [Qt.Key_Escape, Qt.Key_Right, Qt.Key_Left]
+            var steps = [{ state: "effect", callout: "stepEffect" }, { state: "params", callout: "stepParams" }]
+            for (var s = 0; s < steps.length; ++s) {
+                tryCompare(findChild(tour, steps[s].callout), "opacity", 1)
+                tryVerify(function() { return tour.activeFocus }, 1000, steps[s].state + ": the tour holds the keyboard")
+                for (var i = 0; i < keys.length; ++i)
+                    keyClick(keys[i])
+                compare(cancels, 0, steps[s].state + ": Escape stays with the tour")
+                compare(tour.state, steps[s].state)
+                if (s === 0) {
+                    keyClick(Qt.Key_P)
+                    compare(tour.state, "params", "P reached the module")
+                }
+            }
+            findChild(tour, "stepParams").close()
+            tryVerify(function() { return !loader.item }, 5000, "the tour closes")
+            entry.actions.actCancel.triggered.disconnect(countCancel)
+            compare(entry.Window.activeFocusItem, keyboardBefore, "the keyboard is given back")
         }
 
         // The tour over the frame's own gallery and columns: Next on every
