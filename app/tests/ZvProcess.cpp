@@ -114,6 +114,10 @@ ProcessResult ZvProcess::wait(int timeoutMs)
         result.exitCode = WEXITSTATUS(m_status);
     result.out = readFile(m_outPath);
     result.err = readFile(m_errPath);
+    // A crash leaves no line of its own in the log: the failure names the signal.
+    if (m_exited && !result.timedOut && WIFSIGNALED(m_status))
+        result.err += "\nzvprocess: the program was ended by signal " + std::to_string(WTERMSIG(m_status)) + " ("
+                      + strsignal(WTERMSIG(m_status)) + ")\n";
     std::remove(m_outPath.c_str());
     std::remove(m_errPath.c_str());
     return result;

@@ -11,6 +11,7 @@ namespace zvtest {
 struct ProcessResult
 {
     int exitCode = -1000; // the low 8 bits of the exit status, or -1000 when it did not exit normally
+    // (err then ends with a line naming the signal, unless the wait timed out)
     bool timedOut = false;
     std::string out;
     std::string err;

@@ -6,10 +6,10 @@ import TBase 1.0
 // module goes with the popup open: "big.jpg" opened; the Image/Raw Adjust
 // screen with a node and Clarity at full, Apply, and a click on "Add.." as
 // soon as the output renders; after a click on the photo and one on the
-// chooser, the same screen with a node and Noise at full, and the node's
-// blend-mode combo list opened during Apply; then the Lumora screen with Lumora
-// Strength at 1 and the File menu opened during Apply; a last click on the
-// photo, and Exit. Each click that follows a module's end is a "lookclick":
+// chooser, the same screen again with a node and Clarity at full, and the
+// node's blend-mode combo list opened during Apply; then the Lumora screen
+// with Lumora Strength at 1 and the File menu opened during Apply; a last
+// click on the photo, and Exit. Each click that follows a module's end is a "lookclick":
 // the test program looks at the X display's popup windows, then clicks.
 // Input, grabs and log lines as in E2eDriver.
 LumoraDriver {
@@ -162,7 +162,7 @@ LumoraDriver {
         function () { clickPhoto("add-node menu", nextStep) },
         function () { chooseCard(0, "Adjust", "chooser-after-add-node-menu", nextStep) },
         function () { addNode("NBrightnessContrast", nextStep) },
-        "denoiseY",
+        "clarity",
         function () { showBlendBox(nextStep) },
         function () {
             var box = button("blendBox")
