@@ -203,6 +203,19 @@ Window {
         input("doubleclick " + screenPoint(item, item.width / 2, item.height / 2))
     }
 
+    // For waitFor: the menu's popup shows and its place and size are those of
+    // the last tick (it opens as a strip, grows to its entries and may then
+    // be moved inside the window), with `more` also true when given.
+    function popupHeldStill(menu, more) {
+        var seen = ""
+        return function () {
+            var now = JSON.stringify(menu.__popupGeometry)
+            var still = now === seen
+            seen = now
+            return still && menu.__popupVisible && (!more || more())
+        }
+    }
+
     // The pointer moved onto the item's centre, no button.
     function hoverOn(item) {
         input("hover " + screenPoint(item, item.width / 2, item.height / 2))

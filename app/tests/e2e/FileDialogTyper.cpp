@@ -83,6 +83,13 @@ std::vector<QRect> FileDialogTyper::placements() const
     return m_placements;
 }
 
+void FileDialogTyper::notePlacement(const std::string& window)
+{
+    const QRect at = windowGeometry(window);
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_placements.push_back(at);
+}
+
 void FileDialogTyper::answer(const Entry& entry, const XScreenGrabber& screen)
 {
     const auto shot = [&] { screen.grab().save(m_shotPrefix + QString::number(m_typed + 1) + ".png"); };
@@ -111,14 +118,13 @@ void FileDialogTyper::run()
         const std::string window = waitForWindow(entry.windowTitle);
         if (window.empty())
             return;
-        xdotool({"windowfocus", "--sync", window});
-        // A dialog just shown may not take keys yet.
+        if (!entry.watched)
+            xdotool({"windowfocus", "--sync", window});
+        // A dialog just shown may not take keys yet, nor stand where it settles.
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        {
-            const std::lock_guard<std::mutex> lock(m_mutex);
-            m_placements.push_back(windowGeometry(window));
-        }
-        answer(entry, screen);
+        notePlacement(window);
+        if (!entry.watched)
+            answer(entry, screen);
         if (!entry.confirm.empty()) {
             const std::string question = waitForWindow(entry.windowTitle, window);
             if (question.empty())

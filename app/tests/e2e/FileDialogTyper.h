@@ -19,8 +19,9 @@ class XScreenGrabber;
 // "wheel:<fx>,<dy>,<turns>" turns the wheel down over the point at fx of the
 // window's width, dy pixels above its bottom edge. An entry with confirm
 // answers the question a second window of the same title then asks with
-// those keys. An empty title stands for a dialog shown without one. Keys go
-// through xdotool on the X display.
+// those keys. A watched entry only notes where its window opened: the
+// program's own driver answers it. An empty title stands for a dialog shown
+// without one. Keys go through xdotool on the X display.
 class FileDialogTyper
 {
 public:
@@ -30,6 +31,7 @@ public:
         std::string path;
         std::vector<std::string> keys = {};
         std::string confirm = {};
+        bool watched = false;
     };
 
     FileDialogTyper(std::vector<Entry> entries, QString shotPrefix);
@@ -47,6 +49,7 @@ public:
 private:
     void run();
     std::string waitForWindow(const std::string& title, const std::string& other = {}) const;
+    void notePlacement(const std::string& window);
     void answer(const Entry& entry, const XScreenGrabber& screen);
     void waitUntilGone(const std::string& title, const std::string& window) const;
 

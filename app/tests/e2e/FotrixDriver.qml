@@ -130,16 +130,11 @@ E2eDriver {
             var last = menu.items[menu.items.length - 1]
             var root = entry.teffect.rootNode
             clickOn(findShown(tree, "btAdd"))
-            // The popup opens as a strip, grows to its entries and is then
-            // moved inside the window: its place is read once it holds still
-            // at more than half the window's height (the menu is longer).
-            var seen = ""
-            waitFor("add menu", function () {
-                var now = JSON.stringify(menu.__popupGeometry)
-                var still = now === seen
-                seen = now
-                return still && menu.__popupVisible && menu.__popupGeometry.height > main.height / 2
-            }, function () {
+            // Its place is read once it holds still at more than half the
+            // window's height (the menu is longer).
+            waitFor("add menu", popupHeldStill(menu, function () {
+                return menu.__popupGeometry.height > main.height / 2
+            }), function () {
                 var g = menu.__popupGeometry
                 if (g.y < main.y || g.y + g.height > main.y + main.height)
                     return fail("the add menu runs out of the window: " + g.y + " " + g.height)

@@ -254,9 +254,10 @@ E2eDriver {
             var menu = part("addTNodeMainMenu")
             var group = function (text) { return menu.items[entryIndex(menu, text)] }
             clickOn(findShown(part("tPanEditing"), "addButton"))
-            waitFor("add menu", function () {
-                return menu.__popupVisible && !!group("A2 Zorud Odori").__visualItem
-            }, function () {
+            // The entries are pointed at where the popup holds still.
+            waitFor("add menu", popupHeldStill(menu, function () {
+                return !!group("A2 Zorud Odori").__visualItem
+            }), function () {
                 var a2 = group("A2 Zorud Odori"), developer = group("V2 LightFlare Developer")
                 hoverOn(a2.__visualItem)
                 waitFor("A2 Zorud Odori opened by the pointer", function () { return a2.__popupVisible }, function () {

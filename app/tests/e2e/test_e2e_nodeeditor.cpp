@@ -53,10 +53,10 @@ TEST_F(NodeEditorPersonPath, TreeBuiltEditedSavedAsImageAndPresetThenStartsOnThe
     // home folder, which keeps the dialog from listing the busy /tmp while
     // the names are typed.
     const std::string photo = "~/Pictures/astronaut.png";
-    // "Save Preset" is only looked at (where it opened): a key that types nothing.
+    // "Save Preset" is only watched (where it opened): the driver types its name.
     FileDialogTyper dialogs({{"Open an Image", photo},
                              {"Save Image", "~/Pictures/nodes.jpg"},
-                             {"Save Preset", "", {"shift"}},
+                             {"Save Preset", "", {}, {}, true},
                              {"Open an Image", photo}},
                             pictures() + "/filedialog-");
     const ProcessResult result = run("NodeEditorDriver.qml");
