@@ -42,6 +42,12 @@ QString TApplyHistory::outputText() const
     return index < 0 ? QString() : m_history.list().at(index).text;
 }
 
+int TApplyHistory::currentEntryId() const
+{
+    const int index = currentIdx();
+    return index < 0 ? -1 : m_entryIds.at(index);
+}
+
 void TApplyHistory::push(const TSMat& image, const QString& text)
 {
     const bool couldForward = canForward();
@@ -49,6 +55,8 @@ void TApplyHistory::push(const TSMat& image, const QString& text)
     const QString textBefore = outputText();
     QList<TSMatList::Data> redoBranch = m_history.list().mid(currentIdx() + 1);
     m_history.push(TSMatList::Data(image, text));
+    m_entryIds.erase(m_entryIds.begin() + m_history.list().size() - 1, m_entryIds.end());
+    m_entryIds.append(m_nextEntryId++);
     releaseOnServer(redoBranch);
     dropOldestBeyondBound();
     announceMove(couldForward, couldBackward);
@@ -83,6 +91,7 @@ void TApplyHistory::clear()
         return;
     QList<TSMatList::Data> dropped = m_history.list();
     m_history.clear();
+    m_entryIds.clear();
     releaseOnServer(dropped);
     emit currentIdxChanged(currentIdx());
     emit countChanged(count());
@@ -91,6 +100,7 @@ void TApplyHistory::clear()
     setInput(TSMat());
     setOutput(TSMat());
     emit outputTextChanged(outputText());
+    emit currentEntryIdChanged(currentEntryId());
 }
 
 void TApplyHistory::dropOldestBeyondBound()
@@ -102,6 +112,7 @@ void TApplyHistory::dropOldestBeyondBound()
     // front never reaches it.
     while (total > m_memoryBound && m_history.m_list.size() > 1 && m_history.m_currentIdx > 0) {
         TSMat dropped = m_history.m_list.takeFirst().mat;
+        m_entryIds.removeFirst();
         total -= imageBytes(dropped);
         TImpServerThread::releaseOnServer(std::move(dropped));
         --m_history.m_currentIdx;
@@ -123,6 +134,7 @@ void TApplyHistory::publish(const QString& textBefore)
     const TSMat current = currentMat();
     setInput(current);
     setOutput(current);
+    emit currentEntryIdChanged(currentEntryId());
     if (outputText() != textBefore)
         emit outputTextChanged(outputText());
 }

@@ -28,6 +28,9 @@ class TApplyHistory : public TEffect
     Q_PROPERTY(bool canForward READ canForward NOTIFY canForwardChanged)
     Q_PROPERTY(bool canBackward READ canBackward NOTIFY canBackwardChanged)
     Q_PROPERTY(QString outputText READ outputText NOTIFY outputTextChanged)
+    // Names the current entry for the run's lifetime (-1 while empty): a
+    // pushed entry never takes the id of one it replaced.
+    Q_PROPERTY(int currentEntryId READ currentEntryId NOTIFY currentEntryIdChanged)
 
 public:
     explicit TApplyHistory(QObject* parent = nullptr);
@@ -37,6 +40,7 @@ public:
     int count() const { return m_history.list().size(); }
     TSMat currentMat() const;
     QString outputText() const;
+    int currentEntryId() const;
 
     qint64 memoryBound() const { return m_memoryBound; }
     void setMemoryBound(qint64 bytes) { m_memoryBound = bytes; }
@@ -47,6 +51,7 @@ signals:
     void currentIdxChanged(int currentIdx);
     void countChanged(int count);
     void outputTextChanged(const QString& outputText);
+    void currentEntryIdChanged(int currentEntryId);
 
 public slots:
     void push(const TSMat& image, const QString& text);
@@ -64,6 +69,8 @@ private:
     void dropOldestBeyondBound();
 
     TSMatList m_history;
+    QList<int> m_entryIds; // parallel to the list's entries
+    int m_nextEntryId = 0;
     qint64 m_memoryBound;
 };
 

@@ -140,6 +140,33 @@ TEST(TApplyHistory, AnEmptyImageIsStoredLikeAnyOther)
     EXPECT_FALSE(history.output().isEmpty());
 }
 
+// An entry's id follows it through Undo and Redo; an entry pushed over a redo
+// branch or after clear() gets an id never used before.
+TEST(TApplyHistory, EntryIdsNameEntriesNotPlaces)
+{
+    TApplyHistory history;
+    EXPECT_EQ(history.currentEntryId(), -1);
+    history.push(image(1), "opened");
+    const int opened = history.currentEntryId();
+    history.push(image(2), "applied");
+    const int applied = history.currentEntryId();
+    EXPECT_NE(applied, opened);
+    history.backward();
+    EXPECT_EQ(history.currentEntryId(), opened);
+    history.forward();
+    EXPECT_EQ(history.currentEntryId(), applied);
+    history.backward();
+    history.push(image(3), "applied");
+    const int replacing = history.currentEntryId();
+    EXPECT_EQ(history.currentIdx(), 1);
+    EXPECT_NE(replacing, applied) << "same place, another entry";
+    history.clear();
+    EXPECT_EQ(history.currentEntryId(), -1);
+    history.push(image(1), "opened");
+    EXPECT_NE(history.currentEntryId(), opened);
+    EXPECT_NE(history.currentEntryId(), replacing);
+}
+
 TEST(TApplyHistory, BeyondItsMemoryBoundTheOldestEntriesGoNeverTheCurrentOne)
 {
     TApplyHistory history;
