@@ -16,6 +16,7 @@
 #include "GreyPngBomb.h"
 #include "NodeEditorPath.h"
 #include "XDoTool.h"
+#include "XScreenGrabber.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,13 +62,14 @@ protected:
     NodeEditorPersonPath() { windowPlace = {100, 50}; }
 
     // "untitled <w> <h> click <x> <y>": where the box without a title of that
-    // size is, then a click at x y.
+    // size is (the screen kept as "untitled.png"), then a click at x y.
     void untitledThenClick(const std::string& command)
     {
         const QStringList words = QString::fromStdString(command).split(' ');
         if (words.size() != 6 || words[0] != "untitled" || words[3] != "click")
             return;
         untitled = untitledWindow(words[1].toInt(), words[2].toInt());
+        XScreenGrabber().grab().save(pictures() + "/untitled.png");
         xdotool({"mousemove", words[4].toStdString(), words[5].toStdString()});
         xdotool({"click", "1"});
     }
