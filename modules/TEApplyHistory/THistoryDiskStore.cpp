@@ -31,11 +31,13 @@ QString lastError()
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
-bool writeAll(int fd, const void* data, size_t size)
+// Runs io (read or write) until size bytes went through; false at an error
+// or the end of the file.
+template <typename Io, typename Byte>
+bool transferAll(Io io, int fd, Byte* at, size_t size)
 {
-    const char* at = static_cast<const char*>(data);
     while (size > 0) {
-        const ssize_t done = ::write(fd, at, size);
+        const ssize_t done = io(fd, at, size);
         if (done < 0 && errno == EINTR)
             continue;
         if (done <= 0)
@@ -46,19 +48,14 @@ bool writeAll(int fd, const void* data, size_t size)
     return true;
 }
 
+bool writeAll(int fd, const void* data, size_t size)
+{
+    return transferAll(::write, fd, static_cast<const char*>(data), size);
+}
+
 bool readAll(int fd, void* data, size_t size)
 {
-    char* at = static_cast<char*>(data);
-    while (size > 0) {
-        const ssize_t done = ::read(fd, at, size);
-        if (done < 0 && errno == EINTR)
-            continue;
-        if (done <= 0)
-            return false;
-        at += done;
-        size -= size_t(done);
-    }
-    return true;
+    return transferAll(::read, fd, static_cast<char*>(data), size);
 }
 
 // Empty on success, else why not; a failed write leaves no file.
