@@ -6,24 +6,31 @@
 
 namespace {
 
-qint64 imageBytes(const TSMat& image)
+qint64 defaultMemoryBudget()
 {
-    const cv::Mat mat = image.mat();
-    return qint64(mat.total()) * qint64(mat.elemSize());
+    const qint64 physical = qint64(TImpServer::cpuRamKB()) * 1024;
+    return std::min<qint64>(qint64(1) << 30, physical / 8);
 }
 
-// Entries the history let go of: their pixels are freed on the server thread.
-void releaseOnServer(QList<TSMatList::Data>& entries)
+// Nearest first, the one before ahead of the one after (Undo is likelier).
+QList<int> byDistanceFrom(int current, int count)
 {
-    for (TSMatList::Data& entry : entries)
-        TImpServerThread::releaseOnServer(std::move(entry.mat));
+    QList<int> order;
+    for (int distance = 1; distance < count; ++distance) {
+        if (current - distance >= 0)
+            order.append(current - distance);
+        if (current + distance < count)
+            order.append(current + distance);
+    }
+    return order;
 }
 
 } // namespace
 
 TApplyHistory::TApplyHistory(QObject* parent)
     : TEffect(parent)
-    , m_memoryBound(qint64(TImpServer::cpuRamKB()) * 1024 / 4)
+    , m_cache(THistoryCacheFolder::forRun())
+    , m_memoryBudget(defaultMemoryBudget())
 {
     finalizeConstructor(QStringLiteral("TApplyHistory"), ver(1, 0));
 }
@@ -54,11 +61,12 @@ void TApplyHistory::push(const TSMat& image, const QString& text)
     const bool couldBackward = canBackward();
     const QString textBefore = outputText();
     QList<TSMatList::Data> redoBranch = m_history.list().mid(currentIdx() + 1);
+    const QList<int> redoIds = m_entryIds.mid(currentIdx() + 1);
     m_history.push(TSMatList::Data(image, text));
     m_entryIds.erase(m_entryIds.begin() + m_history.list().size() - 1, m_entryIds.end());
     m_entryIds.append(m_nextEntryId++);
-    releaseOnServer(redoBranch);
-    dropOldestBeyondBound();
+    release(std::move(redoBranch), redoIds);
+    keepWithinBudget();
     announceMove(couldForward, couldBackward);
     publish(textBefore);
 }
@@ -70,6 +78,7 @@ void TApplyHistory::forward()
     const bool couldBackward = canBackward();
     const QString textBefore = outputText();
     m_history.setCurrentIndex(currentIdx() + 1);
+    keepWithinBudget();
     announceMove(true, couldBackward);
     publish(textBefore);
 }
@@ -81,6 +90,7 @@ void TApplyHistory::backward()
     const bool couldForward = canForward();
     const QString textBefore = outputText();
     m_history.setCurrentIndex(currentIdx() - 1);
+    keepWithinBudget();
     announceMove(couldForward, true);
     publish(textBefore);
 }
@@ -90,9 +100,10 @@ void TApplyHistory::clear()
     if (count() == 0)
         return;
     QList<TSMatList::Data> dropped = m_history.list();
+    const QList<int> droppedIds = m_entryIds;
     m_history.clear();
     m_entryIds.clear();
-    releaseOnServer(dropped);
+    release(std::move(dropped), droppedIds);
     emit currentIdxChanged(currentIdx());
     emit countChanged(count());
     emit canForwardChanged(canForward());
@@ -103,20 +114,72 @@ void TApplyHistory::clear()
     emit currentEntryIdChanged(currentEntryId());
 }
 
-void TApplyHistory::dropOldestBeyondBound()
+void TApplyHistory::keepWithinBudget()
 {
-    qint64 total = 0;
-    for (const TSMatList::Data& entry : m_history.list())
-        total += imageBytes(entry.mat);
-    // After a push the current entry is the last one, so dropping from the
-    // front never reaches it.
-    while (total > m_memoryBound && m_history.m_list.size() > 1 && m_history.m_currentIdx > 0) {
-        TSMat dropped = m_history.m_list.takeFirst().mat;
-        m_entryIds.removeFirst();
-        total -= imageBytes(dropped);
-        TImpServerThread::releaseOnServer(std::move(dropped));
-        --m_history.m_currentIdx;
+    const int current = currentIdx();
+    // While one image is written its pixels are still held: keep room for it.
+    const qint64 keepLimit = m_memoryBudget - imageBytes(current);
+    qint64 kept = imageBytes(current);
+    int readAhead = -1;
+    for (int index : byDistanceFrom(current, count())) {
+        const bool inMemory = !m_history.list().at(index).mat.isEmpty();
+        if (kept + imageBytes(index) <= keepLimit) {
+            kept += imageBytes(index);
+            if (!inMemory && readAhead < 0 && m_cache.holds(m_entryIds.at(index)))
+                readAhead = m_entryIds.at(index);
+        } else if (inMemory) {
+            moveToCache(index);
+            if (!m_history.list().at(index).mat.isEmpty())
+                kept += imageBytes(index);
+        }
     }
+    m_cache.waitForPendingAtMost(std::max<qint64>(0, m_memoryBudget - kept));
+    const QHash<int, cv::Mat> unwritten = m_cache.takeUnwritten();
+    for (auto back = unwritten.begin(); back != unwritten.end(); ++back) {
+        const int index = m_entryIds.indexOf(back.key());
+        if (index >= 0)
+            m_history.m_list[index].mat.setMat(back.value());
+    }
+    loadCurrent();
+    m_cache.readAhead(readAhead);
+}
+
+void TApplyHistory::moveToCache(int index)
+{
+    TSMat& image = m_history.m_list[index].mat;
+    const cv::Mat pixels = image.mat();
+    if (!m_cache.put(m_entryIds.at(index), pixels))
+        return;
+    image.setMat(cv::Mat()); // uid, scale, name and properties stay
+    TImpServerThread::releaseOnServer(TSMat(pixels));
+}
+
+void TApplyHistory::loadCurrent()
+{
+    const int current = currentIdx();
+    const int key = m_entryIds.at(current);
+    TSMat& image = m_history.m_list[current].mat;
+    if (!image.isEmpty() || !m_cache.holds(key))
+        return;
+    const cv::Mat pixels = m_cache.get(key);
+    if (pixels.empty())
+        image = TSMat(); // its file went behind our back (logged): an empty image now
+    else
+        image.setMat(pixels);
+}
+
+qint64 TApplyHistory::imageBytes(int index) const
+{
+    const cv::Mat pixels = m_history.list().at(index).mat.mat();
+    return pixels.empty() ? m_cache.bytes(m_entryIds.at(index)) : qint64(pixels.total()) * qint64(pixels.elemSize());
+}
+
+void TApplyHistory::release(QList<TSMatList::Data> entries, const QList<int>& ids)
+{
+    for (TSMatList::Data& entry : entries)
+        TImpServerThread::releaseOnServer(std::move(entry.mat));
+    for (int id : ids)
+        m_cache.remove(id);
 }
 
 void TApplyHistory::announceMove(bool couldForward, bool couldBackward)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TEffect.h"
+#include "THistoryDiskStore.h"
 #include "TSMatList.h"
 
 #include <QString>
@@ -16,10 +17,12 @@
 // only when they flip; stepping past an end and clearing an empty history
 // emit nothing. The list drops the redo branch on push (TSMatList).
 //
-// The images are kept in memory: beyond memoryBound() bytes a push drops the
-// oldest entries, never the current one (default: a quarter of the physical
-// memory). Dropped entries (oldest, redo branch, clear) are freed on the
-// image server's thread.
+// Every entry can be stepped back to with its pixels unchanged, but only the
+// current image and, nearest first, as many others as fit memoryBudget()
+// (writes on their way to the cache included) stay in memory; the others'
+// pixels go to the run's cache folder and are read back when stepped to. An
+// image the cache cannot take stays in memory. Entries let go of (redo
+// branch, clear) are freed on the image server's thread, their files removed.
 class TApplyHistory : public TEffect
 {
     Q_OBJECT
@@ -42,8 +45,9 @@ public:
     QString outputText() const;
     int currentEntryId() const;
 
-    qint64 memoryBound() const { return m_memoryBound; }
-    void setMemoryBound(qint64 bytes) { m_memoryBound = bytes; }
+    // Default: 1 GB, or an eighth of the physical memory when that is less.
+    qint64 memoryBudget() const { return m_memoryBudget; }
+    void setMemoryBudget(qint64 bytes) { m_memoryBudget = bytes; }
 
 signals:
     void canForwardChanged(bool canForward);
@@ -65,13 +69,21 @@ private:
     // Index and count, then the flags that differ from the ones given.
     void announceMove(bool couldForward, bool couldBackward);
     void publish(const QString& textBefore);
-    // Drops the oldest entries while the images exceed the memory bound.
-    void dropOldestBeyondBound();
+    // Sends the pixels of the entries beyond the budget to the cache, waits
+    // while too many writes are pending, then makes sure the current image
+    // is in memory.
+    void keepWithinBudget();
+    void moveToCache(int index);
+    void loadCurrent();
+    qint64 imageBytes(int index) const;
+    // Frees entries let go of: pixels on the server thread, files removed.
+    void release(QList<TSMatList::Data> entries, const QList<int>& ids);
 
     TSMatList m_history;
-    QList<int> m_entryIds; // parallel to the list's entries
+    QList<int> m_entryIds; // parallel to the list's entries, the cache's keys
     int m_nextEntryId = 0;
-    qint64 m_memoryBound;
+    THistoryDiskStore m_cache;
+    qint64 m_memoryBudget;
 };
 
 // The factory of the class for TEFactory: the parent becomes the new effect's

@@ -1,20 +1,33 @@
 // The apply history: the signal sequences of push, forward, backward and
-// clear, what each leaves as current entry, input and output, and the worker
+// clear, what each leaves as current entry, input and output, with the
+// images in memory and through the run's cache folder, and the worker
 // passing the current image through on a real image server.
+#include "CacheHome.h"
 #include "EffectTestSupport.h"
+#include "LogRecorder.h"
+#include "PrivateMounts.h"
 #include "TApplyHistory.h"
 #include "TApplyHistoryWorker.h"
 #include "TEFactory.h"
+#include "THistoryCacheFolder.h"
 #include "TImpServerThread.h"
 #include "TUid.h"
 
+#include <QDir>
 #include <QOpenGLContext>
 #include <gtest/gtest.h>
 #include <opencv2/core.hpp>
 
+#include <cstring>
+
 using effecttest::SignalLog;
+using zvtest::LogRecorder;
 
 namespace {
+
+const auto* cacheHome = ::testing::AddGlobalTestEnvironment(new CacheHome);
+
+constexpr qint64 smallImageBytes = 4 * 6 * 3 * 2; // image(): 4x6, three 16-bit channels
 
 // A small image of its own (own buffer and uid), so every push changes output.
 TSMat image(int value)
@@ -50,9 +63,26 @@ TEST(TApplyHistory, StartsEmpty)
     EXPECT_EQ(history.version(), TEBase::ver(1, 0));
 }
 
+// Budgets of the signal sequence test: every image in memory, and room for
+// the current one and one write on its way, the others in the cache.
+struct Budget
+{
+    const char* name;
+    qint64 bytes;
+};
+
+class TApplyHistorySignals : public ::testing::TestWithParam<Budget>
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(Budgets, TApplyHistorySignals,
+                         ::testing::Values(Budget{"InMemory", qint64(1) << 30},
+                                           Budget{"ThroughTheCache", smallImageBytes * 5 / 2}),
+                         [](const ::testing::TestParamInfo<Budget>& info) { return info.param.name; });
+
 // One history taken through every operation; each step gives the exact
 // signal sequence and the entry that is current afterwards.
-TEST(TApplyHistory, SignalSequencesOfEveryOperation)
+TEST_P(TApplyHistorySignals, SignalSequencesOfEveryOperation)
 {
     enum Op { Push, Forward, Backward, Clear };
     struct Step
@@ -96,6 +126,7 @@ TEST(TApplyHistory, SignalSequencesOfEveryOperation)
     };
 
     TApplyHistory history;
+    history.setMemoryBudget(GetParam().bytes);
     SignalLog log(&history);
     int pushed = 0;
     for (const Step& step : steps) {
@@ -126,6 +157,9 @@ TEST(TApplyHistory, SignalSequencesOfEveryOperation)
         EXPECT_TRUE(history.output() == history.currentMat());
         if (step.op == Push)
             EXPECT_TRUE(history.output() == pushedImage);
+        if (!history.currentMat().isEmpty())
+            EXPECT_EQ(history.currentMat().mat().at<cv::Vec3w>(0, 0)[0], history.currentMat().name().toInt())
+                << "the entry's own pixels";
     }
 }
 
@@ -167,27 +201,171 @@ TEST(TApplyHistory, EntryIdsNameEntriesNotPlaces)
     EXPECT_NE(history.currentEntryId(), replacing);
 }
 
-TEST(TApplyHistory, BeyondItsMemoryBoundTheOldestEntriesGoNeverTheCurrentOne)
+namespace {
+
+QStringList cacheFiles()
+{
+    return QDir(THistoryCacheFolder::forRun()->path()).entryList({"*.pix"}, QDir::Files);
+}
+
+// An image of random pixels of the type with its own uid, scale, name and
+// properties; roi takes a part of a larger image (rows not contiguous).
+TSMat randomImage(int type, int number, bool roi = false)
+{
+    cv::Mat pixels(30 + number, 40, type);
+    cv::randu(pixels, cv::Scalar::all(0), cv::Scalar::all(CV_MAT_DEPTH(type) == CV_8U ? 255 : 65535));
+    if (roi)
+        pixels = pixels(cv::Rect(3, 2, 31, 20));
+    TSMat image(pixels, TUid().uid(), 1.f / float(number), QString("entry %1").arg(number));
+    image.setProperties({{"number", number}, {"Orientation", 6}});
+    return image;
+}
+
+// Same metadata and bit for bit the same pixels.
+void expectSameImage(const TSMat& got, const TSMat& expected)
+{
+    EXPECT_EQ(got.uid(), expected.uid());
+    EXPECT_EQ(got.scale(), expected.scale());
+    EXPECT_EQ(got.name(), expected.name());
+    EXPECT_EQ(got.properties(), expected.properties());
+    const cv::Mat a = got.mat();
+    const cv::Mat b = expected.mat();
+    ASSERT_EQ(a.type(), b.type());
+    ASSERT_EQ(a.size(), b.size());
+    for (int row = 0; row < a.rows; ++row)
+        ASSERT_EQ(std::memcmp(a.ptr(row), b.ptr(row), a.cols * a.elemSize()), 0) << "row " << row;
+}
+
+// Pushes the images under a budget that holds only the current one, then
+// steps to the first entry and back to the last, checking each on the way.
+void roundTrip(const QList<TSMat>& images)
 {
     TApplyHistory history;
-    const qint64 oneImage = 4 * 6 * 3 * 2; // image(): 4x6, three 16-bit channels
-    history.setMemoryBound(3 * oneImage);
+    history.setMemoryBudget(1);
+    for (const TSMat& image : images)
+        history.push(image, image.name());
+    ASSERT_EQ(history.count(), images.size()) << "no entry dropped";
+    EXPECT_GE(cacheFiles().size(), images.size() - 1) << "every entry but the current one in the cache";
+    for (int index = images.size() - 1; index >= 0; --index) {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(history.currentIdx(), index);
+        expectSameImage(history.currentMat(), images.at(index));
+        expectSameImage(history.output(), images.at(index));
+        history.backward();
+    }
+    for (int index = 0; index < images.size(); ++index) {
+        SCOPED_TRACE(index);
+        expectSameImage(history.currentMat(), images.at(index));
+        history.forward();
+    }
+}
+
+} // namespace
+
+// Every type the history may get, and a part of a larger image, comes back
+// exactly as pushed, however long the history grows.
+TEST(TApplyHistoryCache, EveryEntryComesBackExactlyFromTheCache)
+{
+    const struct
+    {
+        const char* what;
+        int type;
+        bool roi;
+    } cases[] = {
+        {"16-bit RGB", CV_16UC3, false}, {"float grey", CV_32FC1, false}, {"8-bit RGBA", CV_8UC4, false},
+        {"float RGB", CV_32FC3, false},  {"16-bit RGB, a part of a larger image", CV_16UC3, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QList<TSMat> images;
+        for (int number = 1; number <= 6; ++number)
+            images.append(randomImage(c.type, number, c.roi));
+        roundTrip(images);
+        EXPECT_TRUE(cacheFiles().isEmpty()) << "the history's files go with it";
+    }
+    QList<TSMat> many;
+    for (int number = 1; number <= 40; ++number)
+        many.append(randomImage(CV_16UC3, 1));
+    roundTrip(many);
+}
+
+// The redo branch dropped by a push and the entries of a clear lose their
+// files; a history keeps no file once it is gone.
+TEST(TApplyHistoryCache, EntriesLetGoOfLoseTheirFiles)
+{
+    TApplyHistory history;
+    history.setMemoryBudget(0); // every write waited for
     for (int i = 1; i <= 5; ++i)
         history.push(image(i), QString::number(i));
-    EXPECT_EQ(history.count(), 3);
-    EXPECT_EQ(history.currentIdx(), 2);
-    EXPECT_EQ(history.outputText(), "5");
+    EXPECT_EQ(cacheFiles().size(), 4);
     history.backward();
     history.backward();
-    EXPECT_EQ(history.outputText(), "3") << "the two oldest were dropped";
-    EXPECT_FALSE(history.canBackward());
-
-    // A single image larger than the bound is kept: it is the current one.
-    history.setMemoryBound(oneImage / 2);
     history.push(image(6), "6");
-    EXPECT_EQ(history.count(), 1);
-    EXPECT_EQ(history.outputText(), "6");
-    EXPECT_GT(TApplyHistory().memoryBound(), 0) << "the default bound comes from the physical memory";
+    EXPECT_EQ(history.count(), 4);
+    EXPECT_EQ(cacheFiles().size(), 3) << "entries 1, 2, 3 in the cache; 4 and 5 gone";
+    history.clear();
+    EXPECT_TRUE(cacheFiles().isEmpty());
+    history.push(image(7), "7");
+    history.push(image(8), "8");
+    EXPECT_EQ(cacheFiles().size(), 1);
+}
+
+// A file removed behind the history's back: the entry shows empty (logged),
+// every other entry and all the moves stay as they were.
+TEST(TApplyHistoryCache, AnEntryWhoseFileWentShowsEmpty)
+{
+    LogRecorder::Scope logs(LogRecorder::Output::Quiet);
+    TApplyHistory history;
+    history.setMemoryBudget(0);
+    for (int i = 1; i <= 3; ++i)
+        history.push(image(i), QString::number(i));
+    for (const QString& file : cacheFiles())
+        ASSERT_TRUE(QFile::remove(THistoryCacheFolder::forRun()->path() + "/" + file));
+
+    SignalLog log(&history);
+    history.backward();
+    EXPECT_EQ(historySignals(log), (QStringList{"currentIdx=1", "count=3", "canForward=true", "input=", "output=",
+                                                "outputText=2"}));
+    EXPECT_TRUE(history.output().isEmpty());
+    EXPECT_EQ(LogRecorder::count("Warning - cannot read back the history cache file"), 1);
+    history.backward();
+    EXPECT_TRUE(history.output().isEmpty());
+    history.forward();
+    history.forward();
+    EXPECT_EQ(history.outputText(), "3");
+    EXPECT_EQ(history.currentMat().mat().at<cv::Vec3w>(0, 0)[0], 3) << "its file came after the others went";
+    history.backward();
+    EXPECT_TRUE(history.output().isEmpty());
+    EXPECT_EQ(LogRecorder::count("Warning - cannot read back"), 2) << "once for each lost entry";
+}
+
+// With the cache on a full disk every entry stays in memory: nothing is
+// dropped, and the log says so once.
+TEST(TApplyHistoryCache, AFullDiskKeepsEveryEntryInMemory)
+{
+    std::string reason;
+    if (!PrivateMounts::enter(reason))
+        GTEST_SKIP() << "no file system of its own for the test: " << reason;
+    const QString folder = THistoryCacheFolder::forRun()->path();
+    ASSERT_TRUE(PrivateMounts::fullFileSystem(folder, 64, "kept", "x", reason)) << reason;
+    LogRecorder::Scope logs(LogRecorder::Output::Quiet);
+    QList<TSMat> images;
+    {
+        TApplyHistory history;
+        history.setMemoryBudget(0);
+        for (int number = 1; number <= 5; ++number) {
+            images.append(randomImage(CV_16UC3, number));
+            history.push(images.last(), images.last().name());
+        }
+        for (int index = images.size() - 1; index >= 0; --index) {
+            SCOPED_TRACE(index);
+            expectSameImage(history.currentMat(), images.at(index));
+            history.backward();
+        }
+        EXPECT_EQ(LogRecorder::count("Warning - cannot write the history cache file"), 1)
+            << LogRecorder::lines().join('\n').toStdString();
+    }
+    PrivateMounts::release(folder);
 }
 
 namespace {
