@@ -91,6 +91,17 @@ Rectangle {
         readonly property bool searchVisible: width > searchWidth || !selectCategory
         readonly property bool categoriesVisible: width > maxWidth || selectCategory
         readonly property bool selectorVisible: !(searchVisible && categoriesVisible)
+        // Where the right-hand cluster must end on the left: clear of "Browse".
+        readonly property real browseEnd: expandPresetGalleryButton.x + expandPresetGalleryButton.width + 5
+
+        // The width, up to 190, of the cluster's box whose right edge is
+        // given: what is left of it once the sort button and the community
+        // box beside it stand clear of "Browse".
+        function boxWidth(rightEdge) {
+            var left = browseEnd + (cbSort.visible ? cbSort.width + 5 : 0)
+                    + (cbCommunity.visible ? cbCommunity.width + 12 : 0)
+            return Math.max(0, Math.min(190, rightEdge - left))
+        }
 
         anchors.top: parent.top
         width: _top.width
@@ -109,7 +120,8 @@ Rectangle {
         }
 
         // Each control is anchored to its visible neighbour: a cluster at the
-        // right edge, "Browse" alone at the left.
+        // right edge, "Browse" alone at the left. The cluster's leftmost box
+        // gives up width where the bar is too narrow for all of it.
         Item {
             id: tBarControls
             anchors.fill: parent
@@ -175,7 +187,8 @@ Rectangle {
                 property var communityOptions: [{ "text": "Local" }, { "text": "Community" }, { "text": "Both" }]
                 anchors.right: cbCategory.visible ? cbCategory.left : searchTextField.left
                 anchors.rightMargin: 12
-                width: 90
+                // As wide as its widest entry.
+                width: Math.max(90, implicitWidth)
                 height: 27
                 visible: tBar.communityVisible
                 model: communityOptions
@@ -206,7 +219,7 @@ Rectangle {
                 property bool completed: false
                 anchors.right: searchTextField.visible ? searchTextField.left : cbSelector.left
                 anchors.rightMargin: searchTextField.visible ? 15 : 0
-                width: 190
+                width: tBar.boxWidth(searchTextField.visible ? searchTextField.x - 15 : cbSelector.x)
                 height: 27
                 visible: tBar.categoriesVisible
                 model: categories
@@ -238,7 +251,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 anchors.right: cbSelector.visible ? cbSelector.left : goToEditingPanelButton.left
                 anchors.rightMargin: cbCategory.visible ? 5 : 0
-                width: 190
+                width: cbCategory.visible ? 190 : tBar.boxWidth(cbSelector.x)
                 height: 27
                 visible: tBar.searchVisible
                 placeholderText: qsTr("Search...")

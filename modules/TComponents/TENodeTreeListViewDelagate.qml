@@ -14,7 +14,8 @@ Rectangle {
 
     property TTreeNode tenode: clist.currentRoot ? clist.currentRoot.child(index) : null
 
-    width: TC.widthRightPan - 30
+    // Never wider than the list, so nothing runs under its scroll bar.
+    width: ListView.view ? Math.min(TC.widthRightPan - 30, ListView.view.width) : TC.widthRightPan - 30
     height: TC.heightLayer
     color: "gray"
     border.width: 2
@@ -86,17 +87,28 @@ Rectangle {
         }
     }
 
+    // A class name too long for one line goes on to a second at a capital
+    // letter: a zero-width space before each one that ends a word.
+    function breakableName(className) {
+        return className.replace(/([a-z0-9])([A-Z])/g, "$1\u200B$2")
+    }
+
     ColumnLayout {
         anchors.left: maskThumbnail.right
         anchors.leftMargin: 10
         anchors.right: parent.right
+        anchors.rightMargin: 6
         anchors.verticalCenter: parent.verticalCenter
         height: itemDelegate.height - 8
         spacing: 6
 
         Text {
             objectName: "name"
-            text: itemDelegate.tenode ? itemDelegate.tenode.className : ""
+            Layout.fillWidth: true
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+            text: itemDelegate.tenode ? itemDelegate.breakableName(itemDelegate.tenode.className) : ""
         }
         Item { Layout.fillHeight: true }
         RowLayout {
@@ -104,7 +116,6 @@ Rectangle {
             CheckBox {
                 objectName: "serialInputBox"
                 text: "P"
-                Layout.preferredWidth: 22
                 checked: itemDelegate.tenode ? !itemDelegate.tenode.serialInput : false
                 onClicked: {
                     itemDelegate.tenode.serialInput = !checked

@@ -621,12 +621,16 @@ Item {
         },
         State {
             name: "community4"
+            // The call-out 20 from the left edge, the login box centred in
+            // the room right of it (and shrunk where that is narrower), so
+            // neither covers the other.
             PropertyChanges {
                 target: stepCommunity4
                 opacity: 1
-                xPos: walkthroughBase.width - tLogin.x - stepCommunity4.width - 20
+                xPos: walkthroughBase.width - stepCommunity4.width - 20
                 yPos: walkthroughBase.height * 0.5 - stepCommunity4.height * 0.5
             }
+            PropertyChanges { target: tLogin; anchors.leftMargin: stepCommunity4.width + 40 }
             PropertyChanges { target: overlay; highlightedItem: null }
             PropertyChanges { target: overlay.leftPart; width: 0 }
             PropertyChanges { target: overlay.topPart; height: 0 }

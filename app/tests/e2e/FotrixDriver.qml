@@ -5,7 +5,8 @@ import TBase 1.0
 // edition: the welcome box closed, a photo opened, the chooser's
 // "fotrix (test)" card, the "LAYERS" panel with the node tree and the
 // text-field page, the right panel's buttons whole, the last entry of the
-// node tree's "Add.." menu reached with its down arrow and added, "ClearAll",
+// node tree's "Add.." menu reached with its down arrow and added (its row's
+// texts whole), "ClearAll",
 // the "MASK" panel opened and closed, a number typed into a
 // text field, Apply back to the top-level screen and Exit. Input, grabs and
 // log lines as in E2eDriver.
@@ -46,6 +47,33 @@ E2eDriver {
     function whole(item, frame) {
         var p = item.mapToItem(frame, 0, 0)
         return p.x >= 0 && p.y >= 0 && p.x + item.width <= frame.width && p.y + item.height <= frame.height
+    }
+
+    // The node tree's first row shows its class name unelided (wrapped, in
+    // a narrow row) and its controls side by side, the label of "P" within
+    // its box, all of them left of the list's scroll bar.
+    function rowTextsWhole(tree, then) {
+        var clist = findChild(tree, "clist")
+        var row = clist.itemAtIndex(0)
+        var viewport = scrollViewOf(clist).viewport
+        var name = findChild(row, "name")
+        var serial = findChild(row, "serialInputBox")
+        var controls = [serial, findChild(row, "removeButton"), findChild(row, "descendButton")]
+        if (name.truncated)
+            return fail("the class name is elided: " + name.text)
+        if (serial.implicitWidth > serial.width)
+            return fail("the label of P is wider than its box: " + serial.implicitWidth + " > " + serial.width)
+        var parts = [name].concat(controls)
+        for (var i = 0; i < parts.length; ++i) {
+            if (!whole(parts[i], viewport))
+                return fail(parts[i].text + " is cut by the list's edge")
+        }
+        for (var j = 1; j < controls.length; ++j) {
+            if (controls[j].mapToItem(row, 0, 0).x < controls[j - 1].mapToItem(row, controls[j - 1].width, 0).x)
+                return fail(controls[j - 1].text + " runs under " + controls[j].text)
+        }
+        log("row texts whole: " + name.text.replace(/\u200B/g, ""))
+        then()
     }
 
     // Clicks the panel's title and waits for the state it toggles to.
@@ -150,14 +178,26 @@ E2eDriver {
                         return root.children.length === 1 && root.child(0).className === last.cname
                     }, function () {
                         log("last entry " + last.text + " added")
-                        clickOn(findShown(tree, "clearAllButton"))
-                        waitSettledThen("cleared", function () {
-                            log("ClearAll empties the tree")
-                            nextStep()
-                        }, function () { return root.children.length === 0 })
+                        // The LAYERS panel grows to the new row in an animation.
+                        var clist = findChild(tree, "clist")
+                        waitFor("row shown", function () {
+                            var row = clist.itemAtIndex(0)
+                            return row && inside(row, findShown(entry, "layersPanel"))
+                        }, function () {
+                            grab("row", function () { rowTextsWhole(tree, nextStep) })
+                        })
                     })
                 })
             })
+        },
+        function () {
+            var tree = findShown(entry, "treepan")
+            var root = entry.teffect.rootNode
+            clickOn(findShown(tree, "clearAllButton"))
+            waitSettledThen("cleared", function () {
+                log("ClearAll empties the tree")
+                nextStep()
+            }, function () { return root.children.length === 0 })
         },
         function () {
             var mask = findShown(entry, "maskPanel")

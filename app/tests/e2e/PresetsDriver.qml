@@ -10,7 +10,8 @@ import QtQuick.Dialogs 1.2
 // "Favorite" lists it. The share corner opens the login view: a wrong
 // password is refused, the right one logs in, the welcome view is closed and
 // the corner shares the preset. With the community stand-in down a second
-// preset is saved; with it back, Browse and "Community" synchronise. Exits
+// preset is saved; with it back, Browse and "Community" synchronise, the
+// browse view's sort button clear of Browse and "Community" unelided. Exits
 // without saving the photo. Every step logs a line and leaves a grab; the
 // cell's image area is logged as "e2e: cell x y w h". "standin down" and
 // "standin up" are asked of the test like input.
@@ -161,6 +162,23 @@ E2eDriver {
         waitFor("browse", function () { return findChild(gallery(), "cbCommunity").visible }, then)
     }
 
+    // In the browse view the sort button stands clear of "Browse" and the
+    // community box shows its entry unelided.
+    function browseViewApart(then) {
+        var bar = findChild(gallery(), "tBar")
+        var browse = findChild(bar, "expandPresetGalleryButton")
+        var sort = findChild(bar, "cbSort")
+        var box = findChild(bar, "cbCommunity")
+        var browseEnd = browse.mapToItem(bar, browse.width, 0).x
+        var sortStart = sort.mapToItem(bar, 0, 0).x
+        if (!sort.visible || sortStart < browseEnd)
+            return fail("Browse ends at " + browseEnd + ", Sort starts at " + sortStart)
+        if (findChild(box, "label").truncated)
+            return fail(box.currentText + " elided in a box " + box.width + " wide")
+        log("browse view apart: " + box.currentText)
+        then()
+    }
+
     // Saves the effect from the editing panel under a name, in the first category.
     function saveEffect(name, then) {
         clickOn(button("savePresetBtn"))
@@ -298,8 +316,9 @@ E2eDriver {
                 var syncs = syncCount
                 browse(function () {
                     chooseCommunity("Community", function () {
-                        waitSettledThen("synchronised", function () { grab("synchronised", nextStep) },
-                                        function () { return syncCount > syncs })
+                        waitSettledThen("synchronised", function () {
+                            grab("synchronised", function () { browseViewApart(nextStep) })
+                        }, function () { return syncCount > syncs })
                     })
                 })
             })

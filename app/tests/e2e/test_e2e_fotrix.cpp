@@ -2,7 +2,7 @@
 // "Filter Mosarco": a photo opened through the open dialog, the chooser's
 // "fotrix (test)" card, the screen's panels, its buttons whole at the default
 // window size, the node tree's long "Add.." menu inside the window and its
-// last entry added, the empty "MASK" panel opened
+// last entry added with its row's texts whole, the empty "MASK" panel opened
 // and closed, a number typed into a text field of the layout page, and Apply
 // back to the top-level screen. FotrixDriver.qml plays the person inside the
 // program; this side types into the file dialog, plays the pointer and keys
@@ -42,6 +42,7 @@ TEST_F(FotrixPath, ChooserOpensThePhotoLabScreenWhoseFieldsChangeNothingAndApply
     expectSteps(result.err, {"welcome closed", "opened 600", "photo-lab screen",
                              "LAYERS with the node tree and the text-field page", "whole: ClearAll, Undo, Reset",
                              "the add menu inside the window", "last entry Straight Line Bursts added",
+                             "row texts whole: V2StrainghtLineBursts",
                              "ClearAll empties the tree", "MASK opens with 0 items",
                              "MASK closes", "typed: 0 previews, parameters unchanged", "image text applied", "exit"});
     // The frame's look for a welcome screen the module does not have is not a fault.

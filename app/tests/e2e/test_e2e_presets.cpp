@@ -130,7 +130,7 @@ TEST(PresetsPath, SavedEffectIsSharedAndReachesASecondProfile)
     expectSteps(a.err, {"window", "module", "welcome closed", "painted", "brushsize", "saved Cat Painting",
                         "selected Cat Painting", "gallery", "reset", "reapplied", "favorite listed", "refused",
                         "community welcome anna", "shared", "service down", "saved Cat Sketch", "saved offline",
-                        "service up", "synchronised", "exit"});
+                        "service up", "synchronised", "browse view apart: Community", "exit"});
 
     // The selected cell shows a thumbnail of the painting, not a flat area.
     const QString picturesA = first.root() + "/Pictures";

@@ -42,6 +42,21 @@ bool showsBlueButton(const QString& grabPath, const QRect& button)
     return mean[0] > 200 && mean[2] < 60; // BGR
 }
 
+// The card's white is shown down the whole of its right padding above its
+// button bar (the login box and the screen are darker).
+bool showsCardsRightPadding(const QString& grabPath, const QRect& card)
+{
+    for (int y = card.top() + 6; y < card.bottom() - 60; y += 20) {
+        const cv::Mat spot = partOf(grabPath, QRect(card.right() - 16, y, 4, 4));
+        if (spot.empty())
+            return false;
+        const cv::Scalar mean = cv::mean(spot);
+        if (mean[0] < 240 || mean[1] < 240 || mean[2] < 240)
+            return false;
+    }
+    return true;
+}
+
 class TourAtDefaultSize : public ::testing::TestWithParam<Tour>
 {
 };
@@ -77,6 +92,16 @@ TEST_P(TourAtDefaultSize, EveryCallOutAndItsButtonsInsideTheWindow)
         EXPECT_TRUE(showsBlueButton(grab, loggedRect(result.err, "tour-next " + QString::fromStdString(step))))
             << "the Next button of " << tour.states[i] << " is not shown where it is clicked";
     }
+    const std::string last = std::to_string(tour.states.size());
+    const QRect login = loggedRect(result.err, "tour-login");
+    ASSERT_FALSE(login.isEmpty()) << "no login box on the last call-out\n" << result.err;
+    for (const char* part : {"tour-card ", "tour-close ", "tour-next "}) {
+        const QRect drawn = loggedRect(result.err, QString::fromUtf8(part) + QString::fromStdString(last));
+        EXPECT_FALSE(drawn.intersects(login)) << part << last << " lies under the login box";
+    }
+    const QRect lastCard = loggedRect(result.err, "tour-card " + QString::fromStdString(last));
+    EXPECT_TRUE(showsCardsRightPadding(pictures + "/tour-" + QString::fromStdString(last) + ".png", lastCard))
+        << "the last call-out is not shown whole";
     EXPECT_FALSE(contains(result.err, "e2e: tour " + std::to_string(tour.states.size() + 1) + " "))
         << "more steps than the tour has\n" << result.err;
 }

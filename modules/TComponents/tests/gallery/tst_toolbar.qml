@@ -75,6 +75,51 @@ TestShell {
             compare(namesShown(), data.names)
         }
 
+        // At every width the shown controls stand apart, left to right,
+        // the first of the right-hand cluster clear of "Browse", and the
+        // community box shows each of its entries unelided.
+        function test_the_controls_stand_apart_data() {
+            return [
+                { tag: "351", width: 351 },
+                { tag: "351 searching", width: 351, search: true },
+                { tag: "451", width: 451 },
+                { tag: "451 searching", width: 451, search: true },
+                { tag: "631", width: 631 },
+                { tag: "640, the wide browse view", width: 640 },
+                { tag: "900", width: 900 }
+            ]
+        }
+
+        function test_the_controls_stand_apart(data) {
+            load()
+            widen(data.width)
+            if (data.search)
+                part("presetEditMenuItemSearch").trigger()
+            var bar = part("tBar")
+            var order = ["expandPresetGalleryButton", "cbSort", "cbCommunity", "cbCategory", "searchTextField",
+                         "cbSelector", "goToEditingPanelButton"]
+            var shown = order.map(part).filter(function (control) { return control.visible })
+            verify(shown.length >= 4, "Browse, sort, a box and Edit at " + data.width)
+            for (var i = 1; i < shown.length; ++i) {
+                var end = shown[i - 1].mapToItem(bar, shown[i - 1].width, 0).x
+                var start = shown[i].mapToItem(bar, 0, 0).x
+                // The selector overlaps the Edit button by design.
+                var room = shown[i].objectName === "goToEditingPanelButton" ? -10 : (i === 1 ? 5 : 0)
+                verify(start - end >= room, shown[i - 1].objectName + " ends at " + end + ", "
+                       + shown[i].objectName + " starts at " + start)
+            }
+            verify(shown[shown.length - 1].mapToItem(bar, shown[shown.length - 1].width, 0).x <= bar.width)
+
+            var box = part("cbCommunity")
+            if (!box.visible)
+                return
+            var label = findChild(box, "label")
+            for (var entry = 0; entry < box.count; ++entry) {
+                box.currentIndex = entry
+                verify(!label.truncated, box.currentText + " elided in a box " + box.width + " wide")
+            }
+        }
+
         function test_the_community_scope_sets_the_sort_labels() {
             addPreset("P1", 0.1)
             load()

@@ -274,6 +274,41 @@ Item {
             compare(clist.currentIndex, 0)
         }
 
+        // A row's texts and controls end inside the row and the list, side
+        // by side; a long class name goes on to a second line at a capital
+        // and is elided only when two lines do not hold it.
+        function test_rowTextsFitTheRow_data() {
+            return [
+                {tag: "short name", className: "V2SpotLight", lines: 1, elided: false},
+                {tag: "long name", className: "V2StrainghtLineBursts", lines: 2, elided: false},
+                {tag: "too long for two lines", className: "V2StarBurstSunRaysSymmetric", lines: 2, elided: true},
+            ]
+        }
+        function test_rowTextsFitTheRow(data) {
+            fx.rootNode.insertChild(0, data.className)
+            var r = row(0)
+            var name = findChild(r, "name")
+            compare(name.lineCount, data.lines)
+            compare(name.truncated, data.elided)
+            compare(name.text.replace(/\u200B/g, ""), data.className)
+
+            var viewport = findChild(pan, "childview").viewport
+            var serial = findChild(r, "serialInputBox")
+            var controls = [serial, findChild(r, "removeButton"), findChild(r, "descendButton")]
+            var parts = [name].concat(controls)
+            for (var i = 0; i < parts.length; ++i) {
+                var inList = parts[i].mapToItem(viewport, 0, 0).x + parts[i].width
+                var inRow = parts[i].mapToItem(r, 0, 0).x + parts[i].width
+                verify(inList <= viewport.width, parts[i].objectName + " ends at " + inList + " in the list")
+                verify(inRow <= r.width - r.border.width, parts[i].objectName + " ends at " + inRow + " in the row")
+            }
+            verify(serial.implicitWidth <= serial.width, "the label of P within its box")
+            for (var j = 1; j < controls.length; ++j) {
+                verify(controls[j].mapToItem(r, 0, 0).x >= controls[j - 1].mapToItem(r, controls[j - 1].width, 0).x,
+                       controls[j - 1].objectName + " ends before " + controls[j].objectName)
+            }
+        }
+
         function test_descendIntoALeaf() {
             twoLevels()
             var leaf = fx.rootNode.child(1)
