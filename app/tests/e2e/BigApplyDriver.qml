@@ -1,4 +1,5 @@
 import QtQuick 2.5
+import QtQuick.Dialogs 1.2
 import TBase 1.0
 
 // Test root that plays a person applying an effect to a large photo on the
@@ -112,7 +113,7 @@ E2eDriver {
         function () {
             log("exit")
             topLevel.mainActions.actExit.trigger()
-            awaitQuit()
+            answerExitQuestion(StandardButton.No, "no", awaitQuit)
         }
     ]
 }

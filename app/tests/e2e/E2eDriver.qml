@@ -500,6 +500,20 @@ Window {
     }
 
     // The message box of the main window (the exit question among others).
+    // Waits for the exit question, logs "asked <its text>" and the answer's
+    // name, answers with the button and goes on.
+    function answerExitQuestion(button, answer, then) {
+        waitFor("exit question", function () {
+            var box = messageBox()
+            return box && box.visible && box._which === "exitWarning"
+        }, function () {
+            log("asked " + messageBox().text)
+            log(answer)
+            messageBox().click(button)
+            then()
+        })
+    }
+
     function messageBox() {
         for (var i = 0; i < main.data.length; ++i) {
             if (main.data[i] && main.data[i]._which !== undefined)

@@ -1,4 +1,5 @@
 import QtQuick 2.5
+import QtQuick.Dialogs 1.2
 import TBase 1.0
 
 // Test root that plays a person at the photo-lab screen of the node-editor
@@ -215,7 +216,15 @@ E2eDriver {
                 return fail("no Exit button")
             log("exit")
             clickOn(exitButton)
-            awaitQuit()
+            // The applied result is unsaved: Cancel keeps the program, No to
+            // the question Ctrl+Q asks again ends it.
+            answerExitQuestion(StandardButton.Cancel, "cancel", function () {
+                waitFor("question closed", function () { return !messageBox().visible }, function () {
+                    log("stayed")
+                    pressKeys("ctrl+q")
+                    answerExitQuestion(StandardButton.No, "no", awaitQuit)
+                })
+            })
         }
     ]
 }

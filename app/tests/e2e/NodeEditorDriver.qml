@@ -473,8 +473,8 @@ E2eDriver {
         },
         function () {
             log("exit")
-            part("tMainActions").actExit.trigger()
-            awaitQuit()
+            pressKeys("ctrl+q")
+            answerExitQuestion(StandardButton.No, "no", awaitQuit)
         }
     ]
 

@@ -1,4 +1,5 @@
 import QtQuick 2.5
+import QtQuick.Dialogs 1.2
 import TBase 1.0
 
 // Test root that plays a person who leaves a module's popup open while its
@@ -181,7 +182,7 @@ LumoraDriver {
         function () {
             log("exit")
             topLevel.mainActions.actExit.trigger()
-            awaitQuit()
+            answerExitQuestion(StandardButton.No, "no", awaitQuit)
         }
     ]
 }

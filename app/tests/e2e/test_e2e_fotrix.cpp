@@ -43,7 +43,8 @@ TEST_F(FotrixPath, ChooserOpensThePhotoLabScreenWhoseFieldsChangeNothingAndApply
                              "LAYERS with the node tree and the text-field page", "whole: ClearAll, Undo, Reset",
                              "the add menu inside the window", "last entry Straight Line Bursts added",
                              "ClearAll empties the tree", "MASK opens with 0 items",
-                             "MASK closes", "typed: 0 previews, parameters unchanged", "image text applied", "exit"});
+                             "MASK closes", "typed: 0 previews, parameters unchanged", "image text applied", "exit",
+                             "asked Image changed. Do you want to save the change before exit?", "cancel", "stayed", "asked Image changed. Do you want to save the change before exit?", "no"});
     // The frame's look for a welcome screen the module does not have is not a fault.
     const auto faults = qmlFaults(result.err, QStringLiteral("/TStartup.qml"));
     EXPECT_TRUE(faults.empty()) << faults.front();
