@@ -500,17 +500,22 @@ Window {
     }
 
     // The message box of the main window (the exit question among others).
-    // Waits for the exit question, logs "asked <its text>" and the answer's
-    // name, answers with the button and goes on.
+    // Waits for the exit question and logs "asked <its text>", then the
+    // answer's name once it is answered: with the button when one is given,
+    // else by the test program's keys.
     function answerExitQuestion(button, answer, then) {
         waitFor("exit question", function () {
             var box = messageBox()
             return box && box.visible && box._which === "exitWarning"
         }, function () {
-            log("asked " + messageBox().text)
-            log(answer)
-            messageBox().click(button)
-            then()
+            var box = messageBox()
+            log("asked " + box.text)
+            if (button !== null)
+                box.click(button)
+            waitFor("exit question answered", function () { return !box.visible }, function () {
+                log(answer)
+                then()
+            })
         })
     }
 

@@ -1,5 +1,4 @@
 import QtQuick 2.5
-import QtQuick.Dialogs 1.2
 import TBase 1.0
 
 // Test root that plays a person at the photo-lab screen of the node-editor
@@ -216,14 +215,15 @@ E2eDriver {
                 return fail("no Exit button")
             log("exit")
             clickOn(exitButton)
-            // The applied result is unsaved: Cancel keeps the program, No to
-            // the question Ctrl+Q asks again ends it.
-            answerExitQuestion(StandardButton.Cancel, "cancel", function () {
-                waitFor("question closed", function () { return !messageBox().visible }, function () {
-                    log("stayed")
-                    pressKeys("ctrl+q")
-                    answerExitQuestion(StandardButton.No, "no", awaitQuit)
-                })
+            // The applied result is unsaved: the test answers Cancel, which
+            // keeps the program, then No to the question Ctrl+Q asks again.
+            answerExitQuestion(null, "cancel", function () {
+                log("stayed")
+                // Without a window manager the closed box hands no focus
+                // back: a click on the photo gives it.
+                clickOn(findShown(topLevel, "imageview"))
+                pressKeys("ctrl+q")
+                answerExitQuestion(null, "no", awaitQuit)
             })
         }
     ]
