@@ -510,8 +510,12 @@ Window {
         }, function () {
             var box = messageBox()
             log("asked " + box.text)
-            if (button !== null)
+            if (button !== null) {
+                // No may end the program at once.
+                log(answer)
                 box.click(button)
+                return then()
+            }
             waitFor("exit question answered", function () { return !box.visible }, function () {
                 log(answer)
                 then()

@@ -473,7 +473,7 @@ E2eDriver {
         },
         function () {
             log("exit")
-            pressKeys("ctrl+q")
+            part("tMainActions").actExit.trigger()
             answerExitQuestion(StandardButton.No, "no", awaitQuit)
         }
     ]
