@@ -112,7 +112,7 @@ QString ZnAppDelegate::getSaveFileName(const QString& inFileName, const QString&
     QString proposal = proposedSaveFileName(inFileName, folderPath);
     for (;;) {
         QString selectedFilter;
-        const QString chosen = QFileDialog::getSaveFileName(nullptr, title, proposal, filter, &selectedFilter);
+        const QString chosen = askSaveFileName(title, proposal, filter, selectedFilter);
         const QString path = withFilterExtension(chosen, selectedFilter);
         // The dialog asked about the name as typed; the completed one is asked about here.
         if (path == chosen || !QFileInfo::exists(path) || confirmReplace(path, title))
@@ -121,11 +121,31 @@ QString ZnAppDelegate::getSaveFileName(const QString& inFileName, const QString&
     }
 }
 
-bool ZnAppDelegate::confirmReplace(const QString& path, const QString& title)
+QString ZnAppDelegate::askSaveFileName(const QString& title, const QString& proposal, const QString& filter,
+                                       QString& selectedFilter) const
+{
+    QFileDialog dialog(nullptr, title, proposal, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    placeOverMainWindow(dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    selectedFilter = dialog.selectedNameFilter();
+    return dialog.selectedFiles().value(0);
+}
+
+bool ZnAppDelegate::confirmReplace(const QString& path, const QString& title) const
 {
     const QString question = tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName());
-    return QMessageBox::warning(nullptr, title, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-           == QMessageBox::Yes;
+    QMessageBox box(QMessageBox::Warning, title, question, QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::No);
+    placeOverMainWindow(box);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void ZnAppDelegate::placeOverMainWindow(QDialog& dialog) const
+{
+    dialog.winId(); // makes the window, which is then given its owner
+    dialog.windowHandle()->setTransientParent(m_mainWindow);
 }
 
 QUrl ZnAppDelegate::getSaveFolderUrl(const QString& saveFilePath) const

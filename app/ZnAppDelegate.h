@@ -7,6 +7,7 @@
 #include <QString>
 #include <QUrl>
 
+class QDialog;
 class QWindow;
 
 // The application's native object for QML ("tAppDelegate"): editor mode, the
@@ -72,7 +73,14 @@ public slots:
     void onScreenChanged(QScreen* screen);
 
 private:
-    static bool confirmReplace(const QString& path, const QString& title);
+    // The dialog's window belongs to the main window (its transient parent):
+    // the controls module's dialog placement opens it centred over it.
+    void placeOverMainWindow(QDialog& dialog) const;
+    // The modal save dialog over the main window; the chosen path and the
+    // filter selected in it, an empty path when cancelled.
+    QString askSaveFileName(const QString& title, const QString& proposal, const QString& filter,
+                            QString& selectedFilter) const;
+    bool confirmReplace(const QString& path, const QString& title) const;
 
     EditorMode m_editorMode = Standalone;
     QString m_fileName;

@@ -28,9 +28,11 @@
 #include <QDir>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQmlProperty>
 #include <QQuickWindow>
 #include <QStandardPaths>
 #include <QSurfaceFormat>
+#include <QTimer>
 
 #include <cstring>
 #include <exception>
@@ -65,6 +67,25 @@ void initImagecore()
     ZnBundledResources::install(ZnBundledResources::bundledFolder(), Imagecore::zmrcFolder());
 }
 
+#ifdef ZV_TEST_ROOT_OVERRIDE
+// A test root makes the program's window itself, as its property `main`:
+// the delegate is handed that window once it exists, as a plain start hands
+// over the root, so that the delegate's dialogs belong to it.
+void followTestRootsMain(QQuickWindow* root, ZnAppDelegate& delegate)
+{
+    QQmlProperty main(root, QStringLiteral("main"));
+    if (!main.hasNotifySignal())
+        return;
+    auto* handOver = new QTimer(root);
+    handOver->setSingleShot(true);
+    QObject::connect(handOver, &QTimer::timeout, &delegate, [root, &delegate] {
+        if (auto* window = qobject_cast<QQuickWindow*>(root->property("main").value<QObject*>()))
+            delegate.setDeviceColorProfile(window);
+    });
+    main.connectNotifySignal(handOver, SLOT(start()));
+}
+#endif
+
 // Loads the main window and makes the display colour follow its screen; null
 // when the root is not a window.
 QQuickWindow* loadMainWindow(QQmlApplicationEngine& engine, ZnAppDelegate& delegate)
@@ -81,6 +102,9 @@ QQuickWindow* loadMainWindow(QQmlApplicationEngine& engine, ZnAppDelegate& deleg
     delegate.setDeviceColorProfile(window);
     QObject::connect(window, &QWindow::screenChanged, &delegate, &ZnAppDelegate::onScreenChanged,
                      Qt::QueuedConnection);
+#ifdef ZV_TEST_ROOT_OVERRIDE
+    followTestRootsMain(window, delegate);
+#endif
     return window;
 }
 

@@ -83,11 +83,17 @@ std::vector<QRect> FileDialogTyper::placements() const
     return m_placements;
 }
 
-void FileDialogTyper::notePlacement(const std::string& window)
+std::vector<QRect> FileDialogTyper::questionPlacements() const
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    return m_questionPlacements;
+}
+
+void FileDialogTyper::notePlacement(const std::string& window, std::vector<QRect>& into)
 {
     const QRect at = windowGeometry(window);
     const std::lock_guard<std::mutex> lock(m_mutex);
-    m_placements.push_back(at);
+    into.push_back(at);
 }
 
 void FileDialogTyper::answer(const Entry& entry, const XScreenGrabber& screen)
@@ -122,7 +128,7 @@ void FileDialogTyper::run()
             xdotool({"windowfocus", "--sync", window});
         // A dialog just shown may not take keys yet, nor stand where it settles.
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        notePlacement(window);
+        notePlacement(window, m_placements);
         if (!entry.watched)
             answer(entry, screen);
         if (!entry.confirm.empty()) {
@@ -131,6 +137,7 @@ void FileDialogTyper::run()
                 return;
             xdotool({"windowfocus", "--sync", question});
             std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            notePlacement(question, m_questionPlacements);
             screen.grab().save(m_shotPrefix + QString::number(m_typed + 1) + "-question.png");
             xdotool({"key", "--clearmodifiers", entry.confirm});
         }

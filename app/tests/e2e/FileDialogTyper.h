@@ -45,11 +45,13 @@ public:
     int typed() const { return m_typed; }
     // Where each answered window was on the screen, in the entries' order.
     std::vector<QRect> placements() const;
+    // Where each question of an entry with confirm was, in the order asked.
+    std::vector<QRect> questionPlacements() const;
 
 private:
     void run();
     std::string waitForWindow(const std::string& title, const std::string& other = {}) const;
-    void notePlacement(const std::string& window);
+    void notePlacement(const std::string& window, std::vector<QRect>& into);
     void answer(const Entry& entry, const XScreenGrabber& screen);
     void waitUntilGone(const std::string& title, const std::string& window) const;
 
@@ -59,5 +61,6 @@ private:
     std::atomic<int> m_typed{0};
     mutable std::mutex m_mutex;
     std::vector<QRect> m_placements;
+    std::vector<QRect> m_questionPlacements;
     std::thread m_thread;
 };

@@ -1,5 +1,6 @@
 import QtQuick 2.5
 import QtQuick.Dialogs 1.2
+import QtQuick.Window 2.2
 import TBase 1.0
 
 // Test root that plays a person at the node editor of the node-editor
@@ -167,6 +168,16 @@ E2eDriver {
                 waitFor(text + " shown", shown, then)
             })
         })
+    }
+    // For waitFor: the window's place and size are those of the last tick.
+    function windowHeldStill(win) {
+        var seen = ""
+        return function () {
+            var now = [win.x, win.y, win.width, win.height].join(" ")
+            var still = now === seen
+            seen = now
+            return still && win.visible
+        }
     }
     function menuOf(title) {
         var menus = editor.mainMenu.menus
@@ -457,16 +468,23 @@ E2eDriver {
             var shown = function () { return actions.preference.item !== null && actions.preference.item.visible }
             menuBarEntry("f", menuOf("&File"), "Preference...", shown, function () {
                 var dialog = actions.preference.item
-                clickOn(findShown(dialog.contentItem, "browseButton"))
-                // The test types the photo into the image dialog.
-                waitFor("start-up image", function () {
-                    return String(actions.preferenceSettings.initialExampleImage).indexOf("astronaut.png") >= 0
-                }, function () {
-                    grab("preference", function () {
-                        log("start-up image " + TUtils.urlToFileName(actions.preferenceSettings.initialExampleImage))
-                        dialog.click(StandardButton.Ok)
-                        waitFor("preference closed", function () { return actions.preference.item === null },
-                                nextStep)
+                var box = dialog.contentItem.Window.window
+                waitFor("preference box in place", windowHeldStill(box), function () {
+                    log("box Preference window " + main.x + " " + main.y + " " + main.width + " " + main.height)
+                    // The test looks where the box is, then clicks Browse and
+                    // types the photo into the image dialog.
+                    var browse = findShown(dialog.contentItem, "browseButton")
+                    input("untitled " + box.width + " " + box.height + " click "
+                          + screenPoint(browse, browse.width / 2, browse.height / 2))
+                    waitFor("start-up image", function () {
+                        return String(actions.preferenceSettings.initialExampleImage).indexOf("astronaut.png") >= 0
+                    }, function () {
+                        grab("preference", function () {
+                            log("start-up image " + TUtils.urlToFileName(actions.preferenceSettings.initialExampleImage))
+                            dialog.click(StandardButton.Ok)
+                            waitFor("preference closed", function () { return actions.preference.item === null },
+                                    nextStep)
+                        })
                     })
                 })
             })

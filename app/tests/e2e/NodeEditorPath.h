@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPoint>
 #include <QSize>
 #include <gtest/gtest.h>
 #include <opencv2/imgcodecs.hpp>
@@ -30,8 +31,11 @@ protected:
         ASSERT_TRUE(QDir(env.root()).mkpath("Pictures"));
         QFile settings(env.root() + "/config/Zanther/Filter Mosarco.conf");
         ASSERT_TRUE(settings.open(QIODevice::Append));
-        settings.write(QStringLiteral("[appMain]\nznMain_width=%1\nznMain_height=%2\n")
-                           .arg(windowSize.width()).arg(windowSize.height()).toUtf8());
+        QString window = QStringLiteral("[appMain]\nznMain_width=%1\nznMain_height=%2\n")
+                             .arg(windowSize.width()).arg(windowSize.height());
+        if (!windowPlace.isNull())
+            window += QStringLiteral("znMain_x=%1\nznMain_y=%2\n").arg(windowPlace.x()).arg(windowPlace.y());
+        settings.write(window.toUtf8());
     }
 
     QString pictures() const { return env.root() + "/Pictures"; }
@@ -63,8 +67,10 @@ protected:
     }
 
     ProgramEnvironment env{QStringLiteral("Filter Mosarco")};
-    // The window as a person left it last time; a fixture may set another size.
+    // The window as a person left it last time; a fixture may set another
+    // size, and a place (where the program puts it unless given).
     QSize windowSize{1400, 1100};
+    QPoint windowPlace{0, 0};
 };
 
 } // namespace e2e

@@ -126,6 +126,7 @@ E2eDriver {
         exporter.procDone.connect(handler)
         main.requestActivate()
         waitFor("main window active", function () { return main.active }, function () {
+            logBox("Save File")
             pressKeys("ctrl+shift+s")
             waitFor("options shown", function () { return shownOptions() !== null }, function () {
                 logBox(shownOptions().objectName)

@@ -8,12 +8,15 @@
 // preferences, and a second start on it. NodeEditorDriver.qml and
 // NodeEditorStartDriver.qml play the person inside the program; this side
 // types into the file dialogs, plays the pointer and keys and checks what
-// the runs left. TextureImportDriver.qml imports a picture beyond the pixel
-// budget and a JPEG in the texture manager.
+// the runs left and where each dialog opened. TextureImportDriver.qml
+// imports a picture beyond the pixel budget and a JPEG in the texture
+// manager.
 #include "E2eChecks.h"
 #include "FileDialogTyper.h"
 #include "GreyPngBomb.h"
 #include "NodeEditorPath.h"
+#include "XDoTool.h"
+#include "XScreenGrabber.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,7 +42,40 @@ double changedShare(const cv::Mat& a, const cv::Mat& b)
     return double(cv::countNonZero(channelMax > 40)) / double(a.total());
 }
 
-using NodeEditorPersonPath = NodeEditorPath;
+// The shown window without a title of that size.
+QRect untitledWindow(int width, int height)
+{
+    const QStringList shown =
+        QString::fromStdString(xdotool({"search", "--onlyvisible", "--name", "^$"})).split('\n', Qt::SkipEmptyParts);
+    for (const QString& window : shown) {
+        const QRect at = windowGeometry(window.toStdString());
+        if (at.size() == QSize(width, height))
+            return at;
+    }
+    return {};
+}
+
+// The window as a person left it, away from the screen's corner.
+class NodeEditorPersonPath : public NodeEditorPath
+{
+protected:
+    NodeEditorPersonPath() { windowPlace = {100, 50}; }
+
+    // "untitled <w> <h> click <x> <y>": where the box without a title of that
+    // size is (the screen kept as "untitled.png"), then a click at x y.
+    void untitledThenClick(const std::string& command)
+    {
+        const QStringList words = QString::fromStdString(command).split(' ');
+        if (words.size() != 6 || words[0] != "untitled" || words[3] != "click")
+            return;
+        untitled = untitledWindow(words[1].toInt(), words[2].toInt());
+        XScreenGrabber().grab().save(pictures() + "/untitled.png");
+        xdotool({"mousemove", words[4].toStdString(), words[5].toStdString()});
+        xdotool({"click", "1"});
+    }
+
+    QRect untitled; // written by the pointer's thread, read after the run
+};
 
 } // namespace
 
@@ -59,7 +95,8 @@ TEST_F(NodeEditorPersonPath, TreeBuiltEditedSavedAsImageAndPresetThenStartsOnThe
                              {"Save Preset", "", {}, {}, true},
                              {"Open an Image", photo}},
                             pictures() + "/filedialog-");
-    const ProcessResult result = run("NodeEditorDriver.qml");
+    const ProcessResult result =
+        run("NodeEditorDriver.qml", [this](const std::string& command) { untitledThenClick(command); });
     dialogs.stop();
     keepArtefacts(pictures(), "nodeeditor");
 
@@ -81,10 +118,20 @@ TEST_F(NodeEditorPersonPath, TreeBuiltEditedSavedAsImageAndPresetThenStartsOnThe
     EXPECT_TRUE(faults.empty()) << faults.front();
     EXPECT_FALSE(contains(result.err, "Cannot assign")) << result.err;
     EXPECT_EQ(dialogs.typed(), 4) << "the open, save, preset and start-up image dialogs are answered";
+    // Every dialog and box opens centred on the main window.
     const QRect mainWindow = loggedRect(result.err, "box Save Preset window");
     ASSERT_TRUE(mainWindow.isValid()) << result.err;
-    ASSERT_EQ(dialogs.placements().size(), 4u);
-    EXPECT_LE(offCentre(dialogs.placements()[2], mainWindow), 4) << "Save Preset opens centred on the main window";
+    ASSERT_EQ(mainWindow, loggedRect(result.err, "box Preference window"));
+    const std::vector<QRect> placed = dialogs.placements();
+    ASSERT_EQ(placed.size(), 4u);
+    const std::pair<const char*, QRect> boxes[] = {{"Open an Image", placed[0]}, {"Save Image", placed[1]},
+                                                   {"Save Preset", placed[2]},   {"Preference...", untitled},
+                                                   {"Open an Image", placed[3]}};
+    for (const auto& box : boxes) {
+        EXPECT_LE(offCentre(box.second, mainWindow), 4)
+            << box.first << " at " << box.second.x() << "," << box.second.y() << " " << box.second.width() << "x"
+            << box.second.height();
+    }
 
     const QRect view = loggedRect(result.err);
     ASSERT_FALSE(view.isEmpty()) << result.err;

@@ -8,9 +8,10 @@
 // closes each error box with Escape, and checks the files written, the
 // reasons shown and the old files kept. Before the saves it types a name
 // into "Save Effect", closes an error box and cancels an exit question;
-// after them it answers the exit question No. Every box must open centred on
-// the main window, and the exit question after the failed saves must be the
-// box it was before them (no details of the failures).
+// after them it answers the exit question No. Every box, save dialog and
+// question whether to replace a file must open centred on the main window,
+// and the exit question after the failed saves must be the box it was
+// before them (no details of the failures).
 #include "ProgramEnvironment.h"
 #include "E2eChecks.h"
 #include "FileDialogTyper.h"
@@ -23,6 +24,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 namespace {
@@ -160,19 +162,27 @@ TEST_F(Saving, ProposedNameUnderEachFilterAndRefusalsWithTheirReason)
     EXPECT_EQ(fullAfter, old);
     EXPECT_EQ(lockedAfter, old);
 
-    // Each box opened centred on the main window, within a few pixels.
+    // Each box and save dialog opened centred on the main window, within a
+    // few pixels; so did both questions whether to replace a file: the one
+    // about the name completed with the filter's extension, then the save
+    // dialog's own about the name typed with it.
     const std::vector<QRect> placed = dialogs.placements();
     ASSERT_EQ(placed.size(), 17u);
+    const std::vector<QRect> replace = dialogs.questionPlacements();
+    ASSERT_EQ(replace.size(), 2u);
     const struct
     {
         const char* box;
         QRect shown;
     } boxes[] = {{"Warning", placed[0]},          {"Save Effect", named},          {"ERROR", placed[2]},
-                 {"Warning", placed[3]},          {"tSaveJPegDialog", placed[5]},  {"tSaveTiffDialog", placed[7]},
-                 {"tSavePngDialog", placed[9]},   {"Warning", placed[12]},         {"Warning", placed[15]},
-                 {"Warning", placed[16]}};
-    for (const auto& b : boxes) {
-        SCOPED_TRACE(b.box);
+                 {"Warning", placed[3]},          {"Save File", placed[4]},        {"tSaveJPegDialog", placed[5]},
+                 {"Save File", placed[6]},        {"tSaveTiffDialog", placed[7]},  {"Save File", placed[8]},
+                 {"tSavePngDialog", placed[9]},   {"Save File", placed[10]},       {"Save File", replace[0]},
+                 {"Warning", placed[12]},         {"Save File", placed[13]},       {"Save File", replace[1]},
+                 {"Warning", placed[15]},         {"Warning", placed[16]}};
+    for (std::size_t i = 0; i < std::size(boxes); ++i) {
+        const auto& b = boxes[i];
+        SCOPED_TRACE(std::to_string(i) + " " + b.box);
         const QRect window = loggedRect(result.err, QString("box %1 window").arg(b.box));
         ASSERT_TRUE(window.isValid()) << result.err;
         EXPECT_LE(offCentre(b.shown, window), 4) << "box at " << b.shown.x() << "," << b.shown.y() << " window at "

@@ -148,6 +148,13 @@ Item {
         iconSource: "qrc:/TControls/icons/center-white.png"
         onTriggered: top.preference.open()
     }
+    // The preference loader in the item tree: its dialog belongs to the
+    // window the actions are in and opens centred over it.
+    Binding {
+        target: top.preference
+        property: "parent"
+        value: top
+    }
 
     ListModel {
         id: mrecentFilesModel
