@@ -226,6 +226,17 @@ Window {
         input("key " + names)
     }
 
+    // Keys for the main window's shortcuts. Without a window manager a closed
+    // dialog hands the X input focus back to no window: the main window
+    // takes it first, as a window manager would give it.
+    function pressKeysInMain(names, then) {
+        main.requestActivate()
+        waitFor("main window active", function () { return main.active }, function () {
+            pressKeys(names)
+            then()
+        })
+    }
+
     // Types into a text field after a click on it, replacing what it held.
     function typeInto(field, text, then) {
         clickOn(field)
@@ -500,9 +511,10 @@ Window {
     }
 
     // The message box of the main window (the exit question among others).
-    // Waits for the exit question and logs "asked <its text>", then the
-    // answer's name once it is answered: with the button when one is given,
-    // else by the test program's keys.
+    // Waits for the exit question, logs "asked <its text>" and the answer's
+    // name (before it is given: No may end the program at once), answers
+    // with the button when one is given, else leaves it to the test
+    // program's keys, and goes on once the box is closed.
     function answerExitQuestion(button, answer, then) {
         waitFor("exit question", function () {
             var box = messageBox()
@@ -510,16 +522,10 @@ Window {
         }, function () {
             var box = messageBox()
             log("asked " + box.text)
-            if (button !== null) {
-                // No may end the program at once.
-                log(answer)
+            log(answer)
+            if (button !== null)
                 box.click(button)
-                return then()
-            }
-            waitFor("exit question answered", function () { return !box.visible }, function () {
-                log(answer)
-                then()
-            })
+            waitFor("exit question answered", function () { return !box.visible }, then)
         })
     }
 

@@ -219,11 +219,7 @@ E2eDriver {
             // keeps the program, then No to the question Ctrl+Q asks again.
             answerExitQuestion(null, "cancel", function () {
                 log("stayed")
-                // Without a window manager the closed box hands no focus
-                // back: a click on the photo gives it.
-                clickOn(findShown(topLevel, "imageview"))
-                pressKeys("ctrl+q")
-                answerExitQuestion(null, "no", awaitQuit)
+                pressKeysInMain("ctrl+q", function () { answerExitQuestion(null, "no", awaitQuit) })
             })
         }
     ]
