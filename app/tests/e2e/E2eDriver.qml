@@ -226,12 +226,17 @@ Window {
         input("key " + names)
     }
 
-    // Keys for the main window's shortcuts. Without a window manager a closed
-    // dialog hands the X input focus back to no window: the main window
-    // takes it first, as a window manager would give it.
-    function pressKeysInMain(names, then) {
+    // Keys reach the window that holds the X input focus. Without a window
+    // manager a closed dialog hands it back to no window: the main window
+    // takes it, as a window manager would give it.
+    function activateMain(then) {
         main.requestActivate()
-        waitFor("main window active", function () { return main.active }, function () {
+        waitFor("main window active", function () { return main.active }, then)
+    }
+
+    // Keys for the main window's shortcuts.
+    function pressKeysInMain(names, then) {
+        activateMain(function () {
             pressKeys(names)
             then()
         })

@@ -108,6 +108,7 @@ TEST_F(NodeEditorPersonPath, TreeBuiltEditedSavedAsImageAndPresetThenStartsOnThe
                              "mask shows the root's panel", "star deleted", "deletion undone", "saved nodes.jpg",
                              "preset named", "gallery", "cleared, Clear disabled", "the preset brings its tree back",
                              "undo empties the tree", "start-up image astronaut.png", "exit",
+                             "asked Image changed. Do you want to save the change before exit?", "cancel", "stayed",
                              "asked Image changed. Do you want to save the change before exit?", "no"});
     for (const std::string menu : {"&Edit", "&File"}) {
         EXPECT_TRUE(contains(result.err, "e2e: keyboard opens " + menu)
