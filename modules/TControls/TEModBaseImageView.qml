@@ -11,7 +11,6 @@ Rectangle {
     id: _top
 
     property alias view: viewLoader
-    property var currentModule: moduleLoader.item
     property var module: null
     property size imageSize: Qt.size(0, 0)
     property real zoom: viewLoader.item ? viewLoader.item.zoom : 1
@@ -117,7 +116,7 @@ Rectangle {
             if (!drop.hasUrls)
                 return
             var url = drop.urls[0]
-            if (currentModule && currentModule.actions.shouldShowExitWarning())
+            if (globalActions.wantsSave())
                 tMessageDialog.dragDropImageChanged(url)
             else
                 globalActions.newProject(url)

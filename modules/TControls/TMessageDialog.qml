@@ -100,15 +100,17 @@ MessageDialog {
         return moduleLoader.item.actions
     }
 
+    // Yes saves through the top-level actions: the loaded screen's own save
+    // for its own change, else the top-level Save Image.
     onYes: {
         switch (_which) {
         case "imageChanged":
         case "dragDropImageChanged":
-            moduleActions().actSaveAs.trigger()
+            globalActions.saveChange()
             break
         case "exitWarning":
             _exitAfterSave = true
-            moduleActions().actSaveAs.trigger()
+            globalActions.saveChange()
             break
         case "exitWarningOnUserClickCancelInPSPlugin":
             _exitAfterSave = true

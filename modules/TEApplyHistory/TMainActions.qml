@@ -18,6 +18,11 @@ import "qrc:/TBase/Jsutils.js" as JS
 // of a warning (tMessageDialog._which) is cleared once its dialog is answered:
 // on Cancel, and after the confirmed save has continued the interrupted
 // request, so an old reason never reopens the open dialog.
+//
+// Unsaved work, standalone only, is the loaded screen's own change (its own
+// save asks and saves it) or else an applied result that Save Image has not
+// written (the top-level save asks and saves it). A save that a question
+// asked for goes on with the interrupted request only once it succeeded.
 Item {
     id: _top
 
@@ -29,6 +34,7 @@ Item {
     property var currentModule: moduleLoader.item
 
     readonly property bool isStandalone: tAppDelegate.editorMode === ZnAppDelegate.Standalone
+    readonly property alias historyUnsaved: savedEntry.unsaved
 
     // The dialogs, reachable so that a test can inspect and confirm them.
     readonly property alias fileDialog: fdialg
@@ -42,7 +48,7 @@ Item {
         enabled: _top.isStandalone
         onTriggered: {
             dlog("actNewProject")
-            if (_top.moduleWantsSave())
+            if (_top.wantsSave())
                 tMessageDialog.imageChanged()
             else
                 _top.actOpenNew.trigger()
@@ -78,6 +84,7 @@ Item {
                                                     p.saveFilters.join(";;"), qsTr("Save Image"))
             if (path === "") {
                 dlog("save dialog cancelled")
+                p.askedSaveDropped()
                 return
             }
             _top.saveFileChosen(TUtils.localFilePathToUrl(path), tAppDelegate.getSaveFolderUrl(path))
@@ -192,9 +199,55 @@ Item {
         return currentModule && currentModule.actions ? currentModule.actions : null
     }
 
-    function moduleWantsSave() {
+    // The loaded screen's own save when the screen has an unsaved change of
+    // its own, else null: a frame module's Save As, an editor's Save Image.
+    function ownSaveAction() {
         var actions = moduleActions()
-        return actions !== null && actions.shouldShowExitWarning()
+        if (actions)
+            return actions.shouldShowExitWarning() ? actions.actSaveAs : null
+        var editor = currentModule ? currentModule.editorActions : undefined
+        return editor && editor.hasUnsavedChange() ? editor.actSaveImage : null
+    }
+
+    function moduleWantsSave() {
+        return ownSaveAction() !== null
+    }
+
+    // Whether leaving or opening another image would lose work.
+    function wantsSave() {
+        return isStandalone && (moduleWantsSave() || historyUnsaved)
+    }
+
+    // Yes to a question: the loaded screen saves its own change, else Save
+    // Image writes the applied result.
+    function saveChange() {
+        dlog("saveChange")
+        var own = ownSaveAction()
+        if (own)
+            own.trigger()
+        else
+            actSaveImage.trigger()
+    }
+
+    // The opened image is the saved state of the new history.
+    function historyStarted() {
+        savedEntry.markOpened()
+    }
+
+    // A save that a question asked for has succeeded: leave after Yes to the
+    // exit question, else go on with the interrupted open.
+    function askedSaveSucceeded() {
+        dlog("askedSaveSucceeded")
+        if (tMessageDialog._exitAfterSave && tMessageDialog._which === "exitWarning")
+            znMain.prepareToQuitApp()
+        else
+            onExitSaveImageDialogDetermineNextProgramState()
+    }
+
+    // Saving was cancelled or failed: the program stays and the interrupted
+    // request is dropped.
+    function askedSaveDropped() {
+        p.askedSaveDropped()
     }
 
     // The new file counts as opened only once the import has read it: a file
@@ -208,7 +261,7 @@ Item {
 
     function quitApp() {
         dlog("quitApp")
-        if (isStandalone && moduleWantsSave())
+        if (wantsSave())
             tMessageDialog.exitWarning()
         else
             znMain.prepareToQuitApp()
@@ -259,9 +312,6 @@ Item {
         property url saveFileUrl
         readonly property var saveFilters: ["JPEG Images (*.jpg *.jpeg)", "TIFF Images (*.tif *.tiff)",
                                             "PNG Images (*.png)"]
-        // Confirmed saves whose export has not ended: the module counts as
-        // saved only when its export succeeds (exports end in request order).
-        property int savesPending: 0
 
         readonly property string openTag: "newProject"
         readonly property string wrongScheme: "ERROR - URL in wrong scheme!!!"
@@ -316,8 +366,24 @@ Item {
 
         function optionsConfirmed() {
             p.saveImage(p.saveFileUrl)
-            p.savesPending++
-            _top.onExitSaveImageDialogDetermineNextProgramState()
+            savedEntry.exportStarted()
+        }
+
+        function askedSaveDropped() {
+            _top.dlog("askedSaveDropped")
+            tMessageDialog._exitAfterSave = false
+            forgetOpenRequest()
+        }
+
+        function forgetOpenRequest() {
+            var which = tMessageDialog._which
+            if (which === "imageChanged" || which === "dragDropImageChanged")
+                tMessageDialog._which = ""
+        }
+
+        TSavedEntry {
+            id: savedEntry
+            history: _top.imHistory
         }
 
         // The widget file dialog drops a folder set before it is shown, so the
@@ -333,6 +399,7 @@ Item {
 
             objectName: "tSaveJPegDialog"
             onOkClicked: p.optionsConfirmed()
+            onCancelClicked: p.askedSaveDropped()
         }
 
         TSaveTiffDialog {
@@ -340,28 +407,31 @@ Item {
 
             objectName: "tSaveTiffDialog"
             onOkClicked: p.optionsConfirmed()
+            onCancelClicked: p.askedSaveDropped()
         }
 
         TSavePngDialog {
             id: tSavePngDialog
 
             onOkClicked: p.optionsConfirmed()
+            onCancelClicked: p.askedSaveDropped()
         }
 
         Connections {
             target: _top.imExport
 
             function onProcDone(reqTag, isSuccess, msg) {
-                if (p.savesPending === 0)
+                if (!savedEntry.exportEnded(isSuccess))
                     return
-                p.savesPending--
                 if (!isSuccess) {
+                    p.askedSaveDropped()
                     tMessageDialog.cannotSaveFile(msg)
                     return
                 }
                 var actions = _top.moduleActions()
                 if (actions)
                     actions.updateNumUndosAtLastSave()
+                _top.askedSaveSucceeded()
             }
         }
 
@@ -381,11 +451,11 @@ Item {
         Connections {
             target: tMessageDialog
 
-            // Cancel drops the interrupted open or drop.
+            // Cancel drops the interrupted open, drop or exit.
             function onRejected() {
-                var which = tMessageDialog._which
-                if (which === "imageChanged" || which === "dragDropImageChanged")
-                    tMessageDialog._which = ""
+                p.forgetOpenRequest()
+                if (tMessageDialog._which === "exitWarning")
+                    tMessageDialog._exitAfterSave = false
             }
         }
     }

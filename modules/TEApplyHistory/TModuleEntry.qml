@@ -33,6 +33,7 @@ Item {
         onOutputChanged: {
             imagehistory.clear()
             imagehistory.push(imageimport.output, TUtils.urlToFileName(imageimport.srcUrl))
+            tMainActions.historyStarted()
         }
         onReadyToQuit: {
             console.log("TImageImport onReadyToQuit")

@@ -24,6 +24,7 @@ Item {
     property alias mainMenu: tMainMenu
     property alias prefSettings: tMainActions.preferenceSettings
     property alias actExit: tMainActions.actExit
+    property alias editorActions: tMainActions
     property alias preview: tPanImagePreview
     property alias effects: tPanEffects
     property alias elements: tPanElements
@@ -65,6 +66,7 @@ Item {
         releasePanels()
         root.removeAllChildren()
         root.blockAndUpdateFbo()
+        tMainActions.markSaved()
         if (!aShowEffects.checked)
             aShowEffects.trigger()
     }

@@ -20,6 +20,7 @@ TMainActionsBase {
         procServer.tnodeModel.clear()
         procServer.imageList.imageUrl = imageUrl
         recentFilesModel.push(imageUrl)
+        markSaved()
         return true
     }
 

@@ -24,6 +24,7 @@ Item {
     property alias mainMenu: tMainMenu
     property alias prefSettings: tMainActions.preferenceSettings
     property alias actExit: tMainActions.actExit
+    property alias editorActions: tMainActions
 
     readonly property var rootNode: tNodeProcServer.tnodeModel.rootNode
 

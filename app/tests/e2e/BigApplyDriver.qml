@@ -1,4 +1,5 @@
 import QtQuick 2.5
+import QtQuick.Dialogs 1.2
 import TBase 1.0
 
 // Test root that plays a person applying an effect to a large photo on the
@@ -6,7 +7,7 @@ import TBase 1.0
 // open dialog, the Velarte card (the painterly screen), then Apply. While the output renders the
 // busy strip shows and a click on File opens the File menu (closed again
 // with Escape); back at the top-level screen the applied image is the
-// current entry. Input, grabs and log lines as in E2eDriver; the longest
+// current entry, and Ctrl+Q asks about it (answered No). Input, grabs and log lines as in E2eDriver; the longest
 // pause of the driver's own ticks from Apply to the top-level screen is
 // logged as "longest pause <ms>".
 E2eDriver {
@@ -111,8 +112,7 @@ E2eDriver {
         },
         function () {
             log("exit")
-            topLevel.mainActions.actExit.trigger()
-            awaitQuit()
+            pressKeysInMain("ctrl+q", function () { answerExitQuestion(StandardButton.No, "no", awaitQuit) })
         }
     ]
 }

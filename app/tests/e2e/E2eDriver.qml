@@ -226,6 +226,22 @@ Window {
         input("key " + names)
     }
 
+    // Keys reach the window that holds the X input focus. Without a window
+    // manager a closed dialog hands it back to no window: the main window
+    // takes it, as a window manager would give it.
+    function activateMain(then) {
+        main.requestActivate()
+        waitFor("main window active", function () { return main.active }, then)
+    }
+
+    // Keys for the main window's shortcuts.
+    function pressKeysInMain(names, then) {
+        activateMain(function () {
+            pressKeys(names)
+            then()
+        })
+    }
+
     // Types into a text field after a click on it, replacing what it held.
     function typeInto(field, text, then) {
         clickOn(field)
@@ -500,6 +516,24 @@ Window {
     }
 
     // The message box of the main window (the exit question among others).
+    // Waits for the exit question, logs "asked <its text>" and the answer's
+    // name (before it is given: No may end the program at once), answers
+    // with the button when one is given, else leaves it to the test
+    // program's keys, and goes on once the box is closed.
+    function answerExitQuestion(button, answer, then) {
+        waitFor("exit question", function () {
+            var box = messageBox()
+            return box && box.visible && box._which === "exitWarning"
+        }, function () {
+            var box = messageBox()
+            log("asked " + box.text)
+            log(answer)
+            if (button !== null)
+                box.click(button)
+            waitFor("exit question answered", function () { return !box.visible }, then)
+        })
+    }
+
     function messageBox() {
         for (var i = 0; i < main.data.length; ++i) {
             if (main.data[i] && main.data[i]._which !== undefined)

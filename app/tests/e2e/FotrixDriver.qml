@@ -255,7 +255,12 @@ E2eDriver {
                 return fail("no Exit button")
             log("exit")
             clickOn(exitButton)
-            awaitQuit()
+            // The applied result is unsaved: the test answers Cancel, which
+            // keeps the program, then No to the question Ctrl+Q asks again.
+            answerExitQuestion(null, "cancel", function () {
+                log("stayed")
+                pressKeysInMain("ctrl+q", function () { answerExitQuestion(null, "no", awaitQuit) })
+            })
         }
     ]
 }

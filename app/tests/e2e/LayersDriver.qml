@@ -5,7 +5,7 @@ import TBase 1.0
 // the welcome box closed, a photo opened, the chooser's "Image/Raw Adjust"
 // card, "Add.." and "Image Layer" (by keyboard in the menu), the layer's
 // "Open an image..." with a second photo, its Size slider dragged to half,
-// undo, Apply back to the top-level screen, Save Image as a JPEG and Exit.
+// undo, Apply back to the top-level screen, Save Image as a JPEG and Ctrl+Q.
 // Input, grabs and log lines as in E2eDriver.
 E2eDriver {
     id: layers
@@ -233,13 +233,10 @@ E2eDriver {
                 return fail("no Save Image button")
             save(saveButton, "layers.jpg", "tSaveJPegDialog", nextStep)
         },
+        // The applied result is saved: Ctrl+Q leaves without a question.
         function () {
-            var exitButton = findByAction(findChild(topLevel, "rightPanel"), topLevel.mainActions.actExit)
-            if (!exitButton)
-                return fail("no Exit button")
             log("exit")
-            clickOn(exitButton)
-            awaitQuit()
+            pressKeysInMain("ctrl+q", awaitQuit)
         }
     ]
 }

@@ -380,18 +380,7 @@ E2eDriver {
                 })
             }, function () { return root().childCount === 1 && idle() })
         },
-        function () {
-            var cell = presetCell()
-            hoverOn(cell)
-            waitFor("cell hovered again", function () { return root().childCount === 1 }, function () {
-                doubleClickOn(cell)
-                waitSettledThen("applied preset", function () {
-                    pointerAway()
-                    log("applied preset " + names(effectRows()))
-                    grab("preset applied", nextStep)
-                }, function () { return effectRows().count === 1 && idle() })
-            })
-        },
+        function () { applyPreset(nextStep) },
         function () {
             var png = findChild(entry, "tMainActions").savePngDialog
             pressKeys("ctrl+s")
@@ -443,6 +432,20 @@ E2eDriver {
         return null
     }
 
+    // The preset cell hovered, then kept by a double-click as the editor's effect.
+    function applyPreset(then) {
+        var cell = presetCell()
+        hoverOn(cell)
+        waitFor("cell hovered again", function () { return root().childCount === 1 }, function () {
+            doubleClickOn(cell)
+            waitSettledThen("applied preset", function () {
+                pointerAway()
+                log("applied preset " + names(effectRows()))
+                grab("preset applied", then)
+            }, function () { return effectRows().count === 1 && idle() })
+        })
+    }
+
     readonly property var secondSteps: [
         function () {
             topLevel = entry
@@ -456,14 +459,17 @@ E2eDriver {
                 var image = findChild(cell, "cellImage")
                 waitSettledThen("listed", function () {
                     log("listed " + presetName + " picture " + image.sourceSize.width + " " + image.sourceSize.height)
-                    grab("second start", function () {
-                        // The editor's own Exit owns Ctrl+Q while it is loaded.
-                        log("exit")
-                        pressKeys("ctrl+q")
-                        awaitQuit()
-                    })
+                    grab("second start", nextStep)
                 }, function () { return image.status === Image.Ready })
             })
+        },
+        // An effect not applied: the editor's own Exit, which owns Ctrl+Q
+        // while it is loaded, asks first.
+        function () { applyPreset(nextStep) },
+        function () {
+            log("exit")
+            pressKeys("ctrl+q")
+            answerExitQuestion(StandardButton.No, "no", awaitQuit)
         }
     ]
 }

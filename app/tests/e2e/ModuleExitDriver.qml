@@ -71,15 +71,7 @@ E2eDriver {
         function () {
             log("changed")
             pressKeys("ctrl+q")
-            waitFor("exit question", function () {
-                var box = messageBox()
-                return box && box.visible && box._which === "exitWarning"
-            }, function () {
-                log("asked " + messageBox().text)
-                log("no")
-                messageBox().click(StandardButton.No)
-                awaitQuit()
-            })
+            answerExitQuestion(StandardButton.No, "no", awaitQuit)
         }
     ]
 }

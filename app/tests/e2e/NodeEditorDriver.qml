@@ -11,7 +11,8 @@ import TBase 1.0
 // button, the star's Scale dragged, undo and redo, its box off and on, Mask,
 // the star's row deleted (and the deletion undone), Ctrl+S as a JPEG, a new
 // preset from the Edit menu with its cell in the gallery, Clear, the preset
-// clicked back and undone, the preference dialog's Browse, Exit. Alt does
+// clicked back and undone, the preference dialog's Browse, File > Exit
+// (its question answered Cancel) and Ctrl+Q (No). Alt does
 // not reach the menu bar while a module is loaded (the main window's key
 // handler takes it): the pointer opens the menu bar's menus, the keyboard
 // chooses their entries, and the log says which way it went. A second
@@ -489,10 +490,18 @@ E2eDriver {
                 })
             })
         },
+        // The tree differs from the saved one: File > Exit asks, Cancel
+        // keeps the editor, and No to the question Ctrl+Q asks leaves.
         function () {
             log("exit")
-            part("tMainActions").actExit.trigger()
-            awaitQuit()
+            activateMain(function () {
+                menuBarEntry("f", menuOf("&File"), "E&xit", function () { return true }, function () {
+                    answerExitQuestion(StandardButton.Cancel, "cancel", function () {
+                        log("stayed")
+                        pressKeysInMain("ctrl+q", function () { answerExitQuestion(StandardButton.No, "no", awaitQuit) })
+                    })
+                })
+            })
         }
     ]
 

@@ -1,4 +1,5 @@
 import QtQuick 2.5
+import QtQuick.Dialogs 1.2
 import TBase 1.0
 
 // Test root that plays a person who leaves a module's popup open while its
@@ -9,7 +10,7 @@ import TBase 1.0
 // chooser, the same screen again with a node and Clarity at full, and the
 // node's blend-mode combo list opened during Apply; then the Lumora screen
 // with Lumora Strength at 1 and the File menu opened during Apply; a last
-// click on the photo, and Exit. Each click that follows a module's end is a "lookclick":
+// click on the photo, and Ctrl+Q (its question answered No). Each click that follows a module's end is a "lookclick":
 // the test program looks at the X display's popup windows, then clicks.
 // Input, grabs and log lines as in E2eDriver.
 LumoraDriver {
@@ -180,8 +181,7 @@ LumoraDriver {
         function () { clickPhoto("File menu", nextStep) },
         function () {
             log("exit")
-            topLevel.mainActions.actExit.trigger()
-            awaitQuit()
+            pressKeysInMain("ctrl+q", function () { answerExitQuestion(StandardButton.No, "no", awaitQuit) })
         }
     ]
 }

@@ -239,9 +239,7 @@ E2eDriver {
             })
         },
         function () {
-            // Keys reach the window that holds the X input focus.
-            main.requestActivate()
-            waitFor("window active", function () { return main.active }, function () {
+            activateMain(function () {
                 input("key Escape")
                 waitSettledThen("reset", function () { grab("reset", nextStep) }, function () {
                     return grid().currentIndex === -1

@@ -59,9 +59,7 @@ E2eDriver {
     // program; `then` runs once it is closed.
     function askToQuit(then) {
         var box = messageBox()
-        main.requestActivate()
-        waitFor("main window active", function () { return main.active }, function () {
-            pressKeys("ctrl+q")
+        pressKeysInMain("ctrl+q", function () {
             waitFor("exit question", function () { return box.visible && box._which === "exitWarning" }, function () {
                 logBox("Warning")
                 waitFor("exit question closed", function () { return !box.visible }, then)
@@ -124,10 +122,8 @@ E2eDriver {
             exported = {"ok": isSuccess, "file": exporter.destUrl.toString().replace(/^file:\/\//, "")}
         }
         exporter.procDone.connect(handler)
-        main.requestActivate()
-        waitFor("main window active", function () { return main.active }, function () {
-            logBox("Save File")
-            pressKeys("ctrl+shift+s")
+        logBox("Save File")
+        pressKeysInMain("ctrl+shift+s", function () {
             waitFor("options shown", function () { return shownOptions() !== null }, function () {
                 logBox(shownOptions().objectName)
                 waitFor("export", function () { return exported !== null }, function () { exportEnded(next) })

@@ -29,6 +29,7 @@ TEST_F(BigApplyPath, StripShowsAndFileMenuOpensWhileTheOutputRenders)
     ASSERT_FALSE(result.timedOut) << result.err;
     EXPECT_EQ(result.exitCode, 0) << result.err;
     expectSteps(result.err, {"window", "module", "welcome closed", "opened 8000", "painted 8000", "strip within 0.5 s",
-                             "File menu open while rendering", "image text applied 8000", "exit"});
+                             "File menu open while rendering", "image text applied 8000", "exit",
+                             "asked Image changed. Do you want to save the change before exit?", "no"});
     EXPECT_EQ(dialogs.typed(), 1) << "the open dialog is answered";
 }

@@ -4,8 +4,9 @@
 // window size, the node tree's long "Add.." menu inside the window and its
 // last entry added with its row's texts whole, the empty "MASK" panel opened
 // and closed, a number typed into a text field of the layout page, and Apply
-// back to the top-level screen. FotrixDriver.qml plays the person inside the
-// program; this side types into the file dialog, plays the pointer and keys
+// back to the top-level screen, whose Exit then asks about the unsaved
+// result (Cancel stays, No to Ctrl+Q's question leaves). FotrixDriver.qml plays the person inside the
+// program; this side types into the file dialog, answers the questions, plays the pointer and keys
 // and checks what the run left behind.
 #include "E2eChecks.h"
 #include "FileDialogTyper.h"
@@ -32,7 +33,9 @@ TEST_F(FotrixPath, ChooserOpensThePhotoLabScreenWhoseFieldsChangeNothingAndApply
     const cv::Mat original = readColour(pictures() + "/coffee.png");
     ASSERT_FALSE(original.empty());
 
-    FileDialogTyper dialogs({{"Open an Image", "coffee.png"}}, pictures() + "/filedialog-");
+    // The exit question after Apply: Escape (Cancel), then No.
+    FileDialogTyper dialogs({{"Open an Image", "coffee.png"}, {"Warning", "", {"Escape"}}, {"Warning", "", {"alt+n"}}},
+                            pictures() + "/filedialog-");
     const zvtest::ProcessResult result = run("FotrixDriver.qml");
     dialogs.stop();
     keepArtefacts(pictures(), "fotrix");
@@ -44,11 +47,12 @@ TEST_F(FotrixPath, ChooserOpensThePhotoLabScreenWhoseFieldsChangeNothingAndApply
                              "the add menu inside the window", "last entry Straight Line Bursts added",
                              "row texts whole: V2StrainghtLineBursts",
                              "ClearAll empties the tree", "MASK opens with 0 items",
-                             "MASK closes", "typed: 0 previews, parameters unchanged", "image text applied", "exit"});
+                             "MASK closes", "typed: 0 previews, parameters unchanged", "image text applied", "exit",
+                             "asked Image changed. Do you want to save the change before exit?", "cancel", "stayed", "asked Image changed. Do you want to save the change before exit?", "no"});
     // The frame's look for a welcome screen the module does not have is not a fault.
     const auto faults = qmlFaults(result.err, QStringLiteral("/TStartup.qml"));
     EXPECT_TRUE(faults.empty()) << faults.front();
-    EXPECT_EQ(dialogs.typed(), 1) << "the open dialog is answered";
+    EXPECT_EQ(dialogs.typed(), 3) << "the open dialog and both exit questions are answered";
 
     const QRect view = loggedRect(result.err);
     ASSERT_FALSE(view.isEmpty()) << result.err;

@@ -3,7 +3,8 @@
 // layer added from "Add..", a second photo opened into it, its Size dragged
 // to half, undo; a gallery preset of a first-generation layer stack stored
 // through the preset store and clicked, its vignette's Strength dragged up;
-// Apply back to the top-level screen and Save Image as a JPEG.
+// Apply back to the top-level screen, Save Image as a JPEG and Ctrl+Q, which
+// leaves without a question.
 // LayersDriver.qml plays the person inside the program; this side types into
 // the file dialogs, plays the pointer and keys and checks what the run left.
 #include "E2eChecks.h"
@@ -89,6 +90,7 @@ TEST_F(LayersPath, ImageLayerAddedSizedUndonePresetStackStrengthenedAppliedSaved
     EXPECT_EQ(result.exitCode, 0) << result.err;
     expectSteps(result.err, {"adjust screen", "image layer added", "gallery lists Faded Corners", "strength now",
                              "exported layers.jpg", "exit"});
+    EXPECT_EQ(result.err.find("e2e: asked"), std::string::npos) << "the saved result leaves without a question";
     // The adjust module has no welcome screen: the frame's look for its
     // "TStartup.qml" is not one.
     const auto faults = qmlFaults(result.err, QStringLiteral("/TStartup.qml"));

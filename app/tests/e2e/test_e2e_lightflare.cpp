@@ -215,6 +215,8 @@ TEST_F(LightFlarePath, ElementsPresetSaveApplyAndASecondStart)
     keepArtefacts(pictures(), "lightflare");
     ASSERT_FALSE(second.timedOut) << second.err;
     EXPECT_EQ(second.exitCode, 0) << second.err;
-    expectSteps(second.err, {"light-flare screen", "listed Starry Rocket picture 500 500", "exit"});
+    expectSteps(second.err, {"light-flare screen", "listed Starry Rocket picture 500 500",
+                             "applied preset Starry Rocket", "exit",
+                             "asked Image changed. Do you want to save the change before exit?", "no"});
     EXPECT_EQ(second.err.find("Ambiguous shortcut overload"), std::string::npos) << "Ctrl+Q has one owner";
 }

@@ -107,7 +107,9 @@ TEST_F(NodeEditorPersonPath, TreeBuiltEditedSavedAsImageAndPresetThenStartsOnThe
                              "a click opens V2 LightFlare Developer, which stays open", "group added", "north star added, row shown", "undone", "redone", "star off", "star on",
                              "mask shows the root's panel", "star deleted", "deletion undone", "saved nodes.jpg",
                              "preset named", "gallery", "cleared, Clear disabled", "the preset brings its tree back",
-                             "undo empties the tree", "start-up image astronaut.png", "exit"});
+                             "undo empties the tree", "start-up image astronaut.png", "exit",
+                             "asked Image changed. Do you want to save the change before exit?", "cancel", "stayed",
+                             "asked Image changed. Do you want to save the change before exit?", "no"});
     for (const std::string menu : {"&Edit", "&File"}) {
         EXPECT_TRUE(contains(result.err, "e2e: keyboard opens " + menu)
                     || contains(result.err, "e2e: no keyboard path to " + menu + ": the pointer opens it"))

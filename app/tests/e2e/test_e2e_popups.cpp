@@ -72,7 +72,8 @@ TEST_F(PopupsPath, OpenPopupsGoWithTheirModuleAndTheNextClicksReachTheWindow)
                              "photo clicked after add-node menu", "combo list open while rendering",
                              "applied after combo list", "photo clicked after combo list", "Lumora screen",
                              "File menu open while rendering", "applied after File menu",
-                             "photo clicked after File menu", "exit"});
+                             "photo clicked after File menu", "exit",
+                             "asked Image changed. Do you want to save the change before exit?", "no"});
 
     const std::vector<std::string> tags{"photo-after-add-node-menu", "chooser-after-add-node-menu",
                                         "photo-after-combo-list", "chooser-after-combo-list",

@@ -13,6 +13,9 @@ import "qrc:/TBase/Jsutils.js" as JS
 // whose output is saved; `preference` the editor's preference loader;
 // `fileDialogLogName` names the file dialog in the save log lines.
 // acceptOpen(fileUrl) takes a file accepted in open mode without isProject.
+// The editor's work is unsaved while root's tree differs from the one last
+// marked (opened, or written by Save Image); Exit leaves through the
+// top-level actions, which ask first.
 Item {
     id: top
 
@@ -34,6 +37,33 @@ Item {
     property alias saveJpegDialog: p.tSaveJPegDialog
     property alias saveTiffDialog: p.tSaveTiffDialog
     property alias savePngDialog: p.tSavePngDialog
+
+    // The tree as presets hold it, without the source image.
+    property string savedTree: ""
+
+    function treeText() {
+        var preset = root.preset()
+        delete preset.imageUrl
+        return TUtils.presetToString(preset)
+    }
+
+    function markSaved() {
+        savedTree = treeText()
+    }
+
+    function hasUnsavedChange() {
+        return !!root && treeText() !== savedTree
+    }
+
+    // A confirmed save; one that a question asked for goes on from there.
+    function saveConfirmed() {
+        if (!saveImage(p.saveFileUrl)) {
+            globalActions.askedSaveDropped()
+            return
+        }
+        markSaved()
+        globalActions.askedSaveSucceeded()
+    }
 
     function openProject(projectUrl) {}
     function saveProject(projectUrl) {}
@@ -109,7 +139,7 @@ Item {
         text: "E&xit"
         shortcut: qsTr("Ctrl+Q")
         iconSource: "qrc:/TControls/icons/center-white.png"
-        onTriggered: Qt.quit()
+        onTriggered: globalActions.quitApp()
     }
     Action {
         id: aPreference
@@ -164,6 +194,11 @@ Item {
         Component.onCompleted: push()
     }
 
+    Component.onCompleted: {
+        if (root)
+            markSaved()
+    }
+
     Item {
         id: p
 
@@ -202,22 +237,29 @@ Item {
                     settings.savePath = folder
                 }
             }
+            onRejected: {
+                if (!selectExisting && !isProject)
+                    globalActions.askedSaveDropped()
+            }
         }
 
         TSaveJPEGDialog {
             id: tSaveJPegDialog
             objectName: "tSaveJPegDialog"
-            onOkClicked: top.saveImage(p.saveFileUrl)
+            onOkClicked: top.saveConfirmed()
+            onCancelClicked: globalActions.askedSaveDropped()
         }
         TSaveTiffDialog {
             id: tSaveTiffDialog
             objectName: "tSaveTiffDialog"
-            onOkClicked: top.saveImage(p.saveFileUrl)
+            onOkClicked: top.saveConfirmed()
+            onCancelClicked: globalActions.askedSaveDropped()
         }
         TSavePngDialog {
             id: tSavePngDialog
             objectName: "tSavePngDialog"
-            onOkClicked: top.saveImage(p.saveFileUrl)
+            onOkClicked: top.saveConfirmed()
+            onCancelClicked: globalActions.askedSaveDropped()
         }
 
         Settings {

@@ -27,7 +27,6 @@ Item {
         id: moduleLoader
         property QtObject item: QtObject {
             property QtObject actions: QtObject {
-                property Action actSaveAs: Action { onTriggered: root.record("actSaveAs") }
                 property Action actApply: Action { onTriggered: root.record("actApply") }
             }
         }
@@ -35,6 +34,7 @@ Item {
 
     property QtObject globalActions: QtObject {
         property Action actOpenNew: Action { onTriggered: root.record("actOpenNew") }
+        function saveChange() { root.record("saveChange") }
         function newProject(imageUrl) {
             root.record("newProject", imageUrl)
             return true
@@ -186,7 +186,7 @@ Item {
             var url = "file:///tmp/dropped.png"
             return [
                 { tag: "imageChanged Yes", ask: "imageChanged", button: StandardButton.Yes,
-                  calls: [{ name: "actSaveAs", which: "imageChanged", exitAfterSave: true }],
+                  calls: [{ name: "saveChange", which: "imageChanged", exitAfterSave: true }],
                   which: "imageChanged", exitAfterSave: true },
                 { tag: "imageChanged No: state cleared before the open flow", ask: "imageChanged",
                   button: StandardButton.No, calls: [{ name: "actOpenNew", which: "", exitAfterSave: false }],
@@ -194,7 +194,7 @@ Item {
                 { tag: "imageChanged Cancel", ask: "imageChanged", button: StandardButton.Cancel, calls: [],
                   which: "imageChanged", exitAfterSave: true },
                 { tag: "dragDropImageChanged Yes", ask: "dragDropImageChanged", arg: url, button: StandardButton.Yes,
-                  calls: [{ name: "actSaveAs", which: "dragDropImageChanged", exitAfterSave: true }],
+                  calls: [{ name: "saveChange", which: "dragDropImageChanged", exitAfterSave: true }],
                   which: "dragDropImageChanged", exitAfterSave: true },
                 { tag: "dragDropImageChanged No", ask: "dragDropImageChanged", arg: url, button: StandardButton.No,
                   calls: [{ name: "newProject", which: "dragDropImageChanged", exitAfterSave: true, arg: url }],
@@ -202,7 +202,7 @@ Item {
                 { tag: "dragDropImageChanged Cancel", ask: "dragDropImageChanged", arg: url,
                   button: StandardButton.Cancel, calls: [], which: "dragDropImageChanged", exitAfterSave: true },
                 { tag: "exitWarning Yes", ask: "exitWarning", button: StandardButton.Yes, before: false,
-                  calls: [{ name: "actSaveAs", which: "exitWarning", exitAfterSave: true }],
+                  calls: [{ name: "saveChange", which: "exitWarning", exitAfterSave: true }],
                   which: "exitWarning", exitAfterSave: true },
                 { tag: "exitWarning No is the shell's", ask: "exitWarning", button: StandardButton.No, before: false,
                   calls: [], which: "exitWarning", exitAfterSave: false },

@@ -40,8 +40,9 @@ Item {
         return topLevelLoader.item
     }
 
-    function loadFakeModule() {
-        moduleLoader.source = Qt.resolvedUrl("FakeModule.qml")
+    // FakeModule.qml, or the stand-in screen named.
+    function loadFakeModule(file) {
+        moduleLoader.source = Qt.resolvedUrl(file || "FakeModule.qml")
         return moduleLoader.item
     }
 

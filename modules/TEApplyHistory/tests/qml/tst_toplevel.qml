@@ -1,5 +1,6 @@
 import QtQuick 2.5
 import QtTest 1.2
+import QtQuick.Dialogs 1.2
 import TBase 1.0
 import HistoryTest 1.0
 
@@ -43,6 +44,14 @@ Item {
 
         function open(name) {
             actions.newProject(HistoryTestTools.freshPhotoUrl(name))
+        }
+
+        // Also when the current image has that size already.
+        function openAndWait(name, width, height) {
+            importSpy.clear()
+            open(name)
+            importSpy.wait(20000)
+            waitForOutput(width, height)
         }
 
         // Confirms the options dialog that the save file name asked for.
@@ -200,6 +209,7 @@ Item {
         }
 
         function test_exitWithoutUnsavedWorkQuits() {
+            openAndWait("coffee.png", 600, 400)
             var quits = shell.quitCalls
             actions.actExit.trigger()
             compare(shell.quitCalls, quits + 1)
@@ -371,11 +381,14 @@ Item {
             shell.messageDialog._which = "imageChanged"
             save("first.png")
             actions.pngOptionsDialog.accepted()
+            compare(openNewSpy.count, 0, "not before the save has succeeded")
+            exportSpy.wait(20000)
             compare(openNewSpy.count, 1)
             compare(shell.messageDialog._which, "")
             actions.fileDialog.close()
             save("second.png")
             actions.pngOptionsDialog.accepted()
+            exportSpy.wait(20000)
             compare(openNewSpy.count, 1)
 
             shell.messageDialog._which = "dragDropImageChanged"
@@ -389,6 +402,153 @@ Item {
             shell.messageDialog.rejected()
             compare(shell.messageDialog._which, "")
             tryVerify(function () { return exportSpy.count === 3 }, 20000)
+        }
+
+        // Whether the work counts as unsaved after each step, in this order:
+        // the entry the last successful Save Image wrote is the saved one.
+        function test_unsavedRule() {
+            var history = actions.imHistory
+            var steps = [
+                {step: "open", unsaved: false, act: function () { openAndWait("coffee.png", 600, 400) }},
+                {step: "apply", unsaved: true, act: function () {
+                    entry.pushImage(HistoryTestTools.photo("astronaut.png"), "applied")
+                    waitForOutput(512, 512)
+                }},
+                {step: "save", unsaved: false, act: function () {
+                    save("rule-applied.png")
+                    actions.pngOptionsDialog.accepted()
+                    verify(actions.historyUnsaved, "not before the export ends")
+                    exportSpy.wait(20000)
+                    verify(exportSpy.signalArguments[0][1])
+                }},
+                {step: "undo past the saved entry", unsaved: true, act: function () { actions.actPrevImage.trigger() }},
+                {step: "redo", unsaved: false, act: function () { actions.actNextImage.trigger() }},
+                {step: "apply again", unsaved: true, act: function () {
+                    entry.pushImage(HistoryTestTools.photo("chelsea.png"), "applied")
+                    waitForOutput(451, 300)
+                }},
+                {step: "failed save", unsaved: true, act: function () {
+                    save("missing-folder/rule.png")
+                    actions.pngOptionsDialog.accepted()
+                    exportSpy.wait(20000)
+                    verify(!exportSpy.signalArguments[1][1])
+                    shell.messageDialog.visible = false
+                }},
+                {step: "save, then undo before it ends", unsaved: true, act: function () {
+                    save("rule-chelsea.png")
+                    actions.pngOptionsDialog.accepted()
+                    actions.actPrevImage.trigger()
+                    exportSpy.wait(20000)
+                    verify(exportSpy.signalArguments[2][1])
+                }},
+                {step: "redo to the entry that export wrote", unsaved: false,
+                 act: function () { actions.actNextImage.trigger() }},
+                {step: "open another", unsaved: false, act: function () {
+                    openAndWait("coffee.png", 600, 400)
+                    compare(history.count, 1)
+                }},
+            ]
+            for (var i = 0; i < steps.length; ++i) {
+                steps[i].act()
+                compare(actions.historyUnsaved, steps[i].unsaved, steps[i].step)
+            }
+        }
+
+        // Unsaved applied work, nothing unsaved in the loaded screen: every
+        // way out asks, and Yes leaves only after Save Image succeeded.
+        function test_exitQuestionOverTheAppliedResult_data() {
+            return [
+                {tag: "Yes, saved", answer: "yes", file: "exit-saved.png", quits: 1, unsaved: false},
+                {tag: "Yes, the save fails", answer: "yes", file: "missing-folder/exit.png", quits: 0, unsaved: true},
+                {tag: "Yes, the save dialog cancelled", answer: "yes", file: "", quits: 0, unsaved: true},
+                {tag: "Yes, the options cancelled", answer: "yes", file: "exit-cancelled.png", cancelOptions: true,
+                 quits: 0, unsaved: true},
+                {tag: "Cancel", answer: "cancel", quits: 0, unsaved: true},
+            ]
+        }
+
+        function test_exitQuestionOverTheAppliedResult(data) {
+            openAndWait("coffee.png", 600, 400)
+            entry.pushImage(HistoryTestTools.photo("astronaut.png"), "applied")
+            waitForOutput(512, 512)
+            var dialog = shell.messageDialog
+            var quits = shell.quitCalls
+            actions.actExit.trigger()
+            compare(dialog._which, "exitWarning")
+            verify(dialog.visible)
+            compare(shell.quitCalls, quits)
+            if (data.answer === "cancel") {
+                dialog.click(StandardButton.Cancel)
+            } else {
+                shell.appDelegate.nextSaveFileName = data.file === ""
+                        ? "" : TUtils.urlToLocalFilePath(HistoryTestTools.tempUrl(data.file))
+                dialog.click(StandardButton.Yes)
+                if (data.file !== "") {
+                    verify(actions.pngOptionsDialog.visible)
+                    if (data.cancelOptions) {
+                        actions.pngOptionsDialog.rejected()
+                    } else {
+                        actions.pngOptionsDialog.accepted()
+                        compare(shell.quitCalls, quits, "not before the export ends")
+                        exportSpy.wait(20000)
+                    }
+                }
+            }
+            compare(shell.quitCalls, quits + data.quits)
+            compare(actions.historyUnsaved, data.unsaved)
+            dialog.visible = false
+            // Still open: a later save does not leave, and the question is
+            // asked once more.
+            if (data.quits === 0) {
+                compare(dialog._exitAfterSave, false)
+                actions.quitApp()
+                compare(dialog._which, "exitWarning")
+                dialog.click(StandardButton.Cancel)
+                compare(shell.quitCalls, quits)
+            }
+        }
+
+        // Who saves on Yes: the loaded screen for its own change, else Save
+        // Image; an open asks the same way and follows the successful save.
+        function test_yesSavesWhereTheChangeIs_data() {
+            return [
+                {tag: "chooser", screen: "", own: false},
+                {tag: "frame module without a change", screen: "FakeModule.qml", own: false},
+                {tag: "frame module with its change", screen: "FakeModule.qml", own: true},
+                {tag: "editor without a change", screen: "FakeEditor.qml", own: false},
+                {tag: "editor with its change", screen: "FakeEditor.qml", own: true},
+            ]
+        }
+
+        function test_yesSavesWhereTheChangeIs(data) {
+            openAndWait("coffee.png", 600, 400)
+            entry.pushImage(HistoryTestTools.photo("astronaut.png"), "applied")
+            waitForOutput(512, 512)
+            var screen = data.screen === "" ? null : shell.loadFakeModule(data.screen)
+            var ownActions = screen ? (screen.actions || screen.editorActions) : null
+            var ownSave = ownActions ? (ownActions.actSaveAs || ownActions.actSaveImage) : null
+            if (ownActions)
+                ownActions.unsaved = data.own
+            var ownSpy = Qt.createQmlObject("import QtTest 1.1; SignalSpy { signalName: 'triggered' }", tc)
+            ownSpy.target = ownSave
+            shell.appDelegate.nextSaveFileName = TUtils.urlToLocalFilePath(HistoryTestTools.tempUrl("asked.png"))
+            actions.actNewProject.trigger()
+            compare(shell.messageDialog._which, "imageChanged")
+            compare(openNewSpy.count, 0)
+            shell.messageDialog.click(StandardButton.Yes)
+            if (data.own) {
+                compare(ownSpy.count, 1)
+                verify(!actions.pngOptionsDialog.visible, "the top-level save stays closed")
+            } else {
+                if (ownSave)
+                    compare(ownSpy.count, 0)
+                verify(actions.pngOptionsDialog.visible)
+                actions.pngOptionsDialog.accepted()
+                exportSpy.wait(20000)
+                compare(openNewSpy.count, 1, "the open follows the save")
+                verify(!actions.historyUnsaved)
+            }
+            ownSpy.destroy()
         }
 
         function test_preferencesOfTheTopLevelModule() {
