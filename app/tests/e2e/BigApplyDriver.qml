@@ -1,5 +1,4 @@
 import QtQuick 2.5
-import QtQuick.Dialogs 1.2
 import TBase 1.0
 
 // Test root that plays a person applying an effect to a large photo on the
@@ -7,7 +6,11 @@ import TBase 1.0
 // open dialog, the Velarte card (the painterly screen), then Apply. While the output renders the
 // busy strip shows and a click on File opens the File menu (closed again
 // with Escape); back at the top-level screen the applied image is the
-// current entry, and Ctrl+Q asks about it (answered No). Input, grabs and log lines as in E2eDriver; the longest
+// current entry. Then the Adjust screen from the chooser, applied as it
+// opens: a third entry, so the opened photo's pixels go to the run's cache;
+// two Undo clicks back to the photo, its preview grabbed as it was once
+// opened. The opened photo counts as saved, so Ctrl+Q then leaves without a
+// question. Input, grabs and log lines as in E2eDriver; the longest
 // pause of the driver's own ticks from Apply to the top-level screen is
 // logged as "longest pause <ms>".
 E2eDriver {
@@ -25,6 +28,21 @@ E2eDriver {
 
     function photoWidth() {
         return TUtils.tsmatSize(topLevel.output).width
+    }
+
+    function history() {
+        return topLevel.mainActions.imHistory
+    }
+
+    // One Undo click, the preview drawn after it. Each click on a point of
+    // its own: xdotool's "mousemove --sync" to where the pointer already is
+    // waits some 15 s for a move that never comes.
+    function undoTo(index, then) {
+        var undo = findShown(topLevel, "undoButton")
+        input("click " + screenPoint(undo, undo.width / 2 + (index % 2 ? 3 : -3), undo.height / 2))
+        waitSettledThen("undone to " + index, then, function () {
+            return history().currentIdx === index && !history().isBusy
+        })
     }
 
     Timer {
@@ -49,8 +67,9 @@ E2eDriver {
             main.globalActions.actOpenNew.trigger()
             waitSettledThen("opened", function () {
                 log("opened " + photoWidth())
-                nextStep()
-            }, function () { return photoWidth() === 8000 })
+                logRect("top view", findShown(topLevel, "imageview").parent)
+                grab("opened", nextStep)
+            }, function () { return photoWidth() === 8000 && !history().isBusy })
         },
         function () {
             var list = findChild(topLevel, "rightPanel").moduleListView
@@ -107,12 +126,45 @@ E2eDriver {
                     log("longest pause " + Math.round(longestPause))
                     log("image text " + toolBar.imageText + " " + photoWidth())
                     grab("applied", nextStep)
-                }, function () { return toolBar.imageText === "applied" && !topLevel.mainActions.imHistory.isBusy })
+                }, function () { return toolBar.imageText === "applied" && !history().isBusy })
+            })
+        },
+        function () {
+            var list = findChild(topLevel, "rightPanel").moduleListView
+            clickOn(findChild(list.itemAtIndex(0), "card"))
+            waitFor("Adjust screen", function () { return main.currentEffect() !== null }, function () {
+                entry = findEntry(main.contentItem)
+                var painted = function () {
+                    waitSettledThen("Adjust painted", nextStep, function () { return inputWidth() === 8000 })
+                }
+                // Screens with a start-up panel show it over the photo.
+                if (findShown(entry, "closeButton"))
+                    closeWelcome(painted)
+                else
+                    painted()
+            })
+        },
+        function () {
+            var apply = button("applyButton")
+            entry = topLevel
+            clickOn(apply)
+            waitFor("top-level screen again", function () { return main.currentEffect() === null }, function () {
+                waitSettledThen("applied again", function () {
+                    log("entries " + history().count)
+                    nextStep()
+                }, function () { return history().count === 3 && !history().isBusy })
+            })
+        },
+        function () { undoTo(1, nextStep) },
+        function () {
+            undoTo(0, function () {
+                log("undone to " + findChild(topLevel, "mainToolBar").imageText)
+                grab("undone", nextStep)
             })
         },
         function () {
             log("exit")
-            pressKeysInMain("ctrl+q", function () { answerExitQuestion(StandardButton.No, "no", awaitQuit) })
+            pressKeysInMain("ctrl+q", awaitQuit)
         }
     ]
 }

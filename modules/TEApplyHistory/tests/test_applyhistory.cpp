@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QOpenGLContext>
+#include <QQmlEngine>
 #include <gtest/gtest.h>
 #include <opencv2/core.hpp>
 
@@ -366,6 +367,28 @@ TEST(TApplyHistoryCache, AFullDiskKeepsEveryEntryInMemory)
             << LogRecorder::lines().join('\n').toStdString();
     }
     PrivateMounts::release(folder);
+}
+
+// A history made by QML: the copies of its images that script code read and
+// dropped (a property's old value, a binding's temporaries) are collected
+// with each move, so pixels the history sent to the cache are freed at once.
+TEST(TApplyHistoryCache, ScriptCopiesDoNotHoldPixelsSentToTheCache)
+{
+    QQmlEngine engine;
+    TApplyHistory history;
+    QQmlEngine::setObjectOwnership(&history, QQmlEngine::CppOwnership);
+    QQmlEngine::setContextForObject(&history, engine.rootContext());
+    engine.globalObject().setProperty("history", engine.newQObject(&history));
+    history.setMemoryBudget(0); // every write waited for
+    const cv::Mat first(4, 6, CV_16UC3, cv::Scalar::all(1));
+    const uint firstUid = TUid().uid();
+    history.push(TSMat(first, firstUid), "1");
+    const QJSValue read = engine.evaluate("var seen = [history.output, history.input, history.output]; seen = null");
+    ASSERT_FALSE(read.isError()) << read.toString().toStdString();
+    history.push(image(2), "2");
+    EXPECT_EQ(first.u->refcount, 1) << "no one but the test holds the first image's pixels";
+    history.backward();
+    expectSameImage(history.currentMat(), TSMat(first, firstUid));
 }
 
 namespace {
