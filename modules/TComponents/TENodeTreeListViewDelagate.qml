@@ -15,7 +15,7 @@ Rectangle {
     property TTreeNode tenode: clist.currentRoot ? clist.currentRoot.child(index) : null
 
     // Never wider than the list, so nothing runs under its scroll bar.
-    width: ListView.view ? Math.min(TC.widthRightPan - 30, ListView.view.width) : TC.widthRightPan - 30
+    width: Math.min(TC.widthRightPan - 30, ListView.view ? ListView.view.width : Infinity)
     height: TC.heightLayer
     color: "gray"
     border.width: 2

@@ -84,7 +84,7 @@ Item {
                                                     p.saveFilters.join(";;"), qsTr("Save Image"))
             if (path === "") {
                 dlog("save dialog cancelled")
-                p.askedSaveDropped()
+                _top.askedSaveDropped()
                 return
             }
             _top.saveFileChosen(TUtils.localFilePathToUrl(path), tAppDelegate.getSaveFolderUrl(path))
@@ -209,13 +209,9 @@ Item {
         return editor && editor.hasUnsavedChange() ? editor.actSaveImage : null
     }
 
-    function moduleWantsSave() {
-        return ownSaveAction() !== null
-    }
-
     // Whether leaving or opening another image would lose work.
     function wantsSave() {
-        return isStandalone && (moduleWantsSave() || historyUnsaved)
+        return isStandalone && (ownSaveAction() !== null || historyUnsaved)
     }
 
     // Yes to a question: the loaded screen saves its own change, else Save
@@ -247,7 +243,9 @@ Item {
     // Saving was cancelled or failed: the program stays and the interrupted
     // request is dropped.
     function askedSaveDropped() {
-        p.askedSaveDropped()
+        dlog("askedSaveDropped")
+        tMessageDialog._exitAfterSave = false
+        p.forgetOpenRequest()
     }
 
     // The new file counts as opened only once the import has read it: a file
@@ -369,12 +367,6 @@ Item {
             savedEntry.exportStarted()
         }
 
-        function askedSaveDropped() {
-            _top.dlog("askedSaveDropped")
-            tMessageDialog._exitAfterSave = false
-            forgetOpenRequest()
-        }
-
         function forgetOpenRequest() {
             var which = tMessageDialog._which
             if (which === "imageChanged" || which === "dragDropImageChanged")
@@ -399,7 +391,7 @@ Item {
 
             objectName: "tSaveJPegDialog"
             onOkClicked: p.optionsConfirmed()
-            onCancelClicked: p.askedSaveDropped()
+            onCancelClicked: _top.askedSaveDropped()
         }
 
         TSaveTiffDialog {
@@ -407,14 +399,14 @@ Item {
 
             objectName: "tSaveTiffDialog"
             onOkClicked: p.optionsConfirmed()
-            onCancelClicked: p.askedSaveDropped()
+            onCancelClicked: _top.askedSaveDropped()
         }
 
         TSavePngDialog {
             id: tSavePngDialog
 
             onOkClicked: p.optionsConfirmed()
-            onCancelClicked: p.askedSaveDropped()
+            onCancelClicked: _top.askedSaveDropped()
         }
 
         Connections {
@@ -424,7 +416,7 @@ Item {
                 if (!savedEntry.exportEnded(isSuccess))
                     return
                 if (!isSuccess) {
-                    p.askedSaveDropped()
+                    _top.askedSaveDropped()
                     tMessageDialog.cannotSaveFile(msg)
                     return
                 }
