@@ -1,4 +1,5 @@
 import QtQuick 2.5
+import QtQml 2.15
 import QtQuick.Controls 1.4
 import QtQuick.Window 2.2
 import QtQuick.Dialogs 1.2
@@ -29,7 +30,6 @@ ApplicationWindow {
     property var tImportBrush
     property var tViewWelcomeToCommunity
 
-    title: tAppDelegate.getAppName() + " V" + tAppDelegate.getAppVersion()
     width: 1024
     height: 572
     minimumWidth: 705
@@ -61,6 +61,18 @@ ApplicationWindow {
     function loadTopLevelModule() {
         topLevelLoader.source = topLevelModuleUrl
         TUtils.processEvents()
+    }
+
+    // A frame module's preview tool bar keeps the title in step with the
+    // file and its zoom; without one (the chooser, the editors) the title
+    // names the opened file, and does so again once the module is left.
+    Binding {
+        target: znMain
+        property: "title"
+        when: !(moduleLoader.item && moduleLoader.item.actions)
+        value: tAppDelegate.getAppName() + " V" + tAppDelegate.getAppVersion()
+               + (znMain.fileName === "" ? "" : " - " + znMain.fileName)
+        restoreMode: Binding.RestoreNone
     }
 
     onClosing: {

@@ -30,7 +30,11 @@ Item {
 
     TImageImport {
         id: imageimport
-        onOutputChanged: {
+        // Every open that succeeds starts a new history, also one of the file
+        // read last, whose image comes back unchanged.
+        onProcDone: {
+            if (!isSuccess)
+                return
             imagehistory.clear()
             imagehistory.push(imageimport.output, TUtils.urlToFileName(imageimport.srcUrl))
             tMainActions.historyStarted()

@@ -516,22 +516,27 @@ Window {
     }
 
     // The message box of the main window (the exit question among others).
-    // Waits for the exit question, logs "asked <its text>" and the answer's
-    // name (before it is given: No may end the program at once), answers
-    // with the button when one is given, else leaves it to the test
-    // program's keys, and goes on once the box is closed.
-    function answerExitQuestion(button, answer, then) {
-        waitFor("exit question", function () {
+    // Waits for the question `which` ("exitWarning", "imageChanged" ...),
+    // logs "asked <its text>" and the answer's name (before it is given: No
+    // may end the program at once), answers with the button when one is
+    // given, else leaves it to the test program's keys, and goes on once the
+    // box is closed.
+    function answerQuestion(which, button, answer, then) {
+        waitFor(which + " question", function () {
             var box = messageBox()
-            return box && box.visible && box._which === "exitWarning"
+            return box && box.visible && box._which === which
         }, function () {
             var box = messageBox()
             log("asked " + box.text)
             log(answer)
             if (button !== null)
                 box.click(button)
-            waitFor("exit question answered", function () { return !box.visible }, then)
+            waitFor(which + " question answered", function () { return !box.visible }, then)
         })
+    }
+
+    function answerExitQuestion(button, answer, then) {
+        answerQuestion("exitWarning", button, answer, then)
     }
 
     function messageBox() {

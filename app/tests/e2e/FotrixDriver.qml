@@ -8,7 +8,10 @@ import TBase 1.0
 // node tree's "Add.." menu reached with its down arrow and added (its row's
 // texts whole), "ClearAll",
 // the "MASK" panel opened and closed, a number typed into a
-// text field, Apply back to the top-level screen and Exit. Input, grabs and
+// text field, Apply back to the top-level screen and Exit (cancelled). Then
+// Ctrl+O at the chooser: the same photo again (after the question about the
+// applied result) and another photo; the window title is logged as
+// 'title "<title>"' after each open. Ctrl+Q ends the run. Input, grabs and
 // log lines as in E2eDriver.
 E2eDriver {
     id: fotrix
@@ -42,6 +45,14 @@ E2eDriver {
     }
 
     function countPreview() { ++previews }
+
+    function history() {
+        return topLevel.mainActions.imHistory
+    }
+
+    function logTitle() {
+        log("title \"" + main.title + "\"")
+    }
 
     // The item lies inside the frame's rectangle.
     function whole(item, frame) {
@@ -95,6 +106,7 @@ E2eDriver {
             main.globalActions.actOpenNew.trigger()
             waitSettledThen("opened", function () {
                 log("opened " + TUtils.tsmatSize(topLevel.output).width)
+                logTitle()
                 nextStep()
             }, function () { return TUtils.tsmatSize(topLevel.output).width > 0 })
         },
@@ -244,6 +256,7 @@ E2eDriver {
                 var toolBar = findChild(topLevel, "mainToolBar")
                 waitSettledThen("applied", function () {
                     log("image text " + toolBar.imageText)
+                    logTitle()
                     logRect("top view", findShown(topLevel, "imageview"))
                     grab("applied", nextStep)
                 }, function () { return toolBar.imageText === "applied" })
@@ -256,11 +269,39 @@ E2eDriver {
             log("exit")
             clickOn(exitButton)
             // The applied result is unsaved: the test answers Cancel, which
-            // keeps the program, then No to the question Ctrl+Q asks again.
+            // keeps the program.
             answerExitQuestion(null, "cancel", function () {
                 log("stayed")
-                pressKeysInMain("ctrl+q", function () { answerExitQuestion(null, "no", awaitQuit) })
+                nextStep()
             })
+        },
+        function () {
+            // The same photo again, to start over from it: the question about
+            // the applied result comes first (the test answers No).
+            pressKeysInMain("ctrl+o", function () {
+                answerQuestion("imageChanged", null, "no", function () {
+                    waitSettledThen("opened again", function () {
+                        log("opened again " + history().outputText + ", " + history().count + " entry")
+                        logTitle()
+                        grab("reopened", nextStep)
+                    }, function () { return history().count === 1 && !history().isBusy })
+                })
+            })
+        },
+        function () {
+            // Nothing is unsaved now: the open dialog comes at once.
+            pressKeysInMain("ctrl+o", function () {
+                waitSettledThen("another photo", function () {
+                    log("opened " + history().outputText)
+                    logTitle()
+                    logRect("another view", findShown(topLevel, "imageview"))
+                    grab("another", nextStep)
+                }, function () { return TUtils.tsmatSize(topLevel.output).width === 451 && !history().isBusy })
+            })
+        },
+        function () {
+            log("leave")
+            pressKeysInMain("ctrl+q", awaitQuit)
         }
     ]
 }

@@ -139,6 +139,35 @@ TestCase {
         compare(Recorder.count("setModuleUid " + painterlyUrl), 2)
     }
 
+    // Without a frame module (the node-editor edition's chooser) the title
+    // names the opened file; a frame module's preview tool bar keeps it
+    // while the module is loaded, and the file's name comes back once the
+    // module is left.
+    function test_titleNamesTheOpenedFileWithoutAFrameModule() {
+        openWindow(ZnAppDelegate.Standalone)
+        compare(window.title, "Zanther Velarte 2 V2.0.5")
+        window.fileName = "first.jpg"
+        compare(window.title, "Zanther Velarte 2 V2.0.5 - first.jpg")
+        Recorder.server.isReady = true
+        tryVerify(function () { return Recorder.effectModule !== null }, 5000)
+        compare(window.title, "Zanther Velarte 2 V2.0.5 - first.jpg", "kept until the module's bar writes it")
+        window.title = "as the bar writes it"
+        window.fileName = "second.jpg"
+        compare(window.title, "as the bar writes it")
+        var children = window.contentItem.children
+        var left = 0
+        for (var i = 0; i < children.length; ++i) {
+            if (children[i].item === Recorder.effectModule) {
+                children[i].source = ""
+                ++left
+            }
+        }
+        compare(left, 1, "the module is left")
+        compare(window.title, "Zanther Velarte 2 V2.0.5 - second.jpg")
+        window.fileName = "third.jpg"
+        compare(window.title, "Zanther Velarte 2 V2.0.5 - third.jpg")
+    }
+
     function test_closingIsRefusedAndGoesThroughTheExitAction() {
         openReady(ZnAppDelegate.Standalone)
         window.close()

@@ -140,16 +140,28 @@ Item {
             compare(HistoryTestTools.imageSize(url), Qt.size(512, 512))
         }
 
-        function test_openingAgainStartsANewHistory() {
-            open("coffee.png")
+        // After an Apply, another file or the same one again: a new history
+        // that starts over from the file, with nothing unsaved.
+        function test_openingAgainStartsANewHistory_data() {
+            return [
+                {tag: "another file", again: "chelsea.png", width: 451, height: 300},
+                {tag: "the same file", again: "", width: 600, height: 400},
+            ]
+        }
+
+        function test_openingAgainStartsANewHistory(data) {
+            var first = HistoryTestTools.freshPhotoUrl("coffee.png")
+            actions.newProject(first)
             waitForOutput(600, 400)
             entry.pushImage(HistoryTestTools.photo("astronaut.png"), "applied")
             waitForOutput(512, 512)
-            open("chelsea.png")
-            waitForOutput(451, 300)
+            verify(actions.historyUnsaved)
+            actions.newProject(data.again === "" ? first : HistoryTestTools.freshPhotoUrl(data.again))
+            waitForOutput(data.width, data.height)
             compare(actions.imHistory.count, 1)
             verify(!actions.actPrevImage.enabled)
-            compare(actions.imHistory.outputText, "chelsea.png")
+            compare(actions.imHistory.outputText, data.again === "" ? "coffee.png" : data.again)
+            verify(!actions.historyUnsaved)
         }
 
         function test_hostImageEntersOnlyInFilterMode() {

@@ -7,6 +7,8 @@ Item {
     property var input
     property var output: input
     property var mainMenu: null
+    // A frame module's actions: its preview tool bar keeps the window title.
+    property QtObject actions: QtObject {}
     property QtObject teffect: QtObject {
         function prepareToQuit() { Recorder.add("prepareToQuit") }
         function getPreset() { return {"className": "TVelarte"} }
