@@ -57,6 +57,8 @@ Item {
             imagehistory.procPreview()
             top.output = imagehistory.output
         }
+        onEntriesLost: tMessageDialog.historyStepsLost(texts)
+        onCacheUnwritable: tMessageDialog.historyCacheUnwritable(diskFull)
         onReadyToQuit: {
             console.log("TApplyHistory onReadyToQuit")
             Qt.quit()
