@@ -89,6 +89,26 @@ MessageDialog {
             + qsTr("The damaged store is kept as %1").arg(keptAs))
     }
 
+    // Undo steps whose images were removed from the disk behind the
+    // program's back: texts are the steps' titles.
+    function historyStepsLost(texts) {
+        _which = "historyStepsLost"
+        var text = texts.length === 1
+                ? qsTr("The image of the Undo step \"%1\" was removed or damaged on the disk while the program ran: that step is lost.").arg(texts[0])
+                : qsTr("The images of %1 Undo steps (%2) were removed or damaged on the disk while the program ran: those steps are lost.")
+                  .arg(texts.length).arg(texts.join(", "))
+        ask(StandardIcon.Warning, qsTr("Warning"), text, "", StandardButton.Ok, qsTr("The other steps are kept."))
+    }
+
+    // The Undo steps cannot be written to the disk any more.
+    function historyCacheUnwritable(diskFull) {
+        _which = "historyCacheUnwritable"
+        ask(StandardIcon.Warning, qsTr("Warning"),
+            diskFull ? qsTr("The disk is full: further Undo steps are kept in memory.")
+                     : qsTr("The disk cannot be written: further Undo steps are kept in memory."), "",
+            StandardButton.Ok, qsTr("Each further step takes the memory of a whole image until the program is closed."))
+    }
+
     function deleteZantherPreset() {
         _which = "deleteZantherPreset"
         ask(StandardIcon.Warning, qsTr("Warning"),

@@ -75,26 +75,52 @@ void TApplyHistory::push(const TSMat& image, const QString& text)
 
 void TApplyHistory::forward()
 {
-    if (!canForward())
-        return;
-    const bool couldBackward = canBackward();
-    const QString textBefore = outputText();
-    m_history.setCurrentIndex(currentIdx() + 1);
-    keepWithinBudget();
-    announceMove(true, couldBackward);
-    publish(textBefore);
+    if (canForward())
+        stepTo(currentIdx() + 1);
 }
 
 void TApplyHistory::backward()
 {
-    if (!canBackward())
-        return;
+    if (canBackward())
+        stepTo(currentIdx() - 1);
+}
+
+void TApplyHistory::stepTo(int index)
+{
     const bool couldForward = canForward();
+    const bool couldBackward = canBackward();
     const QString textBefore = outputText();
-    m_history.setCurrentIndex(currentIdx() - 1);
-    keepWithinBudget();
-    announceMove(couldForward, true);
+    const int cameFromId = currentEntryId();
+    m_history.setCurrentIndex(index);
+    const QStringList lost = keepWithinBudget() ? QStringList() : dropLostEntries(cameFromId);
+    announceMove(couldForward, couldBackward);
     publish(textBefore);
+    if (!lost.isEmpty())
+        emit entriesLost(lost);
+}
+
+QStringList TApplyHistory::dropLostEntries(int cameFromId)
+{
+    QStringList texts;
+    do {
+        const QList<int> lostIds = m_cache.takeLost() << currentEntryId();
+        const int cameFrom = m_entryIds.indexOf(cameFromId);
+        int keptBefore = 0; // entries left before the one stepped from
+        QList<TSMatList::Data> dropped;
+        for (int index = count() - 1; index >= 0; --index) {
+            if (!lostIds.contains(m_entryIds.at(index))) {
+                keptBefore += index < cameFrom ? 1 : 0;
+                continue;
+            }
+            texts.prepend(m_history.list().at(index).text);
+            dropped.append(m_history.m_list.takeAt(index));
+            m_cache.remove(m_entryIds.takeAt(index));
+        }
+        release(std::move(dropped), {});
+        const int back = m_entryIds.indexOf(cameFromId);
+        m_history.setCurrentIndex(back >= 0 ? back : std::min(keptBefore, count() - 1));
+    } while (count() > 0 && !keepWithinBudget());
+    return texts;
 }
 
 void TApplyHistory::clear()
@@ -117,7 +143,7 @@ void TApplyHistory::clear()
     freeScriptCopies();
 }
 
-void TApplyHistory::keepWithinBudget()
+bool TApplyHistory::keepWithinBudget()
 {
     const int current = currentIdx();
     // While one image is written its pixels are still held: keep room for it.
@@ -143,32 +169,44 @@ void TApplyHistory::keepWithinBudget()
         if (index >= 0)
             m_history.m_list[index].mat.setMat(back.value());
     }
-    loadCurrent();
+    if (!unwritten.isEmpty())
+        tellUnwritable(m_cache.diskFull());
+    const bool loaded = loadCurrent();
     m_cache.readAhead(readAhead);
+    return loaded;
 }
 
 void TApplyHistory::moveToCache(int index)
 {
     TSMat& image = m_history.m_list[index].mat;
     const cv::Mat pixels = image.mat();
-    if (!m_cache.put(m_entryIds.at(index), pixels))
+    if (!m_cache.put(m_entryIds.at(index), pixels)) {
+        if (!m_cache.hasFolder())
+            tellUnwritable(false);
         return;
+    }
     image.setMat(cv::Mat()); // uid, scale, name and properties stay
     TImpServerThread::releaseOnServer(TSMat(pixels));
 }
 
-void TApplyHistory::loadCurrent()
+bool TApplyHistory::loadCurrent()
 {
     const int current = currentIdx();
     const int key = m_entryIds.at(current);
     TSMat& image = m_history.m_list[current].mat;
     if (!image.isEmpty() || !m_cache.holds(key))
+        return true;
+    const cv::Mat pixels = m_cache.get(key); // empty when its file went (logged)
+    image.setMat(pixels);
+    return !pixels.empty();
+}
+
+void TApplyHistory::tellUnwritable(bool diskFull)
+{
+    if (m_toldUnwritable)
         return;
-    const cv::Mat pixels = m_cache.get(key);
-    if (pixels.empty())
-        image = TSMat(); // its file went behind our back (logged): an empty image now
-    else
-        image.setMat(pixels);
+    m_toldUnwritable = true;
+    emit cacheUnwritable(diskFull);
 }
 
 qint64 TApplyHistory::imageBytes(int index) const

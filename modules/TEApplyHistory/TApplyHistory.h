@@ -21,8 +21,12 @@
 // current image and, nearest first, as many others as fit memoryBudget()
 // (writes on their way to the cache included) stay in memory; the others'
 // pixels go to the run's cache folder and are read back when stepped to. An
-// image the cache cannot take stays in memory. Entries let go of (redo
-// branch, clear) are freed on the image server's thread, their files removed.
+// image the cache cannot take stays in memory, and cacheUnwritable() tells
+// so once. An entry whose file went behind the history's back (a cache
+// cleaner) is dropped when found, with every other entry whose file went:
+// a step to it stays where it was, and entriesLost() names them. Entries let
+// go of (redo branch, clear) are freed on the image server's thread, their
+// files removed.
 // A history made by QML collects its engine's garbage after every operation.
 class TApplyHistory : public TEffect
 {
@@ -57,6 +61,11 @@ signals:
     void countChanged(int count);
     void outputTextChanged(const QString& outputText);
     void currentEntryIdChanged(int currentEntryId);
+    // The texts of the entries dropped because their images were lost.
+    void entriesLost(const QStringList& texts);
+    // The first time an image stays in memory because the cache cannot take
+    // it: the disk is full, or the cache folder cannot be had or written.
+    void cacheUnwritable(bool diskFull);
 
 public slots:
     void push(const TSMat& image, const QString& text);
@@ -69,6 +78,8 @@ public slots:
 private:
     // Index and count, then the flags that differ from the ones given.
     void announceMove(bool couldForward, bool couldBackward);
+    // Forward and backward: index made current, the lost entries dropped.
+    void stepTo(int index);
     void publish(const QString& textBefore);
     // Copies of images among the script engine's garbage (a property's old
     // value, a binding's temporaries) hold their pixels until the engine
@@ -77,10 +88,15 @@ private:
     void freeScriptCopies();
     // Sends the pixels of the entries beyond the budget to the cache, waits
     // while too many writes are pending, then makes sure the current image
-    // is in memory.
-    void keepWithinBudget();
+    // is in memory; false when it was lost.
+    bool keepWithinBudget();
     void moveToCache(int index);
-    void loadCurrent();
+    bool loadCurrent();
+    // Drops the current entry and every other whose file went, then makes
+    // the entry with the id current again (the nearest one left when it went
+    // too); returns the dropped entries' texts.
+    QStringList dropLostEntries(int cameFromId);
+    void tellUnwritable(bool diskFull);
     qint64 imageBytes(int index) const;
     // Frees entries let go of: pixels on the server thread, files removed.
     void release(QList<TSMatList::Data> entries, const QList<int>& ids);
@@ -90,6 +106,7 @@ private:
     int m_nextEntryId = 0;
     THistoryDiskStore m_cache;
     qint64 m_memoryBudget;
+    bool m_toldUnwritable = false;
 };
 
 // The factory of the class for TEFactory: the parent becomes the new effect's

@@ -9,6 +9,12 @@
 // base folder shared by all runs. The folder is locked while its run lives:
 // making one first removes the folders of runs that ended without removing
 // theirs (a crash), never the folder of a run that is still alive.
+//
+// Only what the history makes is ever removed: folders named "run-<uuid>"
+// that are real folders of this user (a link is never followed), their lock
+// files, and in them the history's entry files; anything else is left where
+// it is. A base that is not a real folder of this user is not used at all.
+// The folders are made 0700 and the locks 0600 whatever the umask.
 class THistoryCacheFolder
 {
 public:
@@ -21,7 +27,10 @@ public:
 
     bool isValid() const { return !m_path.isEmpty(); }
     QString path() const { return m_path; }
-    // Removes the folder with its files and gives up the lock; invalid after.
+    // The file of an entry (key) of a store (number) in this folder.
+    QString entryFilePath(int store, int key) const;
+    // Removes the folder with its entry files and gives up the lock; invalid
+    // after.
     void remove();
 
     // The folder of this run under the program's cache location, made at the
@@ -31,8 +40,10 @@ public:
     static QString runsBase();
 
 private:
-    static void sweepEndedRuns(const QString& base);
+    void sweepEndedRuns();
 
+    QString m_base;
+    int m_baseFd = -1; // the base folder as opened when checked
     QString m_path;
     std::unique_ptr<QLockFile> m_lock;
 };

@@ -26,11 +26,6 @@ struct PixelHeader
     qint32 reserved = 0;
 };
 
-QString lastError()
-{
-    return QString::fromLocal8Bit(std::strerror(errno));
-}
-
 // Runs io (read or write) until size bytes went through; false at an error
 // or the end of the file.
 template <typename Io, typename Byte>
@@ -58,13 +53,14 @@ bool readAll(int fd, void* data, size_t size)
     return transferAll(::read, fd, static_cast<char*>(data), size);
 }
 
-// Empty on success, else why not; a failed write leaves no file.
-QString writePixels(const QString& path, const cv::Mat& pixels)
+// 0 on success, else the errno of the failure; a failed write leaves no
+// file.
+int writePixels(const QString& path, const cv::Mat& pixels)
 {
     const QByteArray name = QFile::encodeName(path);
     const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0)
-        return lastError();
+        return errno;
     PixelHeader header;
     header.rows = pixels.rows;
     header.cols = pixels.cols;
@@ -75,10 +71,10 @@ QString writePixels(const QString& path, const cv::Mat& pixels)
         ok = ok && writeAll(fd, pixels.data, rowBytes * size_t(pixels.rows));
     for (int row = 0; ok && !pixels.isContinuous() && row < pixels.rows; ++row)
         ok = writeAll(fd, pixels.ptr(row), rowBytes);
-    const QString error = ok ? QString() : lastError();
-    if (::close(fd) != 0 && ok)
-        return lastError();
-    if (!ok)
+    int error = ok ? 0 : (errno != 0 ? errno : EIO);
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error != 0)
         ::unlink(name.constData());
     return error;
 }
@@ -102,17 +98,25 @@ cv::Mat readPixels(const QString& path, int rows, int cols, int type)
     return pixels;
 }
 
-QString nextStorePrefix()
+int nextStoreNumber()
 {
     static QAtomicInt stores;
-    return QStringLiteral("h%1-").arg(stores.fetchAndAddRelaxed(1));
+    return stores.fetchAndAddRelaxed(1);
+}
+
+// The file is there as written: the header and all the rows.
+bool fileIsWhole(const QString& path, qint64 pixelBytes)
+{
+    struct stat status;
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode)
+        && qint64(status.st_size) == qint64(sizeof(PixelHeader)) + pixelBytes;
 }
 
 } // namespace
 
 THistoryDiskStore::THistoryDiskStore(std::shared_ptr<THistoryCacheFolder> folder)
     : m_folder(std::move(folder))
-    , m_prefix(nextStorePrefix())
+    , m_store(nextStoreNumber())
 {
     m_writer.setMaxThreadCount(1);
     m_reader.setMaxThreadCount(1);
@@ -137,7 +141,7 @@ bool THistoryDiskStore::put(int key, const cv::Mat& pixels)
         return false;
     Slot slot;
     slot.pixels = pixels;
-    slot.path = m_folder->path() + QLatin1Char('/') + m_prefix + QString::number(key) + QStringLiteral(".pix");
+    slot.path = m_folder->entryFilePath(m_store, key);
     slot.rows = pixels.rows;
     slot.cols = pixels.cols;
     slot.type = pixels.type();
@@ -151,17 +155,18 @@ bool THistoryDiskStore::put(int key, const cv::Mat& pixels)
 
 void THistoryDiskStore::write(int key, const QString& path, const cv::Mat& pixels)
 {
-    const QString error = writePixels(path, pixels);
+    const int error = writePixels(path, pixels);
     QMutexLocker lock(&m_mutex);
     const auto slot = m_slots.find(key);
     if (slot == m_slots.end()) { // let go of while written
         QFile::remove(path);
-    } else if (error.isEmpty()) {
+    } else if (error == 0) {
         slot->state = State::Written;
         slot->pixels = cv::Mat();
     } else {
         slot->state = State::Failed;
-        warnUnwritable(path, error);
+        m_diskFull = m_diskFull || error == ENOSPC || error == EDQUOT;
+        warnUnwritable(path, QString::fromLocal8Bit(std::strerror(error)));
     }
     m_pendingBytes -= qint64(pixels.total()) * qint64(pixels.elemSize());
     m_writeDone.wakeAll();
@@ -202,7 +207,7 @@ cv::Mat THistoryDiskStore::get(int key)
         pixels = readPixels(written.path, written.rows, written.cols, written.type);
     if (pixels.empty()) {
         qWarning().noquote() << "THistoryDiskStore::get() - Warning - cannot read back the history cache file"
-                             << written.path << "- the entry's image is lost and shows empty";
+                             << written.path << "- the entry's image is lost";
         remove(key);
     }
     return pixels;
@@ -269,6 +274,26 @@ void THistoryDiskStore::waitForPendingAtMost(qint64 bytes)
     QMutexLocker lock(&m_mutex);
     while (m_pendingBytes > bytes)
         m_writeDone.wait(&m_mutex);
+}
+
+bool THistoryDiskStore::diskFull() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_diskFull;
+}
+
+QList<int> THistoryDiskStore::takeLost()
+{
+    QMutexLocker lock(&m_mutex);
+    QList<int> lost;
+    for (auto slot = m_slots.cbegin(); slot != m_slots.cend(); ++slot) {
+        if (slot->state == State::Written && !fileIsWhole(slot->path, slot->bytes))
+            lost.append(slot.key());
+    }
+    lock.unlock();
+    for (int key : qAsConst(lost))
+        remove(key);
+    return lost;
 }
 
 QHash<int, cv::Mat> THistoryDiskStore::takeUnwritten()

@@ -53,6 +53,12 @@ public:
     void waitForPendingAtMost(qint64 bytes);
     // The pixels of failed writes by key; the store lets go of them.
     QHash<int, cv::Mat> takeUnwritten();
+    // Whether a write failed for want of space.
+    bool diskFull() const;
+    bool hasFolder() const { return m_folder->isValid(); }
+    // The written entries whose files are gone or cut short (a cache
+    // cleaner); the store lets go of them.
+    QList<int> takeLost();
 
 private:
     enum class State { Pending, Written, Failed };
@@ -74,12 +80,13 @@ private:
     void warnUnwritable(const QString& path, const QString& reason);
 
     std::shared_ptr<THistoryCacheFolder> m_folder;
-    QString m_prefix; // file names of this store in the folder
+    int m_store; // names this store's files in the folder
     mutable QMutex m_mutex;
     QWaitCondition m_writeDone;
     QHash<int, Slot> m_slots;
     QSet<int> m_unwritable;
     qint64 m_pendingBytes = 0;
+    bool m_diskFull = false;
     std::atomic_bool m_warned{false};
     struct ReadAhead
     {

@@ -61,6 +61,8 @@ Item {
             imagehistory.procPreview()
             top.output = imagehistory.output
         }
+        onEntriesLost: tMessageDialog.historyStepsLost(texts)
+        onCacheUnwritable: tMessageDialog.historyCacheUnwritable(diskFull)
         onReadyToQuit: {
             console.log("TApplyHistory onReadyToQuit")
             Qt.quit()

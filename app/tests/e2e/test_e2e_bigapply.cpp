@@ -1,14 +1,19 @@
 // Applying the painterly effect to an 8000 x 6000 photo on the node-editor
 // edition: while the output renders on the image server the window stays the
 // person's; after one more Apply, Undo back to the photo brings its pixels
-// back from the run's cache. BigApplyDriver.qml plays the person; this side
-// makes the photo, types into the open dialog, plays the pointer and checks
-// the run.
+// back from the run's cache, and an Undo to a step whose file a cache cleaner
+// removed is told and shows nothing else for it. BigApplyDriver.qml and
+// LostStepDriver.qml play the person; this side makes the photo, types into
+// the open dialog, plays the pointer and checks the run.
 #include "E2eChecks.h"
 #include "FileDialogTyper.h"
 #include "NodeEditorPath.h"
+#include "XDoTool.h"
 
-#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -16,6 +21,36 @@ namespace {
 using namespace e2e;
 
 using BigApplyPath = NodeEditorPath;
+
+class LostStepPath : public NodeEditorPath
+{
+protected:
+    // "lose-steps then click <x> <y>": the history's files in the run's cache
+    // removed, as a cache cleaner would, once the photo's is written; then a
+    // click at x y.
+    void loseStepsThenClick(const std::string& command)
+    {
+        const QStringList words = QString::fromStdString(command).split(' ');
+        if (words.size() != 5 || words[0] != "lose-steps" || words[2] != "click")
+            return;
+        const qint64 photoBytes = qint64(8000) * 6000 * 6;
+        QElapsedTimer waited;
+        waited.start();
+        while (removed.isEmpty() && waited.elapsed() < 60000) {
+            QDirIterator files(env.root() + "/.cache", {"*.pix"}, QDir::Files, QDirIterator::Subdirectories);
+            while (files.hasNext()) {
+                const QString file = files.next();
+                if (files.fileInfo().size() >= photoBytes && QFile::remove(file))
+                    removed.append(file);
+            }
+            QThread::msleep(100);
+        }
+        xdotool({"mousemove", words[3].toStdString(), words[4].toStdString()});
+        xdotool({"click", "1"});
+    }
+
+    QStringList removed; // written by the pointer's thread, read after the run
+};
 
 } // namespace
 
@@ -44,4 +79,31 @@ TEST_F(BigApplyPath, StripShowsWhileTheOutputRendersAndUndoBringsThePhotoBack)
     ASSERT_FALSE(opened.empty() || applied.empty() || undone.empty());
     EXPECT_GT(meanDifference(applied, opened), 2.0) << "the painterly result differs from the photo";
     EXPECT_EQ(cv::norm(undone, opened, cv::NORM_INF), 0.0) << "Undo shows the opened photo's pixels";
+}
+
+TEST_F(LostStepPath, AnUndoToAStepWhoseFileWentIsToldAndShowsNoOtherPicture)
+{
+    ASSERT_TRUE(writeBigPhoto());
+
+    FileDialogTyper dialogs({{"Open an Image", "big.jpg"}}, pictures() + "/filedialog-");
+    const zvtest::ProcessResult result =
+        run("LostStepDriver.qml", [this](const std::string& command) { loseStepsThenClick(command); });
+    dialogs.stop();
+    keepArtefacts(pictures(), "lost-step");
+
+    ASSERT_FALSE(result.timedOut) << result.err;
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(removed.size(), 1) << "the opened photo's file";
+    expectSteps(result.err, {"opened 8000", "entries 2 applied", "entries 3 applied", "undone once",
+                             "at 0 of 2: applied", "after loss",
+                             "asked The image of the Undo step \"big.jpg\" was removed or damaged on the disk while "
+                             "the program ran: that step is lost. / The other steps are kept.",
+                             "message closed", "exit", "no"});
+
+    const QRect view = loggedRect(result.err, "top view");
+    ASSERT_FALSE(view.isEmpty()) << result.err;
+    const cv::Mat before = shown("undone once", view);
+    const cv::Mat after = shown("after loss", view);
+    ASSERT_FALSE(before.empty() || after.empty());
+    EXPECT_EQ(cv::norm(after, before, cv::NORM_INF), 0.0) << "the step Undo stayed at shows as it did";
 }

@@ -311,37 +311,76 @@ TEST(TApplyHistoryCache, EntriesLetGoOfLoseTheirFiles)
     EXPECT_EQ(cacheFiles().size(), 1);
 }
 
-// A file removed behind the history's back: the entry shows empty (logged),
-// every other entry and all the moves stay as they were.
-TEST(TApplyHistoryCache, AnEntryWhoseFileWentShowsEmpty)
+namespace {
+
+// The cache file of the history's entry with that id (ids count from 0 in a
+// new history).
+QString cacheFileOf(int entryId)
+{
+    const QStringList files = QDir(THistoryCacheFolder::forRun()->path()).entryList({QString("*-%1.pix").arg(entryId)});
+    return files.size() == 1 ? THistoryCacheFolder::forRun()->path() + "/" + files.first() : QString();
+}
+
+} // namespace
+
+// Files removed or cut short behind the history's back: a step to such an
+// entry stays where it was, every entry whose file went is dropped and named
+// once; the other entries and their pixels stay.
+TEST(TApplyHistoryCache, EntriesWhoseFilesWentAreDroppedAndNamedOnce)
 {
     LogRecorder::Scope logs(LogRecorder::Output::Quiet);
-    TApplyHistory history;
-    history.setMemoryBudget(0);
-    for (int i = 1; i <= 3; ++i)
-        history.push(image(i), QString::number(i));
-    for (const QString& file : cacheFiles())
-        ASSERT_TRUE(QFile::remove(THistoryCacheFolder::forRun()->path() + "/" + file));
+    const struct
+    {
+        const char* what;
+        int undos;         // from the last of entries 1 to 4
+        QList<int> gone;   // entries whose files go (1: removed, others: cut short)
+        bool forward;      // the step that meets the loss
+        QStringList lost;
+        QStringList left;  // texts of the entries left
+        QString current;
+    } cases[] = {
+        {"Undo to an entry cut short, another removed", 1, {2, 1}, false, {"1", "2"}, {"3", "4"}, "3"},
+        {"Redo to an entry cut short", 3, {2}, true, {"2"}, {"1", "3", "4"}, "1"},
+        {"Undo to a removed first entry", 2, {1}, false, {"1"}, {"2", "3", "4"}, "2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TApplyHistory history;
+        history.setMemoryBudget(0); // every entry but the current one in the cache
+        for (int i = 1; i <= 4; ++i)
+            history.push(image(i), QString::number(i));
+        for (int undo = 0; undo < c.undos; ++undo)
+            history.backward();
+        for (int entry : c.gone) {
+            QFile file(cacheFileOf(entry - 1));
+            ASSERT_TRUE(entry == 1 ? file.remove() : file.resize(file.size() / 2)) << entry;
+        }
+        QList<QStringList> told;
+        QObject::connect(&history, &TApplyHistory::entriesLost, [&](const QStringList& texts) { told.append(texts); });
+        SignalLog log(&history);
+        c.forward ? history.forward() : history.backward();
 
-    SignalLog log(&history);
-    history.backward();
-    EXPECT_EQ(historySignals(log), (QStringList{"currentIdx=1", "count=3", "canForward=true", "input=", "output=",
-                                                "outputText=2"}));
-    EXPECT_TRUE(history.output().isEmpty());
-    EXPECT_EQ(LogRecorder::count("Warning - cannot read back the history cache file"), 1);
-    history.backward();
-    EXPECT_TRUE(history.output().isEmpty());
-    history.forward();
-    history.forward();
-    EXPECT_EQ(history.outputText(), "3");
-    EXPECT_EQ(history.currentMat().mat().at<cv::Vec3w>(0, 0)[0], 3) << "its file came after the others went";
-    history.backward();
-    EXPECT_TRUE(history.output().isEmpty());
-    EXPECT_EQ(LogRecorder::count("Warning - cannot read back"), 2) << "once for each lost entry";
+        EXPECT_EQ(told, QList<QStringList>{c.lost});
+        EXPECT_EQ(history.outputText(), c.current);
+        EXPECT_FALSE(historySignals(log).join(' ').contains("outputText")) << "the step stays where it was";
+        EXPECT_EQ(history.output().mat().at<cv::Vec3w>(0, 0)[0], c.current.toInt());
+        QStringList left;
+        while (history.canBackward())
+            history.backward();
+        for (;;) {
+            left.append(history.outputText());
+            EXPECT_EQ(history.currentMat().mat().at<cv::Vec3w>(0, 0)[0], history.outputText().toInt());
+            if (!history.canForward())
+                break;
+            history.forward();
+        }
+        EXPECT_EQ(left, c.left);
+        EXPECT_EQ(told.size(), 1) << "told once";
+    }
 }
 
 // With the cache on a full disk every entry stays in memory: nothing is
-// dropped, and the log says so once.
+// dropped, and the log and the history's signal say so once.
 TEST(TApplyHistoryCache, AFullDiskKeepsEveryEntryInMemory)
 {
     std::string reason;
@@ -354,6 +393,8 @@ TEST(TApplyHistoryCache, AFullDiskKeepsEveryEntryInMemory)
     {
         TApplyHistory history;
         history.setMemoryBudget(0);
+        QList<bool> told;
+        QObject::connect(&history, &TApplyHistory::cacheUnwritable, [&](bool diskFull) { told.append(diskFull); });
         for (int number = 1; number <= 5; ++number) {
             images.append(randomImage(CV_16UC3, number));
             history.push(images.last(), images.last().name());
@@ -365,6 +406,7 @@ TEST(TApplyHistoryCache, AFullDiskKeepsEveryEntryInMemory)
         }
         EXPECT_EQ(LogRecorder::count("Warning - cannot write the history cache file"), 1)
             << LogRecorder::lines().join('\n').toStdString();
+        EXPECT_EQ(told, QList<bool>{true}) << "the disk is full, told once";
     }
     PrivateMounts::release(folder);
 }

@@ -292,6 +292,30 @@ Item {
             exportSpy.wait(20000)
         }
 
+        // What the history cannot keep on the disk is told on screen.
+        function test_historyTroubleIsTold_data() {
+            return [
+                {tag: "a step lost", lost: ["applied"], text: "The image of the Undo step \"applied\" was removed or damaged on the disk while the program ran: that step is lost.",
+                 informative: "The other steps are kept."},
+                {tag: "steps lost", lost: ["coffee.png", "applied"], text: "The images of 2 Undo steps (coffee.png, applied) were removed or damaged on the disk while the program ran: those steps are lost.",
+                 informative: "The other steps are kept."},
+                {tag: "disk full", diskFull: true, text: "The disk is full: further Undo steps are kept in memory.",
+                 informative: "Each further step takes the memory of a whole image until the program is closed."},
+                {tag: "not writable", diskFull: false, text: "The disk cannot be written: further Undo steps are kept in memory.",
+                 informative: "Each further step takes the memory of a whole image until the program is closed."},
+            ]
+        }
+
+        function test_historyTroubleIsTold(data) {
+            if (data.lost)
+                actions.imHistory.entriesLost(data.lost)
+            else
+                actions.imHistory.cacheUnwritable(data.diskFull)
+            verify(shell.messageDialog.visible)
+            compare(shell.messageDialog.text, data.text)
+            compare(shell.messageDialog.informativeText, data.informative)
+        }
+
         // The loaded module counts as saved only after the export succeeded.
         function test_undoCountRecordedOnlyAfterASuccessfulExport() {
             var module = shell.loadFakeModule()
