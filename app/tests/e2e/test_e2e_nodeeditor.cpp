@@ -3,7 +3,8 @@
 // the add-node menu's groups opened by the pointer at rest and by a click,
 // a V200 Group and a North Star added from the menus, the star's Scale
 // dragged, undo and redo, its box off and on, its row deleted, the image
-// saved as a JPEG, the tree saved as a preset with its gallery cell, Clear,
+// saved as a JPEG into a folder that does not exist (the box says so), then
+// saved, the tree saved as a preset with its gallery cell, Clear,
 // the preset clicked back and undone, the start-up image chosen in the
 // preferences, and a second start on it. NodeEditorDriver.qml and
 // NodeEditorStartDriver.qml play the person inside the program; this side
@@ -91,6 +92,8 @@ TEST_F(NodeEditorPersonPath, TreeBuiltEditedSavedAsImageAndPresetThenStartsOnThe
     const std::string photo = "~/Pictures/astronaut.png";
     // "Save Preset" is only watched (where it opened): the driver types its name.
     FileDialogTyper dialogs({{"Open an Image", photo},
+                             {"Save Image", "~/Pictures/gone/nodes.jpg"},
+                             {"Warning", "", {"Escape"}},
                              {"Save Image", "~/Pictures/nodes.jpg"},
                              {"Save Preset", "", {}, {}, true},
                              {"Open an Image", photo}},
@@ -105,7 +108,7 @@ TEST_F(NodeEditorPersonPath, TreeBuiltEditedSavedAsImageAndPresetThenStartsOnThe
     expectSteps(result.err, {"cards 8", "node editor", "opened 512 512", "editing pane with the root's panel",
                              "the pointer at rest opens A2 Zorud Odori",
                              "a click opens V2 LightFlare Developer, which stays open", "group added", "north star added, row shown", "undone", "redone", "star off", "star on",
-                             "mask shows the root's panel", "star deleted", "deletion undone", "saved nodes.jpg",
+                             "mask shows the root's panel", "star deleted", "deletion undone", "save refused", "saved nodes.jpg",
                              "preset named", "gallery", "cleared, Clear disabled", "the preset brings its tree back",
                              "undo empties the tree", "start-up image astronaut.png", "exit",
                              "asked Image changed. Do you want to save the change before exit?", "cancel", "stayed",
@@ -118,16 +121,20 @@ TEST_F(NodeEditorPersonPath, TreeBuiltEditedSavedAsImageAndPresetThenStartsOnThe
     const auto faults = qmlFaults(result.err);
     EXPECT_TRUE(faults.empty()) << faults.front();
     EXPECT_FALSE(contains(result.err, "Cannot assign")) << result.err;
-    EXPECT_EQ(dialogs.typed(), 4) << "the open, save, preset and start-up image dialogs are answered";
+    EXPECT_EQ(dialogs.typed(), 6) << "the open, both save, refusal, preset and start-up image dialogs are answered";
+    EXPECT_TRUE(contains(result.err, "e2e: save refused: This is usually due to corrupted image or the image format is "
+                                     "not supported by this program | The folder does not exist."))
+        << result.err;
     // Every dialog and box opens centred on the main window.
     const QRect mainWindow = loggedRect(result.err, "box Save Preset window");
     ASSERT_TRUE(mainWindow.isValid()) << result.err;
     ASSERT_EQ(mainWindow, loggedRect(result.err, "box Preference window"));
     const std::vector<QRect> placed = dialogs.placements();
-    ASSERT_EQ(placed.size(), 4u);
+    ASSERT_EQ(placed.size(), 6u);
     const std::pair<const char*, QRect> boxes[] = {{"Open an Image", placed[0]}, {"Save Image", placed[1]},
-                                                   {"Save Preset", placed[2]},   {"Preference...", untitled},
-                                                   {"Open an Image", placed[3]}};
+                                                   {"Warning", placed[2]},       {"Save Image", placed[3]},
+                                                   {"Save Preset", placed[4]},   {"Preference...", untitled},
+                                                   {"Open an Image", placed[5]}};
     for (const auto& box : boxes) {
         EXPECT_LE(offCentre(box.second, mainWindow), 4)
             << box.first << " at " << box.second.x() << "," << box.second.y() << " " << box.second.width() << "x"
