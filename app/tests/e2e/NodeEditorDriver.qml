@@ -508,17 +508,18 @@ E2eDriver {
         }
     ]
 
-    // Ctrl+S; the test types the name; then the JPEG options, confirmed as
-    // they stand.
+    // Ctrl+S (the main window holds the keyboard again after a box); the
+    // test types the name; then the JPEG options, confirmed as they stand.
     function saveImage(then) {
         var actions = part("tMainActions")
-        pressKeys("ctrl+s")
-        waitFor("save dialog", function () { return actions.fileDialog.visible }, function () {
-            log("ctrl+s")
-            waitFor("options", function () { return actions.saveJpegDialog.visible }, function () {
-                log("options tSaveJPegDialog")
-                actions.saveJpegDialog.click(StandardButton.Save)
-                waitFor("save ended", function () { return !actions.saveJpegDialog.visible && idle() }, then)
+        pressKeysInMain("ctrl+s", function () {
+            waitFor("save dialog", function () { return actions.fileDialog.visible }, function () {
+                log("ctrl+s")
+                waitFor("options", function () { return actions.saveJpegDialog.visible }, function () {
+                    log("options tSaveJPegDialog")
+                    actions.saveJpegDialog.click(StandardButton.Save)
+                    waitFor("save ended", function () { return !actions.saveJpegDialog.visible && idle() }, then)
+                })
             })
         })
     }

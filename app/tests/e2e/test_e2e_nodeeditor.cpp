@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QUrl>
 #include <gtest/gtest.h>
 #include <opencv2/imgproc.hpp>
 
@@ -118,7 +119,8 @@ TEST_F(NodeEditorPersonPath, TreeBuiltEditedSavedAsImageAndPresetThenStartsOnThe
                     || contains(result.err, "e2e: no keyboard path to " + menu + ": the pointer opens it"))
             << menu << " is opened by a person";
     }
-    const auto faults = qmlFaults(result.err);
+    // The writer's own line about the refused file is no fault.
+    const auto faults = qmlFaults(result.err, "Pictures/gone/nodes.jpg");
     EXPECT_TRUE(faults.empty()) << faults.front();
     EXPECT_FALSE(contains(result.err, "Cannot assign")) << result.err;
     EXPECT_EQ(dialogs.typed(), 6) << "the open, both save, refusal, preset and start-up image dialogs are answered";
@@ -183,6 +185,45 @@ TEST_F(NodeEditorPersonPath, TreeBuiltEditedSavedAsImageAndPresetThenStartsOnThe
     expectSteps(second.err, {"node editor", "opened without a dialog astronaut.png", "exit"});
     EXPECT_EQ(second.err.find("Ambiguous shortcut overload"), std::string::npos) << "Ctrl+Q has one owner";
 }
+
+// A start on a stored photo at the default window size and a larger one:
+// the preview's title, "Pack/Categary/Preset name*", ends inside the preview,
+// left of the right pane, elided at its start where the tool bar is short,
+// so its unsaved-change mark shows.
+class NodeEditorWindowSize : public NodeEditorPath, public ::testing::WithParamInterface<QSize>
+{
+protected:
+    NodeEditorWindowSize() { windowSize = GetParam(); }
+};
+
+TEST_P(NodeEditorWindowSize, PreviewTitleEndsWithItsMarkInsideThePreview)
+{
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZV_TESTDATA_DIR "/astronaut.png"), pictures() + "/astronaut.png"));
+    QFile settings(env.root() + "/config/Zanther/Filter Mosarco.conf");
+    ASSERT_TRUE(settings.open(QIODevice::Append));
+    settings.write(("[Preference]\ninitialExampleImage=" + QUrl::fromLocalFile(pictures() + "/astronaut.png").toString()
+                    + "\n").toUtf8());
+    settings.close();
+
+    FileDialogTyper none({}, pictures() + "/filedialog-");
+    const ProcessResult result = run("NodeEditorStartDriver.qml");
+    none.stop();
+    keepArtefacts(pictures(), QStringLiteral("nodeeditor-title-%1").arg(windowSize.width()));
+    ASSERT_FALSE(result.timedOut) << result.err;
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    expectSteps(result.err, {"node editor", "opened without a dialog astronaut.png", "exit"});
+    const QRegularExpressionMatch title = QRegularExpression("e2e: title (.*) ends (-?\\d+) of (\\d+) (whole|elided)")
+                                              .match(QString::fromStdString(result.err));
+    ASSERT_TRUE(title.hasMatch()) << result.err;
+    EXPECT_EQ(title.captured(1), "Pack/Categary/Preset name*");
+    EXPECT_LE(title.captured(2).toInt(), title.captured(3).toInt()) << "the title runs under the right pane";
+    EXPECT_EQ(title.captured(4), windowSize.width() > 1024 ? "whole" : "elided");
+}
+
+INSTANTIATE_TEST_SUITE_P(DefaultAndLarge, NodeEditorWindowSize, ::testing::Values(QSize(1024, 572), QSize(1600, 1000)),
+                         [](const ::testing::TestParamInfo<QSize>& size) {
+                             return std::to_string(size.param.width()) + "x" + std::to_string(size.param.height());
+                         });
 
 // "Dlg Texture", Import of a grey PNG whose complete image data holds 60000 x
 // 60000 pixels, then of a JPEG: neither is imported, each box names the file
