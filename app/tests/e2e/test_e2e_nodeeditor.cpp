@@ -215,9 +215,9 @@ TEST_P(NodeEditorWindowSize, PreviewTitleEndsWithItsMarkInsideThePreview)
     const QRegularExpressionMatch title = QRegularExpression("e2e: title (.*) ends (-?\\d+) of (\\d+) (whole|elided)")
                                               .match(QString::fromStdString(result.err));
     ASSERT_TRUE(title.hasMatch()) << result.err;
-    EXPECT_EQ(title.captured(1), "Pack/Categary/Preset name*");
+    EXPECT_EQ(title.captured(1).toStdString(), "Pack/Categary/Preset name*");
     EXPECT_LE(title.captured(2).toInt(), title.captured(3).toInt()) << "the title runs under the right pane";
-    EXPECT_EQ(title.captured(4), windowSize.width() > 1024 ? "whole" : "elided");
+    EXPECT_EQ(title.captured(4).toStdString(), windowSize.width() > 1024 ? "whole" : "elided");
 }
 
 INSTANTIATE_TEST_SUITE_P(DefaultAndLarge, NodeEditorWindowSize, ::testing::Values(QSize(1024, 572), QSize(1600, 1000)),
