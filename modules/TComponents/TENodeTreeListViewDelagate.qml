@@ -87,7 +87,7 @@ Rectangle {
         }
     }
 
-    // A class name too long for one line goes on to a second at a capital
+    // A class name too long for one line goes on to the next at a capital
     // letter: a zero-width space before each one that ends a word.
     function breakableName(className) {
         return className.replace(/([a-z0-9])([A-Z])/g, "$1\u200B$2")
@@ -102,15 +102,20 @@ Rectangle {
         height: itemDelegate.height - 8
         spacing: 6
 
+        // The name takes the height above the buttons; one whose lines do
+        // not fit there in the default font is drawn smaller, whole.
         Text {
             objectName: "name"
             Layout.fillWidth: true
+            Layout.fillHeight: true
             wrapMode: Text.Wrap
-            maximumLineCount: 2
+            // Fitting needs a size in pixels: the default font's.
+            font.pixelSize: Qt.application.font.pixelSize
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 7
             elide: Text.ElideRight
             text: itemDelegate.tenode ? itemDelegate.breakableName(itemDelegate.tenode.className) : ""
         }
-        Item { Layout.fillHeight: true }
         RowLayout {
             Layout.preferredHeight: 28
             CheckBox {

@@ -5,7 +5,8 @@ import QtQuick.Layouts 1.1
 import "qrc:/TBase/QvConfigure.js" as TC
 
 // Flat icon button with an optional caption under the icon; it shows a
-// background only while checked.
+// background only while checked. A button given less width than its caption
+// elides the caption as captionElide says (by default the caption runs over).
 ToolButton {
     id: _top
 
@@ -14,6 +15,7 @@ ToolButton {
     property int iconHeight: 22
     property int iconWidth: 22
     property real fontSize: fontSizeStd * 0.8
+    property int captionElide: Text.ElideNone
 
     Layout.alignment: Qt.AlignCenter
     Layout.preferredHeight: buttonHeight
@@ -58,6 +60,8 @@ ToolButton {
                     // The first "&" marks the mnemonic and is not drawn, as on TToolButton.
                     text: control.text.replace("&", "")
                     visible: text !== ""
+                    elide: control.captionElide
+                    Layout.maximumWidth: control.captionElide === Text.ElideNone ? Number.POSITIVE_INFINITY : control.width
                     Layout.alignment: Qt.AlignHCenter
                     Layout.topMargin: 2
                     color: TC.colorText

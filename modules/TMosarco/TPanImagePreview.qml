@@ -39,9 +39,15 @@ TPanImagePreviewBase {
         TToolButtonIcon { objectName: "textureButton"; action: aDlgTexture },
         TextureManager { id: textureManager; objectName: "textureManager" }
     ]
+    // The title gives way to the buttons where the row is short: it is
+    // elided at its start, so the end with the unsaved-change mark shows.
     trailingTools: TToolButtonIcon {
         id: title
         objectName: "title"
         Layout.alignment: Qt.AlignRight
+        Layout.fillWidth: true
+        Layout.minimumWidth: buttonWidth
+        Layout.maximumWidth: implicitWidth
+        captionElide: Text.ElideLeft
     }
 }

@@ -462,12 +462,14 @@ bool TNode::saveOutputToFile(const QUrl& url, const QVariantMap& exportOptions)
     top->setProcMode(FULL);
     top->blockAndUpdateFbo();
     top->setProcMode(mode);
-    if (top->m_output.isEmpty()) {
+    if (top->m_output.isEmpty())
         qWarning() << "TNode::saveOutputToFile() - no output to save";
-        return false;
-    }
     Zanther::FileInfo info;
     ColorManagementSystem cms;
     const QString path = url.isLocalFile() ? url.toLocalFile() : url.toString();
-    return ImageIOManager::saveFile(path.toStdString(), top->m_output.mat(), info, cms, exportOptions);
+    std::string failure;
+    const bool written =
+        ImageIOManager::saveFile(path.toStdString(), top->m_output.mat(), info, cms, exportOptions, failure);
+    m_saveFailure = QString::fromStdString(failure);
+    return written;
 }

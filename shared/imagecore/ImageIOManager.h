@@ -71,10 +71,16 @@ public:
     static bool saveFile(const std::string& path, const cv::Mat& image, Zanther::FileInfo& info,
                          ColorManagementSystem& cms, const QVariantMap& options)
     {
+        std::string failure;
+        return saveFile(path, image, info, cms, options, failure);
+    }
+    static bool saveFile(const std::string& path, const cv::Mat& image, Zanther::FileInfo& info,
+                         ColorManagementSystem& cms, const QVariantMap& options, std::string& failure)
+    {
         std::map<std::string, std::string> texts;
         for (auto it = options.cbegin(); it != options.cend(); ++it)
             texts[it.key().toStdString()] = it.value().toString().toStdString();
-        return saveFile(path, image, info, cms, texts);
+        return saveFile(path, image, info, cms, texts, failure);
     }
 
     // The stored pixel size (no orientation applied); (-1, -1) when the file

@@ -176,6 +176,9 @@ public slots:
     // through ImageIOManager::saveFile; false when there is none or the file
     // cannot be written (an unknown format included).
     virtual bool saveOutputToFile(const QUrl& url, const QVariantMap& exportOptions);
+    // Why the last saveOutputToFile failed, one sentence for the person
+    // saving ("The disk is full."); empty after a success.
+    Q_INVOKABLE QString saveFailure() const { return m_saveFailure; }
 
 signals:
     void textChanged();
@@ -211,6 +214,7 @@ private:
     QList<TNode*> m_childNodes;
     TSMat m_input;
     TSMat m_output;
+    QString m_saveFailure;
     int m_procMode = FULL;
     qreal m_lowrezScale = 0.5;
     bool m_updateScheduled = false;

@@ -6,7 +6,7 @@ import TBase 1.0
 // "fotrix (test)" card, the "LAYERS" panel with the node tree and the
 // text-field page, the right panel's buttons whole, the last entry of the
 // node tree's "Add.." menu reached with its down arrow and added (its row's
-// texts whole), "ClearAll",
+// texts whole), the V200 Group Node added (its long name whole), "ClearAll",
 // the "MASK" panel opened and closed, a number typed into a
 // text field, Apply back to the top-level screen and Exit (cancelled). Then
 // Ctrl+O at the chooser: the same photo again (after the question about the
@@ -60,18 +60,20 @@ E2eDriver {
         return p.x >= 0 && p.y >= 0 && p.x + item.width <= frame.width && p.y + item.height <= frame.height
     }
 
-    // The node tree's first row shows its class name unelided (wrapped, in
-    // a narrow row) and its controls side by side, the label of "P" within
+    // The node tree's row at index shows its class name unelided (wrapped, in
+    // a narrow row) above its controls side by side, the label of "P" within
     // its box, all of them left of the list's scroll bar.
-    function rowTextsWhole(tree, then) {
+    function rowTextsWhole(tree, index, then) {
         var clist = findChild(tree, "clist")
-        var row = clist.itemAtIndex(0)
+        var row = clist.itemAtIndex(index)
         var viewport = scrollViewOf(clist).viewport
         var name = findChild(row, "name")
         var serial = findChild(row, "serialInputBox")
         var controls = [serial, findChild(row, "removeButton"), findChild(row, "descendButton")]
         if (name.truncated)
             return fail("the class name is elided: " + name.text)
+        if (name.contentHeight > serial.mapToItem(name, 0, 0).y)
+            return fail("the class name runs into the buttons: " + name.text)
         if (serial.implicitWidth > serial.width)
             return fail("the label of P is wider than its box: " + serial.implicitWidth + " > " + serial.width)
         var parts = [name].concat(controls)
@@ -196,9 +198,47 @@ E2eDriver {
                             var row = clist.itemAtIndex(0)
                             return row && inside(row, findShown(entry, "layersPanel"))
                         }, function () {
-                            grab("row", function () { rowTextsWhole(tree, nextStep) })
+                            grab("row", function () { rowTextsWhole(tree, 0, nextStep) })
                         })
                     })
+                })
+            })
+        },
+        function () {
+            // The V200 Group Node's long name shows whole in its row too.
+            var tree = findShown(entry, "treepan")
+            var menu = findChild(tree, "nodeActions").menuAddNode
+            var root = entry.teffect.rootNode
+            var group = null
+            for (var i = 0; i < menu.items.length; ++i) {
+                if (menu.items[i].cname === "V2GroupRelativeToOnePxl")
+                    group = menu.items[i]
+            }
+            if (!group)
+                return fail("no V200 Group Node in the add menu")
+            var rowShown = function () {
+                var clist = findChild(tree, "clist")
+                var at = root.child(0).className === "V2GroupRelativeToOnePxl" ? 0 : 1
+                waitFor("group row shown", function () {
+                    var row = clist.itemAtIndex(at)
+                    return row && inside(row, findShown(entry, "layersPanel"))
+                }, function () {
+                    grab("group row", function () { rowTextsWhole(tree, at, nextStep) })
+                })
+            }
+            clickOn(findShown(tree, "btAdd"))
+            // The menu may open scrolled to its end: the pointer at its top
+            // edge scrolls it back.
+            waitFor("add menu again", popupHeldStill(menu), function () {
+                var g = menu.__popupGeometry
+                input("hover " + Math.round(g.x + g.width / 2) + " " + Math.round(g.y + 6))
+                waitFor("group entry shown", function () {
+                    var item = group.__visualItem
+                    var top = item ? item.mapToGlobal(0, 0).y : -1
+                    return item && item.visible && top >= g.y && top + item.height <= g.y + g.height
+                }, function () {
+                    clickOn(group.__visualItem)
+                    waitFor("group added", function () { return root.children.length === 2 }, rowShown)
                 })
             })
         },

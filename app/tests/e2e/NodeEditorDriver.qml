@@ -9,7 +9,8 @@ import TBase 1.0
 // opened by the pointer at rest and by a click, a V200 Group from Add
 // (keyboard in the menu), a North Star from the row's own add
 // button, the star's Scale dragged, undo and redo, its box off and on, Mask,
-// the star's row deleted (and the deletion undone), Ctrl+S as a JPEG, a new
+// the star's row deleted (and the deletion undone), Ctrl+S as a JPEG into a
+// folder that does not exist (refused with the reason) and again, a new
 // preset from the Edit menu with its cell in the gallery, Clear, the preset
 // clicked back and undone, the preference dialog's Browse, File > Exit
 // (its question answered Cancel) and Ctrl+Q (No). Alt does
@@ -394,19 +395,21 @@ E2eDriver {
             })
         },
         function () {
-            var actions = part("tMainActions")
-            pressKeys("ctrl+s")
-            waitFor("save dialog", function () { return actions.fileDialog.visible }, function () {
-                log("ctrl+s")
-                // The test types the name; then the JPEG options, confirmed as they stand.
-                waitFor("options", function () { return actions.saveJpegDialog.visible }, function () {
-                    log("options tSaveJPegDialog")
-                    actions.saveJpegDialog.click(StandardButton.Save)
-                    waitFor("saved", function () { return !actions.saveJpegDialog.visible && idle() }, function () {
-                        log("saved nodes.jpg")
-                        nextStep()
-                    })
+            // The test types a name in a folder that does not exist: the
+            // box says why, and the test closes it.
+            saveImage(function () {
+                var box = messageBox()
+                waitFor("save refused", function () { return box.visible && box._which === "cannotSaveFile" },
+                        function () {
+                    log("save refused: " + box.detailedText.replace(/\n/g, " | "))
+                    waitFor("refusal closed", function () { return !box.visible }, nextStep)
                 })
+            })
+        },
+        function () {
+            saveImage(function () {
+                log("saved nodes.jpg")
+                nextStep()
             })
         },
         function () {
@@ -504,6 +507,22 @@ E2eDriver {
             })
         }
     ]
+
+    // Ctrl+S (the main window holds the keyboard again after a box); the
+    // test types the name; then the JPEG options, confirmed as they stand.
+    function saveImage(then) {
+        var actions = part("tMainActions")
+        pressKeysInMain("ctrl+s", function () {
+            waitFor("save dialog", function () { return actions.fileDialog.visible }, function () {
+                log("ctrl+s")
+                waitFor("options", function () { return actions.saveJpegDialog.visible }, function () {
+                    log("options tSaveJPegDialog")
+                    actions.saveJpegDialog.click(StandardButton.Save)
+                    waitFor("save ended", function () { return !actions.saveJpegDialog.visible && idle() }, then)
+                })
+            })
+        })
+    }
 
     // The thumbnail view of the gallery cell of a preset.
     function cell(guid) {

@@ -3,8 +3,8 @@ import TBase 1.0
 
 // The node editor's second start on a profile whose preferences hold a
 // start-up image: the chooser's "Node Editor" card opens the editor on that
-// photo, with no open dialog; Ctrl+Q ends it. Input, grabs and log lines as
-// in E2eDriver.
+// photo, with no open dialog, where its preview's title ends is logged;
+// Ctrl+Q ends it. Input, grabs and log lines as in E2eDriver.
 E2eDriver {
     id: secondStart
 
@@ -20,6 +20,16 @@ E2eDriver {
                 return item
         }
         return null
+    }
+
+    // Where the preview's title ends, against where the right pane begins,
+    // in window coordinates, and whether its caption is elided.
+    function logTitle(editor) {
+        var caption = findChild(findChild(editor, "title"), "caption")
+        var pane = findChild(editor, "rightPan")
+        var end = Math.round(caption.mapToItem(null, caption.width, 0).x)
+        log("title " + caption.text + " ends " + end + " of " + Math.round(pane.mapToItem(null, 0, 0).x)
+            + (caption.truncated ? " elided" : " whole"))
     }
 
     readonly property var startSteps: [
@@ -46,6 +56,7 @@ E2eDriver {
                 if (actions.fileDialog.visible)
                     return fail("an open dialog at start")
                 log("opened without a dialog " + TUtils.urlToFileName(root.imageUrl))
+                logTitle(editorItem())
                 grab("second start", function () {
                     // The editor's own Exit owns Ctrl+Q while it is loaded.
                     log("exit")

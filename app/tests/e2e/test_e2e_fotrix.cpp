@@ -2,7 +2,8 @@
 // "Filter Mosarco": a photo opened through the open dialog, the chooser's
 // "fotrix (test)" card, the screen's panels, its buttons whole at the default
 // window size, the node tree's long "Add.." menu inside the window and its
-// last entry added with its row's texts whole, the empty "MASK" panel opened
+// last entry and the V200 Group Node added with their rows' texts whole, the
+// empty "MASK" panel opened
 // and closed, a number typed into a text field of the layout page, and Apply
 // back to the top-level screen, whose Exit then asks about the unsaved
 // result (Cancel stays). At the chooser Ctrl+O then opens the same photo
@@ -55,7 +56,7 @@ TEST_F(FotrixPath, ChooserOpensThePhotoLabScreenWhoseFieldsChangeNothingAndApply
                              "photo-lab screen",
                              "LAYERS with the node tree and the text-field page", "whole: ClearAll, Undo, Reset",
                              "the add menu inside the window", "last entry Straight Line Bursts added",
-                             "row texts whole: V2StrainghtLineBursts",
+                             "row texts whole: V2StrainghtLineBursts", "row texts whole: V2GroupRelativeToOnePxl",
                              "ClearAll empties the tree", "MASK opens with 0 items",
                              "MASK closes", "typed: 0 previews, parameters unchanged", "image text applied", "exit",
                              "asked Image changed. Do you want to save the change before exit?", "cancel", "stayed",

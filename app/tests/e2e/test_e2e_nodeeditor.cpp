@@ -3,7 +3,8 @@
 // the add-node menu's groups opened by the pointer at rest and by a click,
 // a V200 Group and a North Star added from the menus, the star's Scale
 // dragged, undo and redo, its box off and on, its row deleted, the image
-// saved as a JPEG, the tree saved as a preset with its gallery cell, Clear,
+// saved as a JPEG into a folder that does not exist (the box says so), then
+// saved, the tree saved as a preset with its gallery cell, Clear,
 // the preset clicked back and undone, the start-up image chosen in the
 // preferences, and a second start on it. NodeEditorDriver.qml and
 // NodeEditorStartDriver.qml play the person inside the program; this side
@@ -21,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QUrl>
 #include <gtest/gtest.h>
 #include <opencv2/imgproc.hpp>
 
@@ -91,6 +93,8 @@ TEST_F(NodeEditorPersonPath, TreeBuiltEditedSavedAsImageAndPresetThenStartsOnThe
     const std::string photo = "~/Pictures/astronaut.png";
     // "Save Preset" is only watched (where it opened): the driver types its name.
     FileDialogTyper dialogs({{"Open an Image", photo},
+                             {"Save Image", "~/Pictures/gone/nodes.jpg"},
+                             {"Warning", "", {"Escape"}},
                              {"Save Image", "~/Pictures/nodes.jpg"},
                              {"Save Preset", "", {}, {}, true},
                              {"Open an Image", photo}},
@@ -105,7 +109,7 @@ TEST_F(NodeEditorPersonPath, TreeBuiltEditedSavedAsImageAndPresetThenStartsOnThe
     expectSteps(result.err, {"cards 8", "node editor", "opened 512 512", "editing pane with the root's panel",
                              "the pointer at rest opens A2 Zorud Odori",
                              "a click opens V2 LightFlare Developer, which stays open", "group added", "north star added, row shown", "undone", "redone", "star off", "star on",
-                             "mask shows the root's panel", "star deleted", "deletion undone", "saved nodes.jpg",
+                             "mask shows the root's panel", "star deleted", "deletion undone", "save refused", "saved nodes.jpg",
                              "preset named", "gallery", "cleared, Clear disabled", "the preset brings its tree back",
                              "undo empties the tree", "start-up image astronaut.png", "exit",
                              "asked Image changed. Do you want to save the change before exit?", "cancel", "stayed",
@@ -115,19 +119,24 @@ TEST_F(NodeEditorPersonPath, TreeBuiltEditedSavedAsImageAndPresetThenStartsOnThe
                     || contains(result.err, "e2e: no keyboard path to " + menu + ": the pointer opens it"))
             << menu << " is opened by a person";
     }
-    const auto faults = qmlFaults(result.err);
+    // The writer's own line about the refused file is no fault.
+    const auto faults = qmlFaults(result.err, "Pictures/gone/nodes.jpg");
     EXPECT_TRUE(faults.empty()) << faults.front();
     EXPECT_FALSE(contains(result.err, "Cannot assign")) << result.err;
-    EXPECT_EQ(dialogs.typed(), 4) << "the open, save, preset and start-up image dialogs are answered";
+    EXPECT_EQ(dialogs.typed(), 6) << "the open, both save, refusal, preset and start-up image dialogs are answered";
+    EXPECT_TRUE(contains(result.err, "e2e: save refused: This is usually due to corrupted image or the image format is "
+                                     "not supported by this program | The folder does not exist."))
+        << result.err;
     // Every dialog and box opens centred on the main window.
     const QRect mainWindow = loggedRect(result.err, "box Save Preset window");
     ASSERT_TRUE(mainWindow.isValid()) << result.err;
     ASSERT_EQ(mainWindow, loggedRect(result.err, "box Preference window"));
     const std::vector<QRect> placed = dialogs.placements();
-    ASSERT_EQ(placed.size(), 4u);
+    ASSERT_EQ(placed.size(), 6u);
     const std::pair<const char*, QRect> boxes[] = {{"Open an Image", placed[0]}, {"Save Image", placed[1]},
-                                                   {"Save Preset", placed[2]},   {"Preference...", untitled},
-                                                   {"Open an Image", placed[3]}};
+                                                   {"Warning", placed[2]},       {"Save Image", placed[3]},
+                                                   {"Save Preset", placed[4]},   {"Preference...", untitled},
+                                                   {"Open an Image", placed[5]}};
     for (const auto& box : boxes) {
         EXPECT_LE(offCentre(box.second, mainWindow), 4)
             << box.first << " at " << box.second.x() << "," << box.second.y() << " " << box.second.width() << "x"
@@ -176,6 +185,45 @@ TEST_F(NodeEditorPersonPath, TreeBuiltEditedSavedAsImageAndPresetThenStartsOnThe
     expectSteps(second.err, {"node editor", "opened without a dialog astronaut.png", "exit"});
     EXPECT_EQ(second.err.find("Ambiguous shortcut overload"), std::string::npos) << "Ctrl+Q has one owner";
 }
+
+// A start on a stored photo at the default window size and a larger one:
+// the preview's title, "Pack/Categary/Preset name*", ends inside the preview,
+// left of the right pane, elided at its start where the tool bar is short,
+// so its unsaved-change mark shows.
+class NodeEditorWindowSize : public NodeEditorPath, public ::testing::WithParamInterface<QSize>
+{
+protected:
+    NodeEditorWindowSize() { windowSize = GetParam(); }
+};
+
+TEST_P(NodeEditorWindowSize, PreviewTitleEndsWithItsMarkInsideThePreview)
+{
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZV_TESTDATA_DIR "/astronaut.png"), pictures() + "/astronaut.png"));
+    QFile settings(env.root() + "/config/Zanther/Filter Mosarco.conf");
+    ASSERT_TRUE(settings.open(QIODevice::Append));
+    settings.write(("[Preference]\ninitialExampleImage=" + QUrl::fromLocalFile(pictures() + "/astronaut.png").toString()
+                    + "\n").toUtf8());
+    settings.close();
+
+    FileDialogTyper none({}, pictures() + "/filedialog-");
+    const ProcessResult result = run("NodeEditorStartDriver.qml");
+    none.stop();
+    keepArtefacts(pictures(), QStringLiteral("nodeeditor-title-%1").arg(windowSize.width()));
+    ASSERT_FALSE(result.timedOut) << result.err;
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    expectSteps(result.err, {"node editor", "opened without a dialog astronaut.png", "exit"});
+    const QRegularExpressionMatch title = QRegularExpression("e2e: title (.*) ends (-?\\d+) of (\\d+) (whole|elided)")
+                                              .match(QString::fromStdString(result.err));
+    ASSERT_TRUE(title.hasMatch()) << result.err;
+    EXPECT_EQ(title.captured(1).toStdString(), "Pack/Categary/Preset name*");
+    EXPECT_LE(title.captured(2).toInt(), title.captured(3).toInt()) << "the title runs under the right pane";
+    EXPECT_EQ(title.captured(4).toStdString(), windowSize.width() > 1024 ? "whole" : "elided");
+}
+
+INSTANTIATE_TEST_SUITE_P(DefaultAndLarge, NodeEditorWindowSize, ::testing::Values(QSize(1024, 572), QSize(1600, 1000)),
+                         [](const ::testing::TestParamInfo<QSize>& size) {
+                             return std::to_string(size.param.width()) + "x" + std::to_string(size.param.height());
+                         });
 
 // "Dlg Texture", Import of a grey PNG whose complete image data holds 60000 x
 // 60000 pixels, then of a JPEG: neither is imported, each box names the file

@@ -94,12 +94,12 @@ Item {
     }
 
     // Writes the root's full-resolution result; a failed write shows the
-    // message. True when the file was written.
+    // message with the writer's reason. True when the file was written.
     function saveImage(imageUrl) {
         console.log("saveImage called - " + imageUrl)
         var written = top.root.saveOutputToFile(imageUrl, exportOptions(imageUrl))
         if (!written)
-            tMessageDialog.cannotSaveFile()
+            tMessageDialog.cannotSaveFile(top.root.saveFailure())
         return written
     }
 

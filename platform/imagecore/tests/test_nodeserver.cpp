@@ -613,8 +613,23 @@ TEST_F(NodeServerTest, ApplySaveThumbnailsAndPublishing)
     ASSERT_EQ(again.size(), cv::Size(40, 30));
     EXPECT_NEAR(cv::mean(again)[0] / (again.depth() == CV_16U ? 65535.0 : 255.0), 0.3, 0.01);
     EXPECT_EQ(root->procMode(), TImproc::LOWREZ);
-    EXPECT_FALSE(root->saveOutputToFile(QUrl::fromLocalFile(dir.filePath("out.bmp")), QVariantMap()));
-    EXPECT_FALSE(root->saveOutputToFile(QUrl::fromLocalFile(dir.filePath("noextension")), QVariantMap()));
+    EXPECT_EQ(root->saveFailure(), QString());
+    // A refused file says why; a good one clears the reason again.
+    const struct
+    {
+        const char* name;
+        QVariantMap options;
+        const char* failure;
+    } refused[] = {{"out.bmp", {}, "The file name does not end in .jpg, .tif or .png."},
+                   {"noextension", {}, "The file name does not end in .jpg, .tif or .png."},
+                   {"no such folder/out.png", {{"IMAGE_FORMAT", "PNG"}}, "The folder does not exist."}};
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.name);
+        EXPECT_FALSE(root->saveOutputToFile(QUrl::fromLocalFile(dir.filePath(r.name)), r.options));
+        EXPECT_EQ(root->saveFailure(), QString(r.failure));
+    }
+    EXPECT_TRUE(root->saveOutputToFile(QUrl::fromLocalFile(dir.filePath("again.png")), QVariantMap{{"IMAGE_FORMAT", "PNG"}}));
+    EXPECT_EQ(root->saveFailure(), QString());
     qobject_cast<TTestFlatNode*>(root->childNodes()[0])->setLevel(0.7);
 
     const QString thumbnail = dir.filePath("thumb.png");

@@ -6,7 +6,7 @@ import TPresets 1.0
 
 // The main window's global objects as the node editor finds them by name,
 // with a real image server and the real preset store. The message dialog
-// counts what it is asked to say.
+// counts what it is asked to say and keeps the last reason of a failed save.
 Item {
     id: znMain
 
@@ -38,8 +38,10 @@ Item {
     QtObject {
         id: tMessageDialog
         property var asked: []
-        function cannotSaveFile() {
+        property string reason: ""
+        function cannotSaveFile(why) {
             asked.push("cannotSaveFile")
+            reason = why || ""
         }
         function cannotOpenFile() {
             asked.push("cannotOpenFile")

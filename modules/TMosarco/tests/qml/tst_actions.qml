@@ -89,10 +89,16 @@ MosarcoShell {
             compare(findChild(menu, "fileMenu").items[0].action, actions.actNewProject)
         }
 
-        function test_aFailedSaveShowsTheMessage() {
+        // The box carries the writer's reason, as the top-level save shows it.
+        function test_aFailedSaveShowsTheMessageWithItsReason_data() {
+            return [{tag: "unknown type", file: "out.xyz", reason: "The file name does not end in .jpg, .tif or .png."},
+                    {tag: "missing folder", file: "gone/out.jpg", reason: "The folder does not exist."}]
+        }
+        function test_aFailedSaveShowsTheMessageWithItsReason(data) {
             shell.messageDialog.asked = []
-            verify(!actions.saveImage(MosarcoTestTools.tempUrl("out.xyz")))
+            verify(!actions.saveImage(MosarcoTestTools.tempUrl(data.file)))
             compare(shell.messageDialog.asked, ["cannotSaveFile"])
+            compare(shell.messageDialog.reason, data.reason)
         }
     }
 }

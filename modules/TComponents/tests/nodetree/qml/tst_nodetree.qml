@@ -275,22 +275,29 @@ Item {
         }
 
         // A row's texts and controls end inside the row and the list, side
-        // by side; a long class name goes on to a second line at a capital
-        // and is elided only when two lines do not hold it.
+        // by side; a long class name goes on to further lines at capitals,
+        // and one whose lines do not fit above the buttons in the default
+        // font is drawn smaller: the longest names show whole too.
         function test_rowTextsFitTheRow_data() {
             return [
-                {tag: "short name", className: "V2SpotLight", lines: 1, elided: false},
-                {tag: "long name", className: "V2StrainghtLineBursts", lines: 2, elided: false},
-                {tag: "too long for two lines", className: "V2StarBurstSunRaysSymmetric", lines: 2, elided: true},
+                {tag: "short name", className: "V2SpotLight", lines: 1},
+                {tag: "long name", className: "V2StrainghtLineBursts", lines: 2},
+                {tag: "too long for two lines", className: "V2GroupRelativeToOnePxl"},
+                {tag: "the longest", className: "V2StarBurstSunRaysSymmetric"},
             ]
         }
         function test_rowTextsFitTheRow(data) {
             fx.rootNode.insertChild(0, data.className)
             var r = row(0)
             var name = findChild(r, "name")
-            compare(name.lineCount, data.lines)
-            compare(name.truncated, data.elided)
+            verify(!name.truncated, name.text + " elided")
             compare(name.text.replace(/\u200B/g, ""), data.className)
+            if (data.lines)
+                compare(name.lineCount, data.lines)
+            var buttonsTop = findChild(r, "serialInputBox").mapToItem(name, 0, 0).y
+            verify(name.contentHeight <= buttonsTop, "the name ends at " + name.contentHeight + " above the buttons at "
+                   + buttonsTop)
+            verify(name.contentWidth <= name.width, "the name within its column")
 
             var viewport = findChild(pan, "childview").viewport
             var serial = findChild(r, "serialInputBox")
