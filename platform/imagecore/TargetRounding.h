@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+#include <qopengl.h>
+
+class QOpenGLShaderProgram;
+
+// Drawing into GL_R11F_G11F_B10F and 16-bit float targets rounds to nearest:
+// drivers may round toward zero when they convert a shader's output into
+// these formats, which darkens every pixel of every pass a little. A fragment
+// shader (GLSL 3.30 or later) with one colour output gets a step after its
+// main() that rounds the output to the nearest value the target holds
+// (glshaders/roundtotarget.glsl).
+namespace TargetRounding {
+
+// The source with the rounding step, or as it is when it has not one colour
+// output or is older than GLSL 3.30.
+QByteArray withRounding(const QByteArray& fragmentSource);
+
+// Sets the step for a target of that format (the program is bound); 0
+// switches it off.
+void setTarget(QOpenGLShaderProgram& program, GLenum targetFormat);
+
+} // namespace TargetRounding
