@@ -3,6 +3,7 @@
 // drawn passes alike; read-backs are exactly those of the driver's
 // converting transfers. The reference is a search over every code.
 #include "GpuTestSupport.h"
+#include "PackedFloatReference.h"
 #include "TSFbo.h"
 
 #include <cmath>
@@ -13,39 +14,9 @@ using gputest::GpuTest;
 
 namespace {
 
-// The value of a code with a 5-bit exponent and `mantissa` bits after it.
-double valueOf(uint32_t code, int mantissa)
-{
-    const int e = int(code >> mantissa);
-    const double f = double(code & ((1u << mantissa) - 1));
-    return e == 0 ? std::ldexp(f, -14 - mantissa) : std::ldexp(1.0 + f / double(1 << mantissa), e - 15);
-}
-
-// The finite value nearest v, a tie going to the even code; the sign kept.
-double nearest(double v, int mantissa)
-{
-    if (std::isinf(v))
-        return v;
-    const uint32_t finiteCodes = 31u << mantissa;
-    uint32_t best = 0;
-    for (uint32_t c = 1; c < finiteCodes; ++c) {
-        const double d = std::abs(valueOf(c, mantissa) - std::abs(v)), b = std::abs(valueOf(best, mantissa) - std::abs(v));
-        if (d < b || (d == b && c % 2 == 0))
-            best = c;
-    }
-    return std::copysign(valueOf(best, mantissa), v);
-}
-
-// What R11F_G11F_B10F holds of each pixel: negatives are 0.
-cv::Mat packedReference(const cv::Mat& values)
-{
-    cv::Mat out(values.size(), CV_32FC3);
-    for (int y = 0; y < values.rows; ++y)
-        for (int x = 0; x < values.cols; ++x)
-            for (int c = 0; c < 3; ++c)
-                out.at<cv::Vec3f>(y, x)[c] = float(nearest(std::max(0.f, values.at<cv::Vec4f>(y, x)[c]), c < 2 ? 6 : 5));
-    return out;
-}
+using zvtest::nearestSmallFloat;
+using zvtest::packedFloatReference;
+using zvtest::smallFloatValue;
 
 cv::Mat halfReference(const cv::Mat& values)
 {
@@ -53,7 +24,7 @@ cv::Mat halfReference(const cv::Mat& values)
     for (int y = 0; y < values.rows; ++y)
         for (int x = 0; x < values.cols; ++x)
             for (int c = 0; c < 4; ++c)
-                out.at<cv::Vec4f>(y, x)[c] = float(nearest(values.at<cv::Vec4f>(y, x)[c], 10));
+                out.at<cv::Vec4f>(y, x)[c] = float(nearestSmallFloat(values.at<cv::Vec4f>(y, x)[c], 10));
     return out;
 }
 
@@ -62,7 +33,7 @@ cv::Mat halfReference(const cv::Mat& values)
 // largest finite one (65024 for red and green, 64512 for blue).
 cv::Mat testValues()
 {
-    const float tie = float(valueOf(0x1c0 + 7, 6) + valueOf(0x1c0 + 8, 6)) / 2;
+    const float tie = float(smallFloatValue(0x1c0 + 7, 6) + smallFloatValue(0x1c0 + 8, 6)) / 2;
     const std::vector<float> specials{0.f, -0.25f, 1e-7f, 3e-6f, 6.2e-5f, tie, 0.5f + 1e-3f, 1.f, 1.75f, 70000.f,
                                       65100.f, std::numeric_limits<float>::infinity()};
     cv::Mat values(4, 256, CV_32FC4);
@@ -109,7 +80,7 @@ TEST_F(GpuTest, UploadsRoundToTheNearestValue)
             cv::cvtColor(asFloat, asFloat, cv::COLOR_RGB2RGBA);
         const TSFbo image(c.image, GL_R11F_G11F_B10F);
         ASSERT_EQ(image.size(), QSize(c.image.cols, c.image.rows));
-        EXPECT_EQ(maxAbsDiff(image.dataToMat(CV_32FC3, true, false), packedReference(asFloat)), 0.0);
+        EXPECT_EQ(maxAbsDiff(image.dataToMat(CV_32FC3, true, false), packedFloatReference(asFloat)), 0.0);
     }
 }
 
@@ -124,7 +95,7 @@ TEST_F(GpuTest, PassesDrawnIntoFloatTargetsRoundToTheNearestValue)
         copy.drawFullFbo(target);
         return target.dataToMat(cvType, true, false);
     };
-    EXPECT_EQ(maxAbsDiff(draw(GL_R11F_G11F_B10F, CV_32FC3), packedReference(values)), 0.0);
+    EXPECT_EQ(maxAbsDiff(draw(GL_R11F_G11F_B10F, CV_32FC3), packedFloatReference(values)), 0.0);
     EXPECT_EQ(maxAbsDiff(draw(GL_RGBA16F, CV_32FC4), halfReference(values)), 0.0);
     EXPECT_EQ(maxAbsDiff(draw(GL_RGBA32F, CV_32FC4), values), 0.0) << "full floats are kept as they are";
 }
