@@ -1,6 +1,7 @@
 #include "FullScreenQuadPass.h"
 
 #include "TSFbo.h"
+#include "TargetRounding.h"
 
 #include <QOpenGLFunctions_3_3_Core>
 
@@ -40,7 +41,9 @@ bool FullScreenQuadPass::render(const QSize& size, TSFbo& target)
     program.bind();
     gl->glClearColor(0.f, 0.f, 0.f, 1.f);
     gl->glClear(GL_COLOR_BUFFER_BIT);
+    TargetRounding::setTarget(program, target.internalFormat());
     drawQuad();
+    TargetRounding::setTarget(program, 0);
     gl->glFlush();
     program.release();
     target.release();

@@ -1,8 +1,10 @@
 #include "RenderPass.h"
 
 #include "TSFbo.h"
+#include "TargetRounding.h"
 
 #include <QDebug>
+#include <QFile>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions_3_3_Core>
 #include <QOpenGLShader>
@@ -50,7 +52,10 @@ bool RenderPass::compileShader(QOpenGLShader::ShaderType type, const QString& pa
 {
     // The shader belongs to the program until it is linked, then it goes.
     auto* shader = new QOpenGLShader(type, &program);
-    if (!shader->compileSourceFile(path)) {
+    QFile file(path);
+    const QByteArray source = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (source.isEmpty()
+        || !shader->compileSourceCode(type == QOpenGLShader::Fragment ? TargetRounding::withRounding(source) : source)) {
         qDebug().noquote() << QString("%1: ").arg(errorText) + path;
         qDebug().noquote() << shader->log();
         delete shader;

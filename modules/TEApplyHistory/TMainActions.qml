@@ -405,6 +405,7 @@ Item {
         TSavePngDialog {
             id: tSavePngDialog
 
+            objectName: "tSavePngDialog"
             onOkClicked: p.optionsConfirmed()
             onCancelClicked: _top.askedSaveDropped()
         }

@@ -1,6 +1,7 @@
 #include "LumoraFlowPass.h"
 
 #include "TSFbo.h"
+#include "TargetRounding.h"
 
 #include <QOpenGLFunctions_3_3_Core>
 
@@ -48,7 +49,9 @@ bool LumoraFlowPass::render(const QSize& size, TSFbo& target)
     lastSize = size;
     gl->glViewport(0, 0, size.width(), size.height());
     program.bind();
+    TargetRounding::setTarget(program, target.internalFormat());
     drawBlended();
+    TargetRounding::setTarget(program, 0);
     gl->glFinish();
     program.release();
     target.release();

@@ -1,6 +1,7 @@
 #include "GLProg.h"
 
 #include "GLVertices.h"
+#include "TargetRounding.h"
 #include "TSFbo.h"
 
 #include <QDebug>
@@ -78,7 +79,9 @@ QString addShader(QOpenGLShaderProgram& program, QOpenGLShader::ShaderType type,
     if (!file.open(QIODevice::ReadOnly))
         return QStringLiteral("cannot read shader file %1: %2").arg(path, file.errorString());
     auto* shader = new QOpenGLShader(type, &program);
-    if (!shader->compileSourceCode(file.readAll()))
+    const QByteArray source = file.readAll();
+    if (!shader->compileSourceCode(type == QOpenGLShader::Fragment ? TargetRounding::withRounding(source)
+                                                                    : source))
         return QStringLiteral("shader compile error in %1:\n%2").arg(path, shader->log());
     program.addShader(shader);
     return QString();
@@ -151,7 +154,10 @@ void GLProg::drawFullFbo(TSFbo& target)
     }
     target.bindViewport();
     m_program->bind();
+    TargetRounding::setTarget(*m_program, target.internalFormat());
     GLVertices::stdRect().draw();
+    // Programs are shared: a draw of another kind finds the step off.
+    TargetRounding::setTarget(*m_program, 0);
     m_program->release();
     target.release();
 }

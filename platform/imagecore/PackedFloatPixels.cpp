@@ -1,11 +1,13 @@
 #include "PackedFloatPixels.h"
 
 #include <QOpenGLFunctions_3_3_Core>
-#include <array>
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <mutex>
 #include <opencv2/core.hpp>
 #include <opencv2/core/utility.hpp>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -20,11 +22,9 @@ constexpr uint32_t texel(uint32_t r, uint32_t g, uint32_t b)
     return r | (g << 11) | (b << 22);
 }
 
-struct Tables
+// Packed code -> 16-bit value, per channel, as the driver converts them.
+struct ReadTables
 {
-    // 8-bit value -> packed code, per channel.
-    std::array<uint32_t, 256> red{}, green{}, blue{};
-    // Packed code -> 16-bit value, per channel.
     std::vector<uint16_t> redValue, greenValue, blueValue;
 };
 
@@ -89,22 +89,7 @@ private:
     GLint m_buffers[2] = {0, 0}, m_alignments[2] = {4, 4}, m_rowLengths[2] = {0, 0};
 };
 
-void fillUploadTables(QOpenGLFunctions_3_3_Core* f, Tables& t)
-{
-    std::array<uint8_t, 256 * 3> ramp{};
-    for (int v = 0; v < 256; ++v)
-        ramp[size_t(v) * 3] = ramp[size_t(v) * 3 + 1] = ramp[size_t(v) * 3 + 2] = uint8_t(v);
-    ScratchTexture scratch(f, 256, GL_RGB, GL_UNSIGNED_BYTE, ramp.data());
-    std::array<uint32_t, 256> codes{};
-    scratch.read(256, GL_RGB, GL_UNSIGNED_INT_10F_11F_11F_REV, codes.data());
-    for (int v = 0; v < 256; ++v) {
-        t.red[size_t(v)] = codes[size_t(v)] & 0x7ffu;
-        t.green[size_t(v)] = codes[size_t(v)] & (0x7ffu << 11);
-        t.blue[size_t(v)] = codes[size_t(v)] & (0x3ffu << 22);
-    }
-}
-
-void fillReadTables(QOpenGLFunctions_3_3_Core* f, Tables& t)
+void fillReadTables(QOpenGLFunctions_3_3_Core* f, ReadTables& t)
 {
     std::vector<uint32_t> codes(kRedGreenCodes);
     for (uint32_t c = 0; c < uint32_t(kRedGreenCodes); ++c)
@@ -123,36 +108,105 @@ void fillReadTables(QOpenGLFunctions_3_3_Core* f, Tables& t)
     }
 }
 
-const Tables& tables(QOpenGLFunctions_3_3_Core* f)
+const ReadTables& readTables(QOpenGLFunctions_3_3_Core* f)
 {
-    static Tables t;
+    static ReadTables t;
     static std::once_flag filled;
-    std::call_once(filled, [f] {
-        fillUploadTables(f, t);
-        fillReadTables(f, t);
-    });
+    std::call_once(filled, [f] { fillReadTables(f, t); });
     return t;
+}
+
+// Per channel, the code of every value of an 8- or 16-bit channel, shifted
+// to the channel's place in the texel.
+struct IntegerTables
+{
+    std::vector<uint32_t> red, green, blue;
+};
+
+IntegerTables integerTables(int levels)
+{
+    IntegerTables t;
+    t.red.resize(size_t(levels));
+    t.green.resize(size_t(levels));
+    t.blue.resize(size_t(levels));
+    for (int v = 0; v < levels; ++v) {
+        const double value = double(v) / double(levels - 1);
+        const uint32_t redGreen = PackedFloatPixels::nearestCode(value, PackedFloatPixels::kRedGreenMantissa);
+        t.red[size_t(v)] = texel(redGreen, 0, 0);
+        t.green[size_t(v)] = texel(0, redGreen, 0);
+        t.blue[size_t(v)] = texel(0, 0, PackedFloatPixels::nearestCode(value, PackedFloatPixels::kBlueMantissa));
+    }
+    return t;
+}
+
+const IntegerTables& tablesOf(int depth)
+{
+    static const IntegerTables eightBit = integerTables(1 << 8);
+    static const IntegerTables sixteenBit = integerTables(1 << 16);
+    return depth == CV_8U ? eightBit : sixteenBit;
+}
+
+template <typename T>
+void packRows(const cv::Mat& image, cv::Mat& texels, const cv::Range& rows)
+{
+    const int channels = image.channels();
+    for (int y = rows.start; y < rows.end; ++y) {
+        const T* in = image.ptr<T>(y);
+        uint32_t* out = texels.ptr<uint32_t>(y);
+        if constexpr (std::is_same_v<T, float>) {
+            using PackedFloatPixels::nearestCode;
+            for (int x = 0; x < image.cols; ++x, in += channels)
+                out[x] = texel(nearestCode(in[0], PackedFloatPixels::kRedGreenMantissa),
+                               nearestCode(in[1], PackedFloatPixels::kRedGreenMantissa),
+                               nearestCode(in[2], PackedFloatPixels::kBlueMantissa));
+        } else {
+            const IntegerTables& t = tablesOf(image.depth());
+            for (int x = 0; x < image.cols; ++x, in += channels)
+                out[x] = t.red[in[0]] | t.green[in[1]] | t.blue[in[2]];
+        }
+    }
 }
 
 } // namespace
 
 namespace PackedFloatPixels {
 
-bool uploads(const cv::Mat& image, GLenum internalFormat)
+uint32_t nearestCode(double v, int mantissaBits)
 {
-    return internalFormat == GL_R11F_G11F_B10F && image.type() == CV_8UC3;
+    constexpr int kMinExponent = -14;
+    constexpr uint32_t kInfinityExponent = 31;
+    const uint32_t infinity = kInfinityExponent << mantissaBits;
+    if (std::isinf(v) && v > 0)
+        return infinity;
+    if (!(v > 0))
+        return 0;
+    // v = (2^m + mantissa) * step for a normal value, mantissa * step for a
+    // denormal one, whose exponent is the smallest: the code is
+    // (exponent - kMinExponent) * 2^m + q either way, a carry of the rounding
+    // into the next exponent included.
+    int binary = 0;
+    std::frexp(v, &binary);
+    const int exponent = std::max(binary - 1, kMinExponent);
+    const double q = std::nearbyint(std::ldexp(v, mantissaBits - exponent));
+    const double code = std::ldexp(double(exponent - kMinExponent), mantissaBits) + q;
+    return uint32_t(std::min(code, double(infinity - 1)));
 }
 
-cv::Mat packed(QOpenGLFunctions_3_3_Core* f, const cv::Mat& image)
+bool uploads(const cv::Mat& image, GLenum internalFormat)
 {
-    const Tables& t = tables(f);
+    const int depth = image.depth();
+    return internalFormat == GL_R11F_G11F_B10F && (image.channels() == 3 || image.channels() == 4)
+        && (depth == CV_8U || depth == CV_16U || depth == CV_32F);
+}
+
+cv::Mat packed(const cv::Mat& image)
+{
     cv::Mat texels(image.rows, image.cols, CV_32SC1);
     cv::parallel_for_(cv::Range(0, image.rows), [&](const cv::Range& rows) {
-        for (int y = rows.start; y < rows.end; ++y) {
-            const uint8_t* in = image.ptr<uint8_t>(y);
-            uint32_t* out = texels.ptr<uint32_t>(y);
-            for (int x = 0; x < image.cols; ++x, in += 3)
-                out[x] = t.red[in[0]] | t.green[in[1]] | t.blue[in[2]];
+        switch (image.depth()) {
+        case CV_8U: packRows<uint8_t>(image, texels, rows); break;
+        case CV_16U: packRows<uint16_t>(image, texels, rows); break;
+        default: packRows<float>(image, texels, rows); break;
         }
     });
     return texels;
@@ -165,7 +219,7 @@ bool reads(GLenum internalFormat, int cvType)
 
 void unpack(QOpenGLFunctions_3_3_Core* f, const cv::Mat& texels, cv::Mat& out)
 {
-    const Tables& t = tables(f);
+    const ReadTables& t = readTables(f);
     cv::parallel_for_(cv::Range(0, texels.rows), [&](const cv::Range& rows) {
         for (int y = rows.start; y < rows.end; ++y) {
             const uint32_t* in = texels.ptr<uint32_t>(y);

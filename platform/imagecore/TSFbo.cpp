@@ -268,8 +268,8 @@ TSFbo::TSFbo(const cv::Mat& image, GLenum internalFormat)
     upload.data = image.data;
     upload.rowLength = int(image.step[0] / image.elemSize());
     cv::Mat texels;
-    if (QOpenGLFunctions_3_3_Core* f = GLProg::funcs(); f && PackedFloatPixels::uploads(image, internalFormat)) {
-        texels = PackedFloatPixels::packed(f, image);
+    if (PackedFloatPixels::uploads(image, internalFormat)) {
+        texels = PackedFloatPixels::packed(image);
         upload = {texels.data, GL_RGB, GL_UNSIGNED_INT_10F_11F_11F_REV, texels.cols};
     }
     m_buffer = makeBuffer(QSize(image.cols, image.rows), internalFormat, QOpenGLFramebufferObject::NoAttachment,

@@ -3,6 +3,7 @@
 #include "FullScreenQuadPass.h"
 #include "GLTestContext.h"
 #include "GpuTestImages.h"
+#include "PackedFloatReference.h"
 #include "RenderPassFactory.h"
 #include "TSFbo.h"
 
@@ -31,6 +32,13 @@ uniform sampler2D src;
 in vec2 vUV;
 out vec4 color;
 void main() { color = texture(src, vUV); }
+)";
+
+// Values between the steps of GL_R11F_G11F_B10F, which the driver truncates.
+const char* kFineFrag = R"(#version 330
+in vec2 vUV;
+out vec4 color;
+void main() { color = vec4(vUV.x * 0.9 + 0.05, 1.0 - vUV.x * 0.7, vUV.y * 0.5 + 0.3, 1.0); }
 )";
 
 const char* kBrokenShader = "#version 150\nvoid main() { this is not glsl }\n";
@@ -118,6 +126,28 @@ TEST_F(RenderPassTest, QuadClearsWholeTargetAndDrawsLowerLeftRectangleOfGivenSiz
                 EXPECT_NEAR(px[c], expected[c], 1e-3) << "pixel " << x << "," << y << " channel " << c;
         }
     }
+}
+
+TEST_F(RenderPassTest, QuadDrawnIntoAPackedFloatTargetHoldsTheNearestValues)
+{
+    TestQuadPass pass(vert, files.write("fine.frag", kFineFrag));
+    ASSERT_TRUE(pass.initialize());
+    TSFbo target(QSize(97, 5), GL_R11F_G11F_B10F);
+    ASSERT_TRUE(pass.renderInto(target));
+    cv::Mat drawn(5, 97, CV_32FC4);
+    for (int y = 0; y < drawn.rows; ++y)
+        for (int x = 0; x < drawn.cols; ++x) {
+            const float u = (x + 0.5f) / 97.f, v = (y + 0.5f) / 5.f;
+            drawn.at<cv::Vec4f>(y, x) = cv::Vec4f(u * 0.9f + 0.05f, 1.f - u * 0.7f, v * 0.5f + 0.3f, 1.f);
+        }
+    const cv::Mat held = target.dataToMat(CV_32FC3, true, false);
+    const cv::Mat expected = zvtest::packedFloatReference(drawn);
+    // The interpolated coordinate may differ from the CPU's in the last bit,
+    // which moves a value across the middle between two steps at most.
+    cv::Mat differs = cv::abs(held - expected) > 0;
+    EXPECT_LE(cv::countNonZero(differs.reshape(1)), 3);
+    cv::Mat d = held - expected;
+    EXPECT_NEAR(cv::mean(d)[0] + cv::mean(d)[1] + cv::mean(d)[2], 0.0, 1e-5) << "no bias";
 }
 
 TEST_F(RenderPassTest, DestructorDeletesVertexArrayAndBuffers)

@@ -6,6 +6,7 @@
 #include "GpuTestSupport.h"
 #include "GLCache.h"
 #include "LLFProc.h"
+#include "PackedFloatReference.h"
 #include "TAdjust.h"
 #include "TAdjustWorker.h"
 #include "TEFactory.h"
@@ -14,6 +15,7 @@
 
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <iostream>
 #include <memory>
 
 namespace {
@@ -243,4 +245,128 @@ TEST_F(AdjustServer, ColourSettingsLeaveTheLuminanceAndReduceBlurRestoresDetail)
     const double restored = fineDetail(asFloat(render(noisy)));
     EXPECT_GT(restored, 1.1 * denoised);
     EXPECT_LE(restored, fineDetail(input) * 1.05);
+}
+
+namespace {
+
+// How far an output is from the input (both 16-bit RGB).
+struct Drift
+{
+    cv::Scalar meanShift; // per channel, levels of 255
+    double rmse = 0;      // percent of full scale
+    double lattice = 0;   // spread of the mean difference over the 4 x 4 pixel phases, levels of 255
+};
+
+Drift driftOf(const cv::Mat& out16, const cv::Mat& in16)
+{
+    cv::Mat a, b;
+    out16.convertTo(a, CV_64F, 255.0 / 65535.0);
+    in16.convertTo(b, CV_64F, 255.0 / 65535.0);
+    const cv::Mat d = a - b;
+    Drift drift;
+    drift.meanShift = cv::mean(d);
+    const cv::Scalar squares = cv::mean(d.mul(d));
+    drift.rmse = std::sqrt((squares[0] + squares[1] + squares[2]) / 3) / 255 * 100;
+    cv::Mat grey;
+    cv::transform(d, grey, cv::Matx13d(1.0 / 3, 1.0 / 3, 1.0 / 3));
+    double low = 1e9, high = -1e9;
+    for (int py = 0; py < 4; ++py)
+        for (int px = 0; px < 4; ++px) {
+            double sum = 0;
+            int n = 0;
+            for (int y = py; y < grey.rows; y += 4)
+                for (int x = px; x < grey.cols; x += 4, ++n)
+                    sum += grey.at<double>(y, x);
+            low = std::min(low, sum / n);
+            high = std::max(high, sum / n);
+        }
+    drift.lattice = high - low;
+    return drift;
+}
+
+std::ostream& operator<<(std::ostream& os, const Drift& d)
+{
+    return os << "means moved " << d.meanShift[0] << " " << d.meanShift[1] << " " << d.meanShift[2] << ", RMSE "
+              << d.rmse << " %, lattice " << d.lattice;
+}
+
+// A grey ramp over every 8-bit level, the photo, and the photo with 16-bit
+// values off the 8-bit grid, all as 16-bit RGB as photos are opened.
+struct NeutralCase
+{
+    const char* what;
+    cv::Mat image;
+};
+
+std::vector<NeutralCase> neutralCases()
+{
+    cv::Mat ramp(64, 256, CV_16UC3);
+    for (int x = 0; x < 256; ++x)
+        ramp.col(x).setTo(cv::Scalar::all(x * 257));
+    cv::Mat photo, fine;
+    stubtest::photoRgb().convertTo(photo, CV_16UC3, 257.0);
+    photo.copyTo(fine);
+    for (int y = 0; y < fine.rows; ++y)
+        for (int x = 0; x < fine.cols; ++x)
+            fine.at<cv::Vec3w>(y, x) -= cv::Vec3w::all(ushort((x * 37 + y * 101) % 257));
+    return {{"grey ramp", ramp}, {"photo", photo}, {"16-bit photo", fine}};
+}
+
+// The 16-bit image as GL_R11F_G11F_B10F holds it, read back.
+cv::Mat heldAsPackedFloat(const cv::Mat& image16)
+{
+    cv::Mat values, out;
+    image16.convertTo(values, CV_32F, 1 / 65535.0);
+    cv::min(zvtest::packedFloatReference(values), 1.0, values);
+    values.convertTo(out, CV_16UC3, 65535.0);
+    return out;
+}
+
+} // namespace
+
+TEST_F(AdjustServer, NeutralApplyHoldsTheNearestValuesWithoutBias)
+{
+    for (const NeutralCase& c : neutralCases()) {
+        SCOPED_TRACE(c.what);
+        TAdjust adjust;
+        adjust.setInput(TSMat(c.image, 90));
+        const cv::Mat out = render(adjust);
+        EXPECT_TRUE(stubtest::samePixels(out, heldAsPackedFloat(c.image))) << "each value the nearest one held";
+        const Drift drift = driftOf(out, c.image);
+        std::cout << c.what << ": " << drift << std::endl;
+        // 8-bit levels lie just above the format's values in most octaves
+        // (x / 255 = x / 256 + x / 65280): rounded to nearest they still move
+        // down a little on average. Values off that grid do not.
+        const double bound = std::string(c.what) == "16-bit photo" ? 0.05 : 0.3;
+        for (int ch = 0; ch < 3; ++ch)
+            EXPECT_LT(std::abs(drift.meanShift[ch]), bound) << "channel " << ch;
+        EXPECT_LT(drift.rmse, 0.25);
+        if (std::string(c.what) == "grey ramp")
+            EXPECT_EQ(drift.meanShift[0], drift.meanShift[1]) << "red and green hold greys alike";
+    }
+}
+
+TEST_F(AdjustServer, BrightnessUpAndDownTenTimesDoesNotDrift)
+{
+    for (const NeutralCase& c : neutralCases()) {
+        SCOPED_TRACE(c.what);
+        cv::Mat image = c.image;
+        for (int round = 0; round < 10; ++round)
+            for (float brightness : {0.1f, -0.1f}) {
+                TAdjust step;
+                step.setInput(TSMat(image, uint(200 + round * 2 + (brightness > 0))));
+                step.setbrightness(brightness);
+                image = render(step);
+            }
+        const Drift drift = driftOf(image, c.image);
+        std::cout << c.what << ": " << drift << std::endl;
+        // What stays is the effect's own: highlights and shadows clipped on
+        // the way, colour taken from the half-resolution image.
+        for (int ch = 0; ch < 3; ++ch)
+            EXPECT_LT(std::abs(drift.meanShift[ch]), 1.5) << "channel " << ch;
+        EXPECT_LT(drift.rmse, 3.5);
+        // (The ramp's columns differ by themselves at every phase.)
+        if (std::string(c.what) != "grey ramp")
+            EXPECT_LT(drift.lattice, 0.2) << "no pattern of pixel phases";
+    }
 }
