@@ -4,8 +4,6 @@
 #include "TImpServerThread.h"
 #include "TTreeNode.h"
 
-#include <QQmlEngine>
-
 namespace {
 
 qint64 defaultMemoryBudget()
@@ -114,7 +112,6 @@ void TApplyHistory::clear()
     setOutput(TSMat());
     emit outputTextChanged(outputText());
     emit currentEntryIdChanged(currentEntryId());
-    freeScriptCopies();
 }
 
 void TApplyHistory::keepWithinBudget()
@@ -203,13 +200,6 @@ void TApplyHistory::publish(const QString& textBefore)
     emit currentEntryIdChanged(currentEntryId());
     if (outputText() != textBefore)
         emit outputTextChanged(outputText());
-    freeScriptCopies();
-}
-
-void TApplyHistory::freeScriptCopies()
-{
-    if (QQmlEngine* engine = qmlEngine(this))
-        engine->collectGarbage();
 }
 
 TEBase* createTApplyHistory(TEBase* parent)

@@ -23,7 +23,6 @@
 // pixels go to the run's cache folder and are read back when stepped to. An
 // image the cache cannot take stays in memory. Entries let go of (redo
 // branch, clear) are freed on the image server's thread, their files removed.
-// A history made by QML collects its engine's garbage after every operation.
 class TApplyHistory : public TEffect
 {
     Q_OBJECT
@@ -70,11 +69,6 @@ private:
     // Index and count, then the flags that differ from the ones given.
     void announceMove(bool couldForward, bool couldBackward);
     void publish(const QString& textBefore);
-    // Copies of images among the script engine's garbage (a property's old
-    // value, a binding's temporaries) hold their pixels until the engine
-    // collects it, which its own small heap seldom asks for: collected after
-    // every move, so the pixels the history let go of are freed.
-    void freeScriptCopies();
     // Sends the pixels of the entries beyond the budget to the cache, waits
     // while too many writes are pending, then makes sure the current image
     // is in memory.
