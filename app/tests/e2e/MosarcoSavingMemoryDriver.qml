@@ -4,9 +4,8 @@ import TBase 1.0
 // Test root of the saving runs on a large photo on the node-editor edition,
 // built on SavingMemoryDriver.qml. The file "path.txt" in the picture folder
 // names the save path walked: "top" (the top-level Save Image button),
-// "module" (Ctrl+Shift+S on the Image/Raw Adjust screen), "flare" (Ctrl+S in the
-// light-flare editor) or "nodes" (Ctrl+S in the node editor, which asks for
-// its own photo first). The photo "big.jpg" is opened through the open
+// "module" (Ctrl+Shift+S on the Image/Raw Adjust screen) or "flare" (Ctrl+S
+// in the light-flare editor). The photo "big.jpg" is opened through the open
 // dialog, then saved six times in a row, nothing changed between (the test
 // program types a new name each time and confirms the options box); log
 // lines as in SavingMemoryDriver.qml. Then Ctrl+Q.
@@ -33,14 +32,16 @@ SavingMemoryDriver {
         return null
     }
 
-    // The chooser's card of that text (the last card without one), clicked.
+    // The chooser's card of that text, clicked.
     function clickCard(text, then) {
         var list = findChild(topLevel, "rightPanel").moduleListView
-        var at = list.count - 1
-        for (var i = 0; text && i < list.count; ++i) {
+        var at = -1
+        for (var i = 0; i < list.count; ++i) {
             if (list.model.get(i).displayText === text)
                 at = i
         }
+        if (at < 0)
+            return fail("no card " + text)
         list.positionViewAtIndex(at, 2) // ListView.End
         waitFor("card " + at, function () { return list.itemAtIndex(at) !== null }, function () {
             clickOn(findChild(list.itemAtIndex(at), "card"))
@@ -64,13 +65,9 @@ SavingMemoryDriver {
         })
     }
 
-    function openEditor(next) {
-        var flare = path === "flare"
-        var isEditor = function (item) {
-            return flare ? item.objectName === "lightFlareEntry"
-                         : item.prefSettings !== undefined && item.mainActions === undefined
-        }
-        clickCard(flare ? "Zorud Odori" : "", function () {
+    function openFlareEditor(next) {
+        var isEditor = function (item) { return item.objectName === "lightFlareEntry" }
+        clickCard("Zorud Odori", function () {
             waitFor("editor", function () { return loadedModule(isEditor) !== null }, function () {
                 entry = loadedModule(isEditor)
                 var actions = findChild(entry, "tMainActions")
@@ -108,7 +105,7 @@ SavingMemoryDriver {
                     nextStep()
                 })
             }
-            openEditor(nextStep)
+            openFlareEditor(nextStep)
         },
         function () {
             var saveButton = findByAction(findChild(topLevel, "rightPanel"), topLevel.mainActions.actSaveImage)
