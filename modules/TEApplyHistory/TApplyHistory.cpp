@@ -4,8 +4,6 @@
 #include "TImpServerThread.h"
 #include "TTreeNode.h"
 
-#include <QQmlEngine>
-
 namespace {
 
 qint64 defaultMemoryBudget()
@@ -140,7 +138,6 @@ void TApplyHistory::clear()
     setOutput(TSMat());
     emit outputTextChanged(outputText());
     emit currentEntryIdChanged(currentEntryId());
-    freeScriptCopies();
 }
 
 bool TApplyHistory::keepWithinBudget()
@@ -241,13 +238,6 @@ void TApplyHistory::publish(const QString& textBefore)
     emit currentEntryIdChanged(currentEntryId());
     if (outputText() != textBefore)
         emit outputTextChanged(outputText());
-    freeScriptCopies();
-}
-
-void TApplyHistory::freeScriptCopies()
-{
-    if (QQmlEngine* engine = qmlEngine(this))
-        engine->collectGarbage();
 }
 
 TEBase* createTApplyHistory(TEBase* parent)

@@ -27,7 +27,6 @@
 // a step to it stays where it was, and entriesLost() names them. Entries let
 // go of (redo branch, clear) are freed on the image server's thread, their
 // files removed.
-// A history made by QML collects its engine's garbage after every operation.
 class TApplyHistory : public TEffect
 {
     Q_OBJECT
@@ -81,11 +80,6 @@ private:
     // Forward and backward: index made current, the lost entries dropped.
     void stepTo(int index);
     void publish(const QString& textBefore);
-    // Copies of images among the script engine's garbage (a property's old
-    // value, a binding's temporaries) hold their pixels until the engine
-    // collects it, which its own small heap seldom asks for: collected after
-    // every move, so the pixels the history let go of are freed.
-    void freeScriptCopies();
     // Sends the pixels of the entries beyond the budget to the cache, waits
     // while too many writes are pending, then makes sure the current image
     // is in memory; false when it was lost.

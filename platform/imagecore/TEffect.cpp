@@ -4,6 +4,7 @@
 #include "Imagecore.h"
 #include "ImagecoreInternal.h"
 #include "ParamAccessors.h"
+#include "ScriptImageCopies.h"
 #include "TEffectRequest.h"
 #include "TImpRequestQueue.h"
 #include "TImpServerThread.h"
@@ -108,7 +109,7 @@ void TEffect::setInput(const TSMat& image)
     if (image == m_input)
         return;
     const qreal radiusBefore = maxBrushRadius();
-    TImpServerThread::releaseOnServer(std::exchange(m_input, image));
+    letGo(std::exchange(m_input, image));
     m_inputUid = image.uid() != 0 ? image.uid() : TUid().uid();
     emit inputChanged(m_input);
     if (maxBrushRadius() != radiusBefore)
@@ -119,8 +120,16 @@ void TEffect::setOutput(const TSMat& image)
 {
     if (image == m_output)
         return;
-    TImpServerThread::releaseOnServer(std::exchange(m_output, image));
+    letGo(std::exchange(m_output, image));
     emit outputChanged(m_output);
+}
+
+void TEffect::letGo(TSMat image)
+{
+    if (image.isEmpty())
+        return;
+    TImpServerThread::releaseOnServer(std::move(image));
+    ScriptImageCopies::letGo(this);
 }
 
 void TEffect::setInputPreviewerUid(uint uid)

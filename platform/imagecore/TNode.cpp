@@ -5,6 +5,7 @@
 #include "ImageIOManager.h"
 #include "ImagecoreInternal.h"
 #include "ParamAccessors.h"
+#include "ScriptImageCopies.h"
 #include "TImpServerThread.h"
 #include "TNodeDrawTargets.h"
 #include "TNodeFactory.h"
@@ -214,8 +215,11 @@ void TNode::setOutput(const TSMat& image)
 {
     if (image == m_output)
         return;
+    const bool replaced = !m_output.isEmpty();
     m_output = image;
     emit outputChanged(image);
+    if (replaced)
+        ScriptImageCopies::letGo(this);
 }
 
 void TNode::removeAllChildren()

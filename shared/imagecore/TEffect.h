@@ -67,7 +67,10 @@ class TEffectRequest;
 //   (output, procDone, isBusy, progress, preset images) arrives queued.
 // - Images the effect lets go of (a replaced input or output, those it held
 //   when it goes) are released on the server thread: freeing the pixels of a
-//   full-resolution image never holds up the GUI thread.
+//   full-resolution image never holds up the GUI thread. A replaced input or
+//   output also has the effect's QML engine collect its garbage at the next
+//   turn of the event loop, so the copies script code read of it (a
+//   property's old value, a signal's argument) let go of the pixels too.
 // - After Imagecore::shutDown() nothing is queued any more.
 class IMAGECORE_EXPORT TEffect : public TEBase
 {
@@ -284,6 +287,9 @@ private:
         QVariantMap params;
     };
 
+    // A replaced input or output: released on the server thread, and the
+    // script copies of it collected at the next turn of the event loop.
+    void letGo(TSMat image);
     TEffectRequest makeRequest(int kind, const QString& tag, const QVariantMap& state, int decimation);
     // Queues the request; false when the server is stopped (logged).
     bool submit(const TEffectRequest& request);

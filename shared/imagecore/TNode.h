@@ -33,7 +33,9 @@ class TNodeRenderState;
 // schedules one, coalesced on the GUI thread). The run's size: the canvas
 // (the source's size) for FULL, times lowrezScale for LOWREZ, a long side of
 // 256 px for THUMBNAIL. Every finished FULL render sets the top node's
-// output (CV_16UC3 RGB); any render with a tag and buffer id also
+// output (CV_16UC3 RGB); a replaced output has the node's QML engine (or its
+// nearest parent's) collect its garbage at the next turn of the event loop,
+// so the copies script code read of it let go of its pixels. Any render with a tag and buffer id also
 // publishes that buffer (a drawing target of that tag, else "_input_": the
 // source, else the tree's final image)
 // to the frame-buffer views under TFboViewProvider::key(tag, uid, id) of the

@@ -66,6 +66,14 @@ QRect loggedRect(const std::string& log, const QString& tag)
     return {m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt()};
 }
 
+double loggedResidentMB(const std::string& log, const std::string& when)
+{
+    const QRegularExpressionMatch m =
+        QRegularExpression("e2e: resident " + QRegularExpression::escape(QString::fromStdString(when)) + " (\\d+)")
+            .match(QString::fromStdString(log));
+    return m.hasMatch() ? m.captured(1).toDouble() : -1;
+}
+
 int offCentre(const QRect& box, const QRect& window)
 {
     return (box.center() - window.center()).manhattanLength();

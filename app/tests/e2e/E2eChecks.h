@@ -24,6 +24,9 @@ cv::Mat readColour(const QString& path);
 bool contains(const std::string& text, const std::string& part);
 // A part of the window as the driver logged it: "e2e: <tag> x y w h".
 QRect loggedRect(const std::string& log, const QString& tag = QStringLiteral("view"));
+// The resident memory the driver logged as "e2e: resident <when> <MB>", in
+// MB; -1 when it logged none.
+double loggedResidentMB(const std::string& log, const std::string& when);
 // How far a box's centre lies from a window's centre (Manhattan length).
 int offCentre(const QRect& box, const QRect& window);
 // That part of a window grab, empty when the grab does not hold it.

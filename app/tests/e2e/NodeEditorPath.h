@@ -50,14 +50,14 @@ protected:
             return {};
         return process.wait(600000);
     }
-    // "big.jpg" in the Pictures folder: a test photo at 8000 x 6000.
-    bool writeBigPhoto() const
+    // "big.jpg" in the Pictures folder: a test photo at that size.
+    bool writeBigPhoto(const cv::Size& size = cv::Size(8000, 6000)) const
     {
         const cv::Mat photo = readColour(QStringLiteral(ZV_TESTDATA_DIR "/astronaut.png"));
         if (photo.empty())
             return false;
         cv::Mat big;
-        cv::resize(photo, big, cv::Size(8000, 6000), 0, 0, cv::INTER_CUBIC);
+        cv::resize(photo, big, size, 0, 0, cv::INTER_CUBIC);
         return cv::imwrite((pictures() + "/big.jpg").toStdString(), big, {cv::IMWRITE_JPEG_QUALITY, 90});
     }
     // The part of a step's grab.

@@ -4,17 +4,23 @@
 // back from the run's cache, and an Undo to a step whose file a cache cleaner
 // removed is told and shows nothing else for it. BigApplyDriver.qml and
 // LostStepDriver.qml play the person; this side makes the photo, types into
-// the open dialog, plays the pointer and checks the run.
+// the open dialog, plays the pointer and checks the run. Saving a large photo
+// six times in a row on each save path (MosarcoSavingMemoryDriver.qml) keeps
+// no copy of it.
 #include "E2eChecks.h"
 #include "FileDialogTyper.h"
 #include "NodeEditorPath.h"
 #include "XDoTool.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -107,3 +113,70 @@ TEST_F(LostStepPath, AnUndoToAStepWhoseFileWentIsToldAndShowsNoOtherPicture)
     ASSERT_FALSE(before.empty() || after.empty());
     EXPECT_EQ(cv::norm(after, before, cv::NORM_INF), 0.0) << "the step Undo stayed at shows as it did";
 }
+
+namespace {
+
+struct SavePath
+{
+    const char* name;   // as the driver knows it
+    const char* dialog; // the title of the save dialog
+};
+
+class SavingMemory : public NodeEditorPath, public ::testing::WithParamInterface<SavePath>
+{
+};
+
+} // namespace
+
+// Six saves in a row of a 6000 x 6000 photo, nothing changed between, on
+// one save path: each renders a full-size image, and none stays behind once
+// it is written. Resident memory after the sixth save lies within one such
+// image (16-bit RGB) of the memory after the second: the light-flare
+// editor's preview shows each full-size result, and from the second save on
+// its two buffers both hold one.
+TEST_P(SavingMemory, SixSavesOfALargePhotoKeepNoCopyOfIt)
+{
+    const SavePath path = GetParam();
+    const int side = 6000;
+    ASSERT_TRUE(writeBigPhoto(cv::Size(side, side)));
+    QFile named(pictures() + "/path.txt");
+    ASSERT_TRUE(named.open(QIODevice::WriteOnly) && named.write(path.name) > 0);
+    named.close();
+
+    std::vector<FileDialogTyper::Entry> entries{{"Open an Image", "big.jpg"}};
+    for (int i = 1; i <= 6; ++i) {
+        entries.push_back({path.dialog, (pictures() + QString("/big-%1.jpg").arg(i)).toStdString()});
+        entries.push_back({"JPEG Options", "", {"Return"}});
+    }
+    FileDialogTyper dialogs(entries, pictures() + "/filedialog-");
+    const zvtest::ProcessResult result = run("MosarcoSavingMemoryDriver.qml");
+    dialogs.stop();
+    keepArtefacts(pictures(), QStringLiteral("saving-memory-") + path.name);
+
+    ASSERT_FALSE(result.timedOut) << result.err;
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    expectSteps(result.err, {"window", "module", "welcome closed", "opened 6000", "saved big-1.jpg",
+                             "saved big-6.jpg", "exit"});
+    EXPECT_EQ(dialogs.typed(), int(entries.size())) << "every dialog and box is answered";
+    for (int i = 1; i <= 6; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(readColour(pictures() + QString("/big-%1.jpg").arg(i)).size(), cv::Size(side, side));
+    }
+
+    std::vector<double> resident;
+    std::string each;
+    for (int i = 1; i <= 6; ++i) {
+        resident.push_back(loggedResidentMB(result.err, "save " + std::to_string(i)));
+        ASSERT_GT(resident.back(), 0) << result.err;
+        each += " " + std::to_string(int(resident.back()));
+    }
+    RecordProperty("residentAfterFirstSaveMB", int(resident[0]));
+    RecordProperty("residentAfterSixthSaveMB", int(resident[5]));
+    const double imageMB = side * double(side) * 3 * 2 / (1024 * 1024);
+    EXPECT_LT(resident[5] - resident[1], imageMB) << "resident MB after each save:" << each;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPath, SavingMemory,
+                         ::testing::Values(SavePath{"top", "Save Image"}, SavePath{"module", "Save File"},
+                                           SavePath{"flare", "Save Image"}),
+                         [](const ::testing::TestParamInfo<SavePath>& info) { return std::string(info.param.name); });

@@ -11,7 +11,8 @@
 // after them it answers the exit question No. Every box, save dialog and
 // question whether to replace a file must open centred on the main window,
 // and the exit question after the failed saves must be the box it was
-// before them (no details of the failures).
+// before them (no details of the failures). A second run saves a large photo
+// six times in a row (SavingMemoryDriver.qml): no save keeps a copy of it.
 #include "ProgramEnvironment.h"
 #include "E2eChecks.h"
 #include "FileDialogTyper.h"
@@ -23,6 +24,8 @@
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
 
 #include <iterator>
 #include <string>
@@ -45,11 +48,11 @@ class Saving : public ::testing::Test
 protected:
     QString pictures() const { return env.root() + "/Pictures"; }
 
-    ProcessResult run()
+    ProcessResult run(const QString& driver = QStringLiteral("SavingDriver.qml"))
     {
         const std::vector<std::string> args{ZV_PROGRAM};
         ZvProcess process(ZV_PROGRAM, args);
-        env.apply(process, "SavingDriver.qml");
+        env.apply(process, driver);
         PointerPlayer pointer([this](const std::string& command) { nameWindow(command); });
         if (!process.start())
             return {};
@@ -197,4 +200,51 @@ TEST_F(Saving, ProposedNameUnderEachFilterAndRefusalsWithTheirReason)
     const cv::Mat after = partOf(pictures() + "/dialog-17.png", placed[16]);
     ASSERT_FALSE(before.empty() || after.empty());
     EXPECT_LT(meanDifference(before, after), 1.0);
+}
+
+// Save As six times in a row of a 6000 x 6000 photo, nothing changed between:
+// each save renders a full-size image, and none of them stays behind once it
+// is written. Resident memory after the sixth save lies within one such
+// image (16-bit RGB) of the memory after the first.
+TEST_F(Saving, SixSaveAsOfALargePhotoKeepNoCopyOfIt)
+{
+    const int side = 6000;
+    ASSERT_TRUE(QDir(env.root()).mkpath("Pictures"));
+    const cv::Mat photo = readColour(QStringLiteral(ZV_TESTDATA_DIR "/astronaut.png"));
+    ASSERT_FALSE(photo.empty());
+    cv::Mat big;
+    cv::resize(photo, big, cv::Size(side, side), 0, 0, cv::INTER_CUBIC);
+    ASSERT_TRUE(cv::imwrite((pictures() + "/big.jpg").toStdString(), big, {cv::IMWRITE_JPEG_QUALITY, 90}));
+
+    std::vector<FileDialogTyper::Entry> entries{{"Open an Image", "big.jpg"}};
+    for (int i = 1; i <= 6; ++i) {
+        entries.push_back({"Save File", (pictures() + QString("/big-%1.jpg").arg(i)).toStdString()});
+        entries.push_back({"JPEG Options", "", {"Return"}});
+    }
+    FileDialogTyper dialogs(entries, pictures() + "/dialog-");
+    const ProcessResult result = run(QStringLiteral("SavingMemoryDriver.qml"));
+    dialogs.stop();
+    keepArtefacts(pictures(), "saving-memory");
+
+    ASSERT_FALSE(result.timedOut) << result.err;
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    expectSteps(result.err, {"window", "module", "welcome closed", "resident painted", "saved big-1.jpg",
+                             "saved big-6.jpg", "exit"});
+    EXPECT_EQ(dialogs.typed(), 13) << "every dialog and box is answered";
+    for (int i = 1; i <= 6; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(readColour(pictures() + QString("/big-%1.jpg").arg(i)).size(), big.size());
+    }
+
+    const double first = loggedResidentMB(result.err, "save 1");
+    const double sixth = loggedResidentMB(result.err, "save 6");
+    ASSERT_GT(first, 0) << result.err;
+    ASSERT_GT(sixth, 0) << result.err;
+    RecordProperty("residentAfterFirstSaveMB", int(first));
+    RecordProperty("residentAfterSixthSaveMB", int(sixth));
+    const double imageMB = side * double(side) * 3 * 2 / (1024 * 1024);
+    std::string each;
+    for (int i = 1; i <= 6; ++i)
+        each += " " + std::to_string(int(loggedResidentMB(result.err, "save " + std::to_string(i))));
+    EXPECT_LT(sixth - first, imageMB) << "resident MB after each save:" << each;
 }

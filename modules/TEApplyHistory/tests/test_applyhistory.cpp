@@ -413,7 +413,7 @@ TEST(TApplyHistoryCache, AFullDiskKeepsEveryEntryInMemory)
 
 // A history made by QML: the copies of its images that script code read and
 // dropped (a property's old value, a binding's temporaries) are collected
-// with each move, so pixels the history sent to the cache are freed at once.
+// after each move, so pixels the history sent to the cache are freed.
 TEST(TApplyHistoryCache, ScriptCopiesDoNotHoldPixelsSentToTheCache)
 {
     QQmlEngine engine;
@@ -428,6 +428,7 @@ TEST(TApplyHistoryCache, ScriptCopiesDoNotHoldPixelsSentToTheCache)
     const QJSValue read = engine.evaluate("var seen = [history.output, history.input, history.output]; seen = null");
     ASSERT_FALSE(read.isError()) << read.toString().toStdString();
     history.push(image(2), "2");
+    QCoreApplication::sendPostedEvents(&engine, QEvent::MetaCall); // the collection the move asked for
     EXPECT_EQ(first.u->refcount, 1) << "no one but the test holds the first image's pixels";
     history.backward();
     expectSameImage(history.currentMat(), TSMat(first, firstUid));

@@ -378,6 +378,39 @@ TEST_F(EffectTest, EffectDeclaredInQmlRendersItsOutput)
     EXPECT_LT(meanError16(out.mat(), cv::Mat(rgb.size(), CV_8UC3, cv::Scalar::all(127.5))), 3.0);
 }
 
+// Script code that read an effect's images (a property bound to them, a
+// handler's argument kept, a binding's temporaries) let go of a replaced
+// input or output once the event loop has turned: nothing but the test
+// holds its pixels then.
+TEST_F(EffectTest, ScriptCopiesOfAReplacedImageLetGoOfItsPixels)
+{
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import ZvTest 1.0\n"
+                      "TTestEffect {\n"
+                      "    property var seenInput: input\n"
+                      "    property var seenOutput\n"
+                      "    property var sizes: []\n"
+                      "    onOutputChanged: { seenOutput = image; sizes.push(output) }\n"
+                      "}",
+                      QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    ASSERT_TRUE(object) << component.errorString().toStdString();
+    auto* effect = qobject_cast<TTestEffect*>(object.get());
+    ASSERT_NE(effect, nullptr);
+
+    const cv::Mat firstInput(8, 8, CV_16UC3, cv::Scalar::all(1));
+    const cv::Mat firstOutput(8, 8, CV_16UC3, cv::Scalar::all(2));
+    effect->setInput(TSMat(firstInput, TUid().uid()));
+    effect->setOutput(TSMat(firstOutput, TUid().uid()));
+    object->setProperty("sizes", QVariantList()); // the array of the first output becomes garbage
+    effect->setInput(TSMat(cv::Mat(8, 8, CV_16UC3, cv::Scalar::all(3)), TUid().uid()));
+    effect->setOutput(TSMat(cv::Mat(8, 8, CV_16UC3, cv::Scalar::all(4)), TUid().uid()));
+
+    EXPECT_TRUE(waitFor([&] { return firstInput.u->refcount == 1 && firstOutput.u->refcount == 1; }))
+        << "input held " << firstInput.u->refcount << " times, output " << firstOutput.u->refcount << " times";
+}
+
 TEST_F(EffectTest, ParameterChangesFollowTheToleranceRule)
 {
     struct Case

@@ -12,7 +12,11 @@
 #include "TNodeInfo.h"
 #include "TNodeRootWithAdjust.h"
 #include "TNodeRootWithAdjustWorker.h"
+#include "TUid.h"
 
+#include <QCoreApplication>
+#include <QJSValue>
+#include <QQmlEngine>
 #include <QUrl>
 #include <gtest/gtest.h>
 #include <memory>
@@ -143,6 +147,29 @@ TEST(TNode, RootAndImageListNodesAndTheirWorkers)
     DerivedRoot derived;
     EXPECT_EQ(derived.className(), "DerivedRoot");
     EXPECT_EQ(derived.params()["className"], "DerivedRoot");
+}
+
+// The root node as the image server holds it: made in C++ under an object
+// of QML's. Script code that read its output lets go of a replaced one once
+// the event loop has turned: nothing but the test holds its pixels then.
+TEST(TNode, ScriptCopiesOfAReplacedOutputLetGoOfItsPixels)
+{
+    QQmlEngine engine;
+    QObject server;
+    QQmlEngine::setContextForObject(&server, engine.rootContext());
+    auto* root = new TNodeRootWithAdjust;
+    root->setParent(&server);
+    QQmlEngine::setObjectOwnership(root, QQmlEngine::CppOwnership);
+    engine.globalObject().setProperty("root", engine.newQObject(root));
+
+    const cv::Mat first(8, 8, CV_16UC3, cv::Scalar::all(1));
+    root->setOutput(TSMat(first, TUid().uid()));
+    const QJSValue read = engine.evaluate("var seen = [root.output, root.output]; seen = root.output; 0");
+    ASSERT_FALSE(read.isError()) << read.toString().toStdString();
+    root->setOutput(TSMat(cv::Mat(8, 8, CV_16UC3, cv::Scalar::all(2)), TUid().uid()));
+    engine.evaluate("seen = null");
+    QCoreApplication::sendPostedEvents(&engine, QEvent::MetaCall);
+    EXPECT_EQ(first.u->refcount, 1) << "no one but the test holds the first output's pixels";
 }
 
 TEST(TNodeInfo, KeepsTheSevenFieldsInOrder)

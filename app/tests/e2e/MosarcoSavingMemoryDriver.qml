@@ -1,0 +1,123 @@
+import QtQuick 2.5
+import TBase 1.0
+
+// Test root of the saving runs on a large photo on the node-editor edition,
+// built on SavingMemoryDriver.qml. The file "path.txt" in the picture folder
+// names the save path walked: "top" (the top-level Save Image button),
+// "module" (Ctrl+Shift+S on the Image/Raw Adjust screen) or "flare" (Ctrl+S
+// in the light-flare editor). The photo "big.jpg" is opened through the open
+// dialog, then saved six times in a row, nothing changed between (the test
+// program types a new name each time and confirms the options box); log
+// lines as in SavingMemoryDriver.qml. Then Ctrl+Q.
+SavingMemoryDriver {
+    id: mosarco
+
+    property var topLevel: null
+    property var server: null
+    readonly property string path: TUtils.readString(folder + "/path.txt").trim()
+
+    steps: mosarcoSteps
+    findStart: function () { return findTopLevel() }
+
+    function photoWidth() { return TUtils.tsmatSize(topLevel.output).width }
+    function idle() { return server.numOfReqsInQeueue === 0 }
+
+    // The item loaded beside the top-level module that passes the test.
+    function loadedModule(test) {
+        var list = main.contentItem.children
+        for (var i = 0; i < list.length; ++i) {
+            if (list[i].item && list[i].item !== topLevel && test(list[i].item))
+                return list[i].item
+        }
+        return null
+    }
+
+    // The chooser's card of that text, clicked.
+    function clickCard(text, then) {
+        var list = findChild(topLevel, "rightPanel").moduleListView
+        var at = -1
+        for (var i = 0; i < list.count; ++i) {
+            if (list.model.get(i).displayText === text)
+                at = i
+        }
+        if (at < 0)
+            return fail("no card " + text)
+        list.positionViewAtIndex(at, 2) // ListView.End
+        waitFor("card " + at, function () { return list.itemAtIndex(at) !== null }, function () {
+            clickOn(findChild(list.itemAtIndex(at), "card"))
+            then()
+        })
+    }
+
+    function openAdjust(next) {
+        clickCard("Image/Raw Adjust", function () {
+            waitFor("Adjust screen", function () { return main.currentEffect() !== null }, function () {
+                entry = findEntry(main.contentItem)
+                var painted = function () {
+                    waitSettledThen("Adjust painted", function () { logResident("module", next) },
+                                    function () { return inputWidth() === 6000 })
+                }
+                if (findShown(entry, "closeButton"))
+                    closeWelcome(painted)
+                else
+                    painted()
+            })
+        })
+    }
+
+    function openFlareEditor(next) {
+        var isEditor = function (item) { return item.objectName === "lightFlareEntry" }
+        clickCard("Zorud Odori", function () {
+            waitFor("editor", function () { return loadedModule(isEditor) !== null }, function () {
+                entry = loadedModule(isEditor)
+                var actions = findChild(entry, "tMainActions")
+                server = actions.procServer
+                waitSettledThen("editor photo", function () {
+                    // The editor writes the file in its own handler of OK, which runs first.
+                    actions.saveJpegDialog.okClicked.connect(function () { ++written })
+                    logResident("editor", next)
+                }, function () { return actions.root.canvasSize.width === 6000 && idle() })
+            })
+        })
+    }
+
+    readonly property var mosarcoSteps: [
+        function () {
+            topLevel = entry
+            log("path " + path)
+            closeWelcome(nextStep)
+        },
+        function () {
+            main.globalActions.actOpenNew.trigger()
+            waitSettledThen("opened", function () {
+                log("opened " + photoWidth())
+                logResident("opened", nextStep)
+            }, function () { return photoWidth() === 6000 && !topLevel.mainActions.imHistory.isBusy })
+        },
+        function () {
+            if (path === "top") {
+                countExports(findChild(topLevel, "imageExport"))
+                return nextStep()
+            }
+            if (path === "module") {
+                return openAdjust(function () {
+                    countExports(findChild(entry, "imageExport"))
+                    nextStep()
+                })
+            }
+            openFlareEditor(nextStep)
+        },
+        function () {
+            var saveButton = findByAction(findChild(topLevel, "rightPanel"), topLevel.mainActions.actSaveImage)
+            var keys = path === "top" ? saveButton : path === "module" ? "ctrl+shift+s" : "ctrl+s"
+            if (!keys)
+                return fail("no Save Image button")
+            savesFrom(keys, 1, nextStep)
+        },
+        function () {
+            log("exit")
+            pressKeysInMain("ctrl+q", function () {})
+            awaitQuit()
+        }
+    ]
+}
