@@ -33,7 +33,7 @@ TEST(CollectingAtEveryAllocation, TheEditionStartsOpensAPhotoAndExits)
     env.apply(process, QStringLiteral("StartOpenDriver.qml"));
     process.setEnv("QV4_MM_AGGRESSIVE_GC", "1");
     ASSERT_TRUE(process.start());
-    const zvtest::ProcessResult result = process.wait(2300000);
+    const zvtest::ProcessResult result = process.wait(600000);
     keepArtefacts(pictures, QStringLiteral("collector-") + QFileInfo(QStringLiteral(ZV_PROGRAM)).baseName());
 
     ASSERT_FALSE(result.timedOut) << result.err;
