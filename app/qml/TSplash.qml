@@ -1,7 +1,5 @@
 import QtQuick 2.3
 import QtQuick.Window 2.0
-import QtQuick.Controls 1.2
-import QtQuick.Controls.Styles 1.2
 
 // Shown while the image server and the preset store start; the bar shows no
 // real progress, it only says the program is busy.
@@ -69,14 +67,35 @@ Item {
             color: "black"
         }
 
-        ProgressBar {
+        // Drawn here, not with the controls' ProgressBar: its value handler
+        // calls parseFloat on the number, and this engine's parseFloat lets a
+        // collection scan a stack slot it has not yet set while it converts
+        // (a stale pointer left there by an earlier script crashes it).
+        Rectangle {
             id: _progress
+
+            property real value: 0.1
+
             anchors.left: _text.right
             anchors.leftMargin: 20
             anchors.right: parent.right
             anchors.rightMargin: 10
             anchors.verticalCenter: parent.verticalCenter
-            value: 0.1
+            height: 23
+            radius: 2
+            color: "#ffffff"
+            border.color: "#ababab"
+
+            Rectangle {
+                width: parent.width * Math.min(1, _progress.value)
+                height: parent.height
+                radius: parent.radius
+                border.color: "#22648d"
+                gradient: Gradient {
+                    GradientStop { position: 0; color: "#3aa6ec" }
+                    GradientStop { position: 1; color: "#318fcb" }
+                }
+            }
         }
 
         Timer {

@@ -42,7 +42,7 @@ Item {
     }
 
     function findProgress(item) {
-        if (item.value !== undefined && item.maximumValue !== undefined)
+        if (item.value !== undefined)
             return item
         for (var i = 0; i < item.children.length; ++i) {
             var found = findProgress(item.children[i])
@@ -73,10 +73,15 @@ Item {
             splash.steps = 0
             tryVerify(function () { return splash.steps >= 1 }, 1000)
             var steps = splash.steps
-            fuzzyCompare(bar.value, Math.min(1, steps / 30 + 0.1), 1e-6)
-            splash.steps = 29
+            fuzzyCompare(bar.value, steps / 30 + 0.1, 1e-6)
+            splash.steps = 28
+            tryCompare(splash, "steps", 29, 1000)
+            // 29 / 30 + 0.1 is past the end: the bar shows full.
+            var fill = bar.children[0]
+            compare(fill.width, bar.width)
             tryCompare(splash, "steps", 0, 1000)
             fuzzyCompare(bar.value, 0.1, 1e-6)
+            fuzzyCompare(fill.width, bar.width * 0.1, 1e-6)
         }
 
         function test_swallowsTheMouse() {

@@ -1,0 +1,45 @@
+// The start of an edition with the script engine collecting at every
+// allocation (QV4_MM_AGGRESSIVE_GC), which turns a stale script reference
+// into a crash at once: the splash, the preset store loading behind it, the
+// top-level module, a photo opened, Exit. StartOpenDriver.qml plays the
+// person; the program under test is ZV_PROGRAM, its edition named by its file.
+#include "E2eChecks.h"
+#include "ProgramEnvironment.h"
+#include "ZvProcess.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+
+namespace {
+
+using namespace e2e;
+
+TEST(CollectingAtEveryAllocation, TheEditionStartsOpensAPhotoAndExits)
+{
+    ProgramEnvironment env(QFileInfo(QStringLiteral(ZV_PROGRAM)).fileName());
+    const QString pictures = env.root() + "/Pictures";
+    ASSERT_TRUE(QDir(env.root()).mkpath("Pictures"));
+    // Small, so the run's script work is the start's own.
+    const cv::Mat photo = readColour(QStringLiteral(ZV_TESTDATA_DIR "/chelsea.png"));
+    ASSERT_FALSE(photo.empty());
+    cv::Mat small;
+    cv::resize(photo, small, cv::Size(64, 48), 0, 0, cv::INTER_AREA);
+    ASSERT_TRUE(cv::imwrite((pictures + "/photo.png").toStdString(), small));
+
+    zvtest::ZvProcess process(ZV_PROGRAM, {ZV_PROGRAM});
+    env.apply(process, QStringLiteral("StartOpenDriver.qml"));
+    process.setEnv("QV4_MM_AGGRESSIVE_GC", "1");
+    ASSERT_TRUE(process.start());
+    const zvtest::ProcessResult result = process.wait(600000);
+    keepArtefacts(pictures, QStringLiteral("collector-") + QFileInfo(QStringLiteral(ZV_PROGRAM)).baseName());
+
+    ASSERT_FALSE(result.timedOut) << result.err;
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    expectSteps(result.err, {"window", "module", "open photo.png", "opened 64", "exit"});
+    EXPECT_TRUE(contains(result.err, "toplevel module loaded")) << result.err;
+}
+
+} // namespace
