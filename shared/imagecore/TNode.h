@@ -35,10 +35,10 @@ class TNodeRenderState;
 // 256 px for THUMBNAIL. Every finished FULL render sets the top node's
 // output (CV_16UC3 RGB); a replaced output has the node's QML engine (or its
 // nearest parent's) collect its garbage at the next turn of the event loop,
-// so the copies script code read of it let go of its pixels. Any render with a tag and buffer id also
-// publishes that buffer (a drawing target of that tag, else "_input_": the
-// source, else the tree's final image)
-// to the frame-buffer views under TFboViewProvider::key(tag, uid, id) of the
+// so the copies script code read of it let go of its pixels. Any render
+// with a tag and buffer id also publishes that buffer (a drawing target of
+// that tag, else "_input_": the source, else the tree's final image) to the
+// frame-buffer views under TFboViewProvider::key(tag, uid, id) of the
 // node asked; any other render publishes the final image to the views of the
 // top node's "_output_" with the empty tag. blockAndUpdateFbo waits for that
 // render on the GUI thread, at most 10 s; the server never waits on it.
