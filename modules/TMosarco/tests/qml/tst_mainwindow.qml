@@ -130,7 +130,8 @@ MosarcoShell {
             compare(child("tPanPresets").nodeUid, thumbnails.uid)
             var presets = child("tPanPresets")
             // The gallery's own cells ask for their pictures too: every request
-            // since the spies were cleared renders once.
+            // since the spies were cleared renders. The tree changes of a request
+            // also schedule a render of their own, which may finish in between.
             tryCompare(shell.server, "numOfReqsInQeueue", 0, 20000)
             thumbnailRenders.target = thumbnails
             thumbnailRequests.target = presets
@@ -141,7 +142,8 @@ MosarcoShell {
             presets.reqPresetThumbnail("", "guid-two", starPreset)
             compare(thumbnails.childrenList.length, 0, "empty after the second")
             compare(thumbnails.procMode, TImproc.THUMBNAIL)
-            tryCompare(thumbnailRenders, "count", thumbnailRequests.count)
+            tryVerify(function() { return thumbnailRenders.count >= thumbnailRequests.count }, 5000,
+                      "a render for every request")
             verify(thumbnailRequests.count >= 2)
             compare(root.childrenList.length >= 0, true)
         }
