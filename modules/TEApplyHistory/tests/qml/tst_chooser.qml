@@ -59,10 +59,10 @@ Item {
             compare(list.model.get(7).displayDesc, "Build an effect as a tree of nodes")
             verify(findChild(panel, "bottomToolBar").visible)
 
-            waitForRendering(panel)
+            // The scroll view lays the list out once its style has loaded.
             for (i = 0; i < 3; ++i) {
+                tryVerify(function () { return list.itemAtIndex(i) !== null }, 5000, "card " + i)
                 var card = list.itemAtIndex(i)
-                verify(card, "card " + i)
                 compare(card.height, 100)
                 mouseClick(card)
             }
