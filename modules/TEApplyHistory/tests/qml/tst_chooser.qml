@@ -59,6 +59,7 @@ Item {
             compare(list.model.get(7).displayDesc, "Build an effect as a tree of nodes")
             verify(findChild(panel, "bottomToolBar").visible)
 
+            waitForRendering(panel)
             // The scroll view lays the list out once its style has loaded.
             for (i = 0; i < 3; ++i) {
                 tryVerify(function () { return list.itemAtIndex(i) !== null }, 5000, "card " + i)
