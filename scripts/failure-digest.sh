@@ -17,7 +17,7 @@ awk '
             kept = kept line "\n"
         seen[line] = 1
     }
-    / Testing: / { flush(); name = $NF; next }
+    /^[0-9]+\/[0-9]+ Testing: / { flush(); name = $NF; next }
     /^Test Failed\.|^Test Passed\./ { failed = /Failed/; flush(); next }
     after > 0 { keep($0); --after; next }
     /: Failure$/ { keep($0); after = 4; next }
