@@ -130,7 +130,9 @@ Item {
                 anchors.left: parent.left
                 anchors.right: parent.right
                 color: TC.colorImageBG
-                fitZoom: computeFitZoom(imagehistory.output, leftPanel.width * 0.95, leftPanel.height * 0.95)
+                // Fitted to the view itself, below the tool bar and the busy
+                // strip, as the modules' previews are.
+                fitZoom: computeFitZoom(imagehistory.output, width, height)
             }
         }
 
