@@ -33,6 +33,26 @@ using BigApplyPath = NodeEditorPath;
 class LostStepPath : public NodeEditorPath
 {
 protected:
+    // A run of LostStepDriver.qml that opens "big.jpg"; the grabs are kept
+    // under the name.
+    zvtest::ProcessResult walk(const QString& artefacts)
+    {
+        FileDialogTyper dialogs({{"Open an Image", "big.jpg"}}, pictures() + "/filedialog-");
+        const zvtest::ProcessResult result =
+            run("LostStepDriver.qml", [this](const std::string& command) { cacheCleanerThenClick(command); });
+        dialogs.stop();
+        keepArtefacts(pictures(), artefacts);
+        return result;
+    }
+
+    // Written by the pointer's thread, read after the run.
+    QStringList removed;
+    QStringList cut;
+
+private:
+    static constexpr qint64 photoBytes = qint64(8000) * 6000 * 6; // 16-bit RGB
+    static constexpr qint64 headerBytes = 24;                     // of a history cache file
+
     // The driver's commands, each ending in a click at x y:
     // "lose-steps then click <x> <y>": the history's files in the run's cache
     // removed, as a cache cleaner would, once the photo's is written;
@@ -53,14 +73,6 @@ protected:
         xdotool({"mousemove", words[click + 1].toStdString(), words[click + 2].toStdString()});
         xdotool({"click", "1"});
     }
-
-    // Written by the pointer's thread, read after the run.
-    QStringList removed;
-    QStringList cut;
-
-private:
-    static constexpr qint64 photoBytes = qint64(8000) * 6000 * 6; // 16-bit RGB
-    static constexpr qint64 headerBytes = 24;                     // of a history cache file
 
     QStringList cacheFiles(const QString& pattern) const
     {
@@ -136,11 +148,7 @@ TEST_F(LostStepPath, AnUndoToAStepWhoseFileWentIsToldAndShowsNoOtherPicture)
 {
     ASSERT_TRUE(writeBigPhoto());
 
-    FileDialogTyper dialogs({{"Open an Image", "big.jpg"}}, pictures() + "/filedialog-");
-    const zvtest::ProcessResult result =
-        run("LostStepDriver.qml", [this](const std::string& command) { cacheCleanerThenClick(command); });
-    dialogs.stop();
-    keepArtefacts(pictures(), "lost-step");
+    const zvtest::ProcessResult result = walk("lost-step");
 
     ASSERT_FALSE(result.timedOut) << result.err;
     EXPECT_EQ(result.exitCode, 0) << result.err;
@@ -170,11 +178,7 @@ TEST_F(LostStepPath, ARedoOverACutStepKeepsTheStepInMemory)
     ASSERT_TRUE(path.open(QIODevice::WriteOnly) && path.write("redo") > 0);
     path.close();
 
-    FileDialogTyper dialogs({{"Open an Image", "big.jpg"}}, pictures() + "/filedialog-");
-    const zvtest::ProcessResult result =
-        run("LostStepDriver.qml", [this](const std::string& command) { cacheCleanerThenClick(command); });
-    dialogs.stop();
-    keepArtefacts(pictures(), "lost-step-redo");
+    const zvtest::ProcessResult result = walk("lost-step-redo");
 
     ASSERT_FALSE(result.timedOut) << result.err;
     EXPECT_EQ(result.exitCode, 0) << result.err;
