@@ -90,14 +90,38 @@ MessageDialog {
     }
 
     // Undo steps whose images were removed from the disk behind the
-    // program's back: texts are the steps' titles.
-    function historyStepsLost(texts) {
+    // program's back: texts are the steps' titles; places, given when the
+    // titles alone cannot tell the steps apart, their places in the history
+    // (1 the first), which then name them.
+    function historyStepsLost(texts, places) {
         _which = "historyStepsLost"
-        var text = texts.length === 1
-                ? qsTr("The image of the Undo step \"%1\" was removed or damaged on the disk while the program ran: that step is lost.").arg(texts[0])
-                : qsTr("The images of %1 Undo steps (%2) were removed or damaged on the disk while the program ran: those steps are lost.")
-                  .arg(texts.length).arg(texts.join(", "))
+        var byPlace = places && places.length > 0
+        var names = byPlace ? [] : texts
+        for (var i = 0; byPlace && i < places.length; ++i)
+            names.push(qsTr("the %1 step").arg(ordinal(places[i])))
+        var text
+        if (names.length > 1)
+            text = qsTr("The images of %1 Undo steps (%2) were removed or damaged on the disk while the program ran: those steps are lost.")
+                   .arg(names.length).arg(names.join(", "))
+        else if (byPlace)
+            text = qsTr("The image of one Undo step (%1) was removed or damaged on the disk while the program ran: that step is lost.").arg(names[0])
+        else
+            text = qsTr("The image of the Undo step \"%1\" was removed or damaged on the disk while the program ran: that step is lost.").arg(names[0])
         ask(StandardIcon.Warning, qsTr("Warning"), text, "", StandardButton.Ok, qsTr("The other steps are kept."))
+    }
+
+    // 1st, 2nd, 3rd, 4th ... 11th, 12th, 13th ... 21st.
+    function ordinal(n) {
+        var suffix = qsTr("th")
+        if (Math.floor(n / 10) % 10 !== 1) {
+            if (n % 10 === 1)
+                suffix = qsTr("st")
+            else if (n % 10 === 2)
+                suffix = qsTr("nd")
+            else if (n % 10 === 3)
+                suffix = qsTr("rd")
+        }
+        return n + suffix
     }
 
     // The Undo steps cannot be written to the disk any more.

@@ -89,36 +89,64 @@ void TApplyHistory::stepTo(int index)
     const bool couldBackward = canBackward();
     const QString textBefore = outputText();
     const int cameFromId = currentEntryId();
+    const QList<int> idsBefore = m_entryIds;
+    const QStringList textsBefore = texts();
     m_history.setCurrentIndex(index);
-    const QStringList lost = keepWithinBudget() ? QStringList() : dropLostEntries(cameFromId);
+    const QList<int> lost = keepWithinBudget() ? QList<int>() : dropLostEntries(cameFromId);
     announceMove(couldForward, couldBackward);
     publish(textBefore);
     if (!lost.isEmpty())
-        emit entriesLost(lost);
+        tellLost(lost, idsBefore, textsBefore);
 }
 
-QStringList TApplyHistory::dropLostEntries(int cameFromId)
+QList<int> TApplyHistory::dropLostEntries(int cameFromId)
 {
-    QStringList texts;
+    QList<int> droppedIds;
     do {
+        // The store lets go of every file that went; pixels in memory are
+        // written anew when they go to the cache again.
         const QList<int> lostIds = m_cache.takeLost() << currentEntryId();
         const int cameFrom = m_entryIds.indexOf(cameFromId);
         int keptBefore = 0; // entries left before the one stepped from
         QList<TSMatList::Data> dropped;
         for (int index = count() - 1; index >= 0; --index) {
-            if (!lostIds.contains(m_entryIds.at(index))) {
+            const bool inMemory = !m_history.list().at(index).mat.isEmpty();
+            if (inMemory || !lostIds.contains(m_entryIds.at(index))) {
                 keptBefore += index < cameFrom ? 1 : 0;
                 continue;
             }
-            texts.prepend(m_history.list().at(index).text);
             dropped.append(m_history.m_list.takeAt(index));
-            m_cache.remove(m_entryIds.takeAt(index));
+            droppedIds.append(m_entryIds.takeAt(index));
+            m_cache.remove(droppedIds.last());
         }
         release(std::move(dropped), {});
         const int back = m_entryIds.indexOf(cameFromId);
         m_history.setCurrentIndex(back >= 0 ? back : std::min(keptBefore, count() - 1));
     } while (count() > 0 && !keepWithinBudget());
-    return texts;
+    return droppedIds;
+}
+
+void TApplyHistory::tellLost(const QList<int>& lostIds, const QList<int>& ids, const QStringList& texts)
+{
+    QStringList lostTexts;
+    QList<int> places;
+    bool alike = false;
+    for (int index = 0; index < ids.size(); ++index) {
+        if (!lostIds.contains(ids.at(index)))
+            continue;
+        lostTexts.append(texts.at(index));
+        places.append(index + 1);
+        alike = alike || texts.count(texts.at(index)) > 1;
+    }
+    emit entriesLost(lostTexts, alike ? places : QList<int>());
+}
+
+QStringList TApplyHistory::texts() const
+{
+    QStringList all;
+    for (const TSMatList::Data& entry : m_history.list())
+        all.append(entry.text);
+    return all;
 }
 
 void TApplyHistory::clear()

@@ -23,8 +23,10 @@
 // pixels go to the run's cache folder and are read back when stepped to. An
 // image the cache cannot take stays in memory, and cacheUnwritable() tells
 // so once. An entry whose file went behind the history's back (a cache
-// cleaner) is dropped when found, with every other entry whose file went:
-// a step to it stays where it was, and entriesLost() names them. Entries let
+// cleaner) is dropped when found, with every other entry whose file went and
+// whose pixels are not in memory: a step to it stays where it was, and
+// entriesLost() names them. An entry in memory whose file went is kept, and
+// written anew when its pixels go to the cache again. Entries let
 // go of (redo branch, clear) are freed on the image server's thread, their
 // files removed.
 class TApplyHistory : public TEffect
@@ -60,8 +62,11 @@ signals:
     void countChanged(int count);
     void outputTextChanged(const QString& outputText);
     void currentEntryIdChanged(int currentEntryId);
-    // The texts of the entries dropped because their images were lost.
-    void entriesLost(const QStringList& texts);
+    // The texts of the entries dropped because their images were lost; when
+    // the texts alone cannot tell them apart (another entry has the same
+    // text), also their places in the history as it was (1 the first), else
+    // no places.
+    void entriesLost(const QStringList& texts, const QList<int>& places);
     // The first time an image stays in memory because the cache cannot take
     // it: the disk is full, or the cache folder cannot be had or written.
     void cacheUnwritable(bool diskFull);
@@ -86,10 +91,15 @@ private:
     bool keepWithinBudget();
     void moveToCache(int index);
     bool loadCurrent();
-    // Drops the current entry and every other whose file went, then makes
-    // the entry with the id current again (the nearest one left when it went
-    // too); returns the dropped entries' texts.
-    QStringList dropLostEntries(int cameFromId);
+    // Drops the current entry and every other whose file went and whose
+    // pixels are not in memory, then makes the entry with the id current
+    // again (the nearest one left when it went too); returns the dropped
+    // entries' ids.
+    QList<int> dropLostEntries(int cameFromId);
+    // entriesLost() of the entries with the ids, as they stood in a history
+    // of those ids and texts.
+    void tellLost(const QList<int>& lostIds, const QList<int>& ids, const QStringList& texts);
+    QStringList texts() const;
     void tellUnwritable(bool diskFull);
     qint64 imageBytes(int index) const;
     // Frees entries let go of: pixels on the server thread, files removed.

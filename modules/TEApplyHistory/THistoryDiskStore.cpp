@@ -133,6 +133,8 @@ THistoryDiskStore::~THistoryDiskStore()
 
 bool THistoryDiskStore::put(int key, const cv::Mat& pixels)
 {
+    if (writtenButDamaged(key))
+        remove(key);
     QMutexLocker lock(&m_mutex);
     const auto held = m_slots.constFind(key);
     if (held != m_slots.constEnd())
@@ -178,6 +180,18 @@ void THistoryDiskStore::warnUnwritable(const QString& path, const QString& reaso
         return;
     qWarning().noquote() << "THistoryDiskStore::write() - Warning - cannot write the history cache file" << path
                          << "(" + reason + ") - the apply history keeps such entries in memory";
+}
+
+bool THistoryDiskStore::damaged(const Slot& slot)
+{
+    return slot.state == State::Written && !fileIsWhole(slot.path, slot.bytes);
+}
+
+bool THistoryDiskStore::writtenButDamaged(int key) const
+{
+    QMutexLocker lock(&m_mutex);
+    const auto slot = m_slots.constFind(key);
+    return slot != m_slots.constEnd() && damaged(*slot);
 }
 
 bool THistoryDiskStore::holds(int key) const
@@ -287,7 +301,7 @@ QList<int> THistoryDiskStore::takeLost()
     QMutexLocker lock(&m_mutex);
     QList<int> lost;
     for (auto slot = m_slots.cbegin(); slot != m_slots.cend(); ++slot) {
-        if (slot->state == State::Written && !fileIsWhole(slot->path, slot->bytes))
+        if (damaged(*slot))
             lost.append(slot.key());
     }
     lock.unlock();

@@ -33,7 +33,8 @@ public:
 
     // Takes the pixels of entry key to be written; false (nothing taken) when
     // they cannot be: no folder, no pixels, not two-dimensional, or an earlier
-    // write of the entry failed. Pixels already written are not written again.
+    // write of the entry failed. Pixels already written are not written again
+    // unless their file was removed or cut short meanwhile.
     bool put(int key, const cv::Mat& pixels);
     bool holds(int key) const;
     // The size of the entry's pixels, 0 when the store does not hold it.
@@ -76,6 +77,9 @@ private:
     // The pixels read ahead of key, waiting for the read; empty if none.
     // Called with the mutex held.
     cv::Mat takeReadAhead(int key, QMutexLocker& lock);
+    // The slot's file was written and is gone or cut short since.
+    static bool damaged(const Slot& slot);
+    bool writtenButDamaged(int key) const;
     void write(int key, const QString& path, const cv::Mat& pixels);
     void warnUnwritable(const QString& path, const QString& reason);
 

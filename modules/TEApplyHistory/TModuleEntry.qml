@@ -61,7 +61,7 @@ Item {
             imagehistory.procPreview()
             top.output = imagehistory.output
         }
-        onEntriesLost: tMessageDialog.historyStepsLost(texts)
+        onEntriesLost: tMessageDialog.historyStepsLost(texts, places)
         onCacheUnwritable: tMessageDialog.historyCacheUnwritable(diskFull)
         onReadyToQuit: {
             console.log("TApplyHistory onReadyToQuit")

@@ -1,8 +1,9 @@
 // Applying the painterly effect to an 8000 x 6000 photo on the node-editor
 // edition: while the output renders on the image server the window stays the
 // person's; after one more Apply, Undo back to the photo brings its pixels
-// back from the run's cache, and an Undo to a step whose file a cache cleaner
-// removed is told and shows nothing else for it. BigApplyDriver.qml and
+// back from the run's cache, an Undo to a step whose file a cache cleaner
+// removed is told and shows nothing else for it, and a Redo over a file cut
+// short loses only that step. BigApplyDriver.qml and
 // LostStepDriver.qml play the person; this side makes the photo, types into
 // the open dialog, plays the pointer and checks the run. Saving a large photo
 // six times in a row on each save path (MosarcoSavingMemoryDriver.qml) keeps
@@ -16,6 +17,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -31,31 +33,86 @@ using BigApplyPath = NodeEditorPath;
 class LostStepPath : public NodeEditorPath
 {
 protected:
+    // A run of LostStepDriver.qml that opens "big.jpg"; the grabs are kept
+    // under the name.
+    zvtest::ProcessResult walk(const QString& artefacts)
+    {
+        FileDialogTyper dialogs({{"Open an Image", "big.jpg"}}, pictures() + "/filedialog-");
+        const zvtest::ProcessResult result =
+            run("LostStepDriver.qml", [this](const std::string& command) { cacheCleanerThenClick(command); });
+        dialogs.stop();
+        keepArtefacts(pictures(), artefacts);
+        return result;
+    }
+
+    // Written by the pointer's thread, read after the run.
+    QStringList removed;
+    QStringList cut;
+
+private:
+    static constexpr qint64 photoBytes = qint64(8000) * 6000 * 6; // 16-bit RGB
+    static constexpr qint64 headerBytes = 24;                     // of a history cache file
+
+    // The driver's commands, each ending in a click at x y:
     // "lose-steps then click <x> <y>": the history's files in the run's cache
-    // removed, as a cache cleaner would, once the photo's is written; then a
-    // click at x y.
-    void loseStepsThenClick(const std::string& command)
+    // removed, as a cache cleaner would, once the photo's is written;
+    // "cut-steps <id> <id> then click <x> <y>": the files of the history's
+    // entries with those ids cut to half, once each is written whole.
+    void cacheCleanerThenClick(const std::string& command)
     {
         const QStringList words = QString::fromStdString(command).split(' ');
-        if (words.size() != 5 || words[0] != "lose-steps" || words[2] != "click")
+        const int click = words.indexOf("click");
+        if (click < 2 || words[click - 1] != "then" || words.size() != click + 3)
             return;
-        const qint64 photoBytes = qint64(8000) * 6000 * 6;
+        if (words[0] == "lose-steps" && click == 2)
+            loseSteps();
+        else if (words[0] == "cut-steps")
+            cutSteps(words.mid(1, click - 2));
+        else
+            return;
+        xdotool({"mousemove", words[click + 1].toStdString(), words[click + 2].toStdString()});
+        xdotool({"click", "1"});
+    }
+
+    QStringList cacheFiles(const QString& pattern) const
+    {
+        QStringList files;
+        QDirIterator found(env.root() + "/.cache", {pattern}, QDir::Files, QDirIterator::Subdirectories);
+        while (found.hasNext())
+            files.append(found.next());
+        return files;
+    }
+
+    void loseSteps()
+    {
         QElapsedTimer waited;
         waited.start();
         while (removed.isEmpty() && waited.elapsed() < 60000) {
-            QDirIterator files(env.root() + "/.cache", {"*.pix"}, QDir::Files, QDirIterator::Subdirectories);
-            while (files.hasNext()) {
-                const QString file = files.next();
-                if (files.fileInfo().size() >= photoBytes && QFile::remove(file))
+            for (const QString& file : cacheFiles("*.pix")) {
+                if (QFileInfo(file).size() >= photoBytes && QFile::remove(file))
                     removed.append(file);
             }
             QThread::msleep(100);
         }
-        xdotool({"mousemove", words[3].toStdString(), words[4].toStdString()});
-        xdotool({"click", "1"});
     }
 
-    QStringList removed; // written by the pointer's thread, read after the run
+    void cutSteps(const QStringList& ids)
+    {
+        for (const QString& id : ids) {
+            QElapsedTimer waited;
+            waited.start();
+            bool done = false;
+            while (!done && waited.elapsed() < 60000) {
+                const QStringList files = cacheFiles("*-" + id + ".pix");
+                QFile file(files.value(0));
+                done = files.size() == 1 && file.size() == headerBytes + photoBytes && file.resize(file.size() / 2);
+                if (done)
+                    cut.append(file.fileName());
+                else
+                    QThread::msleep(100);
+            }
+        }
+    }
 };
 
 } // namespace
@@ -91,11 +148,7 @@ TEST_F(LostStepPath, AnUndoToAStepWhoseFileWentIsToldAndShowsNoOtherPicture)
 {
     ASSERT_TRUE(writeBigPhoto());
 
-    FileDialogTyper dialogs({{"Open an Image", "big.jpg"}}, pictures() + "/filedialog-");
-    const zvtest::ProcessResult result =
-        run("LostStepDriver.qml", [this](const std::string& command) { loseStepsThenClick(command); });
-    dialogs.stop();
-    keepArtefacts(pictures(), "lost-step");
+    const zvtest::ProcessResult result = walk("lost-step");
 
     ASSERT_FALSE(result.timedOut) << result.err;
     EXPECT_EQ(result.exitCode, 0) << result.err;
@@ -112,6 +165,38 @@ TEST_F(LostStepPath, AnUndoToAStepWhoseFileWentIsToldAndShowsNoOtherPicture)
     const cv::Mat after = shown("after loss", view);
     ASSERT_FALSE(before.empty() || after.empty());
     EXPECT_EQ(cv::norm(after, before, cv::NORM_INF), 0.0) << "the step Undo stayed at shows as it did";
+}
+
+// The steps all titled "applied": after an Undo to a step read back from the
+// cache, its file and the next step's are cut short and Redo clicked. Only
+// the next step is lost and named by its place; the step on screen stays,
+// with Undo and Redo, and comes back again after an Undo.
+TEST_F(LostStepPath, ARedoOverACutStepKeepsTheStepInMemory)
+{
+    ASSERT_TRUE(writeBigPhoto());
+    QFile path(pictures() + "/path.txt");
+    ASSERT_TRUE(path.open(QIODevice::WriteOnly) && path.write("redo") > 0);
+    path.close();
+
+    const zvtest::ProcessResult result = walk("lost-step-redo");
+
+    ASSERT_FALSE(result.timedOut) << result.err;
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(cut.size(), 2) << "the files of the step read back and of the next";
+    expectSteps(result.err, {"opened 8000", "entries 4 applied", "read back", "at 1 of 3: applied",
+                             "buttons undo true redo true", "after loss",
+                             "asked The image of one Undo step (the 3rd step) was removed or damaged on the disk "
+                             "while the program ran: that step is lost. / The other steps are kept.",
+                             "message closed", "kept step again", "exit", "no"});
+
+    const QRect view = loggedRect(result.err, "top view");
+    ASSERT_FALSE(view.isEmpty()) << result.err;
+    const cv::Mat readBack = shown("read back", view);
+    const cv::Mat after = shown("after loss", view);
+    const cv::Mat again = shown("kept step again", view);
+    ASSERT_FALSE(readBack.empty() || after.empty() || again.empty());
+    EXPECT_EQ(cv::norm(after, readBack, cv::NORM_INF), 0.0) << "the step Redo stayed at shows as it did";
+    EXPECT_EQ(cv::norm(again, readBack, cv::NORM_INF), 0.0) << "and again after an Undo and a Redo";
 }
 
 namespace {

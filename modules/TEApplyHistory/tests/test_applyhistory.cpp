@@ -356,7 +356,10 @@ TEST(TApplyHistoryCache, EntriesWhoseFilesWentAreDroppedAndNamedOnce)
             ASSERT_TRUE(entry == 1 ? file.remove() : file.resize(file.size() / 2)) << entry;
         }
         QList<QStringList> told;
-        QObject::connect(&history, &TApplyHistory::entriesLost, [&](const QStringList& texts) { told.append(texts); });
+        QObject::connect(&history, &TApplyHistory::entriesLost, [&](const QStringList& texts, const QList<int>& places) {
+            told.append(texts);
+            EXPECT_TRUE(places.isEmpty()) << "the texts tell the entries apart";
+        });
         SignalLog log(&history);
         c.forward ? history.forward() : history.backward();
 
@@ -376,6 +379,71 @@ TEST(TApplyHistoryCache, EntriesWhoseFilesWentAreDroppedAndNamedOnce)
         }
         EXPECT_EQ(left, c.left);
         EXPECT_EQ(told.size(), 1) << "told once";
+    }
+}
+
+// Two files cut short behind the history's back, the applied entries all
+// titled alike: only an entry whose pixels cannot be had any more is
+// dropped, and named by its place; one in memory stays, the step stays on it,
+// and it is written anew when it goes to the cache again.
+TEST(TApplyHistoryCache, OnlyEntriesThatCannotBeReadAreDropped)
+{
+    LogRecorder::Scope logs(LogRecorder::Output::Quiet);
+    const struct
+    {
+        const char* what;
+        qint64 budget;     // from the first Undo on
+        int undos;         // from the last of entries 1 to 4
+        bool forward;      // the step that meets the loss
+        QList<int> places; // told lost
+        QList<int> left;   // the entries left
+        int current;
+    } cases[] = {
+        {"Redo from an entry read back to one cut short, the first kept in memory", smallImageBytes * 7 / 2, 2, true,
+         {3}, {1, 2, 4}, 2},
+        {"Redo from an entry read back to one cut short, the first going to the cache", 0, 2, true, {3}, {1, 2, 4}, 2},
+        {"Undo to an entry cut short, both in the cache", 0, 0, false, {2, 3}, {1, 4}, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TApplyHistory history;
+        history.setMemoryBudget(0); // every write waited for
+        for (int i = 1; i <= 4; ++i)
+            history.push(image(i), i == 1 ? "opened" : "applied");
+        history.setMemoryBudget(c.budget);
+        for (int undo = 0; undo < c.undos; ++undo)
+            history.backward();
+        for (int entry : {2, 3}) {
+            QFile file(cacheFileOf(entry - 1));
+            ASSERT_TRUE(file.resize(file.size() / 2)) << entry;
+        }
+        QList<QList<int>> told;
+        QObject::connect(&history, &TApplyHistory::entriesLost, [&](const QStringList& texts, const QList<int>& places) {
+            EXPECT_EQ(texts.size(), places.size());
+            EXPECT_EQ(texts.count("applied"), texts.size());
+            told.append(places);
+        });
+        c.forward ? history.forward() : history.backward();
+
+        EXPECT_EQ(told, QList<QList<int>>{c.places});
+        EXPECT_EQ(history.output().mat().at<cv::Vec3w>(0, 0)[0], c.current) << "the step stays where it was";
+        EXPECT_TRUE(history.canBackward());
+        // Every entry through the cache, there and back.
+        history.setMemoryBudget(0);
+        QList<int> left;
+        while (history.canBackward())
+            history.backward();
+        for (;;) {
+            left.append(history.currentMat().mat().at<cv::Vec3w>(0, 0)[0]);
+            if (!history.canForward())
+                break;
+            history.forward();
+        }
+        while (history.canBackward())
+            history.backward();
+        EXPECT_EQ(history.currentMat().mat().at<cv::Vec3w>(0, 0)[0], 1);
+        EXPECT_EQ(left, c.left);
+        EXPECT_EQ(told.size(), 1) << "nothing more lost";
     }
 }
 

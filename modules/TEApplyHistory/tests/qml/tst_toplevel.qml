@@ -299,6 +299,12 @@ Item {
                  informative: "The other steps are kept."},
                 {tag: "steps lost", lost: ["coffee.png", "applied"], text: "The images of 2 Undo steps (coffee.png, applied) were removed or damaged on the disk while the program ran: those steps are lost.",
                  informative: "The other steps are kept."},
+                {tag: "a step lost among alike", lost: ["applied"], places: [3], text: "The image of one Undo step (the 3rd step) was removed or damaged on the disk while the program ran: that step is lost.",
+                 informative: "The other steps are kept."},
+                {tag: "steps lost among alike", lost: ["applied", "applied", "applied", "applied", "applied", "applied", "applied", "applied"],
+                 places: [1, 2, 11, 12, 13, 21, 22, 103],
+                 text: "The images of 8 Undo steps (the 1st step, the 2nd step, the 11th step, the 12th step, the 13th step, the 21st step, the 22nd step, the 103rd step) were removed or damaged on the disk while the program ran: those steps are lost.",
+                 informative: "The other steps are kept."},
                 {tag: "disk full", diskFull: true, text: "The disk is full: further Undo steps are kept in memory.",
                  informative: "Each further step takes the memory of a whole image until the program is closed."},
                 {tag: "not writable", diskFull: false, text: "The disk cannot be written: further Undo steps are kept in memory.",
@@ -308,7 +314,7 @@ Item {
 
         function test_historyTroubleIsTold(data) {
             if (data.lost)
-                actions.imHistory.entriesLost(data.lost)
+                actions.imHistory.entriesLost(data.lost, data.places || [])
             else
                 actions.imHistory.cacheUnwritable(data.diskFull)
             verify(shell.messageDialog.visible)
