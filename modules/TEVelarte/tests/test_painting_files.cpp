@@ -31,9 +31,13 @@ TEST_F(VelartePaintingFiles, SixteenBitFilesHoldEachLevelTimes257)
         {"16-bit photo", filetest::fine16("coffee.png"), false},
         {"low resolution, blitted back", photo("rocket.jpg", cv::Size(2100, 1400)), true},
     };
-    const Options formats[] = {
-        {{"IMAGE_FORMAT", "TIFF"}, {"TIFF_BITDEPTH", "16 bits"}, {"SAVE_ALPHA", "false"}},
-        {{"IMAGE_FORMAT", "PNG"}, {"PNG_BITDEPTH", "16 bits"}},
+    const struct
+    {
+        const char* file;
+        Options options;
+    } formats[] = {
+        {"painting.tif", {{"TIFF_BITDEPTH", "16 bits"}, {"SAVE_ALPHA", "false"}, {"COLOR_SPACE", "sRGB IEC61966-2.1"}}},
+        {"painting.png", {{"PNG_BITDEPTH", "16 bits"}, {"COLOR_SPACE", "sRGB IEC61966-2.1"}}},
     };
     QTemporaryDir dir;
     Zanther::FileInfo opened;
@@ -47,11 +51,10 @@ TEST_F(VelartePaintingFiles, SixteenBitFilesHoldEachLevelTimes257)
         ASSERT_TRUE(output(effect));
         const cv::Mat painting = effect.output().mat();
         ASSERT_EQ(painting.size(), c.photo.size());
-        for (Options options : formats) {
-            SCOPED_TRACE(options["IMAGE_FORMAT"]);
-            options["COLOR_SPACE"] = "sRGB IEC61966-2.1";
-            const std::string path = QDir(dir.path()).filePath("painting." + QString::fromStdString(options["IMAGE_FORMAT"]).toLower()).toStdString();
-            ASSERT_TRUE(ImageIOManager::saveFile(path, painting, opened, cms, options));
+        for (const auto& format : formats) {
+            SCOPED_TRACE(format.file);
+            const std::string path = QDir(dir.path()).filePath(format.file).toStdString();
+            ASSERT_TRUE(ImageIOManager::saveFile(path, painting, opened, cms, format.options));
             const filetest::RawFile file = filetest::readRaw(path, false);
             ASSERT_TRUE(file.ok);
             ASSERT_EQ(file.spec.format, OIIO::TypeDesc::UINT16);

@@ -197,8 +197,8 @@ TEST_F(ImageFileSave, JpegQualityAndEncoding)
             const QByteArray bytes = fileBytes(qpath(name));
             const auto segments = jpegHeader(bytes);
             EXPECT_EQ(lumaQuantisation(segments), expectedLumaQuantisation(quality.value));
-            EXPECT_EQ(samplingFactors(segments),
-                      quality.chroma == "4:4:4" ? std::vector<int>{0x11, 0x11, 0x11} : std::vector<int>{0x22, 0x11, 0x11});
+            const std::vector<int> full = {0x11, 0x11, 0x11}, halved = {0x22, 0x11, 0x11};
+            EXPECT_EQ(samplingFactors(segments), quality.chroma == "4:4:4" ? full : halved);
             const bool progressive = std::string(encoding) == "Progressive";
             EXPECT_EQ(hasMarker(segments, 0xC2), progressive);
             EXPECT_EQ(hasMarker(segments, 0xC0), !progressive);
