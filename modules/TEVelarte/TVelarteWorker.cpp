@@ -91,6 +91,9 @@ const QHash<QString, QPair<float, float>> s_workBounds = {
 };
 
 const GLenum kInputFormat = GL_R11F_G11F_B10F;
+// The painting keeps the 8 bits of its canvas to the end; without alpha, it
+// covers the input when applied in full.
+const GLenum kPaintingFormat = GL_RGB8;
 const int kMaxBrushes = 100;
 
 QString progressText()
@@ -285,14 +288,14 @@ QString TVelarteWorker::doProc(TSFbo& out)
     qDebug() << "smudge proc end.";
 
     qDebug() << "post proc start.";
-    TSFbo textured(workingSize, kInputFormat);
+    TSFbo textured(workingSize, kPaintingFormat);
     texturizerAdjust(smudged, textured);
     smudged = TSFbo();
     TSFbo::flushReleased();
 
     // Every run hands back the decimated input's size.
     if (workingSize != decimated.size()) {
-        out = TSFbo(decimated.size(), kInputFormat);
+        out = TSFbo(decimated.size(), kPaintingFormat);
         TSFbo::blitFramebuffer(out, textured, GL_COLOR_BUFFER_BIT, GL_LINEAR);
     } else {
         out = textured;

@@ -95,6 +95,7 @@ ExportOptions ExportOptions::fromMap(const std::map<std::string, std::string>& m
     result.jpegProgressive = options.choice("JPEG_FORMAT", {{"Optimized", false}, {"Progressive", true}}, false);
     result.jpegQuality = options.choice(
         "JPEG_QUALITY", {{"Low", 30}, {"Medium", 50}, {"Normal", 70}, {"High", 85}, {"Maximum", 100}}, 100);
+    result.jpegSubsampling = result.jpegQuality == 100 ? "4:4:4" : "4:2:0";
     result.saveAlpha = options.choice("SAVE_ALPHA", {{"true", true}, {"YES", true}, {"false", false}, {"NO", false}}, true);
 
     if (result.format == Format::Tiff) {

@@ -23,6 +23,8 @@ struct ExportOptions
     QString colorSpace;
     bool jpegProgressive = false;
     int jpegQuality = 100;
+    // Chroma sampling: full at "Maximum", else halved both ways.
+    const char* jpegSubsampling = "4:4:4";
     bool saveAlpha = true;
     int bitsPerSample = 16; // TIFF and PNG; JPEG is always 8
     std::string tiffCompression = "none";

@@ -45,6 +45,17 @@ int formatBytesPerPixel(GLenum internalFormat)
     return info ? info->bytesPerPixel : 16;
 }
 
+bool isEightBitNormalized(GLenum internalFormat)
+{
+    switch (internalFormat) {
+    case GL_R8:
+    case GL_RG8:
+    case GL_RGB8:
+    case GL_RGBA8: return true;
+    default: return false;
+    }
+}
+
 GLenum pixelFormat(int channels, bool rgbOrder)
 {
     switch (channels) {

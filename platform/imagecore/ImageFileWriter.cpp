@@ -98,6 +98,7 @@ OIIO::ImageSpec fileSpec(const cv::Mat& pixels, const ExportOptions& options, co
     case Format::Jpeg:
         spec.attribute("Compression", "jpeg:" + std::to_string(options.jpegQuality));
         spec.attribute("jpeg:progressive", options.jpegProgressive ? 1 : 0);
+        spec.attribute("jpeg:subsampling", options.jpegSubsampling);
         break;
     case Format::Tiff:
         spec.attribute("Compression", options.tiffCompression);
@@ -132,7 +133,7 @@ bool encode(const cv::Mat& pixels, const OIIO::ImageSpec& spec, const ExportOpti
 std::vector<unsigned char> finish(std::vector<unsigned char> bytes, const cv::Mat& pixels, const ExportOptions& options)
 {
     if (options.format == Format::Jpeg && !options.jpegProgressive)
-        return JpegOptimizer::optimize(bytes, pixels, options.jpegQuality);
+        return JpegOptimizer::optimize(bytes);
     if (options.format == Format::Png && options.pngInterlaced)
         return PngInterlacer::interlace(bytes, pixels, options.pngCompressionLevel);
     return bytes;

@@ -1,8 +1,10 @@
 #include "JpegOptimizer.h"
 
 #include <QDebug>
-#include <opencv2/imgcodecs.hpp>
-#include <opencv2/imgproc.hpp>
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+#include <jpeglib.h>
 
 namespace Imagecore {
 namespace detail {
@@ -42,6 +44,51 @@ size_t walkMetadata(const std::vector<unsigned char>& jpeg, Fn fn)
     return 0;
 }
 
+struct JpegErrors
+{
+    jpeg_error_mgr manager;
+    std::jmp_buf jump;
+};
+
+void logJpegError(j_common_ptr codec)
+{
+    char message[JMSG_LENGTH_MAX];
+    codec->err->format_message(codec, message);
+    qWarning() << "JpegOptimizer::optimize() - libjpeg:" << message;
+    std::longjmp(reinterpret_cast<JpegErrors*>(codec->err)->jump, 1);
+}
+
+// The scan's coefficients written again with optimized Huffman tables into
+// *out (malloc'ed, the caller frees it). Only plain data lives in this frame:
+// libjpeg leaves it by longjmp on errors.
+bool recode(const std::vector<unsigned char>& jpeg, unsigned char** out, unsigned long* outSize)
+{
+    JpegErrors errors;
+    jpeg_decompress_struct in;
+    jpeg_compress_struct recoded;
+    in.err = recoded.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = logJpegError;
+    jpeg_create_decompress(&in);
+    jpeg_create_compress(&recoded);
+    if (setjmp(errors.jump)) {
+        jpeg_destroy_compress(&recoded);
+        jpeg_destroy_decompress(&in);
+        return false;
+    }
+    jpeg_mem_src(&in, jpeg.data(), static_cast<unsigned long>(jpeg.size()));
+    jpeg_read_header(&in, TRUE);
+    jvirt_barray_ptr* coefficients = jpeg_read_coefficients(&in);
+    jpeg_copy_critical_parameters(&in, &recoded);
+    recoded.optimize_coding = TRUE;
+    jpeg_mem_dest(&recoded, out, outSize);
+    jpeg_write_coefficients(&recoded, coefficients);
+    jpeg_finish_compress(&recoded);
+    jpeg_finish_decompress(&in);
+    jpeg_destroy_compress(&recoded);
+    jpeg_destroy_decompress(&in);
+    return true;
+}
+
 } // namespace
 
 size_t JpegOptimizer::metadataEnd(const std::vector<unsigned char>& jpeg)
@@ -49,16 +96,16 @@ size_t JpegOptimizer::metadataEnd(const std::vector<unsigned char>& jpeg)
     return walkMetadata(jpeg, [](size_t, size_t, unsigned char) {});
 }
 
-std::vector<unsigned char> JpegOptimizer::optimize(const std::vector<unsigned char>& jpeg, const cv::Mat& rgb8,
-                                                   int quality)
+std::vector<unsigned char> JpegOptimizer::optimize(const std::vector<unsigned char>& jpeg)
 {
-    cv::Mat bgr;
-    cv::cvtColor(rgb8, bgr, cv::COLOR_RGB2BGR);
-    std::vector<unsigned char> optimized;
-    if (!cv::imencode(".jpg", bgr, optimized, {cv::IMWRITE_JPEG_QUALITY, quality, cv::IMWRITE_JPEG_OPTIMIZE, 1})) {
-        qWarning() << "JpegOptimizer::optimize() - cannot encode the scan";
+    unsigned char* buffer = nullptr;
+    unsigned long length = 0;
+    const bool recoded = recode(jpeg, &buffer, &length);
+    const std::vector<unsigned char> optimized = recoded ? std::vector<unsigned char>(buffer, buffer + length)
+                                                         : std::vector<unsigned char>();
+    std::free(buffer);
+    if (!recoded)
         return {};
-    }
     const size_t scanStart = metadataEnd(optimized);
     std::vector<unsigned char> out{kMarker, kSOI};
     const size_t metadataStop = walkMetadata(jpeg, [&](size_t at, size_t size, unsigned char marker) {

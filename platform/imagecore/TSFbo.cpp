@@ -350,6 +350,11 @@ cv::Mat TSFbo::dataToMat(int cvType, bool rgbOrder, bool flipRows) const
         PackedFloatPixels::unpack(f, texels, out);
         if (flipRows)
             cv::flip(out, out, 0);
+    } else if (m_buffer && CV_MAT_DEPTH(cvType) == CV_16U && Imagecore::detail::isEightBitNormalized(internalFormat())) {
+        // Each level k becomes exactly k x 257, whatever the driver's conversion.
+        cv::Mat levels(height(), width(), CV_MAKETYPE(CV_8U, CV_MAT_CN(cvType)));
+        fboToMat(fbo(), size(), levels, rgbOrder, flipRows);
+        levels.convertTo(out, CV_16U, 257.0);
     } else if (m_buffer) {
         fboToMat(fbo(), size(), out, rgbOrder, flipRows);
     }

@@ -64,6 +64,7 @@ public:
     void scaleTo(TSFbo& target) const;
 
     // Reads the image back (rows in the texture's v order). rgbOrder false gives BGR(A).
+    // An 8-bit image read into 16 bits holds each level k as k x 257.
     cv::Mat dataToMat(int cvType, bool rgbOrder = true, bool flipRows = false) const;
     // Reads into out's depth and channel count; an empty out becomes CV_32F with
     // the format's channel count. out is reallocated when its size differs.

@@ -3,7 +3,8 @@
 // would: it keeps the proposed name and picks the JPEG, TIFF and PNG filter
 // in turn, then saves onto a full disk (a small tmpfs, filled) and into a
 // read-only folder (a read-only bind mount), both made for this run in a
-// private mount namespace. The program starts over a damaged preset store,
+// private mount namespace. The JPEG is 4:4:4 at "Maximum", the 16-bit PNG
+// holds the painting's 8-bit levels exactly. The program starts over a damaged preset store,
 // whose box it closes with Return. It confirms each options box with Return and
 // closes each error box with Escape, and checks the files written, the
 // reasons shown and the old files kept. Before the saves it types a name
@@ -18,6 +19,7 @@
 #include "FileDialogTyper.h"
 #include "PointerPlayer.h"
 #include "PrivateMounts.h"
+#include "WrittenFiles.h"
 #include "XDoTool.h"
 
 #include <QCryptographicHash>
@@ -153,6 +155,14 @@ TEST_F(Saving, ProposedNameUnderEachFilterAndRefusalsWithTheirReason)
         EXPECT_EQ(saved.size(), original.size());
     }
     EXPECT_FALSE(QFileInfo::exists(pictures() + "/chelsea-Edit")) << "never a file without extension";
+    // "Maximum" keeps the chroma at full resolution; the painting's 8-bit
+    // levels k stand as k x 257 in the 16-bit sRGB PNG (the TIFF's "DEFAULT"
+    // converts into the photo's own profile).
+    EXPECT_EQ(zvtest::samplingFactors(zvtest::jpegHeader(bytesOf(pictures() + "/chelsea-Edit.jpg"))),
+              (std::vector<int>{0x11, 0x11, 0x11}));
+    const cv::Mat png = cv::imread((pictures() + "/chelsea-Edit.png").toStdString(), cv::IMREAD_UNCHANGED);
+    ASSERT_EQ(png.depth(), CV_16U);
+    EXPECT_EQ(zvtest::inexactSamples(png), 0);
 
     // The refusals: the box with the reason, the old file kept.
     const std::string corrupted =

@@ -4,6 +4,7 @@
 #include "ImageFileTestSupport.h"
 #include "ImageIOManager.h"
 #include "PrivateMounts.h"
+#include "WrittenFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -43,26 +44,9 @@ protected:
 
 // --- JPEG segments and PNG chunks, read straight from the bytes ---
 
-struct JpegSegment
-{
-    unsigned char marker;
-    QByteArray data;
-};
-
-std::vector<JpegSegment> jpegHeader(const QByteArray& jpeg)
-{
-    std::vector<JpegSegment> segments;
-    int at = 2;
-    while (at + 4 <= jpeg.size() && uchar(jpeg[at]) == 0xFF) {
-        const uchar marker = uchar(jpeg[at + 1]);
-        const int length = qFromBigEndian<quint16>(jpeg.constData() + at + 2);
-        segments.push_back({marker, jpeg.mid(at + 4, length - 2)});
-        if (marker == 0xDA)
-            break;
-        at += 2 + length;
-    }
-    return segments;
-}
+using zvtest::JpegSegment;
+using zvtest::jpegHeader;
+using zvtest::samplingFactors;
 
 bool hasMarker(const std::vector<JpegSegment>& segments, uchar marker)
 {
@@ -194,18 +178,27 @@ TEST_F(ImageFileSave, DestinationMayBeAFileUrl)
 TEST_F(ImageFileSave, JpegQualityAndEncoding)
 {
     const cv::Mat image = photo16("coffee.png");
-    const std::vector<std::pair<const char*, int>> qualities = {
-        {"Low", 30}, {"Medium", 50}, {"Normal", 70}, {"High", 85}, {"Maximum", 100}};
+    // Chroma at full resolution only at "Maximum".
+    struct Quality
+    {
+        const char* text;
+        int value;
+        std::string chroma;
+    };
+    const std::vector<Quality> qualities = {{"Low", 30, "4:2:0"},  {"Medium", 50, "4:2:0"},   {"Normal", 70, "4:2:0"},
+                                            {"High", 85, "4:2:0"}, {"Maximum", 100, "4:4:4"}};
     std::map<std::string, double> lastError = {{"Optimized", 1e9}, {"Progressive", 1e9}};
-    for (const auto& quality : qualities) {
+    for (const Quality& quality : qualities) {
         for (const char* encoding : {"Optimized", "Progressive"}) {
-            SCOPED_TRACE(std::string(quality.first) + " " + encoding);
-            const QString name = QString("q%1%2.jpg").arg(quality.second).arg(encoding);
+            SCOPED_TRACE(std::string(quality.text) + " " + encoding);
+            const QString name = QString("q%1%2.jpg").arg(quality.value).arg(encoding);
             ASSERT_TRUE(save(name, image,
-                             {{"IMAGE_FORMAT", "JPEG"}, {"JPEG_QUALITY", quality.first}, {"JPEG_FORMAT", encoding}}));
+                             {{"IMAGE_FORMAT", "JPEG"}, {"JPEG_QUALITY", quality.text}, {"JPEG_FORMAT", encoding}}));
             const QByteArray bytes = fileBytes(qpath(name));
             const auto segments = jpegHeader(bytes);
-            EXPECT_EQ(lumaQuantisation(segments), expectedLumaQuantisation(quality.second));
+            EXPECT_EQ(lumaQuantisation(segments), expectedLumaQuantisation(quality.value));
+            const std::vector<int> full = {0x11, 0x11, 0x11}, halved = {0x22, 0x11, 0x11};
+            EXPECT_EQ(samplingFactors(segments), quality.chroma == "4:4:4" ? full : halved);
             const bool progressive = std::string(encoding) == "Progressive";
             EXPECT_EQ(hasMarker(segments, 0xC2), progressive);
             EXPECT_EQ(hasMarker(segments, 0xC0), !progressive);
@@ -218,17 +211,20 @@ TEST_F(ImageFileSave, JpegQualityAndEncoding)
             const double error = cv::mean(diff)[0];
             EXPECT_LT(error, lastError[encoding]);
             lastError[encoding] = error;
-            if (quality.second == 100) {
-                EXPECT_LT(error, 2.5); // chroma at half resolution
+            if (quality.value == 100) {
+                // 0.3 % of the full range at 4:4:4; 4:2:0 would be 1 %.
+                const double rmse = cv::norm(back, image, cv::NORM_L2) / std::sqrt(double(image.total() * 3));
+                EXPECT_LT(rmse / 65535.0, 0.005);
             }
 
             if (!progressive) {
                 // Optimized Huffman tables, and no larger than the standard
                 // tables at the same quality.
                 EXPECT_NE(lumaAcCodes(segments), 162);
-                const std::string baseline = path(QString("baseline%1.jpg").arg(quality.second));
+                const std::string baseline = path(QString("baseline%1.jpg").arg(quality.value));
                 ASSERT_TRUE(writeWithOiio(baseline, to8(image), [&](OIIO::ImageSpec& s) {
-                    s.attribute("Compression", "jpeg:" + std::to_string(quality.second));
+                    s.attribute("Compression", "jpeg:" + std::to_string(quality.value));
+                    s.attribute("jpeg:subsampling", quality.chroma);
                 }));
                 EXPECT_EQ(lumaAcCodes(jpegHeader(fileBytes(QString::fromStdString(baseline)))), 162);
                 EXPECT_LE(bytes.size(), QFileInfo(QString::fromStdString(baseline)).size());
