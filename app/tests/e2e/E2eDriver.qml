@@ -216,6 +216,39 @@ Window {
         }
     }
 
+    // A module's Apply with one of its popups open, however fast the output
+    // renders: `open` opens the menu by real input, and once its popup stands
+    // still Apply is triggered from here (a click on the Apply button would
+    // only close the popup). The popup must stay open until the module goes,
+    // the output rendering meanwhile; logs "<name> open while rendering" and
+    // goes on with the top-level screen as the entry.
+    function applyWithPopupOpen(name, menu, open, then) {
+        var effect = entry.teffect
+        var apply = entry.actions.actApply
+        var busySeen = false
+        var closedEarly = false
+        open()
+        waitFor(name, popupHeldStill(menu), function () {
+            effect.isBusyChanged.connect(function () { busySeen = busySeen || effect.isBusy })
+            // The module goes under the driver's feet: from here it works on the top-level screen.
+            entry = findTopLevel()
+            apply.trigger()
+            waitFor(name + " gone with its module", function () {
+                if (main.currentEffect() === null)
+                    return true
+                closedEarly = !menu.__popupVisible
+                return closedEarly
+            }, function () {
+                if (closedEarly)
+                    return fail("the " + name + " closed while its module stayed")
+                if (!busySeen)
+                    return fail("the module went with no output rendered")
+                log(name + " open while rendering")
+                then()
+            })
+        })
+    }
+
     // The pointer moved onto the item's centre, no button.
     function hoverOn(item) {
         input("hover " + screenPoint(item, item.width / 2, item.height / 2))
