@@ -95,7 +95,7 @@ E2eDriver {
                 if (strip.visible && applyTriggered !== null && stripShown === null)
                     stripShown = Date.now()
             })
-            applyWithPopupOpen("File menu", menu, function () { clickOn(menu.__visualItem) }, function () {
+            applyWithPopupOpen("File menu", menu, menu.__visualItem, function () {
                 if (stripShown === null)
                     return fail("Apply ended with no busy strip")
                 log(stripShown - applyTriggered <= 500 ? "strip within 0.5 s" : "strip after " + (stripShown - applyTriggered) + " ms")

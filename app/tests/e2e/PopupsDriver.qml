@@ -54,10 +54,10 @@ LumoraDriver {
         })
     }
 
-    // Apply with the popup open; the module goes with the popup open, and
-    // the top-level screen shows the result.
-    function applyThenApplied(name, menu, open, then) {
-        applyWithPopupOpen(name, menu, open, function () {
+    // Apply with the popup open (applyWithPopupOpen); then the top-level
+    // screen shows the result.
+    function applyThenApplied(name, menu, opener, then) {
+        applyWithPopupOpen(name, menu, opener, function () {
             var toolBar = findChild(topLevel, "mainToolBar")
             waitSettledThen("applied", function () {
                 grab("applied after " + name, then)
@@ -141,8 +141,7 @@ LumoraDriver {
         function () { addNode("NBrightnessContrast", nextStep) },
         "clarity",
         function () {
-            var add = button("btAdd")
-            applyThenApplied("add-node menu", nodeActions().menuAddNode, function () { clickOn(add) }, nextStep)
+            applyThenApplied("add-node menu", nodeActions().menuAddNode, button("btAdd"), nextStep)
         },
         function () { clickPhoto("add-node menu", nextStep) },
         function () { chooseCard(0, "Adjust", "chooser-after-add-node-menu", nextStep) },
@@ -151,14 +150,14 @@ LumoraDriver {
         function () { showBlendBox(nextStep) },
         function () {
             var box = button("blendBox")
-            applyThenApplied("combo list", box.__popup, function () { clickOn(box) }, nextStep)
+            applyThenApplied("combo list", box.__popup, box, nextStep)
         },
         function () { clickPhoto("combo list", nextStep) },
         function () { chooseCard(5, "Lumora", "chooser-after-combo-list", nextStep) },
         function () { dragSlider("sradius", 1.0, "strength") },
         function () {
             var menu = entry.mainMenu.menus[0]
-            applyThenApplied("File menu", menu, function () { clickOn(menu.__visualItem) }, nextStep)
+            applyThenApplied("File menu", menu, menu.__visualItem, nextStep)
         },
         function () { clickPhoto("File menu", nextStep) },
         function () {
