@@ -3,9 +3,10 @@ import TBase 1.0
 
 // Test root that plays a person applying an effect to a large photo on the
 // node-editor edition: the welcome box closed, "big.jpg" opened through the
-// open dialog, the Velarte card (the painterly screen), then Apply. While the output renders the
-// busy strip shows and a click on File opens the File menu (closed again
-// with Escape); back at the top-level screen the applied image is the
+// open dialog, the Velarte card (the painterly screen), a click on File,
+// then Apply while the File menu is open, so that the output renders with
+// it open however fast that is: the busy strip shows, and the menu goes
+// with the module; back at the top-level screen the applied image is the
 // current entry. Then the Adjust screen from the chooser, applied as it
 // opens: a third entry, so the opened photo's pixels go to the run's cache;
 // two Undo clicks back to the photo, its preview grabbed as it was once
@@ -85,18 +86,16 @@ E2eDriver {
         },
         function () {
             var strip = findChild(entry, "progressBar")
-            var effect = entry.teffect
-            var busySeen = false
-            entry.actions.actApply.triggered.connect(function () { applyTriggered = Date.now() })
-            effect.isBusyChanged.connect(function () { busySeen = busySeen || (applyTriggered !== null && effect.isBusy) })
+            var menu = entry.mainMenu.menus[0]
+            entry.actions.actApply.triggered.connect(function () {
+                applyTriggered = Date.now()
+                timing = true
+            })
             strip.visibleChanged.connect(function () {
                 if (strip.visible && applyTriggered !== null && stripShown === null)
                     stripShown = Date.now()
             })
-            timing = true
-            clickOn(button("applyButton"))
-            // isBusy turns true after the call that queued the output has returned.
-            waitFor("strip", function () { return stripShown !== null || (busySeen && !effect.isBusy) }, function () {
+            applyWithPopupOpen("File menu", menu, menu.__visualItem, function () {
                 if (stripShown === null)
                     return fail("Apply ended with no busy strip")
                 log(stripShown - applyTriggered <= 500 ? "strip within 0.5 s" : "strip after " + (stripShown - applyTriggered) + " ms")
@@ -104,30 +103,13 @@ E2eDriver {
             })
         },
         function () {
-            var effect = entry.teffect
-            var menu = entry.mainMenu.menus[0]
-            clickOn(menu.__visualItem)
-            waitFor("File menu", function () { return menu.__popupVisible || !effect.isBusy }, function () {
-                if (!menu.__popupVisible)
-                    return fail("the output was done before the File menu opened")
-                log("File menu open while rendering")
-                grab("file menu", function () {
-                    pressKeys("Escape")
-                    waitFor("File menu closed", function () { return !menu.__popupVisible }, nextStep)
-                })
-            })
-        },
-        function () {
-            entry = topLevel
-            waitFor("top-level screen", function () { return main.currentEffect() === null }, function () {
-                var toolBar = findChild(topLevel, "mainToolBar")
-                waitSettledThen("applied", function () {
-                    timing = false
-                    log("longest pause " + Math.round(longestPause))
-                    log("image text " + toolBar.imageText + " " + photoWidth())
-                    grab("applied", nextStep)
-                }, function () { return toolBar.imageText === "applied" && !history().isBusy })
-            })
+            var toolBar = findChild(topLevel, "mainToolBar")
+            waitSettledThen("applied", function () {
+                timing = false
+                log("longest pause " + Math.round(longestPause))
+                log("image text " + toolBar.imageText + " " + photoWidth())
+                grab("applied", nextStep)
+            }, function () { return toolBar.imageText === "applied" && !history().isBusy })
         },
         function () {
             var list = findChild(topLevel, "rightPanel").moduleListView

@@ -216,6 +216,56 @@ Window {
         }
     }
 
+    // For waitFor: the item stands where it stood the last few ticks (a
+    // panel that folds moves what lies below it).
+    function placeHeldStill(item) {
+        var seen = ""
+        var ticks = 0
+        return function () {
+            var now = screenPoint(item, 0, 0)
+            ticks = now === seen ? ticks + 1 : 0
+            seen = now
+            return ticks >= 3
+        }
+    }
+
+    // A module's Apply with one of its popups open, however fast the output
+    // renders: a click on `opener` opens the menu, and once its popup stands
+    // still Apply is triggered from here (a click on the Apply button would
+    // only close the popup). The popup must stay open until the module goes,
+    // the output rendering meanwhile; logs "<name> open while rendering" and
+    // goes on with the top-level screen as the entry.
+    function applyWithPopupOpen(name, menu, opener, then) {
+        waitFor(name + " opener", placeHeldStill(opener), function () {
+            clickOn(opener)
+            waitFor(name, popupHeldStill(menu), function () { applyUnderPopup(name, menu, then) })
+        })
+    }
+
+    function applyUnderPopup(name, menu, then) {
+        var effect = entry.teffect
+        var busySeen = false
+        var closedEarly = false
+        effect.isBusyChanged.connect(function () { busySeen = busySeen || effect.isBusy })
+        var apply = entry.actions.actApply
+        // The module goes under the driver's feet: from here it works on the top-level screen.
+        entry = findTopLevel()
+        apply.trigger()
+        waitFor(name + " gone with its module", function () {
+            if (main.currentEffect() === null)
+                return true
+            closedEarly = !menu.__popupVisible
+            return closedEarly
+        }, function () {
+            if (closedEarly)
+                return fail("the " + name + " closed while its module stayed")
+            if (!busySeen)
+                return fail("the module went with no output rendered")
+            log(name + " open while rendering")
+            then()
+        })
+    }
+
     // The pointer moved onto the item's centre, no button.
     function hoverOn(item) {
         input("hover " + screenPoint(item, item.width / 2, item.height / 2))

@@ -3,21 +3,24 @@ import QtQuick.Dialogs 1.2
 import TBase 1.0
 
 // Test root that plays a person who leaves a module's popup open while its
-// Apply renders an 8000 x 6000 photo on the node-editor edition, so that the
-// module goes with the popup open: "big.jpg" opened; the Image/Raw Adjust
-// screen with a node and Clarity at full, Apply, and a click on "Add.." as
-// soon as the output renders; after a click on the photo and one on the
-// chooser, the same screen again with a node and Clarity at full, and the
-// node's blend-mode combo list opened during Apply; then the Lumora screen
-// with Lumora Strength at 1 and the File menu opened during Apply; a last
-// click on the photo, and Ctrl+Q (its question answered No). Each click that follows a module's end is a "lookclick":
-// the test program looks at the X display's popup windows, then clicks.
-// Input, grabs and log lines as in E2eDriver.
+// Apply renders a photo on the node-editor edition, so that the module goes
+// with the popup open: "big.jpg" opened (8000 x 6000, or one small enough that
+// its Apply ends at once); the Image/Raw Adjust screen with a node and Clarity
+// at full, a click on "Add.." and Apply while its menu is open; after a click
+// on the photo and one on the chooser, the same screen again with a node and
+// Clarity at full, and Apply while the node's blend-mode combo list is open;
+// then the Lumora screen with Lumora Strength at 1 and Apply while the File
+// menu is open; a last click on the photo, and Ctrl+Q (its question answered
+// No). Each popup is opened by a click first, so that the output renders with
+// it open however fast that is. Each click that follows a module's end is a
+// "lookclick": the test program looks at the X display's popup windows, then
+// clicks. Input, grabs and log lines as in E2eDriver.
 LumoraDriver {
     id: popups
 
     // Counts the presses that reach the main window and lets them through.
     property var probe: null
+    property int photoWidth: 0 // of the opened photo
 
     steps: popupSteps
 
@@ -39,7 +42,7 @@ LumoraDriver {
                     entry = findEntry(main.contentItem)
                     log(name + " screen")
                     var painted = function () {
-                        waitSettledThen(name + " painted", then, function () { return inputWidth() === 8000 })
+                        waitSettledThen(name + " painted", then, function () { return inputWidth() === photoWidth })
                     }
                     // Screens with a start-up panel show it over the photo.
                     if (findShown(entry, "closeButton"))
@@ -51,31 +54,14 @@ LumoraDriver {
         })
     }
 
-    // Apply, and as soon as the output renders the popup opened; the module
-    // goes with the popup open, and the top-level screen shows the result.
-    function applyWithPopupOpen(name, opener, isOpen, then) {
-        var effect = entry.teffect
-        var apply = button("applyButton")
-        var busySeen = false
-        effect.isBusyChanged.connect(function () {
-            if (effect.isBusy && !busySeen) {
-                busySeen = true
-                opener()
-            }
-        })
-        // The module goes under the driver's feet: from here it works on the top-level screen.
-        entry = topLevel
-        clickOn(apply)
-        waitFor(name, function () { return busySeen && (isOpen() || main.currentEffect() === null) }, function () {
-            if (!isOpen())
-                return fail("the output was done before the " + name + " opened")
-            log(name + " open while rendering")
-            waitFor("top-level screen", function () { return main.currentEffect() === null }, function () {
-                var toolBar = findChild(topLevel, "mainToolBar")
-                waitSettledThen("applied", function () {
-                    grab("applied after " + name, then)
-                }, function () { return toolBar.imageText === "applied" && !topLevel.mainActions.imHistory.isBusy })
-            })
+    // Apply with the popup open (applyWithPopupOpen); then the top-level
+    // screen shows the result.
+    function applyThenApplied(name, menu, opener, then) {
+        applyWithPopupOpen(name, menu, opener, function () {
+            var toolBar = findChild(topLevel, "mainToolBar")
+            waitSettledThen("applied", function () {
+                grab("applied after " + name, then)
+            }, function () { return toolBar.imageText === "applied" && !topLevel.mainActions.imHistory.isBusy })
         })
     }
 
@@ -86,8 +72,7 @@ LumoraDriver {
         waitFor("Essential " + state, function () { return panel.state === state }, then)
     }
 
-    // An Essential slider at full, for an Apply long enough to open a popup
-    // in; the panel closed again.
+    // An Essential slider at full, the panel closed again.
     function essentialAtFull(key) {
         return [
             function () { toggleEssential("expanded", nextStep) },
@@ -147,18 +132,16 @@ LumoraDriver {
             log("open dialog")
             main.globalActions.actOpenNew.trigger()
             waitSettledThen("opened", function () {
-                log("opened " + TUtils.tsmatSize(topLevel.output).width)
+                photoWidth = TUtils.tsmatSize(topLevel.output).width
+                log("opened " + photoWidth)
                 nextStep()
-            }, function () { return TUtils.tsmatSize(topLevel.output).width === 8000 })
+            }, function () { return TUtils.tsmatSize(topLevel.output).width > 0 })
         },
         function () { chooseCard(0, "Adjust", "", nextStep) },
         function () { addNode("NBrightnessContrast", nextStep) },
         "clarity",
         function () {
-            var add = button("btAdd")
-            var menu = nodeActions().menuAddNode
-            applyWithPopupOpen("add-node menu", function () { clickOn(add) },
-                               function () { return menu.__popupVisible }, nextStep)
+            applyThenApplied("add-node menu", nodeActions().menuAddNode, button("btAdd"), nextStep)
         },
         function () { clickPhoto("add-node menu", nextStep) },
         function () { chooseCard(0, "Adjust", "chooser-after-add-node-menu", nextStep) },
@@ -167,16 +150,14 @@ LumoraDriver {
         function () { showBlendBox(nextStep) },
         function () {
             var box = button("blendBox")
-            applyWithPopupOpen("combo list", function () { clickOn(box) },
-                               function () { return box.__popup.__popupVisible }, nextStep)
+            applyThenApplied("combo list", box.__popup, box, nextStep)
         },
         function () { clickPhoto("combo list", nextStep) },
         function () { chooseCard(5, "Lumora", "chooser-after-combo-list", nextStep) },
         function () { dragSlider("sradius", 1.0, "strength") },
         function () {
             var menu = entry.mainMenu.menus[0]
-            applyWithPopupOpen("File menu", function () { clickOn(menu.__visualItem) },
-                               function () { return menu.__popupVisible }, nextStep)
+            applyThenApplied("File menu", menu, menu.__visualItem, nextStep)
         },
         function () { clickPhoto("File menu", nextStep) },
         function () {

@@ -1,10 +1,12 @@
-// Popups left open while a module's Apply renders an 8000 x 6000 photo on the
-// node-editor edition: the add-node menu, a node's combo list and the File
-// menu. The module goes when its Apply ends; its popup must go with it, and
-// the person's next clicks, on the photo and on the chooser, must reach the
-// window. PopupsDriver.qml plays the person; this side makes the photo, types
-// into the open dialog, plays the pointer, and before each click that follows
-// a module's end looks at the popup windows mapped on the X display.
+// Popups left open while a module's Apply renders a photo on the node-editor
+// edition: the add-node menu, a node's combo list and the File menu. The
+// module goes when its Apply ends; its popup must go with it, and the
+// person's next clicks, on the photo and on the chooser, must reach the
+// window. The photo is 8000 x 6000, or small enough that each Apply ends at
+// once, as on a fast machine. PopupsDriver.qml plays the person; this side
+// makes the photo, types into the open dialog, plays the pointer, and before
+// each click that follows a module's end looks at the popup windows mapped on
+// the X display.
 #include "E2eChecks.h"
 #include "FileDialogTyper.h"
 #include "MappedPopups.h"
@@ -22,7 +24,15 @@ namespace {
 
 using namespace e2e;
 
-using PopupsPath = NodeEditorPath;
+struct Photo
+{
+    const char* name;
+    cv::Size size;
+};
+
+class PopupsPath : public NodeEditorPath, public ::testing::WithParamInterface<Photo>
+{
+};
 
 // "lookclick <tag> x y": the mapped popups under the tag, then a click at x y.
 class LookingClicks
@@ -55,19 +65,21 @@ private:
 
 } // namespace
 
-TEST_F(PopupsPath, OpenPopupsGoWithTheirModuleAndTheNextClicksReachTheWindow)
+TEST_P(PopupsPath, OpenPopupsGoWithTheirModuleAndTheNextClicksReachTheWindow)
 {
-    ASSERT_TRUE(writeBigPhoto());
+    const Photo photo = GetParam();
+    ASSERT_TRUE(writeBigPhoto(photo.size));
 
     FileDialogTyper dialogs({{"Open an Image", "big.jpg"}}, pictures() + "/filedialog-");
     LookingClicks clicks;
     const zvtest::ProcessResult result = run("PopupsDriver.qml", std::ref(clicks));
     dialogs.stop();
-    keepArtefacts(pictures(), "popups");
+    keepArtefacts(pictures(), QStringLiteral("popups-") + photo.name);
 
     ASSERT_FALSE(result.timedOut) << result.err;
     EXPECT_EQ(result.exitCode, 0) << "the program must live on after the clicks" << result.err;
-    expectSteps(result.err, {"window", "module", "welcome closed", "opened 8000", "Adjust screen", "node added",
+    EXPECT_TRUE(contains(result.err, "e2e: opened " + std::to_string(photo.size.width))) << result.err;
+    expectSteps(result.err, {"window", "module", "welcome closed", "Adjust screen", "node added",
                              "add-node menu open while rendering", "applied after add-node menu",
                              "photo clicked after add-node menu", "combo list open while rendering",
                              "applied after combo list", "photo clicked after combo list", "Lumora screen",
@@ -89,3 +101,7 @@ TEST_F(PopupsPath, OpenPopupsGoWithTheirModuleAndTheNextClicksReachTheWindow)
     }
     EXPECT_EQ(dialogs.typed(), 1) << "the open dialog is answered";
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryPhoto, PopupsPath,
+                         ::testing::Values(Photo{"large", cv::Size(8000, 6000)}, Photo{"small", cv::Size(400, 300)}),
+                         [](const ::testing::TestParamInfo<Photo>& info) { return std::string(info.param.name); });

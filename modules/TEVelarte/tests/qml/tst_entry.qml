@@ -68,9 +68,13 @@ VelarteShell {
         }
 
         function test_a_real_photo_is_painted_and_shown() {
+            // Seen by the signal: a painting may end before a poll would see it busy.
+            var started = false
+            var onBusy = function () { started = started || effect.isBusy }
+            effect.isBusyChanged.connect(onBusy)
             entry.input = FrameTestTools.photo("chelsea.png", 300, 200)
-            tryVerify(function() { return effect.isBusy }, 10000)
-            tryVerify(function() { return !effect.isBusy }, 240000, "the painting ends")
+            tryVerify(function() { return started && !effect.isBusy }, 240000, "the painting ends")
+            effect.isBusyChanged.disconnect(onBusy)
             var view = preview()
             var image = view.mapToItem(view, view.width / 2 - 100, view.height / 2 - 66)
             var rect = Qt.rect(Math.round(image.x), Math.round(image.y), 200, 132)
