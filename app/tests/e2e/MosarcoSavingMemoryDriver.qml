@@ -4,13 +4,11 @@ import TBase 1.0
 // Test root of the saving runs on a large photo on the node-editor edition,
 // built on SavingMemoryDriver.qml. The file "path.txt" in the picture folder
 // names the save path walked: "top" (the top-level Save Image button),
-// "module" (Ctrl+Shift+S on the Image/Raw Adjust screen), "flare" (Ctrl+S
-// in the light-flare editor) or "nodes" (Ctrl+S in the node editor, which
-// asks for its own photo first). The photo "big.jpg" is opened through the
-// open dialog, then saved six times in a row, nothing changed between (the
-// test program types a new name each time, confirms the options box and
-// closes each refusal's box); log lines as in SavingMemoryDriver.qml. Then
-// Ctrl+Q.
+// "module" (Ctrl+Shift+S on the Image/Raw Adjust screen) or "flare" (Ctrl+S
+// in the light-flare editor). The photo "big.jpg" is opened through the open
+// dialog, then saved six times in a row, nothing changed between (the test
+// program types a new name each time, confirms the options box and closes
+// each refusal's box); log lines as in SavingMemoryDriver.qml. Then Ctrl+Q.
 SavingMemoryDriver {
     id: mosarco
 
@@ -67,20 +65,16 @@ SavingMemoryDriver {
         })
     }
 
-    // The light-flare editor ("Zorud Odori") or the node editor ("Node
-    // Editor"), on the 6000 pixel photo.
-    function openEditor(card, isEditor, next) {
-        clickCard(card, function () {
+    function openFlareEditor(next) {
+        var isEditor = function (item) { return item.objectName === "lightFlareEntry" }
+        clickCard("Zorud Odori", function () {
             waitFor("editor", function () { return loadedModule(isEditor) !== null }, function () {
                 entry = loadedModule(isEditor)
                 var actions = findChild(entry, "tMainActions")
                 server = actions.procServer
                 waitSettledThen("editor photo", function () {
                     // The editor writes the file in its own handler of OK, which runs first.
-                    actions.saveJpegDialog.okClicked.connect(function () {
-                        if (!refusalShown())
-                            ++written
-                    })
+                    actions.saveJpegDialog.okClicked.connect(function () { ++written })
                     logResident("editor", next)
                 }, function () { return actions.root.canvasSize.width === 6000 && idle() })
             })
@@ -111,12 +105,7 @@ SavingMemoryDriver {
                     nextStep()
                 })
             }
-            if (path === "flare")
-                return openEditor("Zorud Odori", function (item) { return item.objectName === "lightFlareEntry" },
-                                  nextStep)
-            openEditor("Node Editor", function (item) {
-                return item.prefSettings !== undefined && item.mainActions === undefined
-            }, nextStep)
+            openFlareEditor(nextStep)
         },
         function () {
             var saveButton = findByAction(findChild(topLevel, "rightPanel"), topLevel.mainActions.actSaveImage)

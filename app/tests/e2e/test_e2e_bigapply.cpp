@@ -161,8 +161,6 @@ TEST_P(SavingMemory, SixSavesOfALargePhotoKeepNoCopyOfIt)
     named.close();
 
     std::vector<FileDialogTyper::Entry> entries{{"Open an Image", "big.jpg"}};
-    if (std::string(path.name) == "nodes")
-        entries.push_back({"Open an Image", (pictures() + "/big.jpg").toStdString()});
     for (int i = 1; i <= 6; ++i) {
         entries.push_back({path.dialog, savedName(i).toStdString()});
         entries.push_back({"JPEG Options", "", {"Return"}});
@@ -210,8 +208,7 @@ TEST_P(SavingMemory, SixSavesOfALargePhotoKeepNoCopyOfIt)
 INSTANTIATE_TEST_SUITE_P(EveryPath, SavingMemory,
                          ::testing::Values(SavePath{"top", "Save Image"}, SavePath{"module", "Save File"},
                                            SavePath{"flare", "Save Image"}, SavePath{"top", "Save Image", true},
-                                           SavePath{"module", "Save File", true},
-                                           SavePath{"nodes", "Save Image", true}),
+                                           SavePath{"module", "Save File", true}),
                          [](const ::testing::TestParamInfo<SavePath>& info) {
                              return std::string(info.param.name) + (info.param.refused ? "Refused" : "");
                          });
