@@ -7,8 +7,8 @@ import TBase 1.0
 // "module" (Ctrl+Shift+S on the Image/Raw Adjust screen) or "flare" (Ctrl+S
 // in the light-flare editor). The photo "big.jpg" is opened through the open
 // dialog, then saved six times in a row, nothing changed between (the test
-// program types a new name each time and confirms the options box); log
-// lines as in SavingMemoryDriver.qml. Then Ctrl+Q.
+// program types a new name each time, confirms the options box and closes
+// each refusal's box); log lines as in SavingMemoryDriver.qml. Then Ctrl+Q.
 SavingMemoryDriver {
     id: mosarco
 

@@ -5,7 +5,10 @@ import TBase 1.0
 // close the welcome box, open the photo through the open dialog, watch it
 // being painted, then save it with Ctrl+Shift+S six times in a row, nothing
 // changed between (the test program types a new name each time and confirms
-// the options box), and quit with Ctrl+Q. After the painting and after each
+// the options box), and quit with Ctrl+Q. A save ends with the file written
+// ("e2e: saved big-<n>.jpg") or with the box that says it cannot be saved
+// ("e2e: save <n> refused: <details>", line breaks as " | "), which the test
+// program closes before the next try. After the painting and after each
 // save, once the program has been idle for a while, it logs its resident
 // memory as "e2e: resident <when> <MB>" ("painted", "save 1" … "save 6").
 // While it saves the driver looks at objects it found before and makes next
@@ -17,9 +20,8 @@ E2eDriver {
     steps: standalone ? memorySteps : []
 
     readonly property int saves: 6
-    // The saves written so far, and whether the last one failed.
+    // The saves written so far.
     property int written: 0
-    property bool failed: false
 
     function residentMB() {
         var match = /VmRSS:\s+(\d+)/.exec(TUtils.readString("/proc/self/status"))
@@ -41,20 +43,28 @@ E2eDriver {
         exporter.procDone.connect(function (reqTag, isSuccess, msg) {
             if (isSuccess)
                 ++written
-            else
-                failed = true
         })
     }
 
+    function refusalShown() {
+        var box = messageBox()
+        return box.visible && box._which === "cannotSaveFile"
+    }
+
     // One save: the keys (or the click, when keys is an item), then the
-    // count of written files grown by one.
+    // count of written files grown by one, or the refusal's box shown and
+    // closed by the test program.
     function saveWith(keys, count, next) {
+        var before = written
         var done = function () {
-            waitFor("save " + count, function () { return written >= count || failed }, function () {
-                if (failed)
-                    return fail("save " + count + " failed")
-                log("saved big-" + count + ".jpg")
-                logResident("save " + count, next)
+            waitFor("save " + count, function () { return written > before || refusalShown() }, function () {
+                if (!refusalShown()) {
+                    log("saved big-" + count + ".jpg")
+                    return logResident("save " + count, next)
+                }
+                log("save " + count + " refused: " + messageBox().detailedText.replace(/\n/g, " | "))
+                waitFor("refusal " + count + " closed", function () { return !messageBox().visible },
+                        function () { logResident("save " + count, next) })
             })
         }
         if (typeof keys !== "string") {

@@ -7,7 +7,7 @@
 // LostStepDriver.qml play the person; this side makes the photo, types into
 // the open dialog, plays the pointer and checks the run. Saving a large photo
 // six times in a row on each save path (MosarcoSavingMemoryDriver.qml) keeps
-// no copy of it.
+// no copy of it, whether the saves are written or refused.
 #include "E2eChecks.h"
 #include "FileDialogTyper.h"
 #include "NodeEditorPath.h"
@@ -203,22 +203,38 @@ namespace {
 
 struct SavePath
 {
-    const char* name;   // as the driver knows it
-    const char* dialog; // the title of the save dialog
+    const char* name;     // as the driver knows it
+    const char* dialog;   // the title of the save dialog
+    bool refused = false; // every save refused: odd ones into a folder that does not exist, even ones as .gif
 };
 
 class SavingMemory : public NodeEditorPath, public ::testing::WithParamInterface<SavePath>
 {
+protected:
+    QString savedName(int i) const
+    {
+        if (!GetParam().refused)
+            return pictures() + QString("/big-%1.jpg").arg(i);
+        return i % 2 ? pictures() + QString("/gone/big-%1.jpg").arg(i) : pictures() + QString("/big-%1.gif").arg(i);
+    }
+    static std::string refusal(int i)
+    {
+        return "save " + std::to_string(i) + " refused: This is usually due to corrupted image or the image format "
+               "is not supported by this program | "
+               + (i % 2 ? "The folder does not exist." : "The file name does not end in .jpg, .tif or .png.");
+    }
 };
 
 } // namespace
 
 // Six saves in a row of a 6000 x 6000 photo, nothing changed between, on
 // one save path: each renders a full-size image, and none stays behind once
-// it is written. Resident memory after the sixth save lies within one such
-// image (16-bit RGB) of the memory after the second: the light-flare
-// editor's preview shows each full-size result, and from the second save on
-// its two buffers both hold one.
+// it is written or refused. Resident memory after the sixth save lies within
+// one such image (16-bit RGB) of the memory after the second written one
+// (the light-flare editor's preview shows each full-size result, and from
+// the second save on its two buffers both hold one), or of the memory after
+// the first refused one. Each refusal's box says why and is closed before
+// the next try.
 TEST_P(SavingMemory, SixSavesOfALargePhotoKeepNoCopyOfIt)
 {
     const SavePath path = GetParam();
@@ -230,22 +246,33 @@ TEST_P(SavingMemory, SixSavesOfALargePhotoKeepNoCopyOfIt)
 
     std::vector<FileDialogTyper::Entry> entries{{"Open an Image", "big.jpg"}};
     for (int i = 1; i <= 6; ++i) {
-        entries.push_back({path.dialog, (pictures() + QString("/big-%1.jpg").arg(i)).toStdString()});
+        entries.push_back({path.dialog, savedName(i).toStdString()});
         entries.push_back({"JPEG Options", "", {"Return"}});
+        if (path.refused)
+            entries.push_back({"Warning", "", {"Escape"}});
     }
     FileDialogTyper dialogs(entries, pictures() + "/filedialog-");
     const zvtest::ProcessResult result = run("MosarcoSavingMemoryDriver.qml");
     dialogs.stop();
-    keepArtefacts(pictures(), QStringLiteral("saving-memory-") + path.name);
+    keepArtefacts(pictures(), QStringLiteral("saving-memory-") + path.name + (path.refused ? "-refused" : ""));
 
     ASSERT_FALSE(result.timedOut) << result.err;
     EXPECT_EQ(result.exitCode, 0) << result.err;
-    expectSteps(result.err, {"window", "module", "welcome closed", "opened 6000", "saved big-1.jpg",
-                             "saved big-6.jpg", "exit"});
     EXPECT_EQ(dialogs.typed(), int(entries.size())) << "every dialog and box is answered";
-    for (int i = 1; i <= 6; ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(readColour(pictures() + QString("/big-%1.jpg").arg(i)).size(), cv::Size(side, side));
+    if (path.refused) {
+        expectSteps(result.err, {"window", "module", "welcome closed", "opened 6000", "save 1 refused",
+                                 "save 6 refused", "exit"});
+        for (int i = 1; i <= 6; ++i)
+            EXPECT_TRUE(contains(result.err, "e2e: " + refusal(i))) << i;
+        for (int i = 1; i <= 6; ++i)
+            EXPECT_FALSE(QFileInfo::exists(savedName(i))) << i;
+    } else {
+        expectSteps(result.err, {"window", "module", "welcome closed", "opened 6000", "saved big-1.jpg",
+                                 "saved big-6.jpg", "exit"});
+        for (int i = 1; i <= 6; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(readColour(savedName(i)).size(), cv::Size(side, side));
+        }
     }
 
     std::vector<double> resident;
@@ -258,10 +285,14 @@ TEST_P(SavingMemory, SixSavesOfALargePhotoKeepNoCopyOfIt)
     RecordProperty("residentAfterFirstSaveMB", int(resident[0]));
     RecordProperty("residentAfterSixthSaveMB", int(resident[5]));
     const double imageMB = side * double(side) * 3 * 2 / (1024 * 1024);
-    EXPECT_LT(resident[5] - resident[1], imageMB) << "resident MB after each save:" << each;
+    const double baseline = path.refused ? resident[0] : resident[1];
+    EXPECT_LT(resident[5] - baseline, imageMB) << "resident MB after each save:" << each;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPath, SavingMemory,
                          ::testing::Values(SavePath{"top", "Save Image"}, SavePath{"module", "Save File"},
-                                           SavePath{"flare", "Save Image"}),
-                         [](const ::testing::TestParamInfo<SavePath>& info) { return std::string(info.param.name); });
+                                           SavePath{"flare", "Save Image"}, SavePath{"top", "Save Image", true},
+                                           SavePath{"module", "Save File", true}),
+                         [](const ::testing::TestParamInfo<SavePath>& info) {
+                             return std::string(info.param.name) + (info.param.refused ? "Refused" : "");
+                         });
