@@ -151,13 +151,17 @@ bool THistoryDiskStore::put(int key, const cv::Mat& pixels)
     m_pendingBytes += slot.bytes;
     m_slots.insert(key, slot);
     const QString path = slot.path;
-    m_writer.start([this, key, path, pixels] { write(key, path, pixels); });
+    // A copy of its own, handed on to write(): a captured const reference
+    // would stay a const copy in the task until the pool deletes it.
+    m_writer.start([this, key, path, toWrite = pixels]() mutable { write(key, path, std::move(toWrite)); });
     return true;
 }
 
-void THistoryDiskStore::write(int key, const QString& path, const cv::Mat& pixels)
+void THistoryDiskStore::write(int key, const QString& path, cv::Mat pixels)
 {
     const int error = writePixels(path, pixels);
+    const qint64 bytes = qint64(pixels.total()) * qint64(pixels.elemSize());
+    pixels.release();
     QMutexLocker lock(&m_mutex);
     const auto slot = m_slots.find(key);
     if (slot == m_slots.end()) { // let go of while written
@@ -170,7 +174,7 @@ void THistoryDiskStore::write(int key, const QString& path, const cv::Mat& pixel
         m_diskFull = m_diskFull || error == ENOSPC || error == EDQUOT;
         warnUnwritable(path, QString::fromLocal8Bit(std::strerror(error)));
     }
-    m_pendingBytes -= qint64(pixels.total()) * qint64(pixels.elemSize());
+    m_pendingBytes -= bytes;
     m_writeDone.wakeAll();
 }
 

@@ -80,7 +80,9 @@ private:
     // The slot's file was written and is gone or cut short since.
     static bool damaged(const Slot& slot);
     bool writtenButDamaged(int key) const;
-    void write(int key, const QString& path, const cv::Mat& pixels);
+    // Lets go of its pixels before the write counts as done, so a waiter
+    // that then drops the last other copy frees them.
+    void write(int key, const QString& path, cv::Mat pixels);
     void warnUnwritable(const QString& path, const QString& reason);
 
     std::shared_ptr<THistoryCacheFolder> m_folder;
