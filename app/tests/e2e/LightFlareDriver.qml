@@ -107,7 +107,7 @@ E2eDriver {
         var scroll = scrollViewOf(item)
         if (!scroll || inside(item, scroll.viewport))
             return then()
-        input("wheel " + screenPoint(scroll.viewport, scroll.viewport.width / 2, scroll.viewport.height / 2) + " 5")
+        wheelDown(scroll, 5)
         waitShownIn(scroll, item, name + " shown", then)
     }
 
