@@ -1,0 +1,195 @@
+import QtQuick 2.5
+import Qt.labs.settings 1.0
+import TBase 1.0
+
+// Test root that changes a slider of an effect module without an undo step
+// and then tries to leave or to open another photo. The photo chelsea.png of
+// the picture folder is opened; in the node-editor edition the chooser card
+// named in the settings group "e2eUnsaved" is clicked. The slider (in the
+// named panel, opened first) is changed by `amount` wheel turns down over it,
+// or by focusing it with Shift+Tab from its number field and pressing Left
+// `amount` times. Then each try of the plan ("<how>:<answer>" separated by
+// blanks): how is ctrlq, close (the window's close, as a window manager asks
+// it), menu (File > Exit) or open (Ctrl+O); the answer (cancel, no, yes, or
+// none for no question) is typed by the test program, which also answers the
+// save and open dialogs. Each question logs "asked <text>"; each save
+// "saved"; a try that ends the program waits for it to end by itself.
+E2eDriver {
+    id: unsaved
+
+    readonly property bool nodeEditor: tAppDelegate.getAppName() === "Filter Mosarco"
+    property var topLevel: null
+    property var plan: []
+
+    steps: changeSteps
+    findStart: function () { return nodeEditor ? findTopLevel() : findEntry(main.contentItem) }
+
+    Settings {
+        id: path
+        category: "e2eUnsaved"
+        property string card: ""
+        property string panel: ""
+        property string slider: ""
+        property string change: "wheel"
+        property int amount: 3
+        property string plan: ""
+    }
+
+    function slider() {
+        return findChild(findChild(entry, path.slider), "slider")
+    }
+
+    function changeByWheel(next) {
+        var s = slider()
+        input("wheel " + screenPoint(s, s.width / 2, s.height / 2) + " " + path.amount)
+        changed(s, next)
+    }
+
+    function changeByKeys(next) {
+        var s = slider()
+        var field = findChild(findChild(entry, path.slider), "textField")
+        clickOn(field)
+        waitFor("field focused", function () { return field.activeFocus }, function () {
+            pressKeys("shift+Tab")
+            waitFor("slider focused", function () { return s.activeFocus }, function () {
+                var keys = []
+                for (var i = 0; i < path.amount; ++i)
+                    keys.push("Left")
+                pressKeys(keys.join(" "))
+                changed(s, next)
+            })
+        })
+    }
+
+    // Goes on once the slider moved `amount` steps' worth and the effect is idle.
+    function changed(s, next) {
+        var before = s.value
+        var undos = entry.teffect.getNumUndos()
+        var last = NaN
+        waitSettledThen("changed", function () {
+            if (entry.teffect.getNumUndos() !== undos)
+                return fail("the change recorded an undo step")
+            log("changed " + path.slider + " " + before.toFixed(2) + " -> " + s.value.toFixed(2))
+            grab("changed", next)
+        }, function () {
+            var still = s.value === last
+            last = s.value
+            return still && s.value !== before
+        })
+    }
+
+    function fileMenuExit() {
+        var menu = entry.mainMenu.menus[0]
+        var exit = menu.items[menu.items.length - 1]
+        clickOn(menu.__visualItem)
+        waitFor("File menu", popupHeldStill(menu, function () { return !!exit.__visualItem }), function () {
+            clickOn(exit.__visualItem)
+        })
+    }
+
+    function startTry(how) {
+        log("try " + how)
+        if (how === "ctrlq")
+            pressKeysInMain("ctrl+q", function () {})
+        else if (how === "open")
+            pressKeysInMain("ctrl+o", function () {})
+        else if (how === "close")
+            input("close-main " + main.title)
+        else if (how === "menu")
+            fileMenuExit()
+        else
+            fail("no way to try " + how)
+    }
+
+    // The open dialog the try ends in: shown, then cancelled by the test program.
+    function openDialogThen(next) {
+        var dialog = main.globalActions.fileDialog
+        waitFor("open dialog", function () { return dialog.visible }, function () {
+            log("open dialog")
+            waitFor("open dialog closed", function () { return !dialog.visible }, next)
+        })
+    }
+
+    function savedThen(next) {
+        var exporter = findChild(entry, "imageExport")
+        var handler = function (reqTag, isSuccess, msg) {
+            exporter.procDone.disconnect(handler)
+            if (!isSuccess)
+                return fail("save " + msg)
+            log("saved")
+            next()
+        }
+        exporter.procDone.connect(handler)
+    }
+
+    function nextTry() {
+        if (plan.length === 0)
+            return fail("the plan ended with the program open")
+        var parts = plan.shift().split(":")
+        var how = parts[0], answer = parts[1]
+        var opening = how === "open"
+        var after = opening ? function () { openDialogThen(nextTry) } : awaitQuit
+        startTry(how)
+        if (answer === "none") {
+            if (!opening)
+                log("left without a question")
+            return after()
+        }
+        var which = opening ? "imageChanged" : "exitWarning"
+        var box = messageBox()
+        waitFor(which + " question", function () { return box.visible && box._which === which }, function () {
+            log("asked " + box.text)
+            log(answer)
+            if (answer === "yes")
+                savedThen(after)
+            waitFor("answered", function () { return !box.visible }, function () {
+                if (answer === "no")
+                    return after()
+                if (answer !== "cancel")
+                    return
+                waitSettledThen("kept", function () {
+                    log("kept")
+                    nextTry()
+                }, function () { return entry.actions.shouldShowExitWarning() })
+            })
+        })
+    }
+
+    readonly property var changeSteps: [
+        function () {
+            topLevel = findTopLevel()
+            plan = path.plan.split(" ")
+            closeWelcome(nextStep)
+        },
+        function () {
+            var width = TUtils.tsmatSize(topLevel.output).width
+            main.globalActions.newProject(TUtils.stringToUrl(folder + "/chelsea.png"))
+            waitSettledThen("opened", nextStep, function () {
+                return TUtils.tsmatSize(topLevel.output).width !== width
+                    && (nodeEditor || inputWidth() === TUtils.tsmatSize(topLevel.output).width)
+            })
+        },
+        function () {
+            if (nodeEditor)
+                openCard(topLevel, path.card, nextStep)
+            else
+                nextStep()
+        },
+        function () {
+            entry.actions.actShowEditing.checked = true
+            if (path.panel !== "")
+                findChild(entry, path.panel).state = "expanded"
+            var s = slider()
+            if (!s)
+                return fail("no slider " + path.slider)
+            waitSettledThen("slider shown", function () {
+                log("window " + main.width + " " + main.height)
+                if (path.change === "wheel")
+                    changeByWheel(nextStep)
+                else
+                    changeByKeys(nextStep)
+            }, function () { return s.visible && s.width > 0 })
+        },
+        nextTry
+    ]
+}
