@@ -35,8 +35,13 @@ E2eDriver {
         property string plan: ""
     }
 
+    // The named slider row as shown, and its parts.
+    function sliderPart(name) {
+        return findChild(findShown(entry, path.slider), name)
+    }
+
     function slider() {
-        return findChild(findChild(entry, path.slider), "slider")
+        return sliderPart("slider")
     }
 
     function changeByWheel(next) {
@@ -47,7 +52,7 @@ E2eDriver {
 
     function changeByKeys(next) {
         var s = slider()
-        var field = findChild(findChild(entry, path.slider), "textField")
+        var field = sliderPart("textField")
         clickOn(field)
         waitFor("field focused", function () { return field.activeFocus }, function () {
             pressKeys("shift+Tab")
@@ -78,27 +83,27 @@ E2eDriver {
         })
     }
 
-    function fileMenuExit() {
+    function fileMenuExit(then) {
         var menu = entry.mainMenu.menus[0]
         var exit = menu.items[menu.items.length - 1]
         clickOn(menu.__visualItem)
         waitFor("File menu", popupHeldStill(menu, function () { return !!exit.__visualItem }), function () {
             clickOn(exit.__visualItem)
+            then()
         })
     }
 
-    function startTry(how) {
+    // Makes the try; `then` runs once its input has gone out.
+    function startTry(how, then) {
         log("try " + how)
-        if (how === "ctrlq")
-            pressKeysInMain("ctrl+q", function () {})
-        else if (how === "open")
-            pressKeysInMain("ctrl+o", function () {})
-        else if (how === "close")
-            input("close-main " + main.title)
-        else if (how === "menu")
-            fileMenuExit()
-        else
-            fail("no way to try " + how)
+        if (how === "ctrlq" || how === "open")
+            return pressKeysInMain(how === "ctrlq" ? "ctrl+q" : "ctrl+o", then)
+        if (how === "menu")
+            return fileMenuExit(then)
+        if (how !== "close")
+            return fail("no way to try " + how)
+        input("close-main " + main.title)
+        then()
     }
 
     // The open dialog the try ends in: shown, then cancelled by the test program.
@@ -122,20 +127,10 @@ E2eDriver {
         exporter.procDone.connect(handler)
     }
 
-    function nextTry() {
-        if (plan.length === 0)
-            return fail("the plan ended with the program open")
-        var parts = plan.shift().split(":")
-        var how = parts[0], answer = parts[1]
-        var opening = how === "open"
-        var after = opening ? function () { openDialogThen(nextTry) } : awaitQuit
-        startTry(how)
-        if (answer === "none") {
-            if (!opening)
-                log("left without a question")
-            return after()
-        }
-        var which = opening ? "imageChanged" : "exitWarning"
+    // The question `which` shown and answered by the test program: Cancel
+    // keeps the change and goes on with the plan, the other answers go on
+    // with `after` (Yes once the save has ended).
+    function answeredThen(which, answer, after) {
         var box = messageBox()
         waitFor(which + " question", function () { return box.visible && box._which === which }, function () {
             log("asked " + box.text)
@@ -155,6 +150,21 @@ E2eDriver {
         })
     }
 
+    function nextTry() {
+        if (plan.length === 0)
+            return fail("the plan ended with the program open")
+        var parts = plan.shift().split(":")
+        var how = parts[0], answer = parts[1]
+        var opening = how === "open"
+        var after = opening ? function () { openDialogThen(nextTry) } : awaitQuit
+        if (answer === "none") {
+            if (!opening)
+                log("left without a question")
+            return startTry(how, after)
+        }
+        startTry(how, function () { answeredThen(opening ? "imageChanged" : "exitWarning", answer, after) })
+    }
+
     readonly property var changeSteps: [
         function () {
             topLevel = findTopLevel()
@@ -162,6 +172,9 @@ E2eDriver {
             closeWelcome(nextStep)
         },
         function () {
+            // The editing panel: the gallery's thumbnails would keep the effect busy.
+            if (!nodeEditor)
+                entry.actions.actShowEditing.checked = true
             var width = TUtils.tsmatSize(topLevel.output).width
             main.globalActions.newProject(TUtils.stringToUrl(folder + "/chelsea.png"))
             waitSettledThen("opened", nextStep, function () {
@@ -179,16 +192,16 @@ E2eDriver {
             entry.actions.actShowEditing.checked = true
             if (path.panel !== "")
                 findChild(entry, path.panel).state = "expanded"
-            var s = slider()
-            if (!s)
-                return fail("no slider " + path.slider)
-            waitSettledThen("slider shown", function () {
+            waitSettledThen("slider " + path.slider, function () {
                 log("window " + main.width + " " + main.height)
                 if (path.change === "wheel")
                     changeByWheel(nextStep)
                 else
                     changeByKeys(nextStep)
-            }, function () { return s.visible && s.width > 0 })
+            }, function () {
+                var s = slider()
+                return s && s.width > 0
+            })
         },
         nextTry
     ]

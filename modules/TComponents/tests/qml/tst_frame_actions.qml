@@ -325,7 +325,7 @@ TestShell {
 
         // Parameters written without an undo point, as a wheel turn or a key
         // on a slider writes them, against the undo step and the last save.
-        function test_a_change_without_an_undo_point_is_unsaved_until_saved() {
+        function test_unsaved_parameters_without_an_undo_point_until_saved() {
             load(ZnAppDelegate.Standalone)
             giveImage()
             var steps = [
@@ -358,7 +358,7 @@ TestShell {
             compare(shell.quitCalls, 0)
         }
 
-        function test_exit_asks_after_a_change_without_an_undo_point() {
+        function test_unsaved_change_makes_exit_ask() {
             load(ZnAppDelegate.Standalone)
             giveImage()
             effect.opacity = 0.4
