@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 
 #include <cstdlib>
 #include <cstring>
@@ -44,8 +45,12 @@ QRect windowGeometry(const std::string& window)
 
 std::string windowNamed(const std::string& name)
 {
-    const std::string pattern = "^" + QRegularExpression::escape(QString::fromStdString(name)).toStdString() + "$";
-    return firstLine(xdotool({"search", "--onlyvisible", "--name", pattern}));
+    const QStringList shown = QString::fromStdString(xdotool({"search", "--onlyvisible", "--name", "."})).split('\n');
+    for (const QString& window : shown) {
+        if (!window.isEmpty() && firstLine(xdotool({"getwindowname", window.toStdString()})) == name)
+            return window.toStdString();
+    }
+    return {};
 }
 
 bool closeWindow(const std::string& window)
