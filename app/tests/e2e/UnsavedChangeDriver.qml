@@ -102,7 +102,7 @@ E2eDriver {
             return fileMenuExit(then)
         if (how !== "close")
             return fail("no way to try " + how)
-        input("close-main " + main.title)
+        input("close-main")
         then()
     }
 

@@ -43,11 +43,11 @@ QRect windowGeometry(const std::string& window)
     return QRect(value("X"), value("Y"), value("WIDTH"), value("HEIGHT"));
 }
 
-std::string windowNamed(const std::string& name)
+std::string windowNamedFrom(const std::string& start)
 {
     const QStringList shown = QString::fromStdString(xdotool({"search", "--onlyvisible", "--name", "."})).split('\n');
     for (const QString& window : shown) {
-        if (!window.isEmpty() && firstLine(xdotool({"getwindowname", window.toStdString()})) == name)
+        if (!window.isEmpty() && firstLine(xdotool({"getwindowname", window.toStdString()})).rfind(start, 0) == 0)
             return window.toStdString();
     }
     return {};

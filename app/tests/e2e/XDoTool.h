@@ -16,8 +16,8 @@ std::string firstLine(const std::string& output);
 // A window's frame on the screen, from xdotool's shell form ("X=…").
 QRect windowGeometry(const std::string& window);
 
-// The first shown window whose name is exactly that text, empty when none.
-std::string windowNamed(const std::string& name);
+// The first shown window whose name starts with that text, empty when none.
+std::string windowNamedFrom(const std::string& start);
 
 // Asks the window to close as a window manager's close button does (its
 // WM_DELETE_WINDOW protocol); false when the message could not be sent.

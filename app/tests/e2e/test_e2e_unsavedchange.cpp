@@ -120,10 +120,11 @@ TEST_P(UnsavedChange, EveryWayOutAsksOnce)
     {
         ZvProcess process(row.program, {row.program});
         env.apply(process, "UnsavedChangeDriver.qml");
-        // The window's close: the message a window manager sends.
-        PointerPlayer pointer([](const std::string& command) {
-            if (command.rfind("close-main ", 0) == 0)
-                closeWindow(windowNamed(command.substr(11)));
+        // The window's close: the message a window manager sends to the
+        // window whose title starts with the application's name.
+        PointerPlayer pointer([&row](const std::string& command) {
+            if (command == "close-main")
+                closeWindow(windowNamedFrom(row.application));
         });
         ASSERT_TRUE(process.start());
         result = process.wait(600000);
