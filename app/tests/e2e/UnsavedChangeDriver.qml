@@ -102,7 +102,8 @@ E2eDriver {
             return fileMenuExit(then)
         if (how !== "close")
             return fail("no way to try " + how)
-        input("close-main")
+        // A point of the window's menu bar, which no box covers.
+        input("close-main " + Math.round(main.x + 4) + " " + Math.round(main.y + 4))
         then()
     }
 

@@ -4,7 +4,6 @@
 
 #include <QRegularExpression>
 #include <QString>
-#include <QStringList>
 
 #include <cstdlib>
 #include <cstring>
@@ -43,14 +42,12 @@ QRect windowGeometry(const std::string& window)
     return QRect(value("X"), value("Y"), value("WIDTH"), value("HEIGHT"));
 }
 
-std::string windowNamedFrom(const std::string& start)
+std::string windowAt(int x, int y)
 {
-    const QStringList shown = QString::fromStdString(xdotool({"search", "--onlyvisible", "--name", "."})).split('\n');
-    for (const QString& window : shown) {
-        if (!window.isEmpty() && firstLine(xdotool({"getwindowname", window.toStdString()})).rfind(start, 0) == 0)
-            return window.toStdString();
-    }
-    return {};
+    const QString shell = QString::fromStdString(
+        xdotool({"mousemove", "--sync", std::to_string(x), std::to_string(y), "getmouselocation", "--shell"}));
+    const QRegularExpressionMatch m = QRegularExpression("^WINDOW=(\\d+)$", QRegularExpression::MultilineOption).match(shell);
+    return m.hasMatch() ? m.captured(1).toStdString() : std::string();
 }
 
 bool closeWindow(const std::string& window)

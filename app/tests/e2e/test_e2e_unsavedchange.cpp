@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 #include <opencv2/core.hpp>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -120,11 +121,12 @@ TEST_P(UnsavedChange, EveryWayOutAsksOnce)
     {
         ZvProcess process(row.program, {row.program});
         env.apply(process, "UnsavedChangeDriver.qml");
-        // The window's close: the message a window manager sends to the
-        // window whose title starts with the application's name.
-        PointerPlayer pointer([&row](const std::string& command) {
-            if (command == "close-main")
-                closeWindow(windowNamedFrom(row.application));
+        // The window's close ("close-main x y", a point of the window): the
+        // message a window manager sends.
+        PointerPlayer pointer([](const std::string& command) {
+            int x = 0, y = 0;
+            if (std::sscanf(command.c_str(), "close-main %d %d", &x, &y) == 2)
+                closeWindow(windowAt(x, y));
         });
         ASSERT_TRUE(process.start());
         result = process.wait(600000);
