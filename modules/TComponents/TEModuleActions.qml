@@ -8,7 +8,9 @@ import "qrc:/TBase/Jsutils.js" as JS
 
 // The commands of one effect module's screen, its save sequence and the test
 // for unsaved changes. Changes count as saved only once the export of a
-// confirmed save has succeeded; a failed export leaves them unsaved. An exit
+// confirmed save has succeeded; a failed export leaves them unsaved. Unsaved
+// is an undo step since the save, or parameters that neither the current
+// undo step nor the save hold (a wheel or key change records no step). An exit
 // attempt (Yes to the exit warning) ends with its export or when the user
 // drops out of the save dialogs; the exit flags are reset then, but never while
 // the output of a host-mode Apply is still awaited.
@@ -20,6 +22,9 @@ Item {
     property var imPreview: null
     property var imExport
     property int numUndosAtLastSave: 1
+    // The preset text of a save that held a change since its undo step; ""
+    // when the save held the undo step itself.
+    property string changeAtLastSave: ""
     property string splitViewMode: "single.view.overlap"
     property bool _bActionWillExitModule: false
     property bool _bActionWillExitApp: false
@@ -252,7 +257,8 @@ Item {
     }
 
     function shouldShowExitWarning() {
-        var result = !!teffect && teffect.hasUndoHistory() && undoHistorySinceLastSave() && imageLoaded()
+        var result = !!teffect && teffect.hasUndoHistory()
+                && (undoHistorySinceLastSave() || changeSinceLastSave()) && imageLoaded()
         dlog("shouldShowExitWarning " + result)
         return result
     }
@@ -260,6 +266,14 @@ Item {
     function undoHistorySinceLastSave() {
         dlog("undoHistorySinceLastSave " + teffect.getNumUndos() + " > " + numUndosAtLastSave)
         return teffect.getNumUndos() > numUndosAtLastSave
+    }
+
+    // Parameters the save did not hold: those of the save's change when it
+    // held one, else those of the current undo step.
+    function changeSinceLastSave() {
+        var result = changeAtLastSave !== "" ? p.changeText() !== changeAtLastSave : teffect.hasChangeSinceUndoPoint()
+        dlog("changeSinceLastSave " + result)
+        return result
     }
 
     function imageLoaded() {
@@ -273,6 +287,14 @@ Item {
     function updateNumUndosAtLastSave() {
         dlog("updateNumUndosAtLastSave " + teffect.getNumUndos())
         numUndosAtLastSave = teffect.getNumUndos()
+        changeAtLastSave = p.changeText()
+    }
+
+    // A newly opened image: its first undo step counts as saved.
+    function markOpened() {
+        dlog("markOpened")
+        numUndosAtLastSave = 1
+        changeAtLastSave = ""
     }
 
     // The frame: the output of an Apply has arrived.
@@ -288,8 +310,10 @@ Item {
     // The frame: the export has ended. A success makes the confirmed save count.
     function exportDone(isSuccess) {
         dlog("exportDone " + isSuccess)
-        if (isSuccess && p.numUndosAtConfirm >= 0)
+        if (isSuccess && p.numUndosAtConfirm >= 0) {
             numUndosAtLastSave = p.numUndosAtConfirm
+            changeAtLastSave = p.changeAtConfirm
+        }
         p.numUndosAtConfirm = -1
     }
 
@@ -316,6 +340,12 @@ Item {
         property bool applyOutputPending: false
         // The undo count when the options were confirmed; -1 while no save runs.
         property int numUndosAtConfirm: -1
+        property string changeAtConfirm: ""
+
+        // The preset text while the parameters differ from the undo step's, else "".
+        function changeText() {
+            return teffect.hasChangeSinceUndoPoint() ? TUtils.presetToString(teffect.getPreset()) : ""
+        }
 
         function startSaveAs() {
             saveFilePath = tAppDelegate.getSaveFileName(znMain.fileName, TUtils.urlToLocalFilePath(mainSettings.savePath),
@@ -339,6 +369,7 @@ Item {
             dlog("confirmOptions " + saveFilePath)
             saveImage(saveFilePath)
             numUndosAtConfirm = teffect.getNumUndos()
+            changeAtConfirm = changeText()
             globalActions.onExitSaveImageDialogDetermineNextProgramState()
         }
 

@@ -317,7 +317,7 @@ Item {
         function opened(imageUrl) {
             var actions = _top.moduleActions()
             if (actions)
-                actions.numUndosAtLastSave = 1
+                actions.markOpened()
             znMain.fileName = TUtils.urlToFileName(imageUrl)
         }
 

@@ -301,6 +301,15 @@ void TEffect::setUndoPointImp(const QVariantMap& entry)
     announceUndoFlags(couldUndo, couldRedo);
 }
 
+bool TEffect::hasChangeSinceUndoPoint() const
+{
+    if (m_undoPosition < 0)
+        return false;
+    const QVariantMap entry = m_undoHistory.at(m_undoPosition);
+    return entry.value(kState).toMap().value(QStringLiteral("params")).toMap() != params()
+           || entry.value(kTree).toList() != treePreset();
+}
+
 void TEffect::clearUndoHistory()
 {
     const bool couldUndo = canUndo();

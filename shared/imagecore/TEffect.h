@@ -152,6 +152,9 @@ public:
     // The number of history entries; at least one entry.
     Q_INVOKABLE int getNumUndos() const { return m_undoHistory.size(); }
     Q_INVOKABLE bool hasUndoHistory() const { return !m_undoHistory.isEmpty(); }
+    // Whether the parameters or the layers differ from those of the current
+    // undo entry: a change no undo point has recorded (false without history).
+    Q_INVOKABLE bool hasChangeSinceUndoPoint() const;
 
     // "" on success, else an error text ("class mismatch: <expected> <given>",
     // "not a preset of this effect") and nothing changes. Changed parameters

@@ -453,6 +453,30 @@ Window {
         waitShownIn(scroll, item, name + " shown", then)
     }
 
+    // The chooser's card of that text clicked on the top-level screen
+    // topLevel; then the module screen it opens is the entry.
+    function openCard(topLevel, text, then) {
+        var list = findChild(topLevel, "rightPanel").moduleListView
+        var index = -1
+        for (var i = 0; i < list.model.count; ++i) {
+            if (list.model.get(i).displayText === text)
+                index = i
+        }
+        if (index < 0)
+            return fail("no card " + text)
+        list.positionViewAtIndex(index, 0) // ListView.Beginning
+        waitFor("card shown", function () { return list.itemAtIndex(index) !== null }, function () {
+            clickOn(findChild(list.itemAtIndex(index), "card"))
+            waitFor("module screen", function () { return main.currentEffect() !== null }, function () {
+                entry = findEntry(main.contentItem)
+                if (!entry)
+                    return fail("no module screen")
+                log("module " + text)
+                then()
+            })
+        })
+    }
+
     // The chooser's Lumora card clicked on the top-level screen; then the
     // Lumora screen is the entry.
     function openLumora(then) {

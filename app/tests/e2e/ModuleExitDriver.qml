@@ -35,26 +35,8 @@ E2eDriver {
             main.globalActions.newProject(TUtils.stringToUrl(folder + "/chelsea.png"))
             waitFor("opened", function () { return TUtils.tsmatSize(topLevel.output).width > 0 }, nextStep)
         },
+        function () { openCard(topLevel, path.card, nextStep) },
         function () {
-            var list = findChild(topLevel, "rightPanel").moduleListView
-            var index = -1
-            for (var i = 0; i < list.model.count; ++i) {
-                if (list.model.get(i).displayText === path.card)
-                    index = i
-            }
-            if (index < 0)
-                return fail("no card " + path.card)
-            list.positionViewAtIndex(index, 0) // ListView.Beginning
-            waitFor("card shown", function () { return list.itemAtIndex(index) !== null }, function () {
-                clickOn(findChild(list.itemAtIndex(index), "card"))
-                waitFor("module screen", function () { return main.currentEffect() !== null }, nextStep)
-            })
-        },
-        function () {
-            entry = findEntry(main.contentItem)
-            if (!entry)
-                return fail("no module screen")
-            log("module " + path.card)
             entry.actions.actShowEditing.checked = true
             if (path.panel !== "")
                 findChild(entry, path.panel).state = "expanded"

@@ -5,6 +5,11 @@
 #include <QRegularExpression>
 #include <QString>
 
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <xcb/xcb.h>
+
 namespace {
 
 constexpr int toolTimeoutMs = 20000;
@@ -35,4 +40,35 @@ QRect windowGeometry(const std::string& window)
         return m.hasMatch() ? m.captured(1).toInt() : 0;
     };
     return QRect(value("X"), value("Y"), value("WIDTH"), value("HEIGHT"));
+}
+
+std::string windowAt(int x, int y)
+{
+    const QString shell = QString::fromStdString(
+        xdotool({"mousemove", "--sync", std::to_string(x), std::to_string(y), "getmouselocation", "--shell"}));
+    const QRegularExpressionMatch m = QRegularExpression("^WINDOW=(\\d+)$", QRegularExpression::MultilineOption).match(shell);
+    return m.hasMatch() ? m.captured(1).toStdString() : std::string();
+}
+
+bool closeWindow(const std::string& window)
+{
+    if (window.empty())
+        return false;
+    std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> c(xcb_connect(nullptr, nullptr), &xcb_disconnect);
+    if (xcb_connection_has_error(c.get()))
+        return false;
+    const auto atom = [&](const char* name) {
+        std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+            xcb_intern_atom_reply(c.get(), xcb_intern_atom(c.get(), 0, std::strlen(name), name), nullptr), &std::free);
+        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    };
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = xcb_window_t(std::stoul(window));
+    event.type = atom("WM_PROTOCOLS");
+    event.data.data32[0] = atom("WM_DELETE_WINDOW");
+    event.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(c.get(), 0, event.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
+    return xcb_flush(c.get()) > 0;
 }

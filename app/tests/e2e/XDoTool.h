@@ -15,3 +15,11 @@ std::string firstLine(const std::string& output);
 
 // A window's frame on the screen, from xdotool's shell form ("X=…").
 QRect windowGeometry(const std::string& window);
+
+// The top-level window under the screen point (the pointer is moved there),
+// empty when none.
+std::string windowAt(int x, int y);
+
+// Asks the window to close as a window manager's close button does (its
+// WM_DELETE_WINDOW protocol); false when the message could not be sent.
+bool closeWindow(const std::string& window);

@@ -260,6 +260,39 @@ TEST(EffectUndo, TheLayerTreeTravelsWithPresetsAndUndo)
     EXPECT_EQ(layers(effect), QStringList()) << "undo goes back to the first entry, which had no layers";
 }
 
+TEST(EffectUndo, AChangeSinceTheUndoPointIsOneOfParametersOrLayers)
+{
+    TEFactory::registerClass("TUndoLayer", createTUndoLayer, createNoWorker, {}, true);
+    TUndoEffect effect;
+    TTreeNode* layer = nullptr;
+    struct Step
+    {
+        const char* what;
+        std::function<void()> run;
+        bool changed;
+    };
+    const Step steps[] = {
+        {"no history", [] {}, false},
+        {"a first point", [&] { effect.setUndoPoint(); }, false},
+        {"a parameter written without a point", [&] { effect.setgain(0.8f); }, true},
+        {"the value written back", [&] { effect.setgain(0.5f); }, false},
+        {"a state is no parameter", [&] { effect.setShowPainting(true); }, false},
+        {"a base parameter", [&] { effect.setOpacity(0.4f); }, true},
+        {"a point records it", [&] { effect.setUndoPoint(); }, false},
+        {"a layer added", [&] { layer = effect.rootNode()->insertChild(0, "TUndoLayer"); }, true},
+        {"a point records the layer", [&] { effect.setUndoPoint(); }, false},
+        {"a layer's parameter", [&] { layer->setParamValue<float>("amount", 0.3f); }, true},
+        {"undo installs the entry before", [&] { effect.undo(); }, false},
+        {"redo installs the entry after", [&] { effect.redo(); }, false},
+        {"a change after an undo", [&] { effect.undo(); effect.setgain(0.1f); }, true},
+        {"the history cleared", [&] { effect.clearUndoHistory(); }, false},
+    };
+    for (const Step& step : steps) {
+        step.run();
+        EXPECT_EQ(effect.hasChangeSinceUndoPoint(), step.changed) << step.what;
+    }
+}
+
 TEST(EffectUndo, TheFrameReachesTheApiFromQml)
 {
     qmlRegisterType<TUndoEffect>("ZvUndoTest", 1, 0, "TUndoEffect");

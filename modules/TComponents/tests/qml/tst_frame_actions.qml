@@ -309,6 +309,67 @@ TestShell {
             verify(actions.shouldShowExitWarning())
         }
 
+        // A save through the PNG options, ended by the export with `ok`;
+        // `during` runs while the export is under way.
+        function saveAs(ok, during) {
+            shell.appDelegate.nextSaveFileName = "/tmp/out.png"
+            actions.actSaveAs.trigger()
+            optionDialog("tSavePngDialog").okClicked()
+            optionDialog("tSavePngDialog").visible = false
+            if (during)
+                during()
+            wait(20)
+            findChild(entry, "imageExport").procDone("export", ok, ok ? "" : "cannot write")
+            shell.messageDialog.visible = false
+        }
+
+        // Parameters written without an undo point, as a wheel turn or a key
+        // on a slider writes them, against the undo step and the last save.
+        function test_unsaved_parameters_without_an_undo_point_until_saved() {
+            load(ZnAppDelegate.Standalone)
+            giveImage()
+            var steps = [
+                { what: "a change since the undo step", run: function () { effect.opacity = 0.4 }, unsaved: true },
+                { what: "the undo step's value again", run: function () { effect.opacity = 1 }, unsaved: false },
+                { what: "a failed save of a change", run: function () { effect.opacity = 0.4; saveAs(false) },
+                  unsaved: true },
+                { what: "a saved change", run: function () { saveAs(true) }, unsaved: false },
+                { what: "another change after the save", run: function () { effect.opacity = 0.3 }, unsaved: true },
+                { what: "the saved value again", run: function () { effect.opacity = 0.4 }, unsaved: false },
+                { what: "the undo step's value, which the save did not hold", run: function () { effect.opacity = 1 },
+                  unsaved: true },
+                { what: "a change while the export runs",
+                  run: function () { effect.opacity = 0.6; saveAs(true, function () { effect.opacity = 0.7 }) },
+                  unsaved: true },
+                { what: "the top-level save of the screen's state",
+                  run: function () { actions.updateNumUndosAtLastSave() }, unsaved: false },
+                { what: "an undo step of the saved change", run: function () { effect.setUndoPoint() },
+                  unsaved: true },
+                { what: "a save of the undo step", run: function () { saveAs(true) }, unsaved: false },
+                { what: "a change after it", run: function () { effect.opacity = 0.2 }, unsaved: true },
+                { what: "that change saved", run: function () { saveAs(true) }, unsaved: false },
+                { what: "a change left unsaved", run: function () { effect.opacity = 0.5 }, unsaved: true },
+                { what: "a new image opened", run: function () { giveImage(); actions.markOpened() }, unsaved: false }
+            ]
+            for (var i = 0; i < steps.length; ++i) {
+                steps[i].run()
+                compare(actions.shouldShowExitWarning(), steps[i].unsaved, steps[i].what)
+            }
+            compare(shell.quitCalls, 0)
+        }
+
+        function test_unsaved_change_makes_exit_ask() {
+            load(ZnAppDelegate.Standalone)
+            giveImage()
+            effect.opacity = 0.4
+            var warnings = shell.messageDialog.exitWarnings
+            actions.actCancel.trigger()
+            compare(shell.messageDialog.exitWarnings, warnings + 1, "the exit warning shows")
+            compare(finishedSpy.count, 0, "the module stays")
+            compare(effect.getNumUndos(), 1, "the question adds no undo step")
+            shell.messageDialog.visible = false
+        }
+
         function test_cancelled_save_dialog_ends_the_exit_attempt() {
             load(ZnAppDelegate.Standalone)
             giveImage()

@@ -16,6 +16,9 @@ Item {
         function updateNumUndosAtLastSave() {
             recorded++
         }
+        function markOpened() {
+            numUndosAtLastSave = 1
+        }
     }
     property QtObject settings: QtObject {
         objectName: "fakeModuleSettings"
