@@ -292,7 +292,8 @@ TEST_P(SavingMemory, SixSavesOfALargePhotoKeepNoCopyOfIt)
 INSTANTIATE_TEST_SUITE_P(EveryPath, SavingMemory,
                          ::testing::Values(SavePath{"top", "Save Image"}, SavePath{"module", "Save File"},
                                            SavePath{"flare", "Save Image"}, SavePath{"top", "Save Image", true},
-                                           SavePath{"module", "Save File", true}),
+                                           SavePath{"module", "Save File", true},
+                                           SavePath{"flare", "Save Image", true}),
                          [](const ::testing::TestParamInfo<SavePath>& info) {
                              return std::string(info.param.name) + (info.param.refused ? "Refused" : "");
                          });

@@ -815,10 +815,10 @@ TEST_F(NodeServerTest, ARenderEndingAfterItsWaiterGaveUpIsNotKept)
     g_gate.close(); // let go only once the GUI thread turns, after the wait gave up
     QSignalSpy done(root, &TNode::rendered);
     root->blockAndUpdateFbo();
-    EXPECT_EQ(root->output(), before) << "the wait gave up";
+    EXPECT_TRUE(root->output() == before) << "the wait gave up";
     ASSERT_TRUE(waitFor([&] { return m_server->numOfReqsInQeueue() == 0; }));
     EXPECT_FALSE(g_gate.held().isEmpty());
-    EXPECT_EQ(root->output(), before) << "the late render is not kept";
+    EXPECT_TRUE(root->output() == before) << "the late render is not kept";
 }
 
 TEST_F(NodeServerTest, TheImageListOpensTheSource)
