@@ -13,6 +13,7 @@
 #include "TTreeNodeLayer.h"
 
 #include <QDebug>
+#include <QEventLoop>
 #include <QMetaProperty>
 #include <QQmlEngine>
 #include <QTimer>
@@ -353,8 +354,35 @@ void TNode::render(const QString& tag, const QString& fboId, bool block)
     QMutexLocker lock(&completion->mutex);
     if (!completion->done)
         completion->condition.wait(&completion->mutex, kBlockingWaitMs);
-    if (completion->done && !completion->output.isEmpty())
+    if (!completion->done) {
+        completion->abandoned = true;
+        return;
+    }
+    if (!completion->output.isEmpty())
         top->setOutput(completion->output);
+}
+
+TSMat TNode::renderFullSize()
+{
+    TNode* top = topNode();
+    const int mode = top->procMode();
+    top->setProcMode(FULL);
+    const auto completion = TNodeRenderState::submit(*top, TNodeRenderState::Publish{false, uid(), {}, {}, {}});
+    top->setProcMode(mode);
+    const auto finished = [&completion] {
+        QMutexLocker lock(&completion->mutex);
+        return completion->done;
+    };
+    // The window keeps painting (the busy strip included); the person's input waits.
+    QEventLoop loop;
+    connect(top, &TNode::rendered, &loop, [&] {
+        if (finished())
+            loop.quit();
+    });
+    if (!finished())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    QMutexLocker lock(&completion->mutex);
+    return completion->output;
 }
 
 QVariantMap TNode::preset()
@@ -460,20 +488,20 @@ QVariantMap TNode::computePreset(const QVariantMap& preset, bool apply)
 
 bool TNode::saveOutputToFile(const QUrl& url, const QVariantMap& exportOptions)
 {
-    // The file holds the full-resolution render, whatever the preview shows.
+    // The file holds the full-resolution render of the tree as it is now, whatever the preview shows.
     TNode* top = topNode();
-    const int mode = top->procMode();
-    top->setProcMode(FULL);
-    top->blockAndUpdateFbo();
-    top->setProcMode(mode);
-    if (top->m_output.isEmpty())
-        qWarning() << "TNode::saveOutputToFile() - no output to save";
+    const TSMat full = renderFullSize();
+    if (full.isEmpty() || full.size() != top->canvasSize()) {
+        qWarning() << "TNode::saveOutputToFile() - no full-size output to save";
+        m_saveFailure = QStringLiteral("The image could not be rendered at full size.");
+        return false;
+    }
+    top->setOutput(full);
     Zanther::FileInfo info;
     ColorManagementSystem cms;
     const QString path = url.isLocalFile() ? url.toLocalFile() : url.toString();
     std::string failure;
-    const bool written =
-        ImageIOManager::saveFile(path.toStdString(), top->m_output.mat(), info, cms, exportOptions, failure);
+    const bool written = ImageIOManager::saveFile(path.toStdString(), full.mat(), info, cms, exportOptions, failure);
     m_saveFailure = QString::fromStdString(failure);
     return written;
 }

@@ -69,9 +69,11 @@ public:
     void finish(const TSMat& rendered)
     {
         m_finished = true;
-        const TSMat output = m_fullSize ? rendered : TSMat();
+        TSMat output = m_fullSize ? rendered : TSMat();
         {
             QMutexLocker lock(&m_completion->mutex);
+            if (m_completion->abandoned)
+                output = TSMat();
             m_completion->output = output;
             m_completion->done = true;
             m_completion->condition.wakeAll();

@@ -30,12 +30,15 @@ public:
         QList<Snapshot> children;
     };
 
-    // Signalled by the server when the render ended (blocking waits).
+    // Signalled by the server when the render ended (blocking waits). A
+    // waiter that gave up marks it abandoned: the late output is then dropped,
+    // neither kept here nor handed to the top node.
     struct Completion
     {
         QMutex mutex;
         QWaitCondition condition;
         bool done = false;
+        bool abandoned = false;
         TSMat output;
     };
 

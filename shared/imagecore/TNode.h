@@ -41,7 +41,8 @@ class TNodeRenderState;
 // frame-buffer views under TFboViewProvider::key(tag, uid, id) of the
 // node asked; any other render publishes the final image to the views of the
 // top node's "_output_" with the empty tag. blockAndUpdateFbo waits for that
-// render on the GUI thread, at most 10 s; the server never waits on it.
+// render on the GUI thread, at most 10 s; the server never waits on it. A
+// render that ends after its waiter gave up is dropped: no node keeps it.
 //
 // Drawing targets: drawCmd paints a stroke into a mask held by the node
 // under a tag, at the tree's canvas size (0 until painted), with the brush
@@ -174,9 +175,11 @@ public slots:
     // current values, children by the preset's own classes. With apply true
     // it is also set (the editors load a preset so).
     virtual QVariantMap computePreset(const QVariantMap& preset, bool apply = false);
-    // Renders the tree at full resolution (blocking) and writes the result
-    // through ImageIOManager::saveFile; false when there is none or the file
-    // cannot be written (an unknown format included).
+    // Renders the tree as it is now at full resolution, waiting for that
+    // render however long it takes (the window paints meanwhile, the person's
+    // input waits), and writes it through ImageIOManager::saveFile; false when
+    // the render gave no full-size image or the file cannot be written (an
+    // unknown format included).
     virtual bool saveOutputToFile(const QUrl& url, const QVariantMap& exportOptions);
     // Why the last saveOutputToFile failed, one sentence for the person
     // saving ("The disk is full."); empty after a success.
@@ -206,6 +209,8 @@ private:
     friend class TNodeRenderState;
 
     void scheduleUpdate();
+    // A FULL render of the tree, waited for without a bound; empty when it failed.
+    TSMat renderFullSize();
     void announceChildCount();
     static bool isPreset(const QVariantMap& preset, const char* caller);
     bool sameShape(const QVariantList& children) const;

@@ -231,9 +231,9 @@ protected:
 // one save path: each renders a full-size image, and none stays behind once
 // it is written or refused. Resident memory after the sixth save lies within
 // one such image (16-bit RGB) of the memory after the second written one
-// (the light-flare editor's preview shows each full-size result, and from
-// the second save on its two buffers both hold one), or of the memory after
-// the first refused one. Each refusal's box says why and is closed before
+// (the light-flare editor's preview shows each full-size result, refused
+// or written, and from the second save on its two buffers both hold one), or
+// of the memory after the first refused one elsewhere. Each refusal's box says why and is closed before
 // the next try.
 TEST_P(SavingMemory, SixSavesOfALargePhotoKeepNoCopyOfIt)
 {
@@ -285,14 +285,16 @@ TEST_P(SavingMemory, SixSavesOfALargePhotoKeepNoCopyOfIt)
     RecordProperty("residentAfterFirstSaveMB", int(resident[0]));
     RecordProperty("residentAfterSixthSaveMB", int(resident[5]));
     const double imageMB = side * double(side) * 3 * 2 / (1024 * 1024);
-    const double baseline = path.refused ? resident[0] : resident[1];
+    const bool previewShowsEach = std::string(path.name) == "flare"; // refused saves render too
+    const double baseline = path.refused && !previewShowsEach ? resident[0] : resident[1];
     EXPECT_LT(resident[5] - baseline, imageMB) << "resident MB after each save:" << each;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPath, SavingMemory,
                          ::testing::Values(SavePath{"top", "Save Image"}, SavePath{"module", "Save File"},
                                            SavePath{"flare", "Save Image"}, SavePath{"top", "Save Image", true},
-                                           SavePath{"module", "Save File", true}),
+                                           SavePath{"module", "Save File", true},
+                                           SavePath{"flare", "Save Image", true}),
                          [](const ::testing::TestParamInfo<SavePath>& info) {
                              return std::string(info.param.name) + (info.param.refused ? "Refused" : "");
                          });

@@ -19,11 +19,13 @@
 #include "TNodeWorker.h"
 
 #include <QMutex>
+#include <QWaitCondition>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QSignalSpy>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -103,6 +105,83 @@ TNodeWorker* createFlatWorker(unsigned a, unsigned b)
     return new TTestFlatWorker(a, b);
 }
 
+// While closed, holds each render that passes it on the server until the GUI
+// thread's event loop has turned once after the render reached it; keeps the
+// sizes of the runs it held.
+class RenderGate
+{
+public:
+    void close()
+    {
+        QMutexLocker lock(&m_mutex);
+        m_closed = true;
+        m_held.clear();
+        m_released = 0;
+    }
+    void open()
+    {
+        QMutexLocker lock(&m_mutex);
+        m_closed = false;
+        m_condition.wakeAll();
+    }
+    QList<QSize> held() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_held;
+    }
+    // Server thread.
+    void pass(QSize size)
+    {
+        QMutexLocker lock(&m_mutex);
+        if (!m_closed)
+            return;
+        m_held.append(size);
+        const int ticket = m_held.size();
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [this] {
+            QMutexLocker released(&m_mutex);
+            ++m_released;
+            m_condition.wakeAll();
+        }, Qt::QueuedConnection);
+        while (m_closed && m_released < ticket)
+            m_condition.wait(&m_mutex);
+    }
+
+private:
+    mutable QMutex m_mutex;
+    QWaitCondition m_condition;
+    bool m_closed = false;
+    QList<QSize> m_held;
+    int m_released = 0;
+};
+
+RenderGate g_gate;
+
+// A flat node whose renders pass the gate, and throw as a failed allocation
+// would while "fail" is set.
+class TTestHeldNode : public TTestFlatNode
+{
+public:
+    explicit TTestHeldNode(TImproc* parent = nullptr, unsigned id = 0)
+        : TTestFlatNode(parent, id)
+    {
+        defineParam<bool>("fail", false, true);
+        finalizeTNodeClass("TTestHeld");
+    }
+};
+
+class TTestHeldWorker : public TTestFlatWorker
+{
+public:
+    using TTestFlatWorker::TTestFlatWorker;
+    QString doProc(TSFbo& buffer) override
+    {
+        g_gate.pass(buffer.size());
+        if (paramValue<bool>("fail"))
+            throw std::bad_alloc();
+        return TTestFlatWorker::doProc(buffer);
+    }
+};
+
 double level(const TSMat& image)
 {
     return cv::mean(image.mat())[0] / 65535.0;
@@ -115,6 +194,16 @@ protected:
     {
         TNodeFactory::registerNodeClass("TTestFlat", createFlat, createFlatWorker, QUrl(),
                                         TNodeInfo("Flat", "Test", QUrl(), "Flat", {}, {}, {}));
+        TNodeFactory::registerNodeClass(
+            "TTestHeld", [](TImproc* parent, unsigned id) -> TNode* { return new TTestHeldNode(parent, id); },
+            [](unsigned a, unsigned b) -> TNodeWorker* { return new TTestHeldWorker(a, b); }, QUrl(),
+            TNodeInfo("Held", "Test", QUrl(), "Held", {}, {}, {}));
+    }
+
+    void TearDown() override
+    {
+        g_gate.open();
+        ServerTest::TearDown();
     }
 
     void SetUp() override
@@ -677,6 +766,59 @@ TEST_F(NodeServerTest, ApplySaveThumbnailsAndPublishing)
     }));
     provider->removeReq(preview);
     QObject::disconnect(connection);
+}
+
+// Renders held on the server past any wait: a save waits for its own
+// full-size render of the tree as it is now and writes it, not the preview
+// nor an older output; a render that fails leaves no file and says why.
+TEST_F(NodeServerTest, SaveWritesItsOwnFullRenderHoweverLongItIsHeld)
+{
+    auto* node = qobject_cast<TTestFlatNode*>(m_server->createChild("TTestHeld", nullptr));
+    ASSERT_NE(node, nullptr);
+    root->setLowrezScale(0.5);
+    root->setProcMode(TImproc::LOWREZ);
+    ASSERT_TRUE(rendered([&] { node->setLevel(0.7); }));
+    QTemporaryDir dir;
+    const QString saved = dir.filePath("held.png");
+    const QVariantMap png{{"IMAGE_FORMAT", "PNG"}};
+
+    node->setLevel(0.3); // its render is scheduled, not run
+    g_gate.close();
+    EXPECT_TRUE(root->saveOutputToFile(QUrl::fromLocalFile(saved), png)) << root->saveFailure().toStdString();
+    EXPECT_TRUE(g_gate.held().contains(QSize(40, 30))) << "the full-size render was held until the save let it go";
+    g_gate.open();
+    const cv::Mat back = cv::imread(saved.toStdString(), cv::IMREAD_UNCHANGED);
+    ASSERT_EQ(back.size(), cv::Size(40, 30));
+    EXPECT_NEAR(cv::mean(back)[0] / (back.depth() == CV_16U ? 65535.0 : 255.0), 0.3, 0.01);
+    EXPECT_EQ(root->output().size(), QSize(40, 30));
+    EXPECT_EQ(root->procMode(), TImproc::LOWREZ);
+
+    node->setParamValue("fail", true);
+    const QString failed = dir.filePath("failed.png");
+    EXPECT_FALSE(root->saveOutputToFile(QUrl::fromLocalFile(failed), png));
+    EXPECT_EQ(root->saveFailure(), QString("The image could not be rendered at full size."));
+    EXPECT_FALSE(QFileInfo::exists(failed));
+    node->setParamValue("fail", false);
+    EXPECT_TRUE(root->saveOutputToFile(QUrl::fromLocalFile(failed), png)) << "the next render saves again";
+    EXPECT_EQ(root->saveFailure(), QString());
+}
+
+// A blocking render that outlasts its wait is dropped when it ends late:
+// the top node keeps the output it had.
+TEST_F(NodeServerTest, ARenderEndingAfterItsWaiterGaveUpIsNotKept)
+{
+    auto* node = qobject_cast<TTestFlatNode*>(m_server->createChild("TTestHeld", nullptr));
+    ASSERT_NE(node, nullptr);
+    ASSERT_TRUE(rendered([&] { node->setLevel(0.7); }));
+    const TSMat before = root->output();
+
+    g_gate.close(); // let go only once the GUI thread turns, after the wait gave up
+    QSignalSpy done(root, &TNode::rendered);
+    root->blockAndUpdateFbo();
+    EXPECT_TRUE(root->output() == before) << "the wait gave up";
+    ASSERT_TRUE(waitFor([&] { return m_server->numOfReqsInQeueue() == 0; }));
+    EXPECT_FALSE(g_gate.held().isEmpty());
+    EXPECT_TRUE(root->output() == before) << "the late render is not kept";
 }
 
 TEST_F(NodeServerTest, TheImageListOpensTheSource)
