@@ -15,7 +15,11 @@ import ZnAppDelegate 1.0
 //
 // Clicks, drags and wheel turns are real pointer input: this window's title
 // asks the test program for them (see input()). The test program also types
-// the file names into the file dialogs. Each step leaves a window grab
+// the file names into the file dialogs. However fast the program is, what
+// the test must see waits for it: the start stays at the splash until the
+// test program has seen it (when it asks for that), and the painting waits
+// after each progressive preview until the grab that shows it is saved
+// ("painting-<n>.png"). Each step leaves a window grab
 // "<step>.png" in the user's picture folder and a line "e2e: <step>" in the
 // log; the test program checks both.
 Window {
