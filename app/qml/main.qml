@@ -29,6 +29,10 @@ ApplicationWindow {
     property var tLogin
     property var tImportBrush
     property var tViewWelcomeToCommunity
+    // Test-only: while true the start stays at the splash (the preset store is
+    // taken over once it turns false), so that a test sees the splash however
+    // fast the start is. Nothing but a test root sets it.
+    property bool holdSplash: false
 
     width: 1024
     height: 572
@@ -56,6 +60,31 @@ ApplicationWindow {
     function loadEffectModule(moduleUrl) {
         tDatabase.setModuleUid(moduleUrl)
         moduleLoader.setSource(moduleUrl, {"input": topLevelLoader.item.output})
+    }
+
+    // The preset store is loaded: the splash goes, the store's objects become
+    // the window's, and the top-level module follows once the server is ready.
+    function takeDatabase() {
+        splashLoader.source = ""
+        var item = databaseLoader.item
+        znMain.tDatabase = item.tDatabase
+        znMain.tLogin = item.tLogin
+        znMain.tImportBrush = item.tImportBrush
+        znMain.tViewWelcomeToCommunity = item.tViewWelcomeToCommunity
+        var store = item.tDatabase.local
+        if (store.damagedStoreKeptAs !== "" && !tAppDelegate.silentMode)
+            tMessageDialog.storeReplaced(store.damagedStoreKeptAs, store.salvagedPresets)
+        if (tNodeProcServer.isReady)
+            loadTopLevelModule()
+    }
+
+    function databaseTaken() {
+        return databaseLoader.status === Loader.Ready && !holdSplash
+    }
+
+    onHoldSplashChanged: {
+        if (databaseTaken())
+            takeDatabase()
     }
 
     function loadTopLevelModule() {
@@ -100,7 +129,7 @@ ApplicationWindow {
         onIsReadyChanged: {
             console.log("ImpServer Ready - start loading module")
             TUtils.processEvents()
-            if (databaseLoader.status === Loader.Ready)
+            if (databaseTaken())
                 loadTopLevelModule()
         }
     }
@@ -210,16 +239,8 @@ ApplicationWindow {
         asynchronous: true
 
         onLoaded: {
-            splashLoader.source = ""
-            znMain.tDatabase = item.tDatabase
-            znMain.tLogin = item.tLogin
-            znMain.tImportBrush = item.tImportBrush
-            znMain.tViewWelcomeToCommunity = item.tViewWelcomeToCommunity
-            var store = item.tDatabase.local
-            if (store.damagedStoreKeptAs !== "" && !tAppDelegate.silentMode)
-                tMessageDialog.storeReplaced(store.damagedStoreKeptAs, store.salvagedPresets)
-            if (tNodeProcServer.isReady)
-                loadTopLevelModule()
+            if (!holdSplash)
+                takeDatabase()
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include "TDrawTextureBase.h"
 #include "TImpServerThread.h"
+#include "TPreviewGate.h"
 
 #include <QMetaObject>
 
@@ -30,6 +31,7 @@ void TDrawTextureRegistry::remove(TDrawTextureBase* view)
         bin(entry.retired);
         m_entries.erase(it);
     }
+    TPreviewGate::viewDrawn();
     wakeCollector();
 }
 
@@ -37,6 +39,13 @@ bool TDrawTextureRegistry::hasView(uint uid) const
 {
     QMutexLocker lock(&m_mutex);
     return m_entries.count(uid) > 0;
+}
+
+bool TDrawTextureRegistry::isDrawn(uint uid) const
+{
+    QMutexLocker lock(&m_mutex);
+    const auto it = m_entries.find(uid);
+    return it == m_entries.end() || it->second.state == State::Idle;
 }
 
 void TDrawTextureRegistry::handOver(uint uid, const TSFbo& image)
@@ -80,6 +89,7 @@ void TDrawTextureRegistry::done(TDrawTextureBase* view)
             startDelivery(it->first, entry);
         }
     }
+    TPreviewGate::viewDrawn();
     wakeCollector();
 }
 

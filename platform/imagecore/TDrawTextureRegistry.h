@@ -22,6 +22,8 @@ public:
     void add(TDrawTextureBase* view);
     void remove(TDrawTextureBase* view);
     bool hasView(uint uid) const;
+    // The view has drawn all it was handed (or is gone).
+    bool isDrawn(uint uid) const;
 
     // Server thread. `image` is a finished copy of the registry's own.
     void handOver(uint uid, const TSFbo& image);

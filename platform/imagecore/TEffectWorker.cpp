@@ -4,6 +4,7 @@
 #include "TEffect.h"
 #include "TEffectRequest.h"
 #include "TImpServerThread.h"
+#include "TPreviewGate.h"
 #include "TTreeNodeWorker.h"
 #include "TUid.h"
 
@@ -106,6 +107,7 @@ void TEffectWorker::procFinished(const QString& reqTag, const QString& msg, bool
 void TEffectWorker::drawPreview(TSFbo& image)
 {
     TImpServerThread::drawToView(m_previewerUid, image);
+    TPreviewGate::hold(m_previewerUid);
 }
 
 void TEffectWorker::blockingProcProgress(int percent, const QString& text)

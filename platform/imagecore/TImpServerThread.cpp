@@ -7,6 +7,7 @@
 #include "TDrawTextureRegistry.h"
 #include "TFboViewProvider.h"
 #include "TImpRequestQueue.h"
+#include "TPreviewGate.h"
 #include "TSFbo.h"
 #include "TSMat.h"
 
@@ -202,6 +203,8 @@ void TImpServerThread::stopServer()
     }
     m_stopped = true;
     m_fboViewProvider_p = nullptr;
+    // The request in hand may wait on a test's hold of its previews.
+    TPreviewGate::letGo();
     TImpRequestQueue& queue = TImpRequestQueue::instance();
     queue.setWakeUp({});
     queue.close();

@@ -70,7 +70,8 @@ public:
     // Older form: msg becomes the update "errorMessage".
     void procFinished(const QString& reqTag, const QString& msg, bool ok, const QVariantMap& updates);
 
-    // An intermediate image for the previewer view while doProc runs.
+    // An intermediate image for the previewer view while doProc runs; a test's
+    // hold (TPreviewGate) keeps the worker here until the test has seen it.
     void drawPreview(TSFbo& image);
     // Reaches QML as the effect's blockingBusy(percent, text); >= 100 ends a wait.
     void blockingProcProgress(int percent, const QString& text);

@@ -15,7 +15,11 @@ import ZnAppDelegate 1.0
 //
 // Clicks, drags and wheel turns are real pointer input: this window's title
 // asks the test program for them (see input()). The test program also types
-// the file names into the file dialogs. Each step leaves a window grab
+// the file names into the file dialogs. However fast the program is, what
+// the test must see waits for it: the start stays at the splash until the
+// test program has seen it (when it asks for that), and the painting waits
+// after each progressive preview until the grab that shows it is saved
+// ("painting-<n>.png"). Each step leaves a window grab
 // "<step>.png" in the user's picture folder and a line "e2e: <step>" in the
 // log; the test program checks both.
 Window {
@@ -41,11 +45,16 @@ Window {
     property var pending: null
     property int inputCount: 0
     property real brushSizeBefore: 0
-    // Grabs of the frames drawn while the painting of the photo is under way.
+    // Grabs of the painting's progressive previews, each as it shows on the
+    // screen: the worker waits after each (tPreviewGate) until its grab is saved.
     property int progressGrabs: 0
     property bool watchingProgress: false
     property bool progressGrabPending: false
-    readonly property int progressGrabsMax: 60
+    property int progressSeen: 0
+    // The splash stays until the test program has seen it on the screen
+    // ("splash.txt" in the picture folder: "hold", then "seen").
+    readonly property string splashMark: folder + "/splash.txt"
+    readonly property bool holdsSplash: TUtils.readString(splashMark).trim() === "hold"
 
     // The path walked, and where it starts: a derived driver sets both.
     property var steps: standalone ? standaloneSteps : externalEditorSteps
@@ -133,21 +142,39 @@ Window {
             fail("grab refused " + name)
     }
 
-    // A grab of every frame while the painting is under way; each grab draws
-    // a frame of its own, so the next one follows at once.
+    // A grab of the preview that waits, drawn, on the screen; then the worker
+    // goes on.
     function grabProgress() {
-        if (!watchingProgress || progressGrabPending || progressGrabs >= progressGrabsMax || !entry.teffect.isBusy)
+        var shown = tPreviewGate.shown
+        if (!watchingProgress || progressGrabPending || shown === progressSeen)
             return
         progressGrabPending = true
-        grab("painting-" + ++progressGrabs, function () { progressGrabPending = false })
+        grab("painting-" + ++progressGrabs, function () {
+            progressGrabPending = false
+            progressSeen = shown
+            tPreviewGate.acknowledge(shown)
+            grabProgress()
+        })
+    }
+
+    // The previews wait from here on (until watchProgress(false)), so that
+    // none goes by unseen before the path watches them.
+    function holdPreviews() {
+        progressSeen = tPreviewGate.shown
+        tPreviewGate.holding = true
     }
 
     function watchProgress(on) {
+        if (on && !tPreviewGate.holding)
+            holdPreviews()
         watchingProgress = on
-        if (on)
-            main.frameSwapped.connect(grabProgress)
-        else
-            main.frameSwapped.disconnect(grabProgress)
+        tPreviewGate.holding = on
+        grabProgress()
+    }
+
+    Connections {
+        target: tPreviewGate
+        function onShownChanged() { driver.grabProgress() }
     }
 
     // Runs the action once `ready` holds (when given) and the effect has
@@ -780,8 +807,11 @@ Window {
                 closeErrorBox("cut.jpg", function () { quitFallback.start() })
                 return
             }
-            watchProgress(true)
-            closeWelcome(nextStep)
+            // The painting under the welcome box waits for it to close.
+            closeWelcome(function () {
+                watchProgress(true)
+                nextStep()
+            })
         },
         function () { waitSettledThen("painted", painted) },
         function () {
@@ -817,10 +847,22 @@ Window {
                 var component = Qt.createComponent("qrc:/main.qml")
                 if (component.status !== Component.Ready)
                     return fail("main.qml: " + component.errorString())
-                main = component.createObject(null)
+                // The external editor paints the handed-over photo as it starts.
+                if (steps === externalEditorSteps)
+                    holdPreviews()
+                main = component.createObject(null, {"holdSplash": holdsSplash})
                 if (!main)
                     return fail("main.qml cannot be created")
                 log("window")
+                return
+            }
+            if (main.holdSplash) {
+                if (TUtils.readString(splashMark).trim() === "seen") {
+                    log("splash seen")
+                    main.holdSplash = false
+                } else if (++waitedTicks > driver.stepTimeoutTicks) {
+                    fail("the splash was not seen")
+                }
                 return
             }
             if (!entry) {

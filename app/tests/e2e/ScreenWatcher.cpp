@@ -10,8 +10,9 @@ constexpr auto framePause = std::chrono::milliseconds(15);
 
 } // namespace
 
-ScreenWatcher::ScreenWatcher(std::function<bool(const QImage&)> wanted)
+ScreenWatcher::ScreenWatcher(std::function<bool(const QImage&)> wanted, std::function<void()> seen)
     : m_wanted(std::move(wanted))
+    , m_seen(std::move(seen))
     , m_thread(&ScreenWatcher::run, this)
 {
 }
@@ -41,8 +42,12 @@ void ScreenWatcher::run()
     while (m_connected && !m_stop) {
         const QImage frame = screen.grab();
         if (!frame.isNull() && m_wanted(frame)) {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_found = frame;
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_found = frame;
+            }
+            if (m_seen)
+                m_seen();
             return;
         }
         std::this_thread::sleep_for(framePause);

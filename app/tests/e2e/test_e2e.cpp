@@ -1,7 +1,8 @@
 // A person's path on the real program. Standalone: splash, window, welcome
 // box, a photo opened through the open dialog, the painting growing, brush
 // size, undo, before/after, Apply saving a JPEG, Save As a 16-bit TIFF, exit.
-// As the external editor of a photo: the painting, Apply writing it back.
+// As the external editor of a photo, also of one small enough to paint at
+// once: the painting, Apply writing it back.
 // E2eDriver.qml plays the person inside the program; this side watches the
 // screen, types into the file dialogs and checks what the run left behind.
 #include "ProgramEnvironment.h"
@@ -145,7 +146,13 @@ TEST_F(PersonsPath, StandaloneOpensPaintsComparesAndSaves)
     ASSERT_FALSE(original.empty());
     placeUnreadableFiles();
 
-    ScreenWatcher splashWatch(isSplashFrame);
+    // The program holds its start at the splash until the watcher has seen it.
+    const auto markSplash = [this](const char* state) {
+        QFile mark(pictures() + "/splash.txt");
+        return mark.open(QIODevice::WriteOnly) && mark.write(state) > 0;
+    };
+    ASSERT_TRUE(markSplash("hold"));
+    ScreenWatcher splashWatch(isSplashFrame, [&] { markSplash("seen"); });
     // Only the names: the dialogs open in the user's picture folder.
     FileDialogTyper dialogs({{"Open an Image", "my cat #1 100%.png"},
                              {"Open an Image", "cut.jpg"},
@@ -162,7 +169,8 @@ TEST_F(PersonsPath, StandaloneOpensPaintsComparesAndSaves)
 
     ASSERT_FALSE(result.timedOut) << result.err;
     EXPECT_EQ(result.exitCode, 0) << result.err;
-    expectSteps(result.err, {"window", "module", "welcome closed", "example", "open dialog", "painted", "brushsize",
+    expectSteps(result.err, {"window", "splash seen", "module", "welcome closed", "example", "open dialog", "painted",
+                             "brushsize",
                              "error cut.jpg: Cannot open \"cut.jpg\": the file is damaged or incomplete.",
                              "error closed cut.jpg", "kept cut.jpg",
                              "error notes.jpg: Cannot open \"notes.jpg\": it is not an image file the program can read.",
@@ -211,13 +219,30 @@ TEST_F(PersonsPath, StandaloneOpensPaintsComparesAndSaves)
     EXPECT_LT(meanDifference(blurred(jpeg), blurred(painted)), 3.0) << "the files hold the painting shown";
 }
 
-TEST_F(PersonsPath, ExternalEditorAppliesThePaintingToThePhoto)
+// A handed-over photo, as it is or made small enough to paint at once.
+struct HandedOver
 {
-    const cv::Mat original = copyPhoto("coffee.png");
-    ASSERT_FALSE(original.empty());
+    const char* name;
+    QSize size; // empty: the photo's own
+};
 
-    const ProcessResult result = run({"-edit", (pictures() + "/coffee.png").toStdString()});
-    keepArtefacts(pictures(), "external-editor");
+class ExternalEditorPath : public PersonsPath, public ::testing::WithParamInterface<HandedOver>
+{
+};
+
+TEST_P(ExternalEditorPath, AppliesThePaintingToThePhoto)
+{
+    const HandedOver photo = GetParam();
+    const QString path = pictures() + "/" + photo.name;
+    cv::Mat original = copyPhoto("coffee.png", photo.name);
+    ASSERT_FALSE(original.empty());
+    if (!photo.size.isEmpty()) {
+        cv::resize(original, original, cv::Size(photo.size.width(), photo.size.height()), 0, 0, cv::INTER_AREA);
+        ASSERT_TRUE(cv::imwrite(path.toStdString(), original));
+    }
+
+    const ProcessResult result = run({"-edit", path.toStdString()});
+    keepArtefacts(pictures(), QString("external-editor-") + photo.name);
 
     ASSERT_FALSE(result.timedOut) << result.err;
     EXPECT_EQ(result.exitCode, 0) << result.err;
@@ -229,12 +254,19 @@ TEST_F(PersonsPath, ExternalEditorAppliesThePaintingToThePhoto)
     ASSERT_FALSE(painted.empty());
     expectGrowing(original, painted);
 
-    const cv::Mat applied = readColour(pictures() + "/coffee.png");
+    const cv::Mat applied = readColour(path);
     ASSERT_FALSE(applied.empty());
     EXPECT_EQ(applied.size(), original.size());
     EXPECT_GT(meanDifference(original, applied), 5.0) << "the photo must now hold the painting";
     EXPECT_LT(meanDifference(blurred(applied), blurred(painted)), 3.0) << "the painting shown";
 }
+
+INSTANTIATE_TEST_SUITE_P(Photos, ExternalEditorPath,
+                         ::testing::Values(HandedOver{"coffee.png", QSize()},
+                                           HandedOver{"small-coffee.png", QSize(120, 80)}),
+                         [](const ::testing::TestParamInfo<HandedOver>& info) {
+                             return info.param.size.isEmpty() ? "AsItIs" : "PaintedAtOnce";
+                         });
 
 TEST_F(PersonsPath, ExternalEditorEndsWithAnErrorWhenThePhotoCannotBeRead)
 {

@@ -2,7 +2,8 @@
 // the adapter's thread with size, scale and pixels; a view that is slow or
 // reports done early; a destroyed view; a stopped server; and a real Qt Quick
 // view on the threaded render loop, which shows the image and leaks no
-// texture over thousands of hand-overs while the window redraws.
+// texture over thousands of hand-overs while the window redraws; a test's
+// hold on the previews.
 #include "../TDrawTextureRegistry.h"
 #include "../TImpRequestQueue.h"
 #include "EffectTestSupport.h"
@@ -13,6 +14,7 @@
 #include "TEffectWorker.h"
 #include "TImpServer.h"
 #include "TImpServerThread.h"
+#include "TPreviewGate.h"
 #include "TSFbo.h"
 #include "ViewTestSupport.h"
 #include "Workspace.h"
@@ -24,6 +26,7 @@
 #include <QOpenGLFramebufferObject>
 #include <QQuickFramebufferObject>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QThread>
 #include <gtest/gtest.h>
 #include <atomic>
@@ -300,7 +303,7 @@ private:
     }
 };
 
-TEST_F(ViewHandOver, AnEffectDrawsItsInputAndItsPreviewsIntoTheViewersByUid)
+void registerFillEffect()
 {
     static const bool registered = [] {
         TEFactory::registerClass(
@@ -310,7 +313,11 @@ TEST_F(ViewHandOver, AnEffectDrawsItsInputAndItsPreviewsIntoTheViewersByUid)
         return true;
     }();
     Q_UNUSED(registered)
+}
 
+TEST_F(ViewHandOver, AnEffectDrawsItsInputAndItsPreviewsIntoTheViewersByUid)
+{
+    registerFillEffect();
     RecordingAdapter inputView;
     inputView.doneAtOnce = true;
     RecordingAdapter preview;
@@ -341,6 +348,82 @@ TEST_F(ViewHandOver, AnEffectDrawsItsInputAndItsPreviewsIntoTheViewersByUid)
     EXPECT_EQ(preview.deliveries[1].size, QSize(1650, 1050));
     EXPECT_FLOAT_EQ(preview.deliveries[1].scale, 0.5f);
     EXPECT_NEAR(centre(preview.deliveries[1])[0], 191, 1);
+}
+
+// A test's hold on the previews, on for one test.
+class HeldPreviews : public ViewHandOver
+{
+protected:
+    void SetUp() override
+    {
+        ViewHandOver::SetUp();
+        registerFillEffect();
+        gate.setHolding(true);
+        effect.setPreviewerUid(preview.uid());
+        effect.setInput(TSMat(cv::Mat(64, 96, CV_8UC3, cv::Scalar(10, 120, 230)), TUid().uid()));
+    }
+    void TearDown() override
+    {
+        gate.setHolding(false);
+        gate.setLimit(std::chrono::seconds(30));
+        ViewHandOver::TearDown();
+    }
+
+    TPreviewGate& gate = TPreviewGate::instance();
+    RecordingAdapter preview;
+    FillEffect effect;
+};
+
+TEST_F(HeldPreviews, APreviewWaitsUntilTheViewDrewItAndItsGrabIsAcknowledged)
+{
+    QSignalSpy shownChanged(&gate, &TPreviewGate::shownChanged);
+    const int before = gate.shown();
+    effect.procPreview();
+    ASSERT_TRUE(waitFor([&] { return preview.deliveries.size() == 1; }));
+    EXPECT_EQ(gate.shown(), before) << "not drawn yet";
+
+    preview.doneDrawing();
+    ASSERT_TRUE(waitFor([&] { return shownChanged.count() == 1; }));
+    ASSERT_EQ(gate.shown(), before + 1);
+    EXPECT_TRUE(effect.isBusy());
+    EXPECT_EQ(preview.deliveries.size(), 1u) << "the worker waits for the grab";
+
+    gate.acknowledge(gate.shown());
+    ASSERT_TRUE(waitFor([&] { return preview.deliveries.size() == 2 && !effect.isBusy(); }));
+    EXPECT_NEAR(readTexture(preview.deliveries[1].texture, preview.deliveries[1].size).at<cv::Vec4b>(0, 0)[0], 191, 1)
+        << "the finished image follows";
+}
+
+// Never a dead lock: letting go, the limit or a stopped server ends the wait.
+TEST_F(HeldPreviews, AWaitingPreviewGoesOnceLetGoPastTheLimitOrStopped)
+{
+    struct Ending
+    {
+        const char* name;
+        bool beforeThePreview; // the limit counts from the preview's hand-over
+        std::function<void()> end;
+        bool holdingAfter;
+    };
+    const Ending endings[] = {
+        {"let go", false, [&] { gate.setHolding(false); }, false},
+        {"limit", true, [&] { gate.setLimit(std::chrono::milliseconds(50)); }, true},
+        {"server stopped", false, [&] { m_server.reset(); }, false},
+    };
+    for (const Ending& ending : endings) {
+        SCOPED_TRACE(ending.name);
+        gate.setHolding(true);
+        gate.setLimit(std::chrono::seconds(30));
+        if (ending.beforeThePreview)
+            ending.end();
+        const size_t deliveries = preview.deliveries.size();
+        effect.procPreview();
+        ASSERT_TRUE(waitFor([&] { return preview.deliveries.size() == deliveries + 1; }));
+        if (!ending.beforeThePreview)
+            ending.end();
+        EXPECT_TRUE(waitFor([&] { return !effect.isBusy(); }));
+        EXPECT_EQ(gate.holding(), ending.holdingAfter);
+        preview.doneDrawing();
+    }
 }
 
 // A minimal image view as the controls build one: a frame-buffer item whose

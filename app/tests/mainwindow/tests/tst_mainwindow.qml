@@ -13,7 +13,7 @@ TestCase {
     property var window: null
     readonly property string painterlyUrl: "qrc:/TEVelarte/TModuleEntry.qml"
 
-    function openWindow(mode, fileName, replacedStore) {
+    function openWindow(mode, fileName, replacedStore, properties) {
         Recorder.reset()
         Recorder.replacedStore = replacedStore || null
         tAppDelegate.editorMode = mode
@@ -22,7 +22,7 @@ TestCase {
             tAppDelegate.fileName = fileName
         var component = Qt.createComponent("qrc:/main.qml")
         compare(component.status, Component.Ready, component.errorString())
-        window = component.createObject(null)
+        window = component.createObject(null, properties || {})
         verify(window !== null)
         tryVerify(function () { return Recorder.server !== null })
     }
@@ -64,6 +64,33 @@ TestCase {
         Recorder.server.isReady = true
         wait(50)
         compare(Recorder.count("topLevel loaded"), 1)
+    }
+
+    // The window's loader of that source.
+    function loaderOf(file) {
+        var children = window.contentItem.children
+        for (var i = 0; i < children.length; ++i) {
+            if (String(children[i].source).indexOf(file) >= 0)
+                return children[i]
+        }
+        return null
+    }
+
+    // A test root's hold keeps the start at the splash, the store loaded and
+    // the server ready, until it lets go.
+    function test_heldSplashStaysUntilLetGo() {
+        openWindow(ZnAppDelegate.Standalone, "", null, {"holdSplash": true})
+        Recorder.server.isReady = true
+        var store = loaderOf("TDataBaseEntry.qml")
+        tryVerify(function () { return store.status === Loader.Ready }, 5000)
+        var splash = loaderOf("TSplash.qml")
+        verify(splash !== null && splash.item !== null, "the splash shows")
+        compare(Recorder.count("topLevel loaded"), 0)
+        compare(window.tDatabase, undefined)
+        window.holdSplash = false
+        compare(loaderOf("TSplash.qml"), null, "the splash goes")
+        verify(window.tDatabase !== undefined && window.tDatabase !== null)
+        tryVerify(function () { return Recorder.count("topLevel loaded") === 1 }, 5000)
     }
 
     function test_damagedStoreIsToldOnce_data() {
