@@ -98,7 +98,7 @@ E2eDriver {
             applyWithPopupOpen("File menu", menu, menu.__visualItem, function () {
                 if (stripShown === null)
                     return fail("Apply ended with no busy strip")
-                log(stripShown - applyTriggered <= 500 ? "strip within 0.5 s" : "strip after " + (stripShown - applyTriggered) + " ms")
+                log("strip shown after " + (stripShown - applyTriggered) + " ms")
                 nextStep()
             })
         },

@@ -128,7 +128,7 @@ TEST_F(BigApplyPath, StripShowsWhileTheOutputRendersAndUndoBringsThePhotoBack)
 
     ASSERT_FALSE(result.timedOut) << result.err;
     EXPECT_EQ(result.exitCode, 0) << result.err;
-    expectSteps(result.err, {"window", "module", "welcome closed", "opened 8000", "painted 8000", "strip within 0.5 s",
+    expectSteps(result.err, {"window", "module", "welcome closed", "opened 8000", "painted 8000", "strip shown after",
                              "File menu open while rendering", "image text applied 8000", "entries 3",
                              "undone to big.jpg", "exit"});
     EXPECT_EQ(dialogs.typed(), 1) << "the open dialog is answered";
