@@ -48,22 +48,42 @@ Item {
         when: windowShown
 
         property rect before
+        // The test window's frame as the X server last reported it. Qt gives
+        // a move's new frame at once, but the server reports each step of it
+        // (x, y, width, height) later and Qt takes each report as the frame
+        // until the last: a box opened before then is centred on a stale one.
+        property rect reported
+
+        Connections {
+            target: root.Window.window
+            function onXChanged(arg) { testCase.reported.x = arg }
+            function onYChanged(arg) { testCase.reported.y = arg }
+            function onWidthChanged(arg) { testCase.reported.width = arg }
+            function onHeightChanged(arg) { testCase.reported.height = arg }
+        }
+
+        // Moves and sizes the test window, and waits until the X server has
+        // it there.
+        function placeWindow(x, y, width, height) {
+            var window = root.Window.window
+            window.x = x
+            window.y = y
+            window.width = width
+            window.height = height
+            tryVerify(function() {
+                return reported.x === x && reported.y === y && reported.width === width && reported.height === height
+            }, 5000, "test window never at " + x + "," + y + " " + width + "x" + height)
+        }
 
         function initTestCase() {
             var window = root.Window.window
             before = Qt.rect(window.x, window.y, window.width, window.height)
-            window.x = 70
-            window.y = 50
-            window.width = 900
-            window.height = 640
+            reported = before
+            placeWindow(70, 50, 900, 640)
         }
 
         function cleanupTestCase() {
-            var window = root.Window.window
-            window.x = before.x
-            window.y = before.y
-            window.width = before.width
-            window.height = before.height
+            placeWindow(before.x, before.y, before.width, before.height)
         }
 
         function cleanup() {
@@ -107,18 +127,11 @@ Item {
         // A window hanging over the screen's bottom right corner: the box
         // centred on it would leave the screen, so it stops at the edges.
         function test_keptOnTheScreen() {
-            var window = root.Window.window
             var screenWidth = root.Screen.desktopAvailableWidth
             var screenHeight = root.Screen.desktopAvailableHeight
-            window.x = screenWidth - 200
-            window.y = screenHeight - 150
-            window.width = 400
-            window.height = 300
+            placeWindow(screenWidth - 200, screenHeight - 150, 400, 300)
             var frame = shownFrame(root.effectSave())
-            window.x = 70
-            window.y = 50
-            window.width = 900
-            window.height = 640
+            placeWindow(70, 50, 900, 640)
             compare(frame.x + frame.width, screenWidth)
             compare(frame.y + frame.height, screenHeight)
         }
