@@ -11,7 +11,9 @@
 #include "TSFbo.h"
 #include "TSMat.h"
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QEvent>
 #include <QMutex>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
@@ -40,6 +42,29 @@ ServerInfo& info()
     static ServerInfo serverInfo;
     return serverInfo;
 }
+
+// An image on its way to the server's event loop, which deletes the event
+// (and with it the image) on the server thread once delivered. A queued
+// call would not do: its slot object may lose its last reference on the
+// caller's thread, when the call has run before invokeMethod returns.
+class ReleaseEvent : public QEvent
+{
+public:
+    explicit ReleaseEvent(TSMat image)
+        : QEvent(type())
+        , m_image(std::move(image))
+    {
+    }
+
+private:
+    static Type type()
+    {
+        static const Type registered = Type(registerEventType());
+        return registered;
+    }
+
+    TSMat m_image;
+};
 
 QString glString(QOpenGLFunctions_3_3_Core* f, GLenum name)
 {
@@ -330,8 +355,7 @@ void TImpServerThread::releaseOnServer(TSMat image)
     if (image.isEmpty())
         return;
     QMutexLocker lock(&info().mutex);
-    // Moved into the queued call: no copy stays behind with the caller.
+    // Moved into the event: no copy stays behind with the caller.
     if (info().dispatcher)
-        QMetaObject::invokeMethod(info().dispatcher, [held = std::move(image)] { Q_UNUSED(held) },
-                                  Qt::QueuedConnection);
+        QCoreApplication::postEvent(info().dispatcher, new ReleaseEvent(std::move(image)));
 }
