@@ -464,19 +464,13 @@ Window {
         return null
     }
 
-    // Turns the wheel down over the scroll view's scroll bar: over a slider
-    // or a grid of the panel the wheel would move that instead.
-    function wheelDown(scroll, notches) {
-        input("wheel " + screenPoint(scroll, scroll.width - 4, scroll.height / 2) + " " + notches)
-    }
-
     // Scrolls the view around item until it shows, then goes on.
     function scrollTo(item, name, then) {
         var scroll = scrollViewOf(item)
         if (!scroll)
             return fail("no scroll view around " + name)
         if (!inside(item, scroll.viewport))
-            wheelDown(scroll, 5)
+            input("wheel " + screenPoint(scroll.viewport, scroll.viewport.width / 2, scroll.viewport.height / 2) + " 5")
         waitShownIn(scroll, item, name + " shown", then)
     }
 
@@ -746,13 +740,15 @@ Window {
             waitSettledThen("painted", painted, function () { return inputWidth() !== exampleWidth })
         },
         function () {
-            // Scrolls the panel until the brush-size slider shows.
+            // Scrolls the panel until the brush-size slider shows. The wheel
+            // turns over the panel's scroll bar: over the brush grid it would
+            // scroll the grid.
             var slider = findChild(findChild(entry, "stroke_brush_size"), "slider")
             var scroll = slider ? scrollViewOf(slider) : null
             if (!scroll)
                 return fail("no brush-size slider in a scroll view")
             if (!inside(slider, scroll.viewport))
-                wheelDown(scroll, 5)
+                input("wheel " + screenPoint(scroll, scroll.width - 4, scroll.height / 2) + " 5")
             waitShownIn(scroll, slider, "slider shown", nextStep)
         },
         function () {

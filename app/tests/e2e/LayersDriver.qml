@@ -22,7 +22,7 @@ E2eDriver {
         if (!scroll)
             return then()
         if (!inside(item, scroll.viewport))
-            wheelDown(scroll, 5)
+            input("wheel " + screenPoint(scroll.viewport, scroll.viewport.width / 2, scroll.viewport.height / 2) + " 5")
         waitFor(name + " shown", function () { return inside(item, scroll.viewport) }, then)
     }
 

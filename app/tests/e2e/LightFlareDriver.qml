@@ -107,7 +107,7 @@ E2eDriver {
         var scroll = scrollViewOf(item)
         if (!scroll || inside(item, scroll.viewport))
             return then()
-        wheelDown(scroll, 5)
+        input("wheel " + screenPoint(scroll.viewport, scroll.viewport.width / 2, scroll.viewport.height / 2) + " 5")
         waitShownIn(scroll, item, name + " shown", then)
     }
 

@@ -204,7 +204,7 @@ E2eDriver {
         }
         var scroll = scrollViewOf(slider)
         if (scroll && !inside(slider, scroll.viewport)) {
-            wheelDown(scroll, 3)
+            input("wheel " + screenPoint(scroll.viewport, scroll.viewport.width / 2, scroll.viewport.height / 2) + " 3")
             waitShownIn(scroll, slider, key, go)
         } else {
             go()
