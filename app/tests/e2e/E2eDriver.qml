@@ -465,12 +465,16 @@ Window {
     }
 
     // Scrolls the view around item until it shows, then goes on.
-    function scrollTo(item, name, then) {
+    // overBar: the wheel turns over the scroll bar, for a panel of sliders,
+    // which would take the turns over its middle.
+    function scrollTo(item, name, then, overBar) {
         var scroll = scrollViewOf(item)
         if (!scroll)
             return fail("no scroll view around " + name)
         if (!inside(item, scroll.viewport))
-            input("wheel " + screenPoint(scroll.viewport, scroll.viewport.width / 2, scroll.viewport.height / 2) + " 5")
+            input("wheel " + (overBar ? screenPoint(scroll, scroll.width - 4, scroll.height / 2)
+                                      : screenPoint(scroll.viewport, scroll.viewport.width / 2, scroll.viewport.height / 2))
+                  + " 5")
         waitShownIn(scroll, item, name + " shown", then)
     }
 

@@ -110,9 +110,9 @@ LumoraDriver {
         scrollTo(show, "Show Layer Operation", function () {
             clickOn(show)
             waitFor("layer operation", function () { return findShown(entry, "blendBox") !== null }, function () {
-                scrollTo(findShown(entry, "blendBox"), "Blend Mode", then)
+                scrollTo(findShown(entry, "blendBox"), "Blend Mode", then, true)
             })
-        })
+        }, true)
     }
 
     // The path, with the name of an Essential slider standing for the steps of essentialAtFull.

@@ -102,9 +102,10 @@ E2eDriver {
             return fileMenuExit(then)
         if (how !== "close")
             return fail("no way to try " + how)
-        // A point of the window's menu bar, which no box covers.
-        input("close-main " + Math.round(main.x + 4) + " " + Math.round(main.y + 4))
-        then()
+        activateMain(function () {
+            input("close-main " + tAppDelegate.getAppName())
+            then()
+        })
     }
 
     // The open dialog the try ends in: shown, then cancelled by the test program.

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <sstream>
 #include <xcb/xcb.h>
 
 namespace {
@@ -42,12 +43,19 @@ QRect windowGeometry(const std::string& window)
     return QRect(value("X"), value("Y"), value("WIDTH"), value("HEIGHT"));
 }
 
-std::string windowAt(int x, int y)
+std::string largestWindowNamed(const std::string& start)
 {
-    const QString shell = QString::fromStdString(
-        xdotool({"mousemove", "--sync", std::to_string(x), std::to_string(y), "getmouselocation", "--shell"}));
-    const QRegularExpressionMatch m = QRegularExpression("^WINDOW=(\\d+)$", QRegularExpression::MultilineOption).match(shell);
-    return m.hasMatch() ? m.captured(1).toStdString() : std::string();
+    std::string largest;
+    int largestArea = 0;
+    std::istringstream ids(xdotool({"search", "--onlyvisible", "--name", "^" + start}));
+    for (std::string id; std::getline(ids, id);) {
+        const QRect frame = windowGeometry(id);
+        if (frame.width() * frame.height() > largestArea) {
+            largestArea = frame.width() * frame.height();
+            largest = id;
+        }
+    }
+    return largest;
 }
 
 bool closeWindow(const std::string& window)

@@ -16,9 +16,9 @@ std::string firstLine(const std::string& output);
 // A window's frame on the screen, from xdotool's shell form ("X=…").
 QRect windowGeometry(const std::string& window);
 
-// The top-level window under the screen point (the pointer is moved there),
-// empty when none.
-std::string windowAt(int x, int y);
+// The largest shown window whose name starts with the text (a program's main
+// window among its helper windows of the same name), empty when none.
+std::string largestWindowNamed(const std::string& start);
 
 // Asks the window to close as a window manager's close button does (its
 // WM_DELETE_WINDOW protocol); false when the message could not be sent.
