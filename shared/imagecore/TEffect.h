@@ -152,6 +152,10 @@ public:
     // The number of history entries; at least one entry.
     Q_INVOKABLE int getNumUndos() const { return m_undoHistory.size(); }
     Q_INVOKABLE bool hasUndoHistory() const { return !m_undoHistory.isEmpty(); }
+    // The current entry's number: entries are numbered from 1 as they are
+    // made after a clear, so an entry made after an undo never takes the
+    // number of the one it dropped (0 without history).
+    Q_INVOKABLE int undoStepId() const;
     // Whether the parameters or the layers differ from those of the current
     // undo entry: a change no undo point has recorded (false without history).
     Q_INVOKABLE bool hasChangeSinceUndoPoint() const;
@@ -280,6 +284,7 @@ protected:
     // Undo history: entries and the current position (-1 when empty).
     QList<QVariantMap> m_undoHistory;
     int m_undoPosition = -1;
+    int m_undoEntriesMade = 0;
 
 private:
     friend class TEffectRequest;
