@@ -267,7 +267,7 @@ Item {
 
     function undoHistorySinceLastSave() {
         var result = savedState.differs(teffect.undoStepId(), p.changeText())
-        dlog("undoHistorySinceLastSave step " + teffect.undoStepId() + ", saved " + savedState.savedStep + ": " + result)
+        dlog("undoHistorySinceLastSave " + teffect.undoStepId() + " saved " + savedState.savedStep + ": " + result)
         return result
     }
 

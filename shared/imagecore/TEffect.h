@@ -57,7 +57,8 @@ class TEffectRequest;
 //   (a row made after the last preview) asks one preview at the next turn of
 //   the event loop, however many views arrived meanwhile (none without input).
 // - Undo: the history is a list of entries (state map, layer tree,
-//   paramsInfo; a masked effect adds its mask pixels) and a position. setUndoPoint drops the
+//   paramsInfo; a masked effect adds its mask pixels; its number, see
+//   undoStepId) and a position. setUndoPoint drops the
 //   entries after the position, appends one (setUndoPointImp) and clears
 //   maskUndoTarget. undo/redo install the entry's state (switch off) and its
 //   tree (rebuilt only when it differs), then paramsInfoChanged when the record differs, then the change signals of every property that changed
