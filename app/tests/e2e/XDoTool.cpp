@@ -62,9 +62,9 @@ QRect screenRect(xcb_connection_t* c, xcb_window_t root, xcb_window_t window)
                  geometry->height + 2 * border);
 }
 
-// The deepest window under the screen point below the top-level one, and
-// the program's window among them (the one the window manager marked with
-// WM_STATE), none (0) when there is none.
+// The windows under a screen point, from a top-level one down: the deepest,
+// and the program's own (the one the window manager marked with WM_STATE),
+// none (0) when there is none.
 struct Stack
 {
     xcb_window_t client = XCB_WINDOW_NONE;
@@ -131,7 +131,7 @@ std::optional<QPoint> closeButtonAt(const QPoint& inside)
     const QPoint centre(outer.right() - half, outer.top() + half);
     // The point is on a button: a square window of the frame, smaller than the bar.
     const QRect button = screenRect(c.get(), root, stackAt(c.get(), root, frame, centre).deepest);
-    if (button.width() != button.height() || button.height() >= int(extents[2]) || !button.contains(centre))
+    if (button.width() != button.height() || button.height() >= int(extents[2]))
         return std::nullopt;
     return button.center();
 }
