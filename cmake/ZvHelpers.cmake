@@ -33,15 +33,19 @@ endif()
 # and focus changes of tests running beside it never reach it.
 set(ZV_TEST_LAUNCHER bash "${CMAKE_SOURCE_DIR}/platform/testsupport/own-display.sh")
 
-# zv_add_gtest(<name> SOURCES ... LIBS ...)
+# zv_add_gtest(<name> SOURCES ... LIBS ... [WINDOW_MANAGER])
 # A GoogleTest program run by CTest on its own display (Xvfb), so GL and QML
-# tests need nothing more.
+# tests need nothing more; WINDOW_MANAGER: a window manager frames its windows.
 function(zv_add_gtest name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "WINDOW_MANAGER" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE zvtestsupport ${ARG_LIBS})
   target_compile_definitions(${name} PRIVATE ZV_TESTDATA_DIR="${ZV_TESTDATA_DIR}" ZV_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-  add_test(NAME ${name} COMMAND ${ZV_TEST_LAUNCHER} $<TARGET_FILE:${name}>)
+  set(launcher ${ZV_TEST_LAUNCHER})
+  if(ARG_WINDOW_MANAGER)
+    list(APPEND launcher --window-manager)
+  endif()
+  add_test(NAME ${name} COMMAND ${launcher} $<TARGET_FILE:${name}>)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${ZV_TEST_ENV}")
 endfunction()
 

@@ -1,11 +1,20 @@
 #!/usr/bin/env bash
 # Runs one test command on an X display of its own (Xvfb; GL through Mesa), so
 # that no other test's windows, pointer grabs or focus changes reach its
-# windows while it presses, drags or types.
+# windows while it presses, drags or types. With --window-manager first, a
+# window manager (openbox) frames the windows, as on a person's desktop.
 set -u
+here=$(cd "$(dirname "$0")" && pwd)
+manager=
+if [ "${1:-}" = --window-manager ]; then
+  manager=yes
+  shift
+fi
 dir=$(mktemp -d)
 xvfb=
+wm=
 cleanup() {
+  [ -n "$wm" ] && kill "$wm" 2>/dev/null && wait "$wm" 2>/dev/null
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
   rm -rf "$dir"
 }
@@ -27,4 +36,23 @@ if [ -z "$display" ]; then
   echo "own-display: Xvfb took no display within 30 s" >&2
   exit 1
 fi
-DISPLAY=":$display" "$@"
+export DISPLAY=":$display"
+if [ -n "$manager" ]; then
+  openbox --config-file "$here/openbox-rc.xml" >"$dir/wm.log" 2>&1 &
+  wm=$!
+  # Managing once it names itself on the root window.
+  for _ in $(seq 600); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    if ! kill -0 "$wm" 2>/dev/null; then
+      echo "own-display: the window manager ended" >&2
+      cat "$dir/wm.log" >&2
+      exit 1
+    fi
+    sleep 0.05
+  done
+  if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+    echo "own-display: the window manager took no display within 30 s" >&2
+    exit 1
+  fi
+fi
+"$@"

@@ -9,8 +9,8 @@ import TBase 1.0
 // named panel, opened first) is changed by `amount` wheel turns down over it,
 // or by focusing it with Shift+Tab from its number field and pressing Left
 // `amount` times. Then each try of the plan ("<how>:<answer>" separated by
-// blanks): how is ctrlq, close (the window's close, as a window manager asks
-// it), menu (File > Exit) or open (Ctrl+O); the answer (cancel, no, yes, or
+// blanks): how is ctrlq, close (the close button of the window's frame,
+// clicked by the test program), menu (File > Exit) or open (Ctrl+O); the answer (cancel, no, yes, or
 // none for no question) is typed by the test program, which also answers the
 // save and open dialogs. Each question logs "asked <text>"; each save
 // "saved"; a try that ends the program waits for it to end by itself.
@@ -149,7 +149,7 @@ E2eDriver {
         if (how !== "close")
             return fail("no way to try " + how)
         activateMain(function () {
-            input("close-main " + tAppDelegate.getAppName())
+            input("close-main " + screenPoint(main.contentItem, main.width / 2, main.height / 2))
             then()
         })
     }

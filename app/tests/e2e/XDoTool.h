@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QPoint>
 #include <QRect>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,10 +18,11 @@ std::string firstLine(const std::string& output);
 // A window's frame on the screen, from xdotool's shell form ("X=…").
 QRect windowGeometry(const std::string& window);
 
-// The largest shown window whose name starts with the text (a program's main
-// window among its helper windows of the same name), empty when none.
-std::string largestWindowNamed(const std::string& start);
+// The close button of the window manager's frame around the window shown at
+// the screen point, in screen coordinates; none when that window has no frame
+// with a button there.
+std::optional<QPoint> closeButtonAt(const QPoint& inside);
 
-// Asks the window to close as a window manager's close button does (its
-// WM_DELETE_WINDOW protocol); false when the message could not be sent.
-bool closeWindow(const std::string& window);
+// Clicks the close button of the frame around the window shown at the screen
+// point, as a person does; false when there is none.
+bool clickCloseButton(const QPoint& inside);

@@ -4,8 +4,8 @@
 // Velarte 2" and a frame module of "Filter Mosarco" from its chooser.
 // UnsavedChangeDriver.qml plays the person inside the program and makes the
 // tries of each row's plan; this side answers the questions, the save and
-// the open dialogs with real keys, closes the window as a window manager
-// does, and checks the questions asked and the picture saved.
+// the open dialogs with real keys, clicks the close button of the window's
+// frame, and checks the questions asked and the picture saved.
 #include "E2eChecks.h"
 #include "FileDialogTyper.h"
 #include "PointerPlayer.h"
@@ -15,11 +15,13 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QPoint>
 #include <QSettings>
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <opencv2/core.hpp>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -124,12 +126,14 @@ TEST_P(UnsavedChange, EveryWayOutAsksOnce)
     {
         ZvProcess process(row.program, {row.program});
         env.apply(process, "UnsavedChangeDriver.qml");
-        // The window's close ("close-main <the program's name>"): the
-        // message a window manager sends.
+        // The window's close ("close-main x y", a point of the main window):
+        // a click on its frame's close button.
         PointerPlayer pointer([](const std::string& command) {
-            const std::string verb = "close-main ";
-            if (command.rfind(verb, 0) == 0)
-                closeWindow(largestWindowNamed(command.substr(verb.size())));
+            std::istringstream words(command);
+            std::string verb;
+            QPoint inside;
+            if (words >> verb >> inside.rx() >> inside.ry() && verb == "close-main" && !clickCloseButton(inside))
+                ADD_FAILURE() << "no frame's close button for the window at " << inside.x() << " " << inside.y();
         });
         ASSERT_TRUE(process.start());
         result = process.wait(600000);
@@ -173,8 +177,6 @@ TEST_P(UnsavedChange, EveryWayOutAsksOnce)
 
 // The painterly screen's Opacity at the bottom of its panel: five turns take
 // it to 0. The adjust module's Brightness: turns and keys make the photo darker.
-// The window's close is tried in the first run only: on a display without a
-// window manager a later run's window often takes no close message.
 INSTANTIATE_TEST_SUITE_P(
     BothEditions, UnsavedChange,
     ::testing::Values(
@@ -191,6 +193,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "ctrlq:cancel menu:cancel open:cancel ctrlq:yes", 4, Saved::Darker},
         UnsavedCase{"AdjustKeysNoToOpenThenNoToExit", "Filter Mosarco", ZV_NODE_EDITOR_PROGRAM, "Image/Raw Adjust",
                     "essentialPanel", "brightness", "key", 20, "open:no ctrlq:no", 2, Saved::Nothing},
+        UnsavedCase{"AdjustWheelCancelsTheCloseThenSavesOnIt", "Filter Mosarco", ZV_NODE_EDITOR_PROGRAM,
+                    "Image/Raw Adjust", "essentialPanel", "brightness", "wheel", 3, "close:cancel close:yes", 2,
+                    Saved::Darker},
         // A slider dragged, undone, the photo saved, dragged again: the new
         // step takes the undone one's place, and the change is still asked for.
         UnsavedCase{"AdjustDragUndoSaveDragAsksOnOpen", "Filter Mosarco", ZV_NODE_EDITOR_PROGRAM, "Image/Raw Adjust",
