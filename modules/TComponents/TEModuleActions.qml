@@ -13,7 +13,9 @@ import "qrc:/TBase/Jsutils.js" as JS
 // undo step nor the save hold (a wheel or key change records no step). An exit
 // attempt (Yes to the exit warning) ends with its export or when the user
 // drops out of the save dialogs; the exit flags are reset then, but never while
-// the output of a host-mode Apply is still awaited.
+// the output of a host-mode Apply is still awaited. A save runs from the
+// render of its output to the end of its export (saveRunning, then
+// saveEnded); Cancel taken meanwhile waits for it through the main actions.
 Item {
     id: _actions
 
@@ -28,6 +30,10 @@ Item {
     property string splitViewMode: "single.view.overlap"
     property bool _bActionWillExitModule: false
     property bool _bActionWillExitApp: false
+
+    readonly property bool saveRunning: p.saveRunning
+
+    signal saveEnded(bool isSuccess)
 
     readonly property bool _isStandalone: tAppDelegate.editorMode === ZnAppDelegate.Standalone
     readonly property bool _isNodeEditor: tAppDelegate.getAppName() === "Filter Mosarco"
@@ -58,6 +64,8 @@ Item {
         iconSource: "qrc:/TComponents/icons/close-white.png"
         onTriggered: {
             dlog("actCancel")
+            if (globalActions.waitsForSave(function () { actCancel.trigger() }))
+                return
             if (_isStandalone && shouldShowExitWarning()) {
                 tMessageDialog.exitWarning()
                 return
@@ -338,6 +346,7 @@ Item {
         property string saveFilePath: ""
         property bool saveOutputPending: false
         property bool applyOutputPending: false
+        property bool saveRunning: false
         // The undo count when the options were confirmed; -1 while no save runs.
         property int numUndosAtConfirm: -1
         property string changeAtConfirm: ""
@@ -408,7 +417,19 @@ Item {
             imExport.destUrl = imageUrl
             imExport.metaData = map
             saveOutputPending = true
+            saveRunning = true
             teffect.procOutput()
+        }
+
+        Connections {
+            target: imExport
+
+            function onProcDone(reqTag, isSuccess, msg) {
+                if (!p.saveRunning)
+                    return
+                p.saveRunning = false
+                _actions.saveEnded(isSuccess)
+            }
         }
 
         TSaveJPEGDialog {

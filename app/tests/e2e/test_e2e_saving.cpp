@@ -13,7 +13,9 @@
 // question whether to replace a file must open centred on the main window,
 // and the exit question after the failed saves must be the box it was
 // before them (no details of the failures). A second run saves a large photo
-// six times in a row (SavingMemoryDriver.qml): no save keeps a copy of it.
+// six times in a row (SavingMemoryDriver.qml): no save keeps a copy of it. A
+// third presses Escape while the Save As of a large photo renders
+// (LeaveWhileSavingDriver.qml): the program waits for the save, then ends.
 #include "ProgramEnvironment.h"
 #include "E2eChecks.h"
 #include "FileDialogTyper.h"
@@ -257,4 +259,36 @@ TEST_F(Saving, SixSaveAsOfALargePhotoKeepNoCopyOfIt)
     for (int i = 1; i <= 6; ++i)
         each += " " + std::to_string(int(loggedResidentMB(result.err, "save " + std::to_string(i))));
     EXPECT_LT(sixth - first, imageMB) << "resident MB after each save:" << each;
+}
+
+// Escape, the painterly screen's Exit, while the Save As of a 6000 x 6000
+// photo still waits for its render: the program ends only once the save has
+// ended and told its end, and the file it wrote is whole.
+TEST_F(Saving, EscapeWhileALargePhotoSavesWaitsForTheSave)
+{
+    const int side = 6000;
+    ASSERT_TRUE(QDir(env.root()).mkpath("Pictures"));
+    const cv::Mat photo = readColour(QStringLiteral(ZV_TESTDATA_DIR "/astronaut.png"));
+    ASSERT_FALSE(photo.empty());
+    cv::Mat big;
+    cv::resize(photo, big, cv::Size(side, side), 0, 0, cv::INTER_CUBIC);
+    ASSERT_TRUE(cv::imwrite((pictures() + "/big.jpg").toStdString(), big, {cv::IMWRITE_JPEG_QUALITY, 90}));
+
+    const QString saved = pictures() + "/big-Edit.jpg";
+    FileDialogTyper dialogs({{"Open an Image", "big.jpg"},
+                             {"Save File", saved.toStdString()},
+                             {"JPEG Options", "", {"Return"}}},
+                            pictures() + "/dialog-");
+    const ProcessResult result = run(QStringLiteral("LeaveWhileSavingDriver.qml"));
+    dialogs.stop();
+    keepArtefacts(pictures(), "leave-while-saving");
+
+    ASSERT_FALSE(result.timedOut) << result.err;
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    expectSteps(result.err, {"window", "module", "welcome closed", "held", "escape during the render",
+                             "saved big-Edit.jpg"});
+    EXPECT_EQ(dialogs.typed(), 3) << "every dialog and box is answered";
+    const cv::Mat written = readColour(saved);
+    ASSERT_FALSE(written.empty()) << "no whole file\n" << result.err;
+    EXPECT_EQ(written.size(), big.size());
 }
