@@ -6,9 +6,11 @@ import QtQuick 2.5
 // start nothing else), save it with Ctrl+Shift+S; the test program answers
 // the save dialog and the options box. Then Escape, the screen's Exit, while
 // the save's output still waits for its render: "e2e: escape during the
-// render". The previews go on, and the program must write the file, show
-// the save's end ("e2e: saved <file>", or "e2e: save failed <file>:
-// <details>" once its box shows) and then end by itself.
+// render". The previews go on, and the program must end the save first: a
+// written file ("e2e: saved <file>"), after which it ends by itself, or the
+// box that tells the failure ("e2e: save failed <file>: <details>"), which
+// the test program closes; the program then stays ("e2e: kept on") until
+// Ctrl+Q.
 E2eDriver {
     id: leave
 
@@ -26,8 +28,13 @@ E2eDriver {
             if (isSuccess)
                 return log("saved " + name)
             var box = messageBox()
-            waitFor("save error box", function () { return box.visible && box._which === "cannotSaveFile" },
-                    function () { log("save failed " + name + ": " + box.detailedText.replace(/\n/g, " | ")) })
+            waitFor("save error box", function () { return box.visible && box._which === "cannotSaveFile" }, function () {
+                log("save failed " + name + ": " + box.detailedText.replace(/\n/g, " | "))
+                waitFor("save error closed", function () { return !box.visible }, function () {
+                    log("kept on")
+                    pressKeysInMain("ctrl+q", function () {})
+                })
+            })
         })
     }
 
