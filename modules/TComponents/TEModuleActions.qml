@@ -7,15 +7,16 @@ import ZnAppDelegate 1.0
 import "qrc:/TBase/Jsutils.js" as JS
 
 // The commands of one effect module's screen, its save sequence and the test
-// for unsaved changes. Changes count as saved only once the export of a
-// confirmed save has succeeded; a failed export leaves them unsaved. Unsaved
-// is an undo step since the save, or parameters that neither the current
-// undo step nor the save hold (a wheel or key change records no step). An exit
-// attempt (Yes to the exit warning) ends with its export or when the user
-// drops out of the save dialogs; the exit flags are reset then, but never while
-// the output of a host-mode Apply is still awaited. A save runs from the
-// render of its output to the end of its export (saveRunning, then
-// saveEnded); Cancel taken meanwhile waits for it through the main actions.
+// for unsaved changes. The screen's state is its undo step and the parameters
+// shown over it when they differ from the step's (a wheel or key change
+// records no step); unsaved is a state other than the one last saved, or than
+// the photo's first step as opened. Changes count as saved only once the
+// export of a confirmed save has succeeded. An exit attempt (Yes to the exit
+// warning) ends with its export or when the user drops out of the save
+// dialogs; the exit flags are reset then, but never while the output of a
+// host-mode Apply is still awaited. A save runs from the render of its output
+// to the end of its export (saveRunning, then saveEnded); Cancel taken
+// meanwhile waits for it through the main actions.
 Item {
     id: _actions
 
@@ -23,10 +24,6 @@ Item {
     property TEffect teffect
     property var imPreview: null
     property var imExport
-    property int numUndosAtLastSave: 1
-    // The preset text of a save that held a change since its undo step; ""
-    // when the save held the undo step itself.
-    property string changeAtLastSave: ""
     property string splitViewMode: "single.view.overlap"
     property bool _bActionWillExitModule: false
     property bool _bActionWillExitApp: false
@@ -236,6 +233,12 @@ Item {
         id: editGroup
     }
 
+    // The first undo step of an image is the photo as opened.
+    TSavedState {
+        id: savedState
+        savedStep: 1
+    }
+
     Settings {
         category: "TEVelarte"
         property alias aShowPreset_checked: _actShowPreset.checked
@@ -265,22 +268,14 @@ Item {
     }
 
     function shouldShowExitWarning() {
-        var result = !!teffect && teffect.hasUndoHistory()
-                && (undoHistorySinceLastSave() || changeSinceLastSave()) && imageLoaded()
+        var result = !!teffect && teffect.hasUndoHistory() && undoHistorySinceLastSave() && imageLoaded()
         dlog("shouldShowExitWarning " + result)
         return result
     }
 
     function undoHistorySinceLastSave() {
-        dlog("undoHistorySinceLastSave " + teffect.getNumUndos() + " > " + numUndosAtLastSave)
-        return teffect.getNumUndos() > numUndosAtLastSave
-    }
-
-    // Parameters the save did not hold: those of the save's change when it
-    // held one, else those of the current undo step.
-    function changeSinceLastSave() {
-        var result = changeAtLastSave !== "" ? p.changeText() !== changeAtLastSave : teffect.hasChangeSinceUndoPoint()
-        dlog("changeSinceLastSave " + result)
+        var result = savedState.differs(teffect.undoStepId(), p.changeText())
+        dlog("undoHistorySinceLastSave " + teffect.undoStepId() + " saved " + savedState.savedStep + ": " + result)
         return result
     }
 
@@ -292,17 +287,16 @@ Item {
         return !(size.height === 0 || size.height === -1 || size.width === 0 || size.width === -1)
     }
 
+    // The screen's state counts as saved.
     function updateNumUndosAtLastSave() {
-        dlog("updateNumUndosAtLastSave " + teffect.getNumUndos())
-        numUndosAtLastSave = teffect.getNumUndos()
-        changeAtLastSave = p.changeText()
+        dlog("updateNumUndosAtLastSave " + teffect.undoStepId())
+        savedState.mark(teffect.undoStepId(), p.changeText())
     }
 
     // A newly opened image: its first undo step counts as saved.
     function markOpened() {
         dlog("markOpened")
-        numUndosAtLastSave = 1
-        changeAtLastSave = ""
+        savedState.mark(1, "")
     }
 
     // The frame: the output of an Apply has arrived.
@@ -318,11 +312,7 @@ Item {
     // The frame: the export has ended. A success makes the confirmed save count.
     function exportDone(isSuccess) {
         dlog("exportDone " + isSuccess)
-        if (isSuccess && p.numUndosAtConfirm >= 0) {
-            numUndosAtLastSave = p.numUndosAtConfirm
-            changeAtLastSave = p.changeAtConfirm
-        }
-        p.numUndosAtConfirm = -1
+        savedState.exportEnded(isSuccess)
     }
 
     // An exit attempt has ended without the application closing.
@@ -347,9 +337,6 @@ Item {
         property bool saveOutputPending: false
         property bool applyOutputPending: false
         property bool saveRunning: false
-        // The undo count when the options were confirmed; -1 while no save runs.
-        property int numUndosAtConfirm: -1
-        property string changeAtConfirm: ""
 
         // The preset text while the parameters differ from the undo step's, else "".
         function changeText() {
@@ -377,8 +364,7 @@ Item {
         function confirmOptions() {
             dlog("confirmOptions " + saveFilePath)
             saveImage(saveFilePath)
-            numUndosAtConfirm = teffect.getNumUndos()
-            changeAtConfirm = changeText()
+            savedState.exportStarted(teffect.undoStepId(), changeText())
             globalActions.onExitSaveImageDialogDetermineNextProgramState()
         }
 

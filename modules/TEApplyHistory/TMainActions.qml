@@ -12,7 +12,7 @@ import "qrc:/TBase/Jsutils.js" as JS
 // globalActions. Opening and saving only start the import and export effects;
 // both run on the image server and report through them.
 //
-// A save counts as saved (the loaded module's undo count is recorded) only once
+// A save counts as saved (the loaded module's state is recorded) only once
 // the export reports success, and openImageSuccessful is emitted only after an
 // image was opened: the masking panel clears the user's mask on it. The reason
 // of a warning (tMessageDialog._which) is cleared once its dialog is answered:
@@ -38,7 +38,8 @@ Item {
     property var currentModule: moduleLoader.item
 
     readonly property bool isStandalone: tAppDelegate.editorMode === ZnAppDelegate.Standalone
-    readonly property alias historyUnsaved: savedEntry.unsaved
+    // The step is the history's current entry; the screen shows no settings of its own.
+    readonly property bool historyUnsaved: !!imHistory && savedEntry.differs(imHistory.currentEntryId, "")
 
     // The dialogs, reachable so that a test can inspect and confirm them.
     readonly property alias fileDialog: fdialg
@@ -233,7 +234,7 @@ Item {
 
     // The opened image is the saved state of the new history.
     function historyStarted() {
-        savedEntry.markOpened()
+        savedEntry.mark(imHistory.currentEntryId, "")
     }
 
     // A save that a question asked for has succeeded: leave after Yes to the
@@ -391,7 +392,7 @@ Item {
 
         function optionsConfirmed() {
             p.saveImage(p.saveFileUrl)
-            savedEntry.exportStarted()
+            savedEntry.exportStarted(_top.imHistory.currentEntryId, "")
         }
 
         // At the next turn, once the save's own handlers have run: the way
@@ -415,9 +416,9 @@ Item {
                 tMessageDialog._which = ""
         }
 
-        TSavedEntry {
+        // The entry the last successful Save Image wrote; the opened image counts as saved.
+        TSavedState {
             id: savedEntry
-            history: _top.imHistory
         }
 
         // The widget file dialog drops a folder set before it is shown, so the

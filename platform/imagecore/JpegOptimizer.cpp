@@ -1,10 +1,14 @@
 #include "JpegOptimizer.h"
 
 #include <QDebug>
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
-#include <cstdlib>
+#include <new>
+// clang-format off
 #include <jpeglib.h>
+#include <jerror.h>
+// clang-format on
 
 namespace Imagecore {
 namespace detail {
@@ -58,10 +62,66 @@ void logJpegError(j_common_ptr codec)
     std::longjmp(reinterpret_cast<JpegErrors*>(codec->err)->jump, 1);
 }
 
+// The encoder's output, written into a vector the caller owns: an error
+// leaves by longjmp with the vector whole, whatever it holds by then.
+struct VectorDestination
+{
+    jpeg_destination_mgr manager; // first: libjpeg sees only this
+    std::vector<unsigned char>* bytes;
+    std::size_t limit;
+};
+
+const std::size_t kFirstOutputChunk = 64 * 1024;
+
+VectorDestination& destinationOf(j_compress_ptr codec)
+{
+    return *reinterpret_cast<VectorDestination*>(codec->dest);
+}
+
+// Grows the vector to `size`; false when the limit or the memory says no.
+bool growTo(VectorDestination& destination, std::size_t size)
+{
+    if (size > destination.limit)
+        return false;
+    try {
+        destination.bytes->resize(size);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
+
+void startOutput(j_compress_ptr codec)
+{
+    VectorDestination& destination = destinationOf(codec);
+    if (!growTo(destination, std::min(kFirstOutputChunk, destination.limit)) || destination.bytes->empty())
+        ERREXIT1(codec, JERR_OUT_OF_MEMORY, 0);
+    destination.manager.next_output_byte = destination.bytes->data();
+    destination.manager.free_in_buffer = destination.bytes->size();
+}
+
+boolean growOutput(j_compress_ptr codec)
+{
+    VectorDestination& destination = destinationOf(codec);
+    const std::size_t used = destination.bytes->size();
+    const std::size_t wanted = used > destination.limit / 2 ? destination.limit : used * 2;
+    if (wanted <= used || !growTo(destination, wanted))
+        ERREXIT1(codec, JERR_OUT_OF_MEMORY, 1);
+    destination.manager.next_output_byte = destination.bytes->data() + used;
+    destination.manager.free_in_buffer = destination.bytes->size() - used;
+    return TRUE;
+}
+
+void endOutput(j_compress_ptr codec)
+{
+    VectorDestination& destination = destinationOf(codec);
+    destination.bytes->resize(destination.bytes->size() - destination.manager.free_in_buffer);
+}
+
 // The scan's coefficients written again with optimized Huffman tables into
-// *out (malloc'ed, the caller frees it). Only plain data lives in this frame:
-// libjpeg leaves it by longjmp on errors.
-bool recode(const std::vector<unsigned char>& jpeg, unsigned char** out, unsigned long* outSize)
+// `destination`. Only plain data lives in this frame: libjpeg leaves it by
+// longjmp on errors.
+bool recode(const std::vector<unsigned char>& jpeg, VectorDestination* destination)
 {
     JpegErrors errors;
     jpeg_decompress_struct in;
@@ -80,7 +140,7 @@ bool recode(const std::vector<unsigned char>& jpeg, unsigned char** out, unsigne
     jvirt_barray_ptr* coefficients = jpeg_read_coefficients(&in);
     jpeg_copy_critical_parameters(&in, &recoded);
     recoded.optimize_coding = TRUE;
-    jpeg_mem_dest(&recoded, out, outSize);
+    recoded.dest = &destination->manager;
     jpeg_write_coefficients(&recoded, coefficients);
     jpeg_finish_compress(&recoded);
     jpeg_finish_decompress(&in);
@@ -96,15 +156,14 @@ size_t JpegOptimizer::metadataEnd(const std::vector<unsigned char>& jpeg)
     return walkMetadata(jpeg, [](size_t, size_t, unsigned char) {});
 }
 
-std::vector<unsigned char> JpegOptimizer::optimize(const std::vector<unsigned char>& jpeg)
+std::vector<unsigned char> JpegOptimizer::optimize(const std::vector<unsigned char>& jpeg, std::size_t outputLimit)
 {
-    unsigned char* buffer = nullptr;
-    unsigned long length = 0;
-    const bool recoded = recode(jpeg, &buffer, &length);
-    const std::vector<unsigned char> optimized = recoded ? std::vector<unsigned char>(buffer, buffer + length)
-                                                         : std::vector<unsigned char>();
-    std::free(buffer);
-    if (!recoded)
+    std::vector<unsigned char> optimized;
+    VectorDestination destination{{}, &optimized, outputLimit};
+    destination.manager.init_destination = startOutput;
+    destination.manager.empty_output_buffer = growOutput;
+    destination.manager.term_destination = endOutput;
+    if (!recode(jpeg, &destination))
         return {};
     const size_t scanStart = metadataEnd(optimized);
     std::vector<unsigned char> out{kMarker, kSOI};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
 #include <vector>
 
 namespace Imagecore {
@@ -13,8 +14,10 @@ namespace detail {
 class JpegOptimizer
 {
 public:
-    // `jpeg`: the file OpenImageIO wrote. Empty on failure.
-    static std::vector<unsigned char> optimize(const std::vector<unsigned char>& jpeg);
+    // `jpeg`: the file OpenImageIO wrote. Empty on failure, also when the
+    // re-coded file would take more than `outputLimit` bytes or memory runs out.
+    static std::vector<unsigned char> optimize(const std::vector<unsigned char>& jpeg,
+                                               std::size_t outputLimit = std::numeric_limits<std::size_t>::max());
 
     // Offset of the first segment after SOI that is neither APPn nor COM, 0
     // when the bytes are not a well-formed JPEG header.

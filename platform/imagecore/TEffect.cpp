@@ -24,6 +24,7 @@ const QString kPreviewTag = QStringLiteral("PREVIEW");
 const QString kState = QStringLiteral("state");
 const QString kParamsInfo = QStringLiteral("paramsInfo");
 const QString kTree = QStringLiteral("tree");
+const QString kStepId = QStringLiteral("stepId");
 const QString kChildren = QStringLiteral("_children_");
 // Preset thumbnails are rendered with their long side at most this long.
 const int kPresetThumbnailSide = 300;
@@ -296,9 +297,16 @@ void TEffect::setUndoPointImp(const QVariantMap& entry)
     const bool couldRedo = canRedo();
     while (m_undoHistory.size() > m_undoPosition + 1)
         m_undoHistory.removeLast();
-    m_undoHistory.append(entry);
+    QVariantMap numbered = entry;
+    numbered.insert(kStepId, ++m_undoEntriesMade);
+    m_undoHistory.append(numbered);
     m_undoPosition = m_undoHistory.size() - 1;
     announceUndoFlags(couldUndo, couldRedo);
+}
+
+int TEffect::undoStepId() const
+{
+    return m_undoPosition < 0 ? 0 : m_undoHistory.at(m_undoPosition).value(kStepId).toInt();
 }
 
 bool TEffect::hasChangeSinceUndoPoint() const
@@ -316,6 +324,7 @@ void TEffect::clearUndoHistory()
     const bool couldRedo = canRedo();
     m_undoHistory.clear();
     m_undoPosition = -1;
+    m_undoEntriesMade = 0;
     announceUndoFlags(couldUndo, couldRedo);
 }
 

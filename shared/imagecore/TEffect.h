@@ -57,7 +57,8 @@ class TEffectRequest;
 //   (a row made after the last preview) asks one preview at the next turn of
 //   the event loop, however many views arrived meanwhile (none without input).
 // - Undo: the history is a list of entries (state map, layer tree,
-//   paramsInfo; a masked effect adds its mask pixels) and a position. setUndoPoint drops the
+//   paramsInfo; a masked effect adds its mask pixels; its number, see
+//   undoStepId) and a position. setUndoPoint drops the
 //   entries after the position, appends one (setUndoPointImp) and clears
 //   maskUndoTarget. undo/redo install the entry's state (switch off) and its
 //   tree (rebuilt only when it differs), then paramsInfoChanged when the record differs, then the change signals of every property that changed
@@ -152,6 +153,10 @@ public:
     // The number of history entries; at least one entry.
     Q_INVOKABLE int getNumUndos() const { return m_undoHistory.size(); }
     Q_INVOKABLE bool hasUndoHistory() const { return !m_undoHistory.isEmpty(); }
+    // The current entry's number: entries are numbered from 1 as they are
+    // made after a clear, so an entry made after an undo never takes the
+    // number of the one it dropped (0 without history).
+    Q_INVOKABLE int undoStepId() const;
     // Whether the parameters or the layers differ from those of the current
     // undo entry: a change no undo point has recorded (false without history).
     Q_INVOKABLE bool hasChangeSinceUndoPoint() const;
@@ -280,6 +285,7 @@ protected:
     // Undo history: entries and the current position (-1 when empty).
     QList<QVariantMap> m_undoHistory;
     int m_undoPosition = -1;
+    int m_undoEntriesMade = 0;
 
 private:
     friend class TEffectRequest;

@@ -83,6 +83,52 @@ E2eDriver {
         })
     }
 
+    // Change "drag": the slider's handle dragged by the real pointer to a
+    // quarter of its groove; the release records an undo step.
+    function changeByDrag(next) {
+        var s = slider()
+        var before = s.value
+        var step = entry.teffect.undoStepId()
+        var span = s.maximumValue - s.minimumValue
+        var y = s.height / 2
+        input("drag " + screenPoint(s, s.width * (before - s.minimumValue) / span, y) + " "
+              + screenPoint(s, s.width / 4, y) + " 10")
+        waitSettledThen("dragged", function () {
+            log("changed " + path.slider + " " + before.toFixed(2) + " -> " + s.value.toFixed(2))
+            grab("dragged", next)
+        }, function () {
+            return !s.pressed && s.value !== before && entry.teffect.undoStepId() !== step
+        })
+    }
+
+    function undoByButton(next) {
+        var step = entry.teffect.undoStepId()
+        clickOn(findShown(entry, "undoButton"))
+        waitSettledThen("undone", function () {
+            log("undone " + path.slider + " " + slider().value.toFixed(2))
+            grab("undone", next)
+        }, function () { return entry.teffect.undoStepId() !== step })
+    }
+
+    function saveAsByKeys(next) {
+        savedThen(next)
+        pressKeysInMain("ctrl+shift+s", function () { log("save as") })
+    }
+
+    // A plan word without an answer, an edit between the tries: drag (the
+    // slider dragged again), undo (the Undo button clicked) or saveas
+    // (Ctrl+Shift+S; the test program answers the save and options dialogs).
+    function edit(word, next) {
+        log(word)
+        if (word === "drag")
+            return changeByDrag(next)
+        if (word === "undo")
+            return undoByButton(next)
+        if (word === "saveas")
+            return saveAsByKeys(next)
+        fail("no edit " + word)
+    }
+
     function fileMenuExit(then) {
         var menu = entry.mainMenu.menus[0]
         var exit = menu.items[menu.items.length - 1]
@@ -155,6 +201,8 @@ E2eDriver {
     function nextTry() {
         if (plan.length === 0)
             return fail("the plan ended with the program open")
+        if (plan[0].indexOf(":") < 0)
+            return edit(plan.shift(), nextTry)
         var parts = plan.shift().split(":")
         var how = parts[0], answer = parts[1]
         var opening = how === "open"
@@ -198,6 +246,8 @@ E2eDriver {
                 log("window " + main.width + " " + main.height)
                 if (path.change === "wheel")
                     changeByWheel(nextStep)
+                else if (path.change === "drag")
+                    changeByDrag(nextStep)
                 else
                     changeByKeys(nextStep)
             }, function () {

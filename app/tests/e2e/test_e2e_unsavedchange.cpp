@@ -75,6 +75,10 @@ std::vector<FileDialogTyper::Entry> answers(const char* plan)
         }
         if (opening && answer != "cancel")
             typed.push_back({"Open an Image", "", {"Escape"}});
+        if (t == "saveas") {
+            typed.push_back({"Save File", "", {"Return"}});
+            typed.push_back({"JPEG Options", "", {"Return"}});
+        }
     }
     return typed;
 }
@@ -140,7 +144,7 @@ TEST_P(UnsavedChange, EveryWayOutAsksOnce)
     EXPECT_EQ(count(result.err, "e2e: asked "), row.questions) << result.err;
     for (const QString& t : tries(row.plan)) {
         const bool opening = t.startsWith("open:");
-        if (t.endsWith(":none"))
+        if (t.endsWith(":none") || !t.contains(':'))
             continue;
         const std::string question = opening ? "e2e: asked Image changed. Do you want to save the change?\n"
                                              : "e2e: asked Image changed. Do you want to save the change before exit?\n";
@@ -186,7 +190,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "essentialPanel", "brightness", "wheel", 3,
                     "ctrlq:cancel menu:cancel open:cancel ctrlq:yes", 4, Saved::Darker},
         UnsavedCase{"AdjustKeysNoToOpenThenNoToExit", "Filter Mosarco", ZV_NODE_EDITOR_PROGRAM, "Image/Raw Adjust",
-                    "essentialPanel", "brightness", "key", 20, "open:no ctrlq:no", 2, Saved::Nothing}),
+                    "essentialPanel", "brightness", "key", 20, "open:no ctrlq:no", 2, Saved::Nothing},
+        // A slider dragged, undone, the photo saved, dragged again: the new
+        // step takes the undone one's place, and the change is still asked for.
+        UnsavedCase{"AdjustDragUndoSaveDragAsksOnOpen", "Filter Mosarco", ZV_NODE_EDITOR_PROGRAM, "Image/Raw Adjust",
+                    "essentialPanel", "brightness", "drag", 0, "undo saveas drag open:cancel ctrlq:no", 2,
+                    Saved::Picture},
+        UnsavedCase{"PainterlyDragUndoSaveDragAsksOnCtrlQ", "Zanther Velarte 2", ZV_PROGRAM, "", "", "opacity", "drag",
+                    0, "undo saveas drag ctrlq:no", 1, Saved::Picture}),
     [](const ::testing::TestParamInfo<UnsavedCase>& info) { return std::string(info.param.name); });
 
 } // namespace

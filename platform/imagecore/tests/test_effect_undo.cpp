@@ -1,4 +1,4 @@
-// The effect's undo history: undo points, undo and redo over parameter
+// The effect's undo history: undo points and their numbers, undo and redo over parameter
 // changes, states, presets, a brush-mask undo point and the applied-effect
 // record, with the exact signal sequence of every step. (The mask pixels
 // themselves are checked through the server in test_effect_brushmask.)
@@ -91,6 +91,7 @@ TEST(EffectUndo, StepsGiveTheirSignalsInOrder)
         std::function<void(TUndoEffect&)> run;
         QStringList signalsInOrder;
         int numUndos;
+        int stepId;
         bool canUndo;
         bool canRedo;
     };
@@ -103,21 +104,21 @@ TEST(EffectUndo, StepsGiveTheirSignalsInOrder)
              e.clearUndoHistory();
              e.setUndoPoint();
          },
-         {}, 1, false, false},
+         {}, 1, 1, false, false},
         {"parameter and state, then a point",
          [](TUndoEffect& e) {
              e.setgain(0.8f);
              e.setShowPainting(true);
              e.setUndoPoint();
          },
-         {"paramsChanged", "gain=0.8", "showPainting=true", "canUndo=true"}, 2, true, false},
+         {"paramsChanged", "gain=0.8", "showPainting=true", "canUndo=true"}, 2, 2, true, false},
         {"colour mask switched on, then a point",
          [](TUndoEffect& e) {
              e.setMaskType(2);
              e.setSelInvertColor(true);
              e.setUndoPoint();
          },
-         {"paramsChanged", "maskType=2", "paramsChanged", "selInvertColor=true"}, 3, true, false},
+         {"paramsChanged", "maskType=2", "paramsChanged", "selInvertColor=true"}, 3, 3, true, false},
         {"brush stroke, then a mask undo point (as the brush tab does)",
          [](TUndoEffect& e) {
              e.drawPoint("__GlobalBlendMask__", QPointF(0.2, 0.5), true, false);
@@ -126,37 +127,39 @@ TEST(EffectUndo, StepsGiveTheirSignalsInOrder)
              e.setMaskUndoTarget("__GlobalBlendMask__");
              e.setUndoPoint();
          },
-         {"maskUndoTarget=__GlobalBlendMask__", "maskUndoTarget="}, 4, true, false},
+         {"maskUndoTarget=__GlobalBlendMask__", "maskUndoTarget="}, 4, 4, true, false},
         {"record, preset (mask kept but off), then a point",
          [&](TUndoEffect& e) {
              e.addToParamsInfo({{"guid", "g1"}});
              EXPECT_EQ(e.setPreset(preset), "");
              e.setUndoPoint();
          },
-         {"paramsInfo=", "opacity=0.5", "maskType=-2", "selInvertColor=false", "gain=0.3", "paramsChanged"}, 5, true,
+         {"paramsInfo=", "opacity=0.5", "maskType=-2", "selInvertColor=false", "gain=0.3", "paramsChanged"}, 5, 5, true,
          false},
         {"undo the preset and the record",
          [](TUndoEffect& e) { e.undo(); },
          {"paramsInfo=", "opacity=1", "maskType=2", "selInvertColor=true", "gain=0.8", "paramsChanged", "canRedo=true"},
-         5, true, true},
-        {"undo the stroke: only mask pixels change", [](TUndoEffect& e) { e.undo(); }, {}, 5, true, true},
+         5, 4, true, true},
+        {"undo the stroke: only mask pixels change", [](TUndoEffect& e) { e.undo(); }, {}, 5, 3, true, true},
         {"undo the colour mask (record unchanged: no signal)",
          [](TUndoEffect& e) { e.undo(); },
-         {"maskType=0", "selInvertColor=false", "paramsChanged"}, 5, true, true},
+         {"maskType=0", "selInvertColor=false", "paramsChanged"}, 5, 2, true, true},
         {"undo to the first point",
          [](TUndoEffect& e) { e.undo(); },
-         {"gain=0.5", "showPainting=false", "paramsChanged", "canUndo=false"}, 5, false, true},
-        {"undo at the start does nothing", [](TUndoEffect& e) { e.undo(); }, {}, 5, false, true},
-        {"redo", [](TUndoEffect& e) { e.redo(); }, {"gain=0.8", "showPainting=true", "paramsChanged", "canUndo=true"}, 5,
+         {"gain=0.5", "showPainting=false", "paramsChanged", "canUndo=false"}, 5, 1, false, true},
+        {"undo at the start does nothing", [](TUndoEffect& e) { e.undo(); }, {}, 5, 1, false, true},
+        {"redo", [](TUndoEffect& e) { e.redo(); }, {"gain=0.8", "showPainting=true", "paramsChanged", "canUndo=true"}, 5, 2,
          true, true},
         {"a new point drops the entries after the position",
          [](TUndoEffect& e) {
              e.setOpacity(0.7f);
              e.setUndoPoint();
          },
-         {"paramsChanged", "opacity=0.7", "canRedo=false"}, 3, true, false},
-        {"redo at the end does nothing", [](TUndoEffect& e) { e.redo(); }, {}, 3, true, false},
-        {"clearing the history", [](TUndoEffect& e) { e.clearUndoHistory(); }, {"canUndo=false"}, 0, false, false},
+         {"paramsChanged", "opacity=0.7", "canRedo=false"}, 3, 6, true, false},
+        {"redo at the end does nothing", [](TUndoEffect& e) { e.redo(); }, {}, 3, 6, true, false},
+        {"clearing the history", [](TUndoEffect& e) { e.clearUndoHistory(); }, {"canUndo=false"}, 0, 0, false, false},
+        {"the first point after a clear is numbered 1 again", [](TUndoEffect& e) { e.setUndoPoint(); }, {}, 1, 1, false,
+         false},
     };
 
     TUndoEffect effect;
@@ -166,6 +169,7 @@ TEST(EffectUndo, StepsGiveTheirSignalsInOrder)
         step.run(effect);
         EXPECT_EQ(log.take(), step.signalsInOrder) << step.what;
         EXPECT_EQ(effect.getNumUndos(), step.numUndos) << step.what;
+        EXPECT_EQ(effect.undoStepId(), step.stepId) << step.what;
         EXPECT_EQ(effect.hasUndoHistory(), step.numUndos > 0) << step.what;
         EXPECT_EQ(effect.canUndo(), step.canUndo) << step.what;
         EXPECT_EQ(effect.canRedo(), step.canRedo) << step.what;

@@ -308,8 +308,9 @@ TestShell {
             wait(20)
             findChild(entry, "imageExport").procDone("export", true, "")
             compare(shell.quitCalls, 1, "the program closes after the save")
-            compare(actions.numUndosAtLastSave, 2, "the count confirmed with the options counts")
-            verify(actions.shouldShowExitWarning())
+            verify(actions.shouldShowExitWarning(), "the edit made while the export ran is unsaved")
+            actions.actUndo.trigger()
+            verify(!actions.shouldShowExitWarning(), "the step confirmed with the options is the saved one")
         }
 
         // A save through the PNG options, ended by the export with `ok`;
@@ -405,6 +406,37 @@ TestShell {
                 compare(actions.shouldShowExitWarning(), steps[i].unsaved, steps[i].what)
             }
             compare(shell.quitCalls, 0)
+        }
+
+        // Unsaved is an undo step or parameters other than those last saved, or
+        // than the photo as opened; a dragged slider records a step on release.
+        function test_unsaved_is_a_state_other_than_the_saved_one() {
+            load(ZnAppDelegate.Standalone)
+            giveImage()
+            var drag = function (value) { effect.opacity = value; effect.setUndoPoint() }
+            var steps = [
+                { what: "the photo as opened", run: function () {}, unsaved: false },
+                { what: "a dragged slider", run: function () { drag(0.4) }, unsaved: true },
+                { what: "undo back to the photo as opened, never saved", run: function () { actions.actUndo.trigger() },
+                  unsaved: false },
+                { what: "redo", run: function () { actions.actRedo.trigger() }, unsaved: true },
+                { what: "undo again", run: function () { actions.actUndo.trigger() }, unsaved: false },
+                { what: "saved after the undo", run: function () { saveAs(true) }, unsaved: false },
+                { what: "dragged again: its step takes the undone one's place", run: function () { drag(0.6) },
+                  unsaved: true },
+                { what: "a failed save of it", run: function () { saveAs(false) }, unsaved: true },
+                { what: "undo back to the saved step", run: function () { actions.actUndo.trigger() }, unsaved: false },
+                { what: "a wheel change on it", run: function () { effect.opacity = 0.3 }, unsaved: true },
+                { what: "the change turned back", run: function () { effect.opacity = 1 }, unsaved: false },
+                { what: "redo of the unsaved step", run: function () { actions.actRedo.trigger() }, unsaved: true },
+                { what: "that step saved", run: function () { saveAs(true) }, unsaved: false },
+                { what: "an undo after the save", run: function () { actions.actUndo.trigger() }, unsaved: true },
+                { what: "redo to the saved step", run: function () { actions.actRedo.trigger() }, unsaved: false }
+            ]
+            for (var i = 0; i < steps.length; ++i) {
+                steps[i].run()
+                compare(actions.shouldShowExitWarning(), steps[i].unsaved, steps[i].what)
+            }
         }
 
         function test_unsaved_change_makes_exit_ask() {

@@ -5,7 +5,7 @@ import QtQuick.Controls 1.4
 // bookkeeping, its own Save As, whether its save runs and its preference settings.
 Item {
     property QtObject actions: QtObject {
-        property int numUndosAtLastSave: 1
+        property int markedOpened: 0
         property bool unsaved: false
         property int recorded: 0
         property bool saveRunning: false
@@ -19,7 +19,7 @@ Item {
             recorded++
         }
         function markOpened() {
-            numUndosAtLastSave = 1
+            markedOpened++
         }
     }
     property QtObject settings: QtObject {

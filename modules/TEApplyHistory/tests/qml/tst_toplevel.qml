@@ -444,12 +444,11 @@ Item {
             compare(openNewSpy.count, 1)
         }
 
-        function test_newProjectResetsTheModulesSavedCount() {
+        function test_newProjectMarksTheModuleOpened() {
             var module = shell.loadFakeModule()
-            module.actions.numUndosAtLastSave = 5
             open("chelsea.png")
             waitForOutput(451, 300)
-            tryCompare(module.actions, "numUndosAtLastSave", 1)
+            tryCompare(module.actions, "markedOpened", 1)
             compare(shell.fileName, "chelsea.png")
         }
 
@@ -474,7 +473,7 @@ Item {
             waitForOutput(600, 400)
             entry.pushImage(HistoryTestTools.photo("chelsea.png"), "applied")
             waitForOutput(451, 300)
-            module.actions.numUndosAtLastSave = 5
+            var opened = module.actions.markedOpened
             var history = actions.imHistory
             var count = history.count
             var dialogs = shell.objectCreator.opened
@@ -486,7 +485,7 @@ Item {
             compare(history.count, count)
             verify(history.canBackward)
             compare(sizeOf(entry.output), Qt.size(451, 300))
-            compare(module.actions.numUndosAtLastSave, 5)
+            compare(module.actions.markedOpened, opened)
             compare(shell.fileName, "coffee.png")
             compare(openedSpy.count, 0)
         }
@@ -524,21 +523,35 @@ Item {
         }
 
         // Whether the work counts as unsaved after each step, in this order:
-        // the entry the last successful Save Image wrote is the saved one.
+        // the entry the last successful Save Image wrote, or else the opened
+        // image, is the saved one.
         function test_unsavedRule() {
             var history = actions.imHistory
+            var applyAstronaut = function () {
+                entry.pushImage(HistoryTestTools.photo("astronaut.png"), "applied")
+                waitForOutput(512, 512)
+            }
             var steps = [
                 {step: "open", unsaved: false, act: function () { openAndWait("coffee.png", 600, 400) }},
-                {step: "apply", unsaved: true, act: function () {
-                    entry.pushImage(HistoryTestTools.photo("astronaut.png"), "applied")
-                    waitForOutput(512, 512)
+                {step: "apply", unsaved: true, act: applyAstronaut},
+                {step: "undo back to the opened image, never saved", unsaved: false,
+                 act: function () { actions.actPrevImage.trigger() }},
+                {step: "redo of the applied entry", unsaved: true, act: function () { actions.actNextImage.trigger() }},
+                {step: "undo again", unsaved: false, act: function () { actions.actPrevImage.trigger() }},
+                {step: "save after the undo", unsaved: false, act: function () {
+                    save("rule-opened.png")
+                    actions.pngOptionsDialog.accepted()
+                    exportSpy.wait(20000)
+                    verify(exportSpy.signalArguments[0][1])
                 }},
+                {step: "apply after the undo: its entry takes the undone one's place", unsaved: true,
+                 act: applyAstronaut},
                 {step: "save", unsaved: false, act: function () {
                     save("rule-applied.png")
                     actions.pngOptionsDialog.accepted()
                     verify(actions.historyUnsaved, "not before the export ends")
                     exportSpy.wait(20000)
-                    verify(exportSpy.signalArguments[0][1])
+                    verify(exportSpy.signalArguments[1][1])
                 }},
                 {step: "undo past the saved entry", unsaved: true, act: function () { actions.actPrevImage.trigger() }},
                 {step: "redo", unsaved: false, act: function () { actions.actNextImage.trigger() }},
@@ -550,7 +563,7 @@ Item {
                     save("missing-folder/rule.png")
                     actions.pngOptionsDialog.accepted()
                     exportSpy.wait(20000)
-                    verify(!exportSpy.signalArguments[1][1])
+                    verify(!exportSpy.signalArguments[2][1])
                     shell.messageDialog.visible = false
                 }},
                 {step: "save, then undo before it ends", unsaved: true, act: function () {
@@ -558,7 +571,7 @@ Item {
                     actions.pngOptionsDialog.accepted()
                     actions.actPrevImage.trigger()
                     exportSpy.wait(20000)
-                    verify(exportSpy.signalArguments[2][1])
+                    verify(exportSpy.signalArguments[3][1])
                 }},
                 {step: "redo to the entry that export wrote", unsaved: false,
                  act: function () { actions.actNextImage.trigger() }},
