@@ -14,7 +14,9 @@ import "qrc:/TBase/Jsutils.js" as JS
 // export of a confirmed save has succeeded. An exit attempt (Yes to the exit
 // warning) ends with its export or when the user drops out of the save
 // dialogs; the exit flags are reset then, but never while the output of a
-// host-mode Apply is still awaited.
+// host-mode Apply is still awaited. A save runs from the render of its output
+// to the end of its export (saveRunning, then saveEnded); Cancel taken
+// meanwhile waits for it through the main actions.
 Item {
     id: _actions
 
@@ -25,6 +27,10 @@ Item {
     property string splitViewMode: "single.view.overlap"
     property bool _bActionWillExitModule: false
     property bool _bActionWillExitApp: false
+
+    readonly property bool saveRunning: p.saveRunning
+
+    signal saveEnded(bool isSuccess)
 
     readonly property bool _isStandalone: tAppDelegate.editorMode === ZnAppDelegate.Standalone
     readonly property bool _isNodeEditor: tAppDelegate.getAppName() === "Filter Mosarco"
@@ -55,6 +61,8 @@ Item {
         iconSource: "qrc:/TComponents/icons/close-white.png"
         onTriggered: {
             dlog("actCancel")
+            if (globalActions.waitsForSave(function () { actCancel.trigger() }))
+                return
             if (_isStandalone && shouldShowExitWarning()) {
                 tMessageDialog.exitWarning()
                 return
@@ -328,6 +336,7 @@ Item {
         property string saveFilePath: ""
         property bool saveOutputPending: false
         property bool applyOutputPending: false
+        property bool saveRunning: false
 
         // The preset text while the parameters differ from the undo step's, else "".
         function changeText() {
@@ -394,7 +403,19 @@ Item {
             imExport.destUrl = imageUrl
             imExport.metaData = map
             saveOutputPending = true
+            saveRunning = true
             teffect.procOutput()
+        }
+
+        Connections {
+            target: imExport
+
+            function onProcDone(reqTag, isSuccess, msg) {
+                if (!p.saveRunning)
+                    return
+                p.saveRunning = false
+                _actions.saveEnded(isSuccess)
+            }
         }
 
         TSaveJPEGDialog {

@@ -23,6 +23,10 @@ import "qrc:/TBase/Jsutils.js" as JS
 // save asks and saves it) or else an applied result that Save Image has not
 // written (the top-level save asks and saves it). A save that a question
 // asked for goes on with the interrupted request only once it succeeded.
+//
+// A way out taken while a save runs (leaving the program or the screen,
+// opening another image) waits for the save and is taken again once it has
+// succeeded; after a failure the program stays with the failure's box.
 Item {
     id: _top
 
@@ -49,6 +53,8 @@ Item {
         enabled: _top.isStandalone
         onTriggered: {
             dlog("actNewProject")
+            if (_top.waitsForSave(function () { _top.actNewProject.trigger() }))
+                return
             if (_top.wantsSave())
                 tMessageDialog.imageChanged()
             else
@@ -254,16 +260,36 @@ Item {
     // the module as they were.
     function newProject(imageUrl) {
         dlog("newProject")
+        if (waitsForSave(function () { _top.newProject(imageUrl) }))
+            return
         imImport.srcUrl = imageUrl
         imImport.procOutput(p.openTag)
     }
 
     function quitApp() {
         dlog("quitApp")
+        if (waitsForSave(function () { _top.quitApp() }))
+            return
         if (wantsSave())
             tMessageDialog.exitWarning()
         else
             znMain.prepareToQuitApp()
+    }
+
+    // Whether a save is under way: Save Image's or the loaded screen's own.
+    function saveRunning() {
+        var actions = moduleActions()
+        return savedEntry.exporting.length > 0 || (!!actions && !!actions.saveRunning)
+    }
+
+    // While a save runs the way out is kept (the last one taken) for the
+    // save's end; true then.
+    function waitsForSave(wayOut) {
+        if (!saveRunning())
+            return false
+        dlog("waitsForSave")
+        p.wayOutAfterSave = wayOut
+        return true
     }
 
     // Continues the request that the unsaved-changes warning interrupted, then
@@ -309,6 +335,7 @@ Item {
         id: p
 
         property url saveFileUrl
+        property var wayOutAfterSave: null
         readonly property var saveFilters: ["JPEG Images (*.jpg *.jpeg)", "TIFF Images (*.tif *.tiff)",
                                             "PNG Images (*.png)"]
 
@@ -366,6 +393,21 @@ Item {
         function optionsConfirmed() {
             p.saveImage(p.saveFileUrl)
             savedEntry.exportStarted(_top.imHistory.currentEntryId, "")
+        }
+
+        // At the next turn, once the save's own handlers have run: the way
+        // out kept is taken after the last running save, if that succeeded.
+        function saveEnded(isSuccess) {
+            Qt.callLater(takeWayOut, isSuccess)
+        }
+
+        function takeWayOut(isSuccess) {
+            if (!wayOutAfterSave || _top.saveRunning())
+                return
+            var wayOut = wayOutAfterSave
+            wayOutAfterSave = null
+            if (isSuccess)
+                wayOut()
         }
 
         function forgetOpenRequest() {
@@ -426,6 +468,23 @@ Item {
                 if (actions)
                     actions.updateNumUndosAtLastSave()
                 _top.askedSaveSucceeded()
+            }
+        }
+
+        Connections {
+            target: _top.imExport
+
+            function onProcDone(reqTag, isSuccess, msg) {
+                p.saveEnded(isSuccess)
+            }
+        }
+
+        Connections {
+            target: _top.moduleActions()
+            ignoreUnknownSignals: true
+
+            function onSaveEnded(isSuccess) {
+                p.saveEnded(isSuccess)
             }
         }
 

@@ -13,7 +13,10 @@
 // question whether to replace a file must open centred on the main window,
 // and the exit question after the failed saves must be the box it was
 // before them (no details of the failures). A second run saves a large photo
-// six times in a row (SavingMemoryDriver.qml): no save keeps a copy of it.
+// six times in a row (SavingMemoryDriver.qml): no save keeps a copy of it. A
+// third and a fourth press Escape while the Save As of a large photo renders
+// (LeaveWhileSavingDriver.qml): the program waits for the save, then ends,
+// or shows the failure of a save into a read-only folder and stays.
 #include "ProgramEnvironment.h"
 #include "E2eChecks.h"
 #include "FileDialogTyper.h"
@@ -59,6 +62,39 @@ protected:
         if (!process.start())
             return {};
         return process.wait(600000);
+    }
+
+    // A 6000 x 6000 photo, Pictures/big.jpg.
+    cv::Mat writeBigPhoto()
+    {
+        const int side = 6000;
+        if (!QDir(env.root()).mkpath("Pictures"))
+            return {};
+        const cv::Mat photo = readColour(QStringLiteral(ZV_TESTDATA_DIR "/astronaut.png"));
+        if (photo.empty())
+            return {};
+        cv::Mat big;
+        cv::resize(photo, big, cv::Size(side, side), 0, 0, cv::INTER_CUBIC);
+        if (!cv::imwrite((pictures() + "/big.jpg").toStdString(), big, {cv::IMWRITE_JPEG_QUALITY, 90}))
+            return {};
+        return big;
+    }
+
+    // LeaveWhileSavingDriver.qml saving big.jpg as `file` (the replace
+    // question answered by `confirm`, when given); afterwards the boxes
+    // answered.
+    ProcessResult leaveWhileSaving(const QString& file, const std::string& confirm,
+                                   std::vector<FileDialogTyper::Entry> afterwards, int& typed)
+    {
+        std::vector<FileDialogTyper::Entry> entries{{"Open an Image", "big.jpg"},
+                                                    {"Save File", file.toStdString(), {}, confirm},
+                                                    {"JPEG Options", "", {"Return"}}};
+        entries.insert(entries.end(), afterwards.begin(), afterwards.end());
+        FileDialogTyper dialogs(entries, pictures() + "/dialog-");
+        const ProcessResult result = run(QStringLiteral("LeaveWhileSavingDriver.qml"));
+        dialogs.stop();
+        typed = dialogs.typed();
+        return result;
     }
 
     // "name <title>": where the window of that title is, once the driver has
@@ -218,13 +254,9 @@ TEST_F(Saving, ProposedNameUnderEachFilterAndRefusalsWithTheirReason)
 // image (16-bit RGB) of the memory after the first.
 TEST_F(Saving, SixSaveAsOfALargePhotoKeepNoCopyOfIt)
 {
-    const int side = 6000;
-    ASSERT_TRUE(QDir(env.root()).mkpath("Pictures"));
-    const cv::Mat photo = readColour(QStringLiteral(ZV_TESTDATA_DIR "/astronaut.png"));
-    ASSERT_FALSE(photo.empty());
-    cv::Mat big;
-    cv::resize(photo, big, cv::Size(side, side), 0, 0, cv::INTER_CUBIC);
-    ASSERT_TRUE(cv::imwrite((pictures() + "/big.jpg").toStdString(), big, {cv::IMWRITE_JPEG_QUALITY, 90}));
+    const cv::Mat big = writeBigPhoto();
+    ASSERT_FALSE(big.empty());
+    const int side = big.cols;
 
     std::vector<FileDialogTyper::Entry> entries{{"Open an Image", "big.jpg"}};
     for (int i = 1; i <= 6; ++i) {
@@ -257,4 +289,60 @@ TEST_F(Saving, SixSaveAsOfALargePhotoKeepNoCopyOfIt)
     for (int i = 1; i <= 6; ++i)
         each += " " + std::to_string(int(loggedResidentMB(result.err, "save " + std::to_string(i))));
     EXPECT_LT(sixth - first, imageMB) << "resident MB after each save:" << each;
+}
+
+// Escape, the painterly screen's Exit, while the Save As of a 6000 x 6000
+// photo still waits for its render: the program ends only once the save has
+// ended and told its end, and the file it wrote is whole.
+TEST_F(Saving, EscapeWhileALargePhotoSavesWaitsForTheSave)
+{
+    const cv::Mat big = writeBigPhoto();
+    ASSERT_FALSE(big.empty());
+    const QString saved = pictures() + "/big-Edit.jpg";
+    int typed = 0;
+    const ProcessResult result = leaveWhileSaving(saved, {}, {}, typed);
+    keepArtefacts(pictures(), "leave-while-saving");
+
+    ASSERT_FALSE(result.timedOut) << result.err;
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    expectSteps(result.err, {"window", "module", "welcome closed", "held", "escape during the render",
+                             "saved big-Edit.jpg"});
+    EXPECT_EQ(typed, 3) << "every dialog and box is answered";
+    const cv::Mat written = readColour(saved);
+    ASSERT_FALSE(written.empty()) << "no whole file\n" << result.err;
+    EXPECT_EQ(written.size(), big.size());
+}
+
+// The same Escape while the save goes into a read-only folder: the box tells
+// the failure and the program stays, the old file kept, until Ctrl+Q.
+TEST_F(Saving, EscapeWhileALargePhotoSavesIntoALockedFolderShowsTheFailure)
+{
+    std::string reason;
+    if (!PrivateMounts::enter(reason))
+        GTEST_SKIP() << "no file systems of its own for the test: " << reason;
+    const cv::Mat big = writeBigPhoto();
+    ASSERT_FALSE(big.empty());
+    ASSERT_TRUE(QDir(pictures()).mkpath("locked"));
+    const QByteArray old = bytesOf(QStringLiteral(ZV_TESTDATA_DIR "/rocket.jpg"));
+    QFile locked(pictures() + "/locked/big-Edit.jpg");
+    ASSERT_TRUE(locked.open(QIODevice::WriteOnly) && locked.write(old) == old.size());
+    locked.close();
+    ASSERT_TRUE(PrivateMounts::readOnlyFolder(pictures() + "/locked", reason)) << reason;
+
+    int typed = 0;
+    const ProcessResult result =
+        leaveWhileSaving(locked.fileName(), "alt+y", {{"Warning", "", {"Escape"}}}, typed);
+    keepArtefacts(pictures(), "leave-while-saving-locked");
+    const QByteArray after = bytesOf(locked.fileName());
+    PrivateMounts::release(pictures() + "/locked");
+
+    ASSERT_FALSE(result.timedOut) << result.err;
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    expectSteps(result.err, {"held", "escape during the render",
+                             "save failed locked/big-Edit.jpg: This is usually due to corrupted image or the image "
+                             "format is not supported by this program | The folder cannot be written.",
+                             "kept on"});
+    EXPECT_FALSE(contains(result.err, "e2e: saved")) << result.err;
+    EXPECT_EQ(typed, 4) << "every dialog and box is answered";
+    EXPECT_EQ(after, old);
 }

@@ -89,6 +89,9 @@ Item {
         property int openNewCalls: 0
         property int newProjectCalls: 0
         property var lastProjectUrl
+        // While true a way out is held for a running save, as the main actions hold it.
+        property bool holdsWayOuts: false
+        property var heldWayOut: null
         signal openImageSuccessful()
         property Action actNewProject: Action { text: "&Open Image..." }
         property Action actOpenNew: Action { onTriggered: globalActions.openNewCalls++ }
@@ -100,6 +103,11 @@ Item {
         }
         function onExitSaveImageDialogDetermineNextProgramState() {
             determineCalls++
+        }
+        function waitsForSave(wayOut) {
+            if (holdsWayOuts)
+                heldWayOut = wayOut
+            return holdsWayOuts
         }
     }
 

@@ -32,6 +32,8 @@ TestShell {
             shell.quitCalls = 0
             shell.messageDialog._which = ""
             shell.messageDialog._exitAfterSave = false
+            shell.global.holdsWayOuts = false
+            shell.global.heldWayOut = null
             entry = shell.load("TFrameTest")
             verify(entry, "the entry loads")
             actions = entry.actions
@@ -271,6 +273,7 @@ TestShell {
             giveImage()
             effect.setUndoPoint()
             verify(actions.shouldShowExitWarning())
+            var failures = shell.messageDialog.saveFailures
             // The exit warning's Yes: save, then leave.
             shell.messageDialog._exitAfterSave = true
             shell.appDelegate.nextSaveFileName = "/tmp/out.jpg"
@@ -283,7 +286,7 @@ TestShell {
             exporter.procDone("export", false, "cannot write")
             verify(actions.shouldShowExitWarning(), "a failed export leaves the changes unsaved")
             compare(shell.quitCalls, 0, "the program stays open")
-            compare(shell.messageDialog.saveFailures, 1, "the error shows")
+            compare(shell.messageDialog.saveFailures, failures + 1, "the error shows")
             verify(!shell.messageDialog._exitAfterSave, "the exit attempt has ended")
             shell.messageDialog.visible = false
             actions.actCancel.trigger()
@@ -322,6 +325,52 @@ TestShell {
             wait(20)
             findChild(entry, "imageExport").procDone("export", ok, ok ? "" : "cannot write")
             shell.messageDialog.visible = false
+        }
+
+        SignalSpy {
+            id: saveEndedSpy
+            signalName: "saveEnded"
+        }
+
+        // A save runs from its render to its export's end, whatever the end;
+        // Cancel meanwhile is held by the main actions and does nothing here,
+        // with or without a change to ask about.
+        function test_cancel_during_a_save_waits_for_it_data() {
+            return [
+                { tag: "saved", ok: true, change: false },
+                { tag: "failed", ok: false, change: false },
+                { tag: "a change saved", ok: true, change: true }
+            ]
+        }
+
+        function test_cancel_during_a_save_waits_for_it(data) {
+            load(ZnAppDelegate.Standalone)
+            giveImage()
+            if (data.change)
+                effect.setUndoPoint()
+            saveEndedSpy.target = actions
+            saveEndedSpy.clear()
+            verify(!actions.saveRunning)
+            var warnings = shell.messageDialog.exitWarnings
+            saveAs(data.ok, function () {
+                verify(actions.saveRunning, "while the output renders")
+                wait(20) // the output arrives and the export starts
+                verify(actions.saveRunning, "while the export writes")
+                shell.global.holdsWayOuts = true
+                actions.actCancel.trigger()
+                verify(shell.global.heldWayOut, "the way out is held")
+                compare(finishedSpy.count, 0, "the module stays")
+                compare(shell.messageDialog.exitWarnings, warnings, "nothing is asked")
+                compare(saveEndedSpy.count, 0)
+            })
+            verify(!actions.saveRunning)
+            compare(saveEndedSpy.count, 1)
+            compare(saveEndedSpy.signalArguments[0][0], data.ok)
+            // The held way out, taken again after the save: the saved change asks nothing.
+            shell.global.holdsWayOuts = false
+            shell.global.heldWayOut()
+            compare(finishedSpy.count, 1, "then the module is left")
+            compare(shell.messageDialog.exitWarnings, warnings)
         }
 
         // Parameters written without an undo point, as a wheel turn or a key

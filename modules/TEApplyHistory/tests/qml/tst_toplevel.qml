@@ -355,6 +355,83 @@ Item {
             tryCompare(module.actions, "recorded", 3, 20000)
         }
 
+        // Once the calls Qt.callLater queued before have run.
+        function nextTurn() {
+            var turned = false
+            Qt.callLater(function () { turned = true })
+            tryVerify(function () { return turned })
+        }
+
+        // A way out taken while the loaded screen's own save runs asks
+        // nothing and waits: after a success it is taken again (and asks
+        // about a change made meanwhile), after a failure it is dropped.
+        function test_wayOutDuringTheScreensSaveWaitsForIt_data() {
+            return [
+                { tag: "exit, saved", way: "exit", ok: true, quits: 1 },
+                { tag: "exit, failed", way: "exit", ok: false },
+                { tag: "exit, saved, changed meanwhile", way: "exit", ok: true, changed: true, asks: "exitWarning" },
+                { tag: "quit, saved", way: "quit", ok: true, quits: 1 },
+                { tag: "open, saved", way: "open", ok: true, opens: 1 },
+                { tag: "open, failed", way: "open", ok: false },
+                { tag: "open, saved, changed meanwhile", way: "open", ok: true, changed: true, asks: "imageChanged" },
+                { tag: "dropped photo, saved", way: "project", ok: true, imports: true },
+                { tag: "dropped photo, failed", way: "project", ok: false }
+            ]
+        }
+
+        function test_wayOutDuringTheScreensSaveWaitsForIt(data) {
+            var ways = {
+                "exit": function () { actions.actExit.trigger() },
+                "quit": function () { actions.quitApp() },
+                "open": function () { actions.actNewProject.trigger() },
+                "project": function () { actions.newProject(HistoryTestTools.freshPhotoUrl("chelsea.png")) }
+            }
+            var module = shell.loadFakeModule()
+            var quits = shell.quitCalls
+            var source = actions.imImport.srcUrl
+            // The change being saved counts as saved only once the save succeeded.
+            module.actions.unsaved = true
+            module.actions.saveRunning = true
+            ways[data.way]()
+            module.actions.unsaved = !data.ok || !!data.changed
+            module.actions.saveRunning = false
+            compare(shell.quitCalls, quits, "nothing before the save's end")
+            compare(openNewSpy.count, 0)
+            compare(shell.messageDialog._which, "")
+            compare(actions.imImport.srcUrl, source)
+
+            module.actions.saveEnded(data.ok)
+            nextTurn()
+            compare(shell.quitCalls, quits + (data.quits || 0))
+            compare(openNewSpy.count, data.opens || 0)
+            compare(shell.messageDialog._which, data.asks || "")
+            compare(actions.imImport.srcUrl === source, !data.imports)
+            if (data.imports)
+                waitForOutput(451, 300)
+        }
+
+        // Leaving while Save Image writes waits for the export in the same way.
+        function test_exitDuringSaveImageWaitsForIt_data() {
+            return [
+                { tag: "saved", file: "waited.png", ok: true, quits: 1 },
+                { tag: "failed", file: "missing-folder/waited.png", ok: false, quits: 0 }
+            ]
+        }
+
+        function test_exitDuringSaveImageWaitsForIt(data) {
+            openAndWait("coffee.png", 600, 400)
+            var quits = shell.quitCalls
+            save(data.file)
+            actions.pngOptionsDialog.accepted()
+            actions.actExit.trigger()
+            compare(shell.quitCalls, quits, "not while the export writes")
+            exportSpy.wait(20000)
+            compare(exportSpy.signalArguments[0][1], data.ok)
+            nextTurn()
+            compare(shell.quitCalls, quits + data.quits)
+            compare(shell.messageDialog._which, data.ok ? "" : "cannotSaveFile")
+        }
+
         function test_openRequestAsksFirstWithUnsavedWork() {
             actions.actNewProject.trigger()
             compare(openNewSpy.count, 1)

@@ -77,6 +77,9 @@ Item {
         property Action actExit: Action { text: "Exit" }
         function newProject(url) {}
         function onExitSaveImageDialogDetermineNextProgramState() {}
+        function waitsForSave(wayOut) {
+            return false
+        }
     }
 
     QtObject {
