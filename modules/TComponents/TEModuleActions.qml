@@ -309,6 +309,17 @@ Item {
         return p.saveOutputPending
     }
 
+    // The frame: the output a save waited for could not be rendered; the
+    // save ends there, failed.
+    function saveRenderFailed() {
+        dlog("saveRenderFailed")
+        p.saveOutputPending = false
+        if (!p.saveRunning)
+            return
+        p.saveRunning = false
+        _actions.saveEnded(false)
+    }
+
     // The frame: the export has ended. A success makes the confirmed save count.
     function exportDone(isSuccess) {
         dlog("exportDone " + isSuccess)

@@ -239,6 +239,7 @@ Item {
             return
         teffect.inputChanged.connect(function() { _top.teffect.procPreview(true) })
         teffect.outputChanged.connect(function(image) { _top.onProcOutputDone(image) })
+        teffect.procDone.connect(function(reqTag, isSuccess, msg) { _top.onProcDone(reqTag, isSuccess, msg) })
         teffect.isProcPresetActive = Qt.binding(function() { return !_top.editingPanelActive })
         // The shell's quit asks the effect to finish; once it has, the program ends.
         teffect.readyToQuit.connect(function() {
@@ -297,6 +298,15 @@ Item {
         } else {
             dlog("_top::onProcOutputDone(): no one waits for this output")
         }
+    }
+
+    // An output that a save waited for and that failed ends the save as a
+    // failed export does; previews and thumbnails carry tags of their own.
+    function onProcDone(reqTag, isSuccess, msg) {
+        if (isSuccess || reqTag !== "" || !tMainActions.saveOutputPending())
+            return
+        tMainActions.saveRenderFailed()
+        onExportDone(reqTag, false, msg || qsTr("The image could not be rendered at full size."))
     }
 
     function saveImageToLr(imageUrl) {

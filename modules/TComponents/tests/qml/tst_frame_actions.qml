@@ -373,6 +373,32 @@ TestShell {
             compare(shell.messageDialog.exitWarnings, warnings)
         }
 
+        // An output a save waits for that fails to render ends the save as a
+        // failed export: its box, no saved state, no way out held for ever.
+        function test_a_save_whose_render_fails_ends_failed() {
+            load(ZnAppDelegate.Standalone)
+            giveImage()
+            effect.setUndoPoint()
+            saveEndedSpy.target = actions
+            saveEndedSpy.clear()
+            var failures = shell.messageDialog.saveFailures
+            shell.appDelegate.nextSaveFileName = "/tmp/out.png"
+            actions.actSaveAs.trigger()
+            optionDialog("tSavePngDialog").okClicked()
+            optionDialog("tSavePngDialog").visible = false
+            verify(actions.saveRunning)
+            effect.procDone("PREVIEW", false, "a preview fails")
+            verify(actions.saveRunning, "a failed preview is not the save's output")
+            effect.procDone("", false, "out of GPU memory")
+            verify(!actions.saveRunning)
+            compare(saveEndedSpy.count, 1)
+            compare(saveEndedSpy.signalArguments[0][0], false)
+            compare(shell.messageDialog.saveFailures, failures + 1, "the failure is shown")
+            verify(shell.messageDialog.detailedText.indexOf("out of GPU memory") >= 0)
+            shell.messageDialog.visible = false
+            verify(actions.shouldShowExitWarning(), "nothing was saved")
+        }
+
         // Parameters written without an undo point, as a wheel turn or a key
         // on a slider writes them, against the undo step and the last save.
         function test_unsaved_parameters_without_an_undo_point_until_saved() {
