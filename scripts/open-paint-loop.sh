@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Runs the open-and-paint path of the painterly program many times under load
-# and counts how the runs ended: the example image painted, a photo opened as
-# the open dialog hands it over, painted with its preset thumbnails, Exit.
+# and counts how the runs ended: the example image painted, each photo opened
+# in turn as the open dialog hands it over, painted with its preset
+# thumbnails, a preset cell clicked, Exit.
 # Each run has its own home and its own X display (Xvfb, GL through Mesa).
 #
-#   scripts/open-paint-loop.sh [runs] [side by side] [photo]
+#   scripts/open-paint-loop.sh [runs] [side by side] [photo...]
 #
 # Defaults: 100 runs, 4 side by side, testdata/photos/astronaut.png. While the
-# runs go, one busy process per core keeps every core loaded (ZV_LOOP_LOAD=0
-# leaves them out). Logs of runs that did not end well are kept in
+# runs go, one busy process per core keeps every core loaded (ZV_LOOP_LOAD=N
+# starts N instead, 0 none). Logs of runs that did not end well are kept in
 # build/artefacts/open-paint-loop/, with the threads' stacks of a run that
 # crashed (from its core file, when gdb is there). Exit status 0 only when
 # every run ended well.
@@ -16,7 +17,8 @@ set -u
 top=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-100}
 parallel=${2:-4}
-photo=${3:-$top/testdata/photos/astronaut.png}
+shift 2 2>/dev/null || shift $#
+photos=("${@:-$top/testdata/photos/astronaut.png}")
 program="$top/build/bin/Zanther Velarte 2"
 driver="$top/app/tests/e2e/OpenPaintDriver.qml"
 keep="$top/build/artefacts/open-paint-loop"
@@ -34,18 +36,20 @@ trap cleanup EXIT
 [ -x "$program" ] || { echo "no program at $program: build first" >&2; exit 2; }
 mkdir -p "$keep"
 
-if [ "${ZV_LOOP_LOAD:-1}" != 0 ]; then
-  for _ in $(seq "$(nproc)"); do
-    nice -n 19 bash -c 'while :; do :; done' &
-    loaders+=($!)
-  done
-fi
+for _ in $(seq "${ZV_LOOP_LOAD:-$(nproc)}"); do
+  nice -n 19 bash -c 'while :; do :; done' &
+  loaders+=($!)
+done
 
 # One run: prints "<n> <outcome>" (ok, exit <status>, signal <name>, timeout).
 one_run() {
   local n=$1 home="$work/run-$1"
   mkdir -p "$home/Pictures" "$home/config/Zanther"
-  cp "$photo" "$home/Pictures/photo.png"
+  local i=1 p
+  for p in $photo_list; do
+    cp "$p" "$home/Pictures/photo-$i.${p##*.}"
+    i=$((i + 1))
+  done
   cd "$home" || return
   printf '[General]\nUPDATE_BASE_URL=http://127.0.0.1:1\n[Community]\nscheme=http\nbackendBase=127.0.0.1:1/v3/\n' \
     >"$home/config/Zanther/Zanther Velarte 2.conf"
@@ -72,7 +76,8 @@ one_run() {
   echo "$n $outcome"
 }
 export -f one_run
-export work top photo program driver keep
+photo_list="${photos[*]}"
+export work top photo_list program driver keep
 
 start=$(date +%s)
 seq "$runs" | xargs -P "$parallel" -I{} bash -c 'one_run {}' >"$work/outcomes"
