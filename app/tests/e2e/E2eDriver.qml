@@ -464,18 +464,23 @@ Window {
         return null
     }
 
-    // Scrolls the view around item until it shows, then goes on.
-    // overBar: the wheel turns over the scroll bar, for a panel of sliders,
-    // which would take the turns over its middle.
+    // Scrolls the view around item until it shows, then goes on. Whether it
+    // needs the wheel is told once the item stands still: a panel that folds
+    // or unfolds moves it, and turns sent meanwhile would land on a view that
+    // is still changing. overBar: the wheel turns over the scroll bar, for a
+    // panel of sliders, which would take the turns over its middle.
     function scrollTo(item, name, then, overBar) {
         var scroll = scrollViewOf(item)
         if (!scroll)
             return fail("no scroll view around " + name)
-        if (!inside(item, scroll.viewport))
-            input("wheel " + (overBar ? screenPoint(scroll, scroll.width - 4, scroll.height / 2)
-                                      : screenPoint(scroll.viewport, scroll.viewport.width / 2, scroll.viewport.height / 2))
-                  + " 5")
-        waitShownIn(scroll, item, name + " shown", then)
+        waitFor(name + " still", placeHeldStill(item), function () {
+            if (!inside(item, scroll.viewport))
+                input("wheel " + (overBar ? screenPoint(scroll, scroll.width - 4, scroll.height / 2)
+                                          : screenPoint(scroll.viewport, scroll.viewport.width / 2,
+                                                        scroll.viewport.height / 2))
+                      + " 5")
+            waitShownIn(scroll, item, name + " shown", then)
+        })
     }
 
     // The chooser's card of that text clicked on the top-level screen

@@ -369,6 +369,17 @@ protected:
         ViewHandOver::TearDown();
     }
 
+    // Reports done until the view has drawn all it was handed: an image still
+    // on its way would pass for the next preview's delivery.
+    bool drawAll()
+    {
+        return waitFor([&] {
+            if (preview.m_drawPending)
+                preview.doneDrawing();
+            return TDrawTextureRegistry::instance().isDrawn(preview.uid());
+        });
+    }
+
     TPreviewGate& gate = TPreviewGate::instance();
     RecordingAdapter preview;
     FillEffect effect;
@@ -422,7 +433,7 @@ TEST_F(HeldPreviews, AWaitingPreviewGoesOnceLetGoPastTheLimitOrStopped)
             ending.end();
         EXPECT_TRUE(waitFor([&] { return !effect.isBusy(); }));
         EXPECT_EQ(gate.holding(), ending.holdingAfter);
-        preview.doneDrawing();
+        ASSERT_TRUE(drawAll());
     }
 }
 
