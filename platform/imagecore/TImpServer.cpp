@@ -130,6 +130,7 @@ void TImpServer::openSource()
     }
     const TSMat source(image, TUid().uid(), 1.f, QFileInfo(path).fileName());
     m_rootNode->setImageUrl(url);
+    m_rootNode->setSourceFile(info);
     m_rootNode->setInput(source);
     m_thumbnails->setInput(source);
     // A new source starts a new history.
