@@ -13,6 +13,7 @@
 #include "TNodeRootWithAdjust.h"
 #include "TNodeThumbnails.h"
 #include "TUid.h"
+#include "Workspace.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -137,6 +138,11 @@ void TImpServer::openSource()
     m_history = {currentState()};
     m_historyPosition = 0;
     emit historyChanged();
+}
+
+void TImpServer::adoptOpenedPhotoRecord()
+{
+    m_rootNode->setSourceFile(Workspace::m_fileInfo);
 }
 
 TNode* TImpServer::createChild(const QString& className, TNode* parent)

@@ -1,9 +1,9 @@
 #pragma once
 
-// A photo as a camera writes it: a JPEG stored on its side (orientation 6)
-// with the camera's make, model and date taken, and a camera-style RGB profile
-// (not sRGB); and what tests read back from a saved file with OpenImageIO.
-// Users link OpenImageIO and LittleCMS.
+// A photo as a camera writes it: stored on its side (orientation 6) with the
+// camera's make, model and date taken, and a camera-style RGB profile (not
+// sRGB); and what tests read back from a saved file with OpenImageIO. Users
+// link OpenImageIO and LittleCMS.
 #include "CameraStyleProfile.h"
 
 #include <OpenImageIO/imageio.h>
@@ -20,14 +20,19 @@ const char* const kCameraModel = "ZT-6";
 const char* const kCameraDateTaken = "2021:05:04 10:11:12";
 const char* const kCameraProfile = "Camera RGB";
 
-// `upright`: 8-bit RGB as the photo is seen.
+// `upright`: 8-bit RGB as the photo is seen; the format by the extension. A
+// PNG, whose orientation OpenImageIO neither writes nor reads, is stored upright.
 inline bool writeCameraPhoto(const std::string& path, const cv::Mat& upright)
 {
-    cv::Mat stored;
-    cv::rotate(upright, stored, cv::ROTATE_90_COUNTERCLOCKWISE);
+    const std::string extension = path.substr(path.find_last_of('.') + 1);
+    const bool png = extension == "png";
+    cv::Mat stored = upright;
+    if (!png)
+        cv::rotate(upright, stored, cv::ROTATE_90_COUNTERCLOCKWISE);
     OIIO::ImageSpec spec(stored.cols, stored.rows, 3, OIIO::TypeDesc::UINT8);
-    spec.attribute("Compression", "jpeg:95");
-    spec.attribute("Orientation", 6);
+    if (extension == "jpg")
+        spec.attribute("Compression", "jpeg:95");
+    spec.attribute("Orientation", png ? 1 : 6);
     spec.attribute("Make", kCameraMake);
     spec.attribute("Model", kCameraModel);
     spec.attribute("Exif:DateTimeOriginal", kCameraDateTaken);

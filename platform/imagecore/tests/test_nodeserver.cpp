@@ -19,6 +19,9 @@
 #include "TNodeThumbnails.h"
 #include "TNodeWorker.h"
 #include "TestPhotos.h"
+#include "Workspace.h"
+#include "FileInfo.h"
+#include "ImageIOManager.h"
 
 #include <QMutex>
 #include <QWaitCondition>
@@ -770,17 +773,11 @@ TEST_F(NodeServerTest, ApplySaveThumbnailsAndPublishing)
     QObject::disconnect(connection);
 }
 
-// The editors' Save Image writes the opened photo's record with the tree's
-// render: the camera's metadata and, for "Default", the photo's own profile;
-// the render is upright, as the photo is seen.
-TEST_F(NodeServerTest, SaveKeepsTheOpenedPhotosMetadataAndProfile)
+namespace {
+
+// Saves of the tree's render of the camera photo, each checked for its record.
+void expectSavesKeepTheRecord(TNode* root, const QTemporaryDir& dir, const cv::Mat& upright)
 {
-    QTemporaryDir dir;
-    const cv::Mat upright = zvtest::rgbPhoto("chelsea.png");
-    const QString camera = dir.filePath("camera.jpg");
-    ASSERT_TRUE(zvtest::writeCameraPhoto(camera.toStdString(), upright));
-    m_server->imageList()->setImageUrl(QUrl::fromLocalFile(camera));
-    ASSERT_EQ(root->canvasSize(), QSize(upright.cols, upright.rows));
     const struct
     {
         const char* name;
@@ -802,6 +799,36 @@ TEST_F(NodeServerTest, SaveKeepsTheOpenedPhotosMetadataAndProfile)
         EXPECT_TRUE(zvtest::showsUpright(file.pixels, upright));
         EXPECT_EQ(file.profile, s.profile);
     }
+}
+
+} // namespace
+
+// The editors' Save Image writes the opened photo's record with the tree's
+// render: the camera's metadata and, for "Default", the photo's own profile;
+// the render is upright, as the photo is seen. The photo opened as the
+// server's source, or by the image import and handed over as pixels.
+TEST_F(NodeServerTest, SaveKeepsTheOpenedPhotosMetadataAndProfile)
+{
+    QTemporaryDir dir;
+    const cv::Mat upright = zvtest::rgbPhoto("chelsea.png");
+    const QString camera = dir.filePath("camera.jpg");
+    ASSERT_TRUE(zvtest::writeCameraPhoto(camera.toStdString(), upright));
+    for (const bool handedOver : {false, true}) {
+        SCOPED_TRACE(handedOver ? "handed over" : "source");
+        if (handedOver) {
+            cv::Mat image;
+            ColorManagementSystem cms;
+            ASSERT_TRUE(ImageIOManager::loadFile(camera.toStdString(), image, Workspace::m_fileInfo, cms));
+            root->setSourceFile(Zanther::FileInfo());
+            root->setInput(TSMat(image, 11));
+            m_server->adoptOpenedPhotoRecord();
+        } else {
+            m_server->imageList()->setImageUrl(QUrl::fromLocalFile(camera));
+        }
+        ASSERT_EQ(root->canvasSize(), QSize(upright.cols, upright.rows));
+        expectSavesKeepTheRecord(root, dir, upright);
+    }
+    Workspace::m_fileInfo = Zanther::FileInfo();
 }
 
 // Renders held on the server past any wait: a save waits for its own
