@@ -63,6 +63,7 @@ Item {
     onInputChanged: {
         console.log("input changed")
         root.setInput(input)
+        tNodeProcServer.adoptOpenedPhotoRecord()
         releasePanels()
         root.removeAllChildren()
         root.blockAndUpdateFbo()

@@ -9,8 +9,10 @@
 #include <OpenImageIO/filesystem.h>
 #include <OpenImageIO/imageio.h>
 #include <QDebug>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <cerrno>
 #include <cstring>
@@ -102,8 +104,10 @@ OIIO::ImageSpec fileSpec(const cv::Mat& pixels, const ExportOptions& options, co
         break;
     case Format::Tiff:
         spec.attribute("Compression", options.tiffCompression);
-        // OpenImageIO 2.4 with libtiff 4.5 fails on the EXIF sub-directory.
-        spec.attribute("tiff:write_exif", 0);
+        // The EXIF sub-directory holds at least the file's own size: libtiff
+        // refuses an empty one, as OpenImageIO writes for a photo without EXIF.
+        spec.attribute("Exif:PixelXDimension", pixels.cols);
+        spec.attribute("Exif:PixelYDimension", pixels.rows);
         break;
     case Format::Png: spec.attribute("png:compressionLevel", options.pngCompressionLevel); break;
     case Format::Unknown: break;
@@ -111,22 +115,45 @@ OIIO::ImageSpec fileSpec(const cv::Mat& pixels, const ExportOptions& options, co
     return spec;
 }
 
-bool encode(const cv::Mat& pixels, const OIIO::ImageSpec& spec, const ExportOptions& options,
-            std::vector<unsigned char>& bytes)
+bool encodeWith(OIIO::ImageOutput* output, const std::string& name, const cv::Mat& pixels,
+                const OIIO::ImageSpec& spec)
 {
-    OIIO::Filesystem::IOVecOutput proxy(bytes);
-    auto output = OIIO::ImageOutput::create(options.formatName(), &proxy);
     if (!output) {
         qWarning() << kCaller << "no writer:" << QString::fromStdString(OIIO::geterror());
         return false;
     }
-    const std::string name = std::string("memory.") + options.formatName();
     const bool ok = output->open(name, spec) && output->write_image(spec.format, pixels.data) && output->close();
     if (!ok || output->has_error()) {
         qWarning() << kCaller << "cannot encode:" << QString::fromStdString(output->geterror());
         return false;
     }
     return true;
+}
+
+// After its EXIF sub-directory libtiff reads the main directory back, which
+// an output proxy cannot give: a TIFF is written into a file of its own.
+bool encodeTiff(const cv::Mat& pixels, const OIIO::ImageSpec& spec, std::vector<unsigned char>& bytes)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("encoded.tif"));
+    if (!dir.isValid() || !encodeWith(OIIO::ImageOutput::create("tiff").get(), path.toStdString(), pixels, spec))
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray read = file.readAll();
+    bytes.assign(read.cbegin(), read.cend());
+    return !bytes.empty();
+}
+
+bool encode(const cv::Mat& pixels, const OIIO::ImageSpec& spec, const ExportOptions& options,
+            std::vector<unsigned char>& bytes)
+{
+    if (options.format == Format::Tiff)
+        return encodeTiff(pixels, spec, bytes);
+    OIIO::Filesystem::IOVecOutput proxy(bytes);
+    return encodeWith(OIIO::ImageOutput::create(options.formatName(), &proxy).get(),
+                      std::string("memory.") + options.formatName(), pixels, spec);
 }
 
 // What only a pass after OpenImageIO can give.

@@ -13,6 +13,7 @@
 #include "TNodeRootWithAdjust.h"
 #include "TNodeThumbnails.h"
 #include "TUid.h"
+#include "Workspace.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -130,12 +131,18 @@ void TImpServer::openSource()
     }
     const TSMat source(image, TUid().uid(), 1.f, QFileInfo(path).fileName());
     m_rootNode->setImageUrl(url);
+    m_rootNode->setSourceFile(info);
     m_rootNode->setInput(source);
     m_thumbnails->setInput(source);
     // A new source starts a new history.
     m_history = {currentState()};
     m_historyPosition = 0;
     emit historyChanged();
+}
+
+void TImpServer::adoptOpenedPhotoRecord()
+{
+    m_rootNode->setSourceFile(Workspace::m_fileInfo);
 }
 
 TNode* TImpServer::createChild(const QString& className, TNode* parent)

@@ -486,6 +486,11 @@ QVariantMap TNode::computePreset(const QVariantMap& preset, bool apply)
     return computed;
 }
 
+void TNode::setSourceFile(const Zanther::FileInfo& info)
+{
+    m_sourceFile = std::make_unique<Zanther::FileInfo>(info);
+}
+
 bool TNode::saveOutputToFile(const QUrl& url, const QVariantMap& exportOptions)
 {
     // The file holds the full-resolution render of the tree as it is now, whatever the preview shows.
@@ -497,7 +502,7 @@ bool TNode::saveOutputToFile(const QUrl& url, const QVariantMap& exportOptions)
         return false;
     }
     top->setOutput(full);
-    Zanther::FileInfo info;
+    Zanther::FileInfo info = top->m_sourceFile ? *top->m_sourceFile : Zanther::FileInfo();
     ColorManagementSystem cms;
     const QString path = url.isLocalFile() ? url.toLocalFile() : url.toString();
     std::string failure;

@@ -89,6 +89,10 @@ public:
     Q_INVOKABLE void redo();
     Q_INVOKABLE void prev() { undo(); }
     Q_INVOKABLE void next() { redo(); }
+    // For an editor handed its source as pixels: the root's file record (what
+    // its saves keep) becomes that of the photo the image import opened last.
+    // Called once that photo reached the GUI thread, after its record was written.
+    Q_INVOKABLE void adoptOpenedPhotoRecord();
 
 signals:
     void isReadyChanged();

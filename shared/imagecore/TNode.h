@@ -15,6 +15,9 @@
 
 class TNodeDrawTargets;
 class TNodeRenderState;
+namespace Zanther {
+struct FileInfo;
+}
 
 // A node of the older node framework. Defines the placement and selection
 // parameters every node has ("active", "opacity", "blendMode" as
@@ -184,6 +187,9 @@ public slots:
     // Why the last saveOutputToFile failed, one sentence for the person
     // saving ("The disk is full."); empty after a success.
     Q_INVOKABLE QString saveFailure() const { return m_saveFailure; }
+    // The top node's record of the opened photo (metadata, ICC profile) that
+    // saveOutputToFile writes with the render; none until a photo is opened.
+    void setSourceFile(const Zanther::FileInfo& info);
 
 signals:
     void textChanged();
@@ -222,6 +228,7 @@ private:
     TSMat m_input;
     TSMat m_output;
     QString m_saveFailure;
+    std::unique_ptr<Zanther::FileInfo> m_sourceFile;
     int m_procMode = FULL;
     qreal m_lowrezScale = 0.5;
     bool m_updateScheduled = false;

@@ -5,14 +5,16 @@ import TBase 1.0
 // built on SavingMemoryDriver.qml. The file "path.txt" in the picture folder
 // names the save path walked: "top" (the top-level Save Image button),
 // "module" (Ctrl+Shift+S on the Image/Raw Adjust screen) or "flare" (Ctrl+S
-// in the light-flare editor). The photo "big.jpg" is opened through the open
-// dialog, then saved six times in a row, nothing changed between (the test
-// program types a new name each time, confirms the options box and closes
-// each refusal's box); log lines as in SavingMemoryDriver.qml. Then Ctrl+Q.
+// in the light-flare editor). The photo (`side` pixels wide) is opened through
+// the open dialog, then saved `saves` times in a row, nothing changed between
+// (the test program types a new name each time, confirms the options box and
+// closes each refusal's box); log lines as in SavingMemoryDriver.qml. Then
+// Ctrl+Q.
 SavingMemoryDriver {
     id: mosarco
 
     property var topLevel: null
+    property int side: 6000
     property var server: null
     readonly property string path: TUtils.readString(folder + "/path.txt").trim()
 
@@ -55,7 +57,7 @@ SavingMemoryDriver {
                 entry = findEntry(main.contentItem)
                 var painted = function () {
                     waitSettledThen("Adjust painted", function () { logResident("module", next) },
-                                    function () { return inputWidth() === 6000 })
+                                    function () { return inputWidth() === side })
                 }
                 if (findShown(entry, "closeButton"))
                     closeWelcome(painted)
@@ -74,9 +76,12 @@ SavingMemoryDriver {
                 server = actions.procServer
                 waitSettledThen("editor photo", function () {
                     // The editor writes the file in its own handler of OK, which runs first.
-                    actions.saveJpegDialog.okClicked.connect(function () { ++written })
+                    var count = function () { ++written }
+                    actions.saveJpegDialog.okClicked.connect(count)
+                    actions.saveTiffDialog.okClicked.connect(count)
+                    actions.savePngDialog.okClicked.connect(count)
                     logResident("editor", next)
-                }, function () { return actions.root.canvasSize.width === 6000 && idle() })
+                }, function () { return actions.root.canvasSize.width === side && idle() })
             })
         })
     }
@@ -92,7 +97,7 @@ SavingMemoryDriver {
             waitSettledThen("opened", function () {
                 log("opened " + photoWidth())
                 logResident("opened", nextStep)
-            }, function () { return photoWidth() === 6000 && !topLevel.mainActions.imHistory.isBusy })
+            }, function () { return photoWidth() === side && !topLevel.mainActions.imHistory.isBusy })
         },
         function () {
             if (path === "top") {

@@ -3,10 +3,10 @@ import TBase 1.0
 
 // Test root of the saving run on a large photo, built on E2eDriver.qml:
 // close the welcome box, open the photo through the open dialog, watch it
-// being painted, then save it with Ctrl+Shift+S six times in a row, nothing
-// changed between (the test program types a new name each time and confirms
-// the options box), and quit with Ctrl+Q. A save ends with the file written
-// ("e2e: saved big-<n>.jpg") or with the box that says it cannot be saved
+// being painted, then save it with Ctrl+Shift+S `saves` (six) times in a row,
+// nothing changed between (the test program types a new name each time and
+// confirms the options box), and quit with Ctrl+Q. A save ends with the file
+// written ("e2e: saved <savedName(n)>", "big-<n>.jpg") or with the box that says it cannot be saved
 // ("e2e: save <n> refused: <details>", line breaks as " | "), which the test
 // program closes before the next try. After the painting and after each
 // save, once the program has been idle for a while, it logs its resident
@@ -19,9 +19,11 @@ E2eDriver {
 
     steps: standalone ? memorySteps : []
 
-    readonly property int saves: 6
+    property int saves: 6
     // The saves written so far.
     property int written: 0
+    // The name the test program types for save `count`, as logged.
+    property var savedName: function (count) { return "big-" + count + ".jpg" }
 
     function residentMB() {
         var match = /VmRSS:\s+(\d+)/.exec(TUtils.readString("/proc/self/status"))
@@ -59,7 +61,7 @@ E2eDriver {
         var done = function () {
             waitFor("save " + count, function () { return written > before || refusalShown() }, function () {
                 if (!refusalShown()) {
-                    log("saved big-" + count + ".jpg")
+                    log("saved " + savedName(count))
                     return logResident("save " + count, next)
                 }
                 log("save " + count + " refused: " + messageBox().detailedText.replace(/\n/g, " | "))

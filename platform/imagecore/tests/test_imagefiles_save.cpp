@@ -1,6 +1,7 @@
 // Writing image files with the export options map: format choice, every
 // option written and read back (quality, encoding, depth, compression, alpha,
 // interlace, colour profile), orientation and metadata, and failures.
+#include "CameraPhoto.h"
 #include "ImageFileTestSupport.h"
 #include "ImageIOManager.h"
 #include "PrivateMounts.h"
@@ -468,7 +469,7 @@ TEST_F(ImageFileSave, UprightWithOrientationOneAndTheOtherMetadata)
         if (std::string(format) != "PNG") {
             EXPECT_EQ(raw.spec.get_string_attribute("Artist"), "photographer");
         }
-        if (std::string(format) == "JPEG") { // TIFF: no EXIF sub-directory
+        if (std::string(format) != "PNG") {
             EXPECT_NEAR(raw.spec.get_float_attribute("ExposureTime"), 0.01f, 1e-5);
         }
         cv::Mat again;
@@ -477,6 +478,54 @@ TEST_F(ImageFileSave, UprightWithOrientationOneAndTheOtherMetadata)
         cv::Mat diff;
         cv::absdiff(to8(again), to8(image), diff);
         EXPECT_LT(cv::mean(diff)[0], 2.5);
+    }
+}
+
+// A camera photo (on its side, make, model, date taken, a profile of its
+// own) saved in each format, with each of its encodings, under each colour
+// choice: the file keeps the camera's metadata, stands upright at
+// orientation 1 and holds the chosen profile, "Default" being the photo's.
+TEST_F(ImageFileSave, CameraPhotoKeepsItsMetadataUnderEveryFormatAndOption)
+{
+    const cv::Mat upright = photo8("chelsea.png");
+    ASSERT_TRUE(zvtest::writeCameraPhoto(path("camera.jpg"), upright));
+    cv::Mat image;
+    ASSERT_TRUE(ImageIOManager::loadFile(path("camera.jpg"), image, m_info, m_cms));
+    const struct
+    {
+        const char* name;
+        Options options;
+    } encodings[] = {
+        {"optimized.jpg", {{"JPEG_FORMAT", "Optimized"}, {"JPEG_QUALITY", "Maximum"}}},
+        {"progressive.jpg", {{"JPEG_FORMAT", "Progressive"}, {"JPEG_QUALITY", "Normal"}}},
+        {"plain.tif", {{"TIFF_COMPRESSION", "NONE"}, {"TIFF_BITDEPTH", "16 bit"}}},
+        {"lzw.tif", {{"TIFF_COMPRESSION", "LZW"}, {"TIFF_BITDEPTH", "8 bit"}}},
+        {"deflate.tif", {{"TIFF_COMPRESSION", "ADOBE_DEFLATE"}, {"SAVE_ALPHA", "false"}}},
+        {"plain.png", {{"PNG_BITDEPTH", "16 bit"}, {"PNG_INTERLACE", "NONE"}}},
+        {"interlaced.png", {{"PNG_BITDEPTH", "8 bit"}, {"PNG_INTERLACE", "INTERLACED"}}},
+    };
+    const struct
+    {
+        const char* space;
+        QString profile;
+    } spaces[] = {{"Default", zvtest::kCameraProfile},
+                  {"sRGB IEC61966-2.1", ColorProfile::sRGB().description()},
+                  {"Adobe RGB(1998)", ColorProfile::fromName("Adobe RGB(1998)").description()}};
+    for (const auto& e : encodings) {
+        for (const auto& s : spaces) {
+            SCOPED_TRACE(std::string(e.name) + " " + s.space);
+            Options options = e.options;
+            options["COLOR_SPACE"] = s.space;
+            ASSERT_TRUE(save(e.name, image, options));
+            const zvtest::SavedPhoto saved = zvtest::readSavedPhoto(path(e.name));
+            ASSERT_TRUE(saved.ok);
+            EXPECT_EQ(saved.make, zvtest::kCameraMake);
+            EXPECT_EQ(saved.model, zvtest::kCameraModel);
+            EXPECT_EQ(saved.dateTaken, zvtest::kCameraDateTaken);
+            EXPECT_EQ(saved.orientation, 1);
+            EXPECT_TRUE(zvtest::showsUpright(saved.pixels, upright));
+            EXPECT_EQ(QString::fromStdString(saved.profile), s.profile);
+        }
     }
 }
 

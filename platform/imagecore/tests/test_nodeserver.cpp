@@ -4,6 +4,7 @@
 // drawing into their parent's image, the model, presets, undo, apply, saving,
 // preset thumbnails and publishing to the frame-buffer views; and the four
 // node selections against a CPU reference on a bare context.
+#include "CameraPhoto.h"
 #include "EffectTestSupport.h"
 #include "GpuTestSupport.h"
 #include "LogRecorder.h"
@@ -17,6 +18,10 @@
 #include "TNodeRootWithAdjust.h"
 #include "TNodeThumbnails.h"
 #include "TNodeWorker.h"
+#include "TestPhotos.h"
+#include "Workspace.h"
+#include "FileInfo.h"
+#include "ImageIOManager.h"
 
 #include <QMutex>
 #include <QWaitCondition>
@@ -766,6 +771,64 @@ TEST_F(NodeServerTest, ApplySaveThumbnailsAndPublishing)
     }));
     provider->removeReq(preview);
     QObject::disconnect(connection);
+}
+
+namespace {
+
+// Saves of the tree's render of the camera photo, each checked for its record.
+void expectSavesKeepTheRecord(TNode* root, const QTemporaryDir& dir, const cv::Mat& upright)
+{
+    const struct
+    {
+        const char* name;
+        const char* space;
+        const char* profile;
+    } saves[] = {{"nodes.jpg", "Default", zvtest::kCameraProfile},
+                 {"nodes.tif", "Default", zvtest::kCameraProfile},
+                 {"nodes.png", "Adobe RGB(1998)", "Adobe RGB(1998)"}};
+    for (const auto& s : saves) {
+        SCOPED_TRACE(s.name);
+        const QString saved = dir.filePath(s.name);
+        EXPECT_TRUE(root->saveOutputToFile(QUrl::fromLocalFile(saved), QVariantMap{{"COLOR_SPACE", s.space}}))
+            << root->saveFailure().toStdString();
+        const zvtest::SavedPhoto file = zvtest::readSavedPhoto(saved.toStdString());
+        ASSERT_TRUE(file.ok);
+        EXPECT_EQ(file.make, zvtest::kCameraMake);
+        EXPECT_EQ(file.dateTaken, zvtest::kCameraDateTaken);
+        EXPECT_EQ(file.orientation, 1);
+        EXPECT_TRUE(zvtest::showsUpright(file.pixels, upright));
+        EXPECT_EQ(file.profile, s.profile);
+    }
+}
+
+} // namespace
+
+// The editors' Save Image writes the opened photo's record with the tree's
+// render: the camera's metadata and, for "Default", the photo's own profile;
+// the render is upright, as the photo is seen. The photo opened as the
+// server's source, or by the image import and handed over as pixels.
+TEST_F(NodeServerTest, SaveKeepsTheOpenedPhotosMetadataAndProfile)
+{
+    QTemporaryDir dir;
+    const cv::Mat upright = zvtest::rgbPhoto("chelsea.png");
+    const QString camera = dir.filePath("camera.jpg");
+    ASSERT_TRUE(zvtest::writeCameraPhoto(camera.toStdString(), upright));
+    for (const bool handedOver : {false, true}) {
+        SCOPED_TRACE(handedOver ? "handed over" : "source");
+        if (handedOver) {
+            cv::Mat image;
+            ColorManagementSystem cms;
+            ASSERT_TRUE(ImageIOManager::loadFile(camera.toStdString(), image, Workspace::m_fileInfo, cms));
+            root->setSourceFile(Zanther::FileInfo());
+            root->setInput(TSMat(image, 11));
+            m_server->adoptOpenedPhotoRecord();
+        } else {
+            m_server->imageList()->setImageUrl(QUrl::fromLocalFile(camera));
+        }
+        ASSERT_EQ(root->canvasSize(), QSize(upright.cols, upright.rows));
+        expectSavesKeepTheRecord(root, dir, upright);
+    }
+    Workspace::m_fileInfo = Zanther::FileInfo();
 }
 
 // Renders held on the server past any wait: a save waits for its own
