@@ -162,6 +162,9 @@ public:
 
     // The top node's side of a finished render (GUI thread).
     void setOutput(const TSMat& image);
+    // The top node's record of the opened photo (metadata, ICC profile) that
+    // saveOutputToFile writes with the render; none until a photo is opened.
+    void setSourceFile(const Zanther::FileInfo& info);
 
     // Undo of the tree's drawing targets: what they hold now (this node's
     // under "targets", the children's in order under "_children_").
@@ -187,9 +190,6 @@ public slots:
     // Why the last saveOutputToFile failed, one sentence for the person
     // saving ("The disk is full."); empty after a success.
     Q_INVOKABLE QString saveFailure() const { return m_saveFailure; }
-    // The top node's record of the opened photo (metadata, ICC profile) that
-    // saveOutputToFile writes with the render; none until a photo is opened.
-    void setSourceFile(const Zanther::FileInfo& info);
 
 signals:
     void textChanged();
