@@ -18,10 +18,10 @@ namespace detail {
 // it is written upright with "Orientation" 1. The metadata of `info` (the file
 // opened last) is carried over except what describes the old pixels or file
 // (orientation, profile, compression, format-specific and OpenImageIO keys,
-// pixel dimensions, EXIF colour space, thumbnails); TIFF files get no EXIF
-// sub-directory, which OpenImageIO 2.4 with libtiff 4.5 cannot write. The file
-// is encoded in memory and replaces the destination only when complete, so a
-// failed save leaves an existing file as it was.
+// pixel dimensions, EXIF colour space, thumbnails); a TIFF's EXIF
+// sub-directory always holds the new pixel dimensions. The file is encoded in
+// memory (a TIFF in a temporary file of its own) and replaces the destination
+// only when complete, so a failed save leaves an existing file as it was.
 class ImageFileWriter
 {
 public:
