@@ -573,17 +573,21 @@ Window {
                 if (note === false)
                     return
                 log("tour " + ++step + " " + state + (note || ""))
-                var card = findChild(callout, "card")
-                var next = findShown(callout, "rightButton")
-                var close = findShown(callout, "leftButton")
-                if (!card || !next || !close)
-                    return fail("tour " + step + ": no card or no buttons")
-                var inside = [logDrawnInside("tour-card " + step, card),
-                              logDrawnInside("tour-close " + step, close), logDrawnInside("tour-next " + step, next)]
-                if (inside.indexOf(false) >= 0)
-                    return fail("tour " + step + " " + state + " not inside the window " + main.contentItem.width
-                                + " x " + main.contentItem.height)
+                // The places are read once the grab has drawn the call-out:
+                // its buttons, shown as it fades in, are laid out on the way
+                // to a frame, after a long stall only once it is opaque.
                 grab("tour-" + step, function () {
+                    var card = findChild(callout, "card")
+                    var next = findShown(callout, "rightButton")
+                    var close = findShown(callout, "leftButton")
+                    if (!card || !next || !close)
+                        return fail("tour " + step + ": no card or no buttons")
+                    var inside = [logDrawnInside("tour-card " + step, card),
+                                  logDrawnInside("tour-close " + step, close),
+                                  logDrawnInside("tour-next " + step, next)]
+                    if (inside.indexOf(false) >= 0)
+                        return fail("tour " + step + " " + state + " not inside the window " + main.contentItem.width
+                                    + " x " + main.contentItem.height)
                     if (step === 2)
                         return pressTourKeys(tour, state, function () { clickNext(tour, state, next) })
                     clickNext(tour, state, next)

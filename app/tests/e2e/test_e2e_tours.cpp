@@ -89,8 +89,10 @@ TEST_P(TourAtDefaultSize, EveryCallOutAndItsButtonsInsideTheWindow)
             ASSERT_FALSE(drawn.isEmpty()) << part << step;
             EXPECT_FALSE(partOf(grab, drawn).empty()) << part << step << " " << tour.states[i] << " outside the window";
         }
-        EXPECT_TRUE(showsBlueButton(grab, loggedRect(result.err, "tour-next " + QString::fromStdString(step))))
-            << "the Next button of " << tour.states[i] << " is not shown where it is clicked";
+        const QRect next = loggedRect(result.err, "tour-next " + QString::fromStdString(step));
+        EXPECT_TRUE(showsBlueButton(grab, next)) << "the Next button of " << tour.states[i]
+                                                 << " is not shown where it is clicked, at " << next.x() << " "
+                                                 << next.y() << " " << next.width() << " " << next.height();
     }
     const std::string last = std::to_string(tour.states.size());
     const QRect login = loggedRect(result.err, "tour-login");
