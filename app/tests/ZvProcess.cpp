@@ -96,6 +96,17 @@ bool ZvProcess::isRunning()
     return !m_exited;
 }
 
+bool ZvProcess::waitForError(const std::string& text, int timeoutMs)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (readFile(m_errPath).find(text) == std::string::npos) {
+        if (!isRunning() || std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    return true;
+}
+
 ProcessResult ZvProcess::wait(int timeoutMs)
 {
     ProcessResult result;

@@ -27,6 +27,9 @@ public:
     bool start();
     // True while the process has not ended.
     bool isRunning();
+    // Waits until the standard error holds `text`; false when the process
+    // ended or `timeoutMs` went by first.
+    bool waitForError(const std::string& text, int timeoutMs);
     ProcessResult wait(int timeoutMs);
 
 private:

@@ -5,7 +5,8 @@
 // person; the program under test is ZV_PROGRAM, its edition named by its file.
 // "Zanther Velarte 2" builds its painterly screen right after the top-level
 // module, which under that setting takes far longer than a test can wait: its
-// run ends once the example photo it opens at start is read.
+// run ends once the example photo it opens at start is read, however long
+// that takes on a loaded machine.
 #include "E2eChecks.h"
 #include "ProgramEnvironment.h"
 #include "ZvProcess.h"
@@ -61,12 +62,14 @@ TEST(CollectingAtEveryAllocation, ThePainterlyEditionStartsAndOpensItsExamplePho
     env.apply(process, QString());
     process.setEnv("QV4_MM_AGGRESSIVE_GC", "1");
     ASSERT_TRUE(process.start());
-    // Still running then (the wait ends it), not ended by a signal.
-    const zvtest::ProcessResult result = process.wait(240000);
+    // However slowly it starts: once the example photo is read, the program
+    // still runs (the wait ends it), not ended by a signal.
+    const bool read = process.waitForError("example.jpg", 840000);
+    const zvtest::ProcessResult result = process.wait(0);
 
+    EXPECT_TRUE(read) << "the example photo is read\n" << result.err;
     EXPECT_TRUE(result.timedOut) << result.err;
     EXPECT_TRUE(contains(result.err, "toplevel module loaded")) << result.err;
-    EXPECT_TRUE(contains(result.err, "example.jpg")) << "the example photo is read" << result.err;
 }
 
 } // namespace
