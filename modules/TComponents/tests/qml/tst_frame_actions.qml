@@ -159,13 +159,14 @@ TestShell {
         function test_apply_in_a_host_mode_ends_the_module_with_the_output(data) {
             load(data.mode, data.app)
             giveImage()
+            var saveDialogs = shell.appDelegate.saveDialogCalls
             actions.actApply.trigger()
             compare(effect.outputs(), 1, "Apply renders the full output")
             compare(actions.actionWillExitApp(), data.exitsApp)
             finishedSpy.wait(3000)
             compare(finishedSpy.signalArguments[0][0], true)
             compare(TUtils.tsmatSize(entry.output).width, 300, "the output is handed over")
-            compare(shell.appDelegate.saveDialogCalls, 0)
+            compare(shell.appDelegate.saveDialogCalls, saveDialogs, "no save dialog")
         }
 
         function test_exit_flags_stay_while_a_host_apply_output_is_awaited() {
