@@ -66,18 +66,14 @@ PresetsDriver {
             }, function () { return grid().currentIndex === row })
         },
         function () {
-            var clickCell = function () { clickOn(findChild(cellAt(presetRow(presetName)), "imageRect")) }
-            var ticks = 0
-            clickCell()
-            // A synchronisation may replace the cells meanwhile: the living
-            // cell is read each time, and clicked again while it stays
-            // selected and downloadable, as a person would.
+            // One click on the selected cell downloads it; a second one, on
+            // the downloaded cell, would open the editing panel over the
+            // gallery. A synchronisation may replace the cells meanwhile: the
+            // living cell is read each time.
+            clickOn(findChild(cellAt(presetRow(presetName)), "imageRect"))
             waitFor("downloaded", function () {
                 var cell = cellAt(presetRow(presetName))
-                var downloadable = !cell || findChild(cell, "tnDelegate").downloadAble
-                if (downloadable && ++ticks % 30 === 0 && grid().currentIndex === presetRow(presetName))
-                    clickCell()
-                return !downloadable
+                return !!cell && !findChild(cell, "tnDelegate").downloadAble
             }, function () {
                 log("downloaded")
                 chooseCommunity("Local", function () {
