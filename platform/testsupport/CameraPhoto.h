@@ -7,6 +7,7 @@
 #include "CameraStyleProfile.h"
 
 #include <OpenImageIO/imageio.h>
+#include <gtest/gtest.h>
 #include <lcms2.h>
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
@@ -113,6 +114,21 @@ inline bool showsUpright(const cv::Mat& pixels, const cv::Mat& upright)
             return false;
     }
     return own < 1e9;
+}
+
+// What every file saved from the camera photo holds: its make, model and
+// date taken, orientation 1 with upright pixels, and `profile`.
+inline void expectCameraRecord(const std::string& path, const cv::Mat& upright, const std::string& profile)
+{
+    SCOPED_TRACE(path);
+    const SavedPhoto saved = readSavedPhoto(path);
+    ASSERT_TRUE(saved.ok);
+    EXPECT_EQ(saved.make, kCameraMake);
+    EXPECT_EQ(saved.model, kCameraModel);
+    EXPECT_EQ(saved.dateTaken, kCameraDateTaken);
+    EXPECT_EQ(saved.orientation, 1);
+    EXPECT_TRUE(showsUpright(saved.pixels, upright));
+    EXPECT_EQ(saved.profile, profile);
 }
 
 } // namespace zvtest

@@ -38,14 +38,7 @@ cv::Mat uprightPhoto()
 // What every saved file must hold.
 void expectPhotoRecord(const QString& path, const cv::Mat& upright, const char* profile = zvtest::kCameraProfile)
 {
-    SCOPED_TRACE(path.toStdString());
-    const zvtest::SavedPhoto saved = zvtest::readSavedPhoto(path.toStdString());
-    ASSERT_TRUE(saved.ok);
-    EXPECT_EQ(saved.make, zvtest::kCameraMake);
-    EXPECT_EQ(saved.dateTaken, zvtest::kCameraDateTaken);
-    EXPECT_EQ(saved.orientation, 1);
-    EXPECT_TRUE(zvtest::showsUpright(saved.pixels, upright));
-    EXPECT_EQ(saved.profile, profile);
+    zvtest::expectCameraRecord(path.toStdString(), upright, profile);
 }
 
 QString savedName(const QString& folder, int i)

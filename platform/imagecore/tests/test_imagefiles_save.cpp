@@ -517,14 +517,7 @@ TEST_F(ImageFileSave, CameraPhotoKeepsItsMetadataUnderEveryFormatAndOption)
             Options options = e.options;
             options["COLOR_SPACE"] = s.space;
             ASSERT_TRUE(save(e.name, image, options));
-            const zvtest::SavedPhoto saved = zvtest::readSavedPhoto(path(e.name));
-            ASSERT_TRUE(saved.ok);
-            EXPECT_EQ(saved.make, zvtest::kCameraMake);
-            EXPECT_EQ(saved.model, zvtest::kCameraModel);
-            EXPECT_EQ(saved.dateTaken, zvtest::kCameraDateTaken);
-            EXPECT_EQ(saved.orientation, 1);
-            EXPECT_TRUE(zvtest::showsUpright(saved.pixels, upright));
-            EXPECT_EQ(QString::fromStdString(saved.profile), s.profile);
+            zvtest::expectCameraRecord(path(e.name), upright, s.profile.toStdString());
         }
     }
 }

@@ -791,13 +791,7 @@ void expectSavesKeepTheRecord(TNode* root, const QTemporaryDir& dir, const cv::M
         const QString saved = dir.filePath(s.name);
         EXPECT_TRUE(root->saveOutputToFile(QUrl::fromLocalFile(saved), QVariantMap{{"COLOR_SPACE", s.space}}))
             << root->saveFailure().toStdString();
-        const zvtest::SavedPhoto file = zvtest::readSavedPhoto(saved.toStdString());
-        ASSERT_TRUE(file.ok);
-        EXPECT_EQ(file.make, zvtest::kCameraMake);
-        EXPECT_EQ(file.dateTaken, zvtest::kCameraDateTaken);
-        EXPECT_EQ(file.orientation, 1);
-        EXPECT_TRUE(zvtest::showsUpright(file.pixels, upright));
-        EXPECT_EQ(file.profile, s.profile);
+        zvtest::expectCameraRecord(saved.toStdString(), upright, s.profile);
     }
 }
 
