@@ -1,26 +1,23 @@
 #!/usr/bin/env bash
-# Runs the open-and-paint path of the painterly program many times under load
-# and counts how the runs ended: the example image painted, each photo opened
-# in turn as the open dialog hands it over, painted with its preset
-# thumbnails, a preset cell clicked, Exit.
-# Each run has its own home and its own X display (Xvfb, GL through Mesa).
+# Runs the open-and-paint path of the painterly program (the end-to-end test
+# app_e2e_openpaint: five large photos opened in turn by Ctrl+O and the open
+# dialog, each painted and a preset cell clicked) many times under load and
+# counts how the runs ended.
+# Each run has its own folder and its own X display (Xvfb, GL through Mesa).
 #
-#   scripts/open-paint-loop.sh [runs] [side by side] [photo...]
+#   scripts/open-paint-loop.sh [runs] [side by side]
 #
-# Defaults: 100 runs, 4 side by side, testdata/photos/astronaut.png. While the
-# runs go, one busy process per core keeps every core loaded (ZV_LOOP_LOAD=N
-# starts N instead, 0 none). Logs of runs that did not end well are kept in
-# build/artefacts/open-paint-loop/, with the threads' stacks of a run that
-# crashed (from its core file, when gdb is there). Exit status 0 only when
-# every run ended well.
+# Defaults: 40 runs, 4 side by side. While the runs go, one busy process per
+# core keeps every core loaded (ZV_LOOP_LOAD=N starts N instead, 0 none).
+# Logs of runs that did not pass are kept in build/artefacts/open-paint-loop/,
+# with the threads' stacks of a run that crashed (from the program's core
+# file, when gdb is there). Exit status 0 only when every run passed.
 set -u
 top=$(cd "$(dirname "$0")/.." && pwd)
-runs=${1:-100}
+runs=${1:-40}
 parallel=${2:-4}
-shift 2 2>/dev/null || shift $#
-photos=("${@:-$top/testdata/photos/astronaut.png}")
+test_program="$top/build/bin/app_e2e_openpaint"
 program="$top/build/bin/Zanther Velarte 2"
-driver="$top/app/tests/e2e/OpenPaintDriver.qml"
 keep="$top/build/artefacts/open-paint-loop"
 work=$(mktemp -d)
 loaders=()
@@ -33,7 +30,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-[ -x "$program" ] || { echo "no program at $program: build first" >&2; exit 2; }
+[ -x "$test_program" ] || { echo "no test at $test_program: build first" >&2; exit 2; }
 mkdir -p "$keep"
 
 for _ in $(seq "${ZV_LOOP_LOAD:-$(nproc)}"); do
@@ -41,43 +38,32 @@ for _ in $(seq "${ZV_LOOP_LOAD:-$(nproc)}"); do
   loaders+=($!)
 done
 
-# One run: prints "<n> <outcome>" (ok, exit <status>, signal <name>, timeout).
+# One run: prints "<n> <outcome>" (ok, failed, signal <name>).
 one_run() {
-  local n=$1 home="$work/run-$1"
-  mkdir -p "$home/Pictures" "$home/config/Zanther"
-  local i=1 p
-  for p in $photo_list; do
-    cp "$p" "$home/Pictures/photo-$i.${p##*.}"
-    i=$((i + 1))
-  done
-  cd "$home" || return
-  printf '[General]\nUPDATE_BASE_URL=http://127.0.0.1:1\n[Community]\nscheme=http\nbackendBase=127.0.0.1:1/v3/\n' \
-    >"$home/config/Zanther/Zanther Velarte 2.conf"
+  local n=$1 dir="$work/run-$1"
+  mkdir -p "$dir"
+  cd "$dir" || return
   ulimit -c unlimited
-  HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" ZV_TEST_MAIN_QML="$driver" \
-    QT_QPA_PLATFORM=xcb QT_XCB_GL_INTEGRATION=xcb_glx LIBGL_ALWAYS_SOFTWARE=1 \
-    bash "$top/platform/testsupport/own-display.sh" timeout -s KILL 600 "$program" >"$home/log" 2>&1
-  local status=$? outcome
-  if [ $status -eq 0 ] && grep -q "e2e: exit" "$home/log"; then
-    outcome=ok
-  elif [ $status -eq 137 ] && ! grep -q "e2e: exit" "$home/log"; then
-    outcome=timeout
-  elif [ $status -gt 128 ]; then
-    outcome="signal $(kill -l $((status - 128)))"
-  else
-    outcome="exit $status"
+  LIBGL_ALWAYS_SOFTWARE=1 bash "$top/platform/testsupport/own-display.sh" "$test_program" >"$dir/log" 2>&1
+  local status=$? outcome=ok
+  local signal
+  signal=$(grep -m1 -o "ended by signal [0-9]* ([A-Za-z ]*)" "$dir/log")
+  if [ -n "$signal" ]; then
+    outcome="signal ${signal#ended by signal }"
+  elif [ $status -ne 0 ]; then
+    outcome=failed
   fi
-  [ "$outcome" = ok ] || cp "$home/log" "$keep/run-$n.log"
-  core=$(ls "$home"/core* 2>/dev/null | head -n 1)
+  [ "$outcome" = ok ] || cp "$dir/log" "$keep/run-$n.log"
+  local core
+  core=$(ls "$dir"/core* 2>/dev/null | head -n 1)
   if [ -n "$core" ] && command -v gdb >/dev/null; then
     gdb -batch -ex "thread apply all bt" "$program" "$core" >"$keep/run-$n.stacks" 2>&1
   fi
-  rm -rf "$home"
+  rm -rf "$dir"
   echo "$n $outcome"
 }
 export -f one_run
-photo_list="${photos[*]}"
-export work top photo_list program driver keep
+export work top test_program program keep
 
 start=$(date +%s)
 seq "$runs" | xargs -P "$parallel" -I{} bash -c 'one_run {}' >"$work/outcomes"

@@ -1,65 +1,70 @@
 import QtQuick 2.5
-import QtQuick.Dialogs 1.2
 import TBase 1.0
 
-// One round of the open-and-paint path for scripts/open-paint-loop.sh: the
-// example image painted, then each "photo*" file of the user's picture
-// folder in name order opened as the open dialog hands it over, painted with
-// its preset thumbnails, a preset cell clicked and painted again, then Exit
-// with the save question answered No.
-// No pointer input; log lines as in E2eDriver.
+// Test root of the open-and-paint path, with real keys and clicks: the
+// welcome box closed, the example image painted, then each "photo*" file of
+// the user's picture folder in name order opened with Ctrl+O, painted with
+// its preset thumbnails, a shown preset cell clicked and painted again; then
+// Escape, the screen's Exit. The test program answers the questions and
+// types each photo's name into the open dialog.
 E2eDriver {
     property var photos: []
     property int photoIndex: 0
+
+    steps: standalone ? openPaintSteps : []
 
     function inputUid() {
         return TUtils.tsmatUid(entry.teffect.input)
     }
 
-    // The shown cell after `count` cells, counted round.
-    function presetCell(count) {
+    // The cells wholly inside the gallery's view.
+    function shownCells() {
+        var grid = findShown(entry, "presetThumbnailGalleryGridView")
+        if (!grid)
+            return []
         var cells = []
-        var collect = function (item) {
-            if (!item || !item.visible)
-                return
-            if (item.objectName === "tnDelegate")
-                cells.push(item.parent)
-            for (var i = 0; i < item.children.length; ++i)
-                collect(item.children[i])
+        var list = grid.contentItem.children
+        for (var i = 0; i < list.length; ++i) {
+            var cell = findChild(list[i], "cellArea")
+            if (cell && cell.visible && list[i].width > 0 && inside(list[i], grid))
+                cells.push(cell)
         }
-        collect(main.contentItem)
-        return cells.length > 0 ? cells[count % cells.length] : null
+        return cells
     }
 
     function openNext() {
         if (photoIndex >= photos.length) {
             log("exit")
-            entry.actions.actCancel.trigger()
-            answerExitQuestion(StandardButton.No, "no", awaitQuit)
+            pressKeysInMain("Escape", awaitQuit)
             return
         }
         var name = photos[photoIndex++]
         var before = inputUid()
         log("open " + name)
-        main.globalActions.openFileChosen(TUtils.stringToUrl(folder + "/" + name), TUtils.stringToUrl(folder))
-        waitSettledThen("painted " + name, function () {
-            log("painted " + name)
-            clickPreset(name)
-        }, function () { return inputUid() !== before })
-    }
-
-    function clickPreset(name) {
-        var cell = presetCell(photoIndex)
-        if (!cell)
-            return fail("no preset cell for " + name)
-        cell.clicked()
-        waitSettledThen("preset " + name, function () {
-            log("preset " + name)
-            openNext()
+        pressKeysInMain("ctrl+o", function () {
+            waitSettledThen("painted " + name, function () {
+                log("painted " + name)
+                clickPreset(name)
+            }, function () { return inputUid() !== before && shownCells().length > 1 })
         })
     }
 
-    steps: [
+    // A different cell for each photo, clicked once it stands still.
+    function clickPreset(name) {
+        var cells = shownCells()
+        var cell = cells[photoIndex % cells.length]
+        waitFor("cell for " + name, placeHeldStill(cell), function () {
+            clickOn(cell)
+            waitSettledThen("preset " + name, function () {
+                log("preset " + name)
+                openNext()
+            })
+        })
+    }
+
+    readonly property var openPaintSteps: [
+        function () { closeWelcome(nextStep) },
+        function () { waitSettledThen("example", nextStep) },
         function () {
             var names = TUtils.directoryList(folder)
             for (var i = 0; i < names.length; ++i) {
@@ -67,8 +72,7 @@ E2eDriver {
                     photos.push(names[i])
             }
             log("photos " + photos.length)
-            waitSettledThen("example", nextStep)
-        },
-        openNext
+            openNext()
+        }
     ]
 }
