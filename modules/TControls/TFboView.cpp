@@ -17,8 +17,16 @@ TFboView::TFboView(QQuickItem* parent)
 
 TFboView::~TFboView()
 {
-    if (TFboViewProvider* provider = registeredProvider(); provider && m_key != 0)
+    TFboViewProvider* provider = registeredProvider();
+    releaseUntaken(provider);
+    if (provider && m_key != 0)
         provider->removeReq(m_key);
+}
+
+void TFboView::releaseUntaken(TFboViewProvider* provider)
+{
+    if (const int untaken = m_handOver->withdraw(); untaken != 0 && provider)
+        provider->releaseTexture(untaken);
 }
 
 void TFboView::setNodeUid(int nodeUid)
@@ -68,8 +76,10 @@ void TFboView::updateKey()
     TFboViewProvider* provider = TImpServerThread::m_fboViewProvider_p;
     if (!provider)
         return; // the placeholder stays until a later change finds a server
-    if (m_key != 0 && registeredProvider() == provider)
+    if (m_key != 0 && registeredProvider() == provider) {
+        releaseUntaken(provider);
         provider->removeReq(m_key);
+    }
     connectProvider(provider);
     m_key = key;
     provider->insertReq(key, m_desiredSize);
@@ -97,9 +107,17 @@ TFboViewProvider* TFboView::registeredProvider() const
 
 void TFboView::newTexture(uint destKey, int id, QSize size, float imageScale)
 {
+    TFboViewProvider* provider = registeredProvider();
+    if (!provider || destKey != m_key || !provider->holdTexture(destKey, id))
+        return; // not ours, or already replaced and freed
     bool sizeScaleChanged = false;
-    if (!m_handOver->offer(destKey, id, size, imageScale, sizeScaleChanged))
+    int skipped = 0;
+    if (!m_handOver->offer(destKey, id, size, imageScale, sizeScaleChanged, skipped)) {
+        provider->releaseTexture(id);
         return;
+    }
+    if (skipped != 0)
+        provider->releaseTexture(skipped);
     if (sizeScaleChanged)
         setImageSizeScale(size, imageScale);
     if (window())

@@ -15,10 +15,11 @@ class TFboViewProvider;
 // over for it, scaled into the item.
 //
 // Threads: the provider announces textures on the server thread; they reach
-// the view queued, on the GUI thread, and the view keeps those for its node's
-// key in the hand-over (under its mutex). The node (render thread) swaps the
-// texture in before each frame and reports every texture it drops, under the
-// key it came with, to the provider, queued. No call crosses into an object
+// the view queued, on the GUI thread, and the view takes a hold on each one
+// for its node's key and keeps it in the hand-over (under its mutex). The
+// node (render thread) swaps the texture in before each frame and ends the
+// hold of every texture it drops, queued to the provider; the view ends
+// those of offers the node never took. No call crosses into an object
 // another thread may delete: the hand-over is shared by view and node.
 class TFboView : public QQuickItem
 {
@@ -70,6 +71,8 @@ private:
     void connectProvider(TFboViewProvider* provider);
     // The running provider if it is the one the current request went to, else null.
     TFboViewProvider* registeredProvider() const;
+    // Ends the hold of an offer the node has not taken.
+    void releaseUntaken(TFboViewProvider* provider);
 
     int m_nodeUid = 0;
     QString m_fboId;

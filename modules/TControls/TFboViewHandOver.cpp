@@ -17,14 +17,15 @@ uint TFboViewHandOver::key() const
     return m_key;
 }
 
-bool TFboViewHandOver::offer(uint destKey, int textureId, const QSize& size, float& scale, bool& sizeScaleChanged)
+bool TFboViewHandOver::offer(uint destKey, int textureId, const QSize& size, float& scale, bool& sizeScaleChanged,
+                             int& skipped)
 {
     QMutexLocker lock(&m_mutex);
     if (destKey != m_key)
         return false;
+    skipped = m_pending ? m_textureId : 0;
     m_pending = true;
     m_textureId = textureId;
-    m_textureKey = destKey;
     const bool sizeChanged = size != m_textureSize;
     m_textureSize = size;
     if (!qFuzzyCompare(scale, m_imageScale)) {
@@ -43,8 +44,18 @@ bool TFboViewHandOver::take(Delivery& delivery)
     if (m_textureId == 0 || !m_pending)
         return false;
     m_pending = false;
-    delivery.key = m_textureKey;
     delivery.textureId = m_textureId;
     delivery.size = m_textureSize;
     return true;
+}
+
+int TFboViewHandOver::withdraw()
+{
+    QMutexLocker lock(&m_mutex);
+    if (!m_pending)
+        return 0;
+    const int textureId = m_textureId;
+    m_pending = false;
+    m_textureId = 0;
+    return textureId;
 }

@@ -54,12 +54,13 @@ void TFboViewTexture::prepareNode()
         return;
     const bool reuse = m_texture && int(m_texture->textureId()) == delivery.textureId
         && m_texture->textureSize() == delivery.size;
-    if (!reuse) {
+    if (reuse) {
+        emit textureReleased(delivery.textureId); // shown already, under an earlier hold
+    } else {
         dropTexture();
         m_texture.reset(wrapTexture(m_window, uint(delivery.textureId), delivery.size));
         setTexture(m_texture.get());
     }
-    m_textureKey = delivery.key;
     markDirty(QSGNode::DirtyMaterial);
 }
 
@@ -70,5 +71,5 @@ void TFboViewTexture::dropTexture()
     const int name = m_texture->textureId();
     m_texture.reset();
     if (name != 0)
-        emit textureReleased(m_textureKey);
+        emit textureReleased(name);
 }

@@ -12,9 +12,9 @@ class TFboViewProvider;
 
 // The scene-graph node of a TFboView. Lives on the render thread and is
 // deleted there by the scene graph. Before each frame (beforeRendering,
-// direct) it swaps in the texture the view's hand-over holds; a texture it
-// drops is reported by textureReleased with the key it was delivered under
-// (queued to the provider), also when the node itself goes.
+// direct) it swaps in the texture the view's hand-over holds; the hold of
+// every texture it takes ends by textureReleased (queued to the provider)
+// once it no longer shows it, also when the node itself goes.
 class TFboViewTexture : public QObject, public QSGSimpleTextureNode
 {
     Q_OBJECT
@@ -30,7 +30,7 @@ public:
     void setProvider(TFboViewProvider* provider);
 
 signals:
-    void textureReleased(uint key);
+    void textureReleased(int textureId);
 
 public slots:
     void prepareNode();
@@ -41,7 +41,6 @@ private:
     std::shared_ptr<TFboViewHandOver> m_handOver;
     QQuickWindow* m_window;
     std::unique_ptr<QSGTexture> m_texture;
-    uint m_textureKey = 0; // the key m_texture was delivered under
     TFboViewProvider* m_provider = nullptr;
     QMetaObject::Connection m_released;
 };

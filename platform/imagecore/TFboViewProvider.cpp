@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QMetaObject>
 #include <QOpenGLFunctions_3_3_Core>
+#include <QThread>
 #include <algorithm>
 
 TFboViewProvider::TFboViewProvider(QObject* parent)
@@ -59,7 +60,7 @@ void TFboViewProvider::removeReq(uint key)
         }
     }
     if (freed)
-        QMetaObject::invokeMethod(this, &TFboViewProvider::collect, Qt::QueuedConnection);
+        collectOnServer();
 }
 
 bool TFboViewProvider::hasRequest(uint key) const
@@ -97,25 +98,36 @@ void TFboViewProvider::publish(uint key, const TSFbo& image)
         if (it == m_slots.end() || it->second.requests == 0)
             return; // withdrawn while the copy was made
         Slot& slot = it->second;
-        if (!slot.current.isEmpty())
-            slot.superseded.push_back(std::move(slot.current));
+        bin(slot.current); // a view that shows it holds its own reference
         slot.current = texture;
-        while (int(slot.superseded.size()) > kMaxSuperseded) {
-            bin(slot.superseded.front());
-            slot.superseded.pop_front();
-        }
     }
     collect();
     announce(key, texture);
 }
 
+bool TFboViewProvider::holdTexture(uint key, int textureId)
+{
+    QMutexLocker lock(&m_mutex);
+    const GLuint name = GLuint(textureId);
+    const auto held = m_held.find(name);
+    if (held != m_held.end()) {
+        ++held->second.holds;
+        return true;
+    }
+    const auto it = m_slots.find(key);
+    if (it == m_slots.end() || it->second.current.isEmpty() || it->second.current.texture() != name)
+        return false;
+    m_held[name] = {it->second.current, key, 1};
+    return true;
+}
+
 int TFboViewProvider::textureCount() const
 {
     QMutexLocker lock(&m_mutex);
-    int count = int(m_bin.size());
+    int count = int(m_bin.size() + m_held.size());
     for (const auto& [key, slot] : m_slots) {
         Q_UNUSED(key)
-        count += int(!slot.current.isEmpty()) + int(slot.superseded.size());
+        count += int(!slot.current.isEmpty() && m_held.count(slot.current.texture()) == 0);
     }
     return count;
 }
@@ -134,26 +146,24 @@ void TFboViewProvider::emitTexture(uint key)
         announce(key, texture);
 }
 
-void TFboViewProvider::releaseTexture(uint key)
+void TFboViewProvider::releaseTexture(int textureId)
 {
-    if (key == 0)
-        return;
     {
         QMutexLocker lock(&m_mutex);
-        const auto it = m_slots.find(key);
-        if (it == m_slots.end())
+        const auto it = m_held.find(GLuint(textureId));
+        if (it == m_held.end() || --it->second.holds > 0)
             return;
-        Slot& slot = it->second;
-        if (!slot.superseded.empty()) {
-            bin(slot.superseded.front());
-            slot.superseded.pop_front();
-        } else if (slot.requests == 0) {
+        const uint key = it->second.key;
+        bin(it->second.image);
+        m_held.erase(it);
+        const auto slot = m_slots.find(key);
+        if (slot != m_slots.end() && slot->second.requests == 0 && slot->second.current.texture() == GLuint(textureId)) {
             // The last view of a withdrawn key let go of it.
             dropSlot(key);
             m_withdrawn.erase(std::remove(m_withdrawn.begin(), m_withdrawn.end(), key), m_withdrawn.end());
         }
     }
-    collect();
+    collectOnServer();
 }
 
 TSFbo TFboViewProvider::copyFor(const QSize& desiredSize, const TSFbo& image) const
@@ -192,8 +202,6 @@ void TFboViewProvider::dropSlot(uint key)
     if (it == m_slots.end())
         return;
     bin(it->second.current);
-    for (TSFbo& image : it->second.superseded)
-        bin(image);
     m_slots.erase(it);
 }
 
@@ -202,4 +210,12 @@ void TFboViewProvider::collect()
     std::vector<TSFbo> freed; // dropped after the lock is released
     QMutexLocker lock(&m_mutex);
     freed.swap(m_bin);
+}
+
+void TFboViewProvider::collectOnServer()
+{
+    if (QThread::currentThread() == thread())
+        collect();
+    else
+        QMetaObject::invokeMethod(this, &TFboViewProvider::collect, Qt::QueuedConnection);
 }

@@ -19,20 +19,20 @@
 //   down to fit the largest desired size of the key's requests, never up),
 //   finishes it and announces it by textureReady. Keys nobody requests are
 //   not kept: a view registers before its node renders for it.
-// - Textures: the newest of a key is kept until a newer one was handed out;
-//   releaseTexture frees the key's oldest superseded one, and at most
-//   kMaxSuperseded superseded ones are kept (views skip textures that a
-//   newer one overtook and never report those). releaseTexture(0) and stale
-//   or unknown keys are ignored.
-// - A withdrawn key (its last request removed) keeps its textures for a view
-//   still showing one: its next release frees them; at most kMaxWithdrawn
-//   withdrawn keys are kept. Textures are freed on the server thread only.
+// - Textures: each key keeps its newest one. A view that takes an announced
+//   texture holds it (holdTexture, refused once a newer one replaced it and
+//   nobody holds it) until its node no longer shows it (releaseTexture, once
+//   per hold). A texture is freed once it is neither the newest of its key
+//   nor held, so no view ever shows a freed texture.
+// - A withdrawn key (its last request removed) keeps its newest texture for
+//   a repeated request, until the last hold on that texture ends; at most
+//   kMaxWithdrawn withdrawn keys are kept. Textures are freed on the server
+//   thread only.
 class IMAGECORE_EXPORT TFboViewProvider : public QObject
 {
     Q_OBJECT
 
 public:
-    static constexpr int kMaxSuperseded = 4;
     static constexpr int kMaxWithdrawn = 8;
 
     explicit TFboViewProvider(QObject* parent = nullptr);
@@ -49,7 +49,11 @@ public:
     // Server thread: the frame buffer the node rendered for the key.
     void publish(uint key, const TSFbo& image);
 
-    // Textures held (current, superseded and withdrawn ones).
+    // Any thread (views: GUI thread): one hold on a texture announced for
+    // the key; false when it is gone or going.
+    bool holdTexture(uint key, int textureId);
+
+    // Textures kept (the keys' newest, held ones and those waiting to be freed).
     int textureCount() const;
 
 signals:
@@ -58,7 +62,8 @@ signals:
 
 public slots:
     void emitTexture(uint key);
-    void releaseTexture(uint key);
+    // Any thread: ends one hold; unknown textures are ignored.
+    void releaseTexture(int textureId);
 
 private:
     struct Slot
@@ -66,7 +71,13 @@ private:
         int requests = 0;
         QSize desiredSize; // the largest asked for; invalid = full size
         TSFbo current;
-        std::deque<TSFbo> superseded; // oldest first
+    };
+
+    struct Held
+    {
+        TSFbo image;
+        uint key = 0; // announced for
+        int holds = 0;
     };
 
     TSFbo copyFor(const QSize& desiredSize, const TSFbo& image) const;
@@ -75,9 +86,12 @@ private:
     void bin(TSFbo& image);
     void dropSlot(uint key);
     void collect();
+    // Empties the bin on the server thread, from any thread.
+    void collectOnServer();
 
     mutable QMutex m_mutex;
     std::map<uint, Slot> m_slots;
+    std::map<GLuint, Held> m_held; // by texture name
     std::deque<uint> m_withdrawn; // oldest first
     std::vector<TSFbo> m_bin;
 };

@@ -410,6 +410,47 @@ TEST_F(ImageViews, AFrameBufferViewReleasesTheKeyItsTextureCameWith)
     }, 5000)) << provider->textureCount() - held;
 }
 
+TEST_F(ImageViews, ATextureOnScreenOutlivesEveryTexturePublishedAfterItUntilTheNodeDropsIt)
+{
+    std::vector<int> announced;
+    QObject::connect(provider, &TFboViewProvider::textureReady, provider,
+                     [&announced](uint, int texture) { announced.push_back(texture); }, Qt::DirectConnection);
+    auto* view = new TFboView(window->contentItem());
+    view->setSize(QSizeF(64, 64));
+    view->setNodeUid(93);
+    const uint key = view->key();
+    ASSERT_TRUE(onServer([&] { provider->publish(key, upload(solid(64, 64, {255, 0, 0, 255}))); }));
+    ASSERT_TRUE(waitFor([&] { return grab(*window, QRect(32, 32, 1, 1)).at<cv::Vec4b>(0, 0)[0] == 255; }));
+    ASSERT_TRUE(onServer([] {}));
+    const int red = announced.back();
+    const int held = provider->textureCount() - 1;
+    const auto alive = [](int texture) {
+        zvtest::GLTestContext gl;
+        return gl.context()->versionFunctions<QOpenGLFunctions_3_3_Core>()->glIsTexture(GLuint(texture)) == GL_TRUE;
+    };
+
+    // No frame swaps the red one out while the server publishes many more.
+    window->hide();
+    ASSERT_TRUE(onServer([&] {
+        for (int i = 0; i < 20; ++i)
+            provider->publish(key, upload(solid(64, 64, {0, 0, 10 * i, 255})));
+    }));
+    QTest::qWait(200); // the announcements reach the view
+    ASSERT_TRUE(onServer([] {}));
+    EXPECT_TRUE(alive(red)) << "the node still shows it";
+    EXPECT_EQ(provider->textureCount(), held + 2) << "the shown and the newest; the overtaken ones are freed unshown";
+
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    EXPECT_TRUE(waitFor([&] { return std::abs(grab(*window, QRect(32, 32, 1, 1)).at<cv::Vec4b>(0, 0)[2] - 190) <= 2; }));
+    EXPECT_TRUE(waitFor([&] {
+        onServer([] {});
+        return !alive(red) && provider->textureCount() == held + 1;
+    })) << provider->textureCount() - held;
+    delete view;
+    QObject::disconnect(provider, &TFboViewProvider::textureReady, provider, nullptr);
+}
+
 TEST_F(ImageViews, ThousandsOfReplacementsWhileTheWindowRedrawsLeakNoTexture)
 {
     auto* glView = new TGLImageView(window->contentItem());
@@ -419,6 +460,7 @@ TEST_F(ImageViews, ThousandsOfReplacementsWhileTheWindowRedrawsLeakNoTexture)
     fboView->setNodeUid(1234);
     const uint uid = glView->uid();
     const uint key = fboView->key();
+    const int held = provider->textureCount();
 
     auto round = [this, uid, key](int i) {
         const cv::Mat pixels = solid(48, 48, cv::Scalar(i % 256, (i * 7) % 256, 255 - i % 256, 255));
@@ -451,10 +493,13 @@ TEST_F(ImageViews, ThousandsOfReplacementsWhileTheWindowRedrawsLeakNoTexture)
         return std::abs(p[0] - last[0]) <= 1 && std::abs(p[1] - last[1]) <= 1 && std::abs(p[2] - last[2]) <= 1;
     };
     EXPECT_TRUE(waitFor([&] { return showsLast(24) && showsLast(124); }));
-    ASSERT_TRUE(onServer([] {}));
-    EXPECT_LE(provider->textureCount(), 1 + TFboViewProvider::kMaxSuperseded);
+    // The newest is all the provider keeps once the node has handed back the rest.
+    EXPECT_TRUE(waitFor([&] {
+        onServer([] {});
+        return provider->textureCount() == held + 1;
+    })) << provider->textureCount() - held;
     const int after = liveTextures();
-    EXPECT_LE(after, before + 2 * TFboViewProvider::kMaxSuperseded) << "before " << before << ", after " << after;
+    EXPECT_LE(after, before + 2) << "before " << before << ", after " << after;
 }
 
 TEST_F(ImageViews, ViewsComeAndGoWhileTheServerKeepsDelivering)
@@ -487,9 +532,9 @@ TEST_F(ImageViews, ViewsComeAndGoWhileTheServerKeepsDelivering)
     ASSERT_TRUE(waitFor([&] { return drawn->load() == 3 * kViews; }, 60000));
     QTest::qWait(50);
     ASSERT_TRUE(onServer([] {}));
-    // Withdrawn keys keep at most their newest textures, a bounded number.
-    EXPECT_LE(provider->textureCount(), held + TFboViewProvider::kMaxWithdrawn * (1 + TFboViewProvider::kMaxSuperseded));
-    EXPECT_LE(liveTextures(), before + TFboViewProvider::kMaxWithdrawn * (1 + TFboViewProvider::kMaxSuperseded));
+    // Withdrawn keys keep their newest texture each, a bounded number.
+    EXPECT_LE(provider->textureCount(), held + TFboViewProvider::kMaxWithdrawn);
+    EXPECT_LE(liveTextures(), before + TFboViewProvider::kMaxWithdrawn);
 }
 
 } // namespace

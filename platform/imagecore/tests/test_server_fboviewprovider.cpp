@@ -1,7 +1,7 @@
 // The frame-buffer view provider of the image server: keys, requests, the
 // published textures (copied, fitted to the desired size, readable in another
-// context), re-emission, and which textures it frees on release, withdrawal
-// and over thousands of publications.
+// context), re-emission, holds, and which textures it frees on release,
+// withdrawal and over thousands of publications.
 #include "../TImpRequestQueue.h"
 #include "EffectTestSupport.h"
 #include "GLTestContext.h"
@@ -84,11 +84,17 @@ protected:
     {
         ASSERT_TRUE(onServer([=] { m_provider->publish(key, ramp(width, height, scale)); }));
     }
-    // Queued, as the views reach the slots.
-    void release(uint key)
+    // Queued, as the nodes reach the slot.
+    void release(int texture)
     {
-        QMetaObject::invokeMethod(m_provider, "releaseTexture", Qt::QueuedConnection, Q_ARG(uint, key));
+        QMetaObject::invokeMethod(m_provider, "releaseTexture", Qt::QueuedConnection, Q_ARG(int, texture));
         ASSERT_TRUE(onServer([] {}));
+    }
+    // Whether the name still is a texture, seen from another context of the group.
+    static bool alive(int texture)
+    {
+        zvtest::GLTestContext gl;
+        return gl.context()->versionFunctions<QOpenGLFunctions_3_3_Core>()->glIsTexture(GLuint(texture));
     }
     int held()
     {
@@ -198,32 +204,49 @@ TEST_F(FboViewProvider, RequestsAreCountedAndEmitTextureRepeatsTheCurrentOne)
     EXPECT_EQ(seen().size(), 3u) << "a withdrawn key gets no new textures";
 }
 
-TEST_F(FboViewProvider, FreesSupersededTexturesOnReleaseAndKeepsTheNewest)
+TEST_F(FboViewProvider, AHeldTextureLivesUntilItsLastHoldEndsWhateverIsPublishedMeanwhile)
 {
     const uint key = TFboViewProvider::key("", 5, "_output_");
     m_provider->insertReq(key, QSize());
     publish(key, 16, 16);
+    const int first = seen().back().texture;
+    EXPECT_FALSE(m_provider->holdTexture(TFboViewProvider::key("", 6, "_output_"), first)) << "another key";
+    EXPECT_FALSE(m_provider->holdTexture(key, first + 1000)) << "not announced";
     release(0);
-    release(TFboViewProvider::key("", 6, "_output_"));
-    release(key); // the newest is never freed by a release
+    release(first); // never held: the newest is kept
     EXPECT_EQ(held(), 1);
 
-    for (int i = 0; i < 3; ++i)
-        publish(key, 16 + i, 16);
-    EXPECT_EQ(held(), 4);
-    release(key);
-    EXPECT_EQ(held(), 3);
-
-    // Views skip overtaken textures and never release them: the bound holds.
+    // Two views show the first; the server publishes many more before their nodes swap.
+    ASSERT_TRUE(m_provider->holdTexture(key, first));
+    ASSERT_TRUE(m_provider->holdTexture(key, first));
     for (int i = 0; i < 20; ++i)
-        publish(key, 16, 16 + i);
-    EXPECT_EQ(held(), 1 + TFboViewProvider::kMaxSuperseded);
+        publish(key, 16, 17 + i);
+    const int newest = seen().back().texture;
+    EXPECT_TRUE(alive(first));
+    EXPECT_EQ(held(), 2) << "the held one and the newest; the others are freed unshown";
+    const int overtaken = seen()[seen().size() - 2].texture;
+    EXPECT_FALSE(m_provider->holdTexture(key, overtaken)) << "replaced and held by nobody: gone";
 
-    // Withdrawn: kept for a view still showing one, freed at its release.
+    release(first);
+    EXPECT_TRUE(alive(first)) << "the second view still shows it";
+    release(first);
+    EXPECT_EQ(held(), 1);
+    EXPECT_TRUE(alive(newest));
+
+    // Withdrawn while shown: the shown texture lives until its hold ends.
+    ASSERT_TRUE(m_provider->holdTexture(key, newest));
     m_provider->removeReq(key);
-    for (int i = 0; i <= TFboViewProvider::kMaxSuperseded; ++i)
-        release(key);
-    EXPECT_EQ(held(), 0);
+    for (int i = 0; i < TFboViewProvider::kMaxWithdrawn + 1; ++i) {
+        const uint other = TFboViewProvider::key("", 200 + i, "_output_");
+        m_provider->insertReq(other, QSize());
+        publish(other, 8, 8);
+        m_provider->removeReq(other);
+    }
+    ASSERT_TRUE(onServer([] {}));
+    EXPECT_TRUE(alive(newest)) << "its key was dropped, its view still shows it";
+    EXPECT_EQ(held(), 1 + TFboViewProvider::kMaxWithdrawn);
+    release(newest);
+    EXPECT_EQ(held(), TFboViewProvider::kMaxWithdrawn);
 }
 
 TEST_F(FboViewProvider, WithdrawnKeysAreBoundedAndARepeatedRequestRevivesOne)
@@ -244,27 +267,38 @@ TEST_F(FboViewProvider, WithdrawnKeysAreBoundedAndARepeatedRequestRevivesOne)
     EXPECT_EQ(seen().size(), keys.size() + 1);
 }
 
-TEST_F(FboViewProvider, ThousandsOfPublicationsWithReleasesLeakNoTexture)
+TEST_F(FboViewProvider, ThousandsOfPublicationsWithHoldsAndReleasesLeakNoTexture)
 {
     const uint key = TFboViewProvider::key("", 9, "_output_");
     m_provider->insertReq(key, QSize(64, 64));
     publish(key, 64, 64);
     const int baseline = liveTextures();
-    // A view that drops its previous texture after every second publication.
+    // A view that takes every second texture and drops the one it showed.
     ASSERT_TRUE(onServer([&] {
+        int shown = 0;
         for (int i = 0; i < 3000; ++i) {
             m_provider->publish(key, ramp(64 + i % 5, 64));
-            if (i % 2)
-                m_provider->releaseTexture(key);
+            if (i % 2 == 0)
+                continue;
+            const int next = seen().back().texture;
+            ASSERT_TRUE(m_provider->holdTexture(key, next));
+            if (shown != 0)
+                m_provider->releaseTexture(shown);
+            shown = next;
         }
+        m_provider->releaseTexture(shown);
     }));
-    EXPECT_LE(held(), 1 + TFboViewProvider::kMaxSuperseded);
-    EXPECT_LE(liveTextures(), baseline + TFboViewProvider::kMaxSuperseded);
+    EXPECT_EQ(held(), 1);
+    EXPECT_LE(liveTextures(), baseline);
     m_provider->removeReq(key);
-    for (int i = 0; i <= TFboViewProvider::kMaxSuperseded; ++i)
-        release(key);
-    EXPECT_EQ(held(), 0);
-    EXPECT_LT(liveTextures(), baseline);
+    for (int i = 0; i < TFboViewProvider::kMaxWithdrawn; ++i) {
+        const uint other = TFboViewProvider::key("", 300 + i, "_output_");
+        m_provider->insertReq(other, QSize(4, 4));
+        publish(other, 4, 4);
+        m_provider->removeReq(other);
+    }
+    EXPECT_EQ(held(), TFboViewProvider::kMaxWithdrawn) << "the first key's texture went with its slot";
+    EXPECT_LT(liveTextures(), baseline + TFboViewProvider::kMaxWithdrawn);
 }
 
 } // namespace
