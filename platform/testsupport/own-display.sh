@@ -20,7 +20,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
+# No reset when the last client leaves: a reset while the next one connects
+# (the window manager after the first xprop, the program after a helper's
+# query) refuses that connection.
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp -noreset 3>"$dir/display" 2>"$dir/xvfb.log" &
 xvfb=$!
 for _ in $(seq 600); do
   [ -s "$dir/display" ] && break
