@@ -13,6 +13,18 @@ if(ZV_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# A test configuration for races between the GUI, render and image-server
+# threads (ThreadSanitizer). Qt, Mesa and X are not instrumented: TSan ignores
+# what they touch, learns of our calls into Qt's locks and event queue from
+# zvtsanqt (platform/testsupport) and of no other hand-off inside them, so a
+# report is read against the code before it is believed. cmake/tsan.supp
+# holds the hand-offs of other libraries.
+option(ZV_TSAN "Build with ThreadSanitizer" OFF)
+if(ZV_TSAN)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer -O1 -g)
+  add_link_options(-fsanitize=thread)
+endif()
+
 # The fuzz configuration (clang): every library instrumented for libFuzzer with
 # AddressSanitizer and UndefinedBehaviorSanitizer; only the fuzz targets link
 # libFuzzer itself (scripts/fuzz.sh builds and runs them).
@@ -28,10 +40,22 @@ set(ZV_TEST_ENV "QT_QPA_PLATFORM=xcb;QT_XCB_GL_INTEGRATION=xcb_glx;LIBGL_ALWAYS_
 if(ZV_SANITIZE)
   list(APPEND ZV_TEST_ENV "ASAN_OPTIONS=detect_leaks=0" "UBSAN_OPTIONS=print_stacktrace=1")
 endif()
+if(ZV_TSAN)
+  list(APPEND ZV_TEST_ENV "TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/tsan.supp ignore_noninstrumented_modules=1 second_deadlock_stack=1")
+endif()
 
 # Every test command runs on an X display of its own: windows, pointer grabs
 # and focus changes of tests running beside it never reach it.
 set(ZV_TEST_LAUNCHER bash "${CMAKE_SOURCE_DIR}/platform/testsupport/own-display.sh")
+
+# zv_link_tsan_qt(<test program>)
+# ThreadSanitizer builds: links the wrappers of Qt's locks (zvtsanqt) into a
+# test program, ahead of Qt so that they come first; call before its other libraries.
+function(zv_link_tsan_qt target)
+  if(ZV_TSAN)
+    target_link_libraries(${target} PRIVATE -Wl,--push-state,--no-as-needed zvtsanqt -Wl,--pop-state)
+  endif()
+endfunction()
 
 # zv_add_gtest(<name> SOURCES ... LIBS ... [WINDOW_MANAGER])
 # A GoogleTest program run by CTest on its own display (Xvfb), so GL and QML
@@ -39,6 +63,7 @@ set(ZV_TEST_LAUNCHER bash "${CMAKE_SOURCE_DIR}/platform/testsupport/own-display.
 function(zv_add_gtest name)
   cmake_parse_arguments(ARG "WINDOW_MANAGER" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
+  zv_link_tsan_qt(${name})
   target_link_libraries(${name} PRIVATE zvtestsupport ${ARG_LIBS})
   target_compile_definitions(${name} PRIVATE ZV_TESTDATA_DIR="${ZV_TESTDATA_DIR}" ZV_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   set(launcher ${ZV_TEST_LAUNCHER})
@@ -55,6 +80,7 @@ endfunction()
 function(zv_add_qmltest name)
   cmake_parse_arguments(ARG "" "DIR" "IMPORTS;LIBS;SOURCES;ARGS" ${ARGN})
   add_executable(${name} ${CMAKE_SOURCE_DIR}/platform/testsupport/QmlTestMain.cpp ${ARG_SOURCES})
+  zv_link_tsan_qt(${name})
   target_link_libraries(${name} PRIVATE zvglcontext Qt5::QuickTest Qt5::Quick Qt5::Widgets ${ARG_LIBS})
   set(importArgs)
   foreach(imp ${ARG_IMPORTS})

@@ -20,7 +20,7 @@
 #include <QOpenGLFunctions_3_3_Core>
 #include <exception>
 
-TFboViewProvider* TImpServerThread::m_fboViewProvider_p = nullptr;
+std::atomic<TFboViewProvider*> TImpServerThread::m_fboViewProvider_p{nullptr};
 
 namespace {
 

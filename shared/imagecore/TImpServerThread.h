@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QString>
 #include <QThread>
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -82,8 +83,9 @@ public:
     static void releaseOnServer(TSMat image);
 
     // The server thread's provider of node frame buffers; null while no server
-    // exists. Set and cleared on the GUI thread (where the views read it).
-    static TFboViewProvider* m_fboViewProvider_p;
+    // exists. Set and cleared on the GUI thread (where the views read it); the
+    // server's node renders read it too, the one in hand while a stop clears it.
+    static std::atomic<TFboViewProvider*> m_fboViewProvider_p;
 
 signals:
     void ready();

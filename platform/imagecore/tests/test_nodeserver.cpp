@@ -30,11 +30,13 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QSignalSpy>
+#include <QThread>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
 #include <opencv2/imgcodecs.hpp>
+#include <thread>
 #include <QOpenGLFunctions_3_3_Core>
 
 namespace {
@@ -933,6 +935,34 @@ TEST_F(NodeServerTest, ARenderDroppedWhenTheServerStopsStillEnds)
     next.componentComplete();
     ASSERT_TRUE(waitFor([&] { return next.isReady(); }));
     EXPECT_TRUE(waitFor([&] { return next.numOfReqsInQeueue() == 0; })) << "nothing counts as waiting";
+}
+
+// The render in hand reads the running provider while the GUI thread already
+// stops the server (a ThreadSanitizer build tells a race between the two).
+TEST_F(NodeServerTest, ARenderInHandWhenTheServerStopsEnds)
+{
+    TNodeRootWithAdjust tree;
+    tree.setInput(TSMat(cv::Mat(8, 8, CV_16UC3, cv::Scalar::all(100)), 3));
+    TNode* held = TNodeFactory::create("TTestHeld", &tree, 0);
+    ASSERT_NE(held, nullptr);
+    tree.adoptChild(held);
+
+    g_gate.close();
+    QSignalSpy ended(&tree, &TNode::rendered);
+    tree.updateFbo("stopping", "_output_");
+    // Held at the gate; no GUI event may turn meanwhile, or the gate lets go.
+    for (int i = 0; i < 2000 && g_gate.held().isEmpty(); ++i)
+        QThread::msleep(5);
+    ASSERT_FALSE(g_gate.held().isEmpty());
+
+    // Opened while the stop already waits for the render.
+    std::thread opener([] {
+        QThread::msleep(200);
+        g_gate.open();
+    });
+    m_server.reset();
+    opener.join();
+    EXPECT_TRUE(waitFor([&] { return ended.count() > 0; }));
 }
 
 // ---- The node selections against a CPU reference ----
