@@ -235,12 +235,15 @@ Window {
     // be moved inside the window), with `more` also true when given.
     function popupHeldStill(menu, more) {
         var seen = ""
-        return function () {
+        var heldStill = function () {
             var now = JSON.stringify(menu.__popupGeometry)
             var still = now === seen
             seen = now
             return still && menu.__popupVisible && (!more || more())
         }
+        // What a timeout reports.
+        heldStill.state = function () { return "popup visible " + menu.__popupVisible + " at " + seen }
+        return heldStill
     }
 
     // For waitFor: the item stands where it stood the last few ticks (a
@@ -885,7 +888,7 @@ Window {
             if (!pending)
                 return
             if (++waitedTicks > driver.stepTimeoutTicks)
-                return fail("timeout in " + pending.name)
+                return fail("timeout in " + pending.name + (pending.ready && pending.ready.state ? " (" + pending.ready.state() + ")" : ""))
             quietTicks = settled() ? quietTicks + 1 : 0
             if (quietTicks >= (pending.idle ? driver.quietNeeded : 1)) {
                 var action = pending.action
