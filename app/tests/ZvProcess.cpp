@@ -1,5 +1,6 @@
 #include "ZvProcess.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -34,6 +35,24 @@ std::string tempPath()
     if (fd >= 0)
         close(fd);
     return path;
+}
+
+// The environment entry that preloads the crash-stacks library ahead of what
+// `current` (an LD_PRELOAD entry, or empty) preloads already.
+std::string withCrashStacks(const std::string& current)
+{
+#ifdef ZV_CRASH_STACKS
+    const std::string prefix = "LD_PRELOAD=";
+    const std::string rest = current.empty() ? std::string() : " " + current.substr(prefix.size());
+    return prefix + ZV_CRASH_STACKS + rest;
+#else
+    return current;
+#endif
+}
+
+bool isPreload(const std::string& entry)
+{
+    return entry.compare(0, 11, "LD_PRELOAD=") == 0;
 }
 
 } // namespace
@@ -75,6 +94,11 @@ bool ZvProcess::start()
             env.push_back(entry);
     }
     env.insert(env.end(), m_env.begin(), m_env.end());
+    const auto preload = std::find_if(env.begin(), env.end(), isPreload);
+    if (preload != env.end())
+        *preload = withCrashStacks(*preload);
+    else if (const std::string own = withCrashStacks({}); !own.empty())
+        env.push_back(own);
     std::vector<char*> envp;
     for (std::string& e : env)
         envp.push_back(e.data());
