@@ -46,6 +46,21 @@ ComboBoxStyle {
             anchors.verticalCenter: parent.verticalCenter
         }
     }
+
+    // The drop-down list opens below the box and scrolls when the screen
+    // has less room there: the toolkit moves a list that runs past the
+    // screen's bottom up over the box, under the pointer that opened it, and
+    // the release of that click then chooses the entry under the pointer.
+    __dropDownStyle: MenuStyle {
+        font: comboStyle.font
+        __labelColor: comboStyle.textColor
+        __selectedLabelColor: comboStyle.selectedTextColor
+        __selectedBackgroundColor: comboStyle.selectionColor
+        __maxPopupHeight: comboStyle.control.__popup.__popupVisible ? Look.listRoom(comboStyle.control, 600, Qt.application.screens) : 600
+        __menuItemType: "comboboxitem"
+        __scrollerStyle: ScrollViewStyle {}
+    }
+
     label: Label {
         id: label
         objectName: "label"

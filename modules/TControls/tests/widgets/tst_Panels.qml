@@ -395,6 +395,30 @@ Item {
             tryVerify(function () { return !menu.__popupVisible })
         }
 
+        // A combo box's list that does not fit below the box on the screen
+        // opens below it all the same, shorter, never over the box and the
+        // pointer that opened it.
+        function test_comboListOpensBelowTheBox() {
+            var names = []
+            for (var i = 0; i < 60; ++i)
+                names.push("Entry " + i)
+            var c = createTemporaryObject(styledCombo, root, {"model": names, "width": 150, "y": root.height - 30})
+            var screenBottom = Screen.virtualY + Screen.height
+            var below = c.mapToGlobal(0, c.height)
+            verify(below.y + 600 > screenBottom, "the test needs a box whose list does not fit below it")
+            mouseClick(c)
+            var menu = c.__popup
+            var g = menu.__popupGeometry
+            tryVerify(function () {
+                g = menu.__popupGeometry
+                return menu.__popupVisible && g.height > 3 * 20
+            }, 2000, "shown with its entries")
+            verify(g.y >= Math.round(below.y), "the list starts at " + g.y + ", over the box ending at " + below.y)
+            verify(g.y + g.height <= screenBottom, "the list ends at " + (g.y + g.height))
+            menu.__dismissAndDestroy()
+            tryVerify(function () { return !menu.__popupVisible })
+        }
+
         function test_pmHoverComboBox() {
             var c = createTemporaryObject(pmHoverCombo, root)
             compare(c.value, "Small")
