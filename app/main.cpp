@@ -22,6 +22,7 @@
 #include "ZnBundledResources.h"
 #include "ZnHostExchange.h"
 #include "ZnMessageHandler.h"
+#include "ZnPopupFocusKeeper.h"
 #include "ZnPopupGuard.h"
 #include "ZnUpdateManager.h"
 
@@ -229,6 +230,8 @@ int run(int argc, char** argv)
     qDebug() << "main() - application delegate installed";
     ZnPopupGuard popupGuard;
     app.installEventFilter(&popupGuard);
+    ZnPopupFocusKeeper popupFocusKeeper;
+    app.installEventFilter(&popupFocusKeeper);
 
     qDebug() << "Arguments: " << QCoreApplication::arguments();
     if (hostFilter)
