@@ -21,8 +21,9 @@ TEST(ZvProcess, ACrashWritesEveryThreadsStackBeforeTheSignalEndsTheProgram)
     ASSERT_FALSE(result.timedOut);
     EXPECT_EQ(result.exitCode, -1000);
     EXPECT_NE(result.err.find("before"), std::string::npos) << result.err;
-    EXPECT_NE(result.err.find("crash stacks: signal 11"), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("crash stacks: signal 11, every"), std::string::npos) << result.err;
     EXPECT_NE(result.err.find("#0 "), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("/libc.so.6"), std::string::npos) << "where the libraries were loaded\n" << result.err;
     EXPECT_NE(result.err.find("crash stacks: end"), std::string::npos) << result.err;
     EXPECT_NE(result.err.find("ended by signal 11"), std::string::npos) << result.err;
 }

@@ -1,6 +1,8 @@
 // Preloaded into the programs the tests start: when one of them crashes,
 // gdb attaches to it and writes every thread's stack to its standard error
-// (the test's log) before the signal ends it as it would have.
+// (the test's log) before the signal ends it as it would have. The faulting
+// address and the libraries' load addresses follow, so frames of a library
+// without symbols can still be placed in it.
 
 #include <atomic>
 #include <csignal>
@@ -17,14 +19,14 @@ char gdbPath[] = "/usr/bin/gdb";
 char pidText[16];
 std::atomic_flag dumping = ATOMIC_FLAG_INIT;
 
-// Decimal digits of `n` into `out`, with async-signal-safe code only.
-void writeNumber(long n, char* out)
+// Digits of `n` in `base` into `out`, with async-signal-safe code only.
+void writeNumber(unsigned long n, char* out, unsigned base = 10)
 {
-    char digits[16];
+    char digits[24];
     int count = 0;
     do {
-        digits[count++] = char('0' + n % 10);
-        n /= 10;
+        digits[count++] = "0123456789abcdef"[n % base];
+        n /= base;
     } while (n > 0);
     for (int i = 0; i < count; ++i)
         out[i] = digits[count - 1 - i];
@@ -43,14 +45,15 @@ void say(const char* text)
 {
     char* argv[] = {gdbPath, const_cast<char*>("-nx"), const_cast<char*>("-batch"), const_cast<char*>("-p"), pidText,
                     const_cast<char*>("-ex"), const_cast<char*>("set pagination off"), const_cast<char*>("-ex"),
-                    const_cast<char*>("thread apply all bt 40"), nullptr};
+                    const_cast<char*>("thread apply all bt 40"), const_cast<char*>("-ex"),
+                    const_cast<char*>("info sharedlibrary"), nullptr};
     char* noEnvironment[] = {nullptr};
     dup2(STDERR_FILENO, STDOUT_FILENO);
     execve(gdbPath, argv, noEnvironment);
     _exit(127);
 }
 
-void dumpStacks(int signal)
+void dumpStacks(int signal, siginfo_t* info, void*)
 {
     if (dumping.test_and_set()) {
         // Another thread crashed first: its dump ends the process.
@@ -59,9 +62,15 @@ void dumpStacks(int signal)
     }
     writeNumber(getpid(), pidText);
     say("\ncrash stacks: signal ");
-    char number[16];
+    char number[24];
     writeNumber(signal, number);
     say(number);
+    // A fault of the program's own (not a signal sent to it) has an address.
+    if ((signal == SIGSEGV || signal == SIGBUS) && info->si_code > 0) {
+        writeNumber(reinterpret_cast<unsigned long>(info->si_addr), number, 16);
+        say(" at 0x");
+        say(number);
+    }
     say(", every thread's stack follows\n");
     // Let the child attach even where ptrace is limited to ancestors.
     prctl(PR_SET_PTRACER, PR_SET_PTRACER_ANY, 0, 0, 0);
@@ -82,7 +91,8 @@ __attribute__((constructor)) void installCrashStacks()
     if (access(gdbPath, X_OK) != 0)
         return;
     struct sigaction action = {};
-    action.sa_handler = dumpStacks;
+    action.sa_sigaction = dumpStacks;
+    action.sa_flags = SA_SIGINFO;
     sigemptyset(&action.sa_mask);
     for (const int signal : crashSignals)
         sigaction(signal, &action, nullptr);
