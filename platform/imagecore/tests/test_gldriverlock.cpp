@@ -1,6 +1,9 @@
 // The driver lock on llvmpipe: two threads never draw at once, a waiting
-// thread comes in at the holder's next giveWay, and a Qt Quick window's frames
-// (a grab's included) draw under it on the render thread and let go after.
+// thread comes in at the holder's next giveWay, a Qt Quick window's frames
+// (a grab's included) draw under it on the render thread and let go after,
+// and shared contexts drawing the way that crashes the driver without it
+// (big scenes of many textures reset while another context's draws check
+// them) run through.
 #include "../TSceneGraphDriverLock.h"
 #include "EffectTestSupport.h"
 #include "GLTestContext.h"
@@ -15,12 +18,20 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <atomic>
+#include <malloc.h>
+#include <random>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
 // The races these tests look for need a render thread of the window's own.
 const bool g_threadedRenderLoop = qputenv("QSG_RENDER_LOOP", "threaded");
+
+// The driver's scene blocks (64 KiB) are unmapped as soon as they are freed,
+// so a read of a freed one faults at once instead of finding stale data.
+const bool g_unmapFreedBlocks = mallopt(M_MMAP_THRESHOLD, 64 * 1024) == 1;
 
 using effecttest::waitFor;
 
@@ -215,6 +226,139 @@ TEST_F(GLDriverLockTest, EveryFrameOfAWindowAndItsGrabDrawUnderTheLockAndLetGo)
         window.hide(); // its render thread stops, and lets go as it ends
     after.join();
     EXPECT_EQ(record.unheld, 0) << "a frame drew without the lock";
+}
+
+// A program of one vertex shader placing a small quad and a fragment shader
+// summing `units` textures.
+GLuint quadProgram(QOpenGLFunctions_3_3_Core* f, int units)
+{
+    const std::string vertex = "#version 330 core\nuniform vec4 rect;out vec2 uv;void main(){"
+                               "vec2 p=vec2(gl_VertexID&1,gl_VertexID>>1);uv=p;"
+                               "gl_Position=vec4(rect.xy+p*rect.zw,0,1);}";
+    std::string fragment = "#version 330 core\nin vec2 uv;uniform sampler2D t[" + std::to_string(units)
+                           + "];out vec4 c;void main(){c=vec4(0);";
+    for (int i = 0; i < units; ++i)
+        fragment += "c+=texture(t[" + std::to_string(i) + "],uv);";
+    fragment += "}";
+    const GLuint program = f->glCreateProgram();
+    for (const auto& [type, source] : {std::pair{GL_VERTEX_SHADER, vertex}, std::pair{GL_FRAGMENT_SHADER, fragment}}) {
+        const GLuint shader = f->glCreateShader(type);
+        const char* text = source.c_str();
+        f->glShaderSource(shader, 1, &text, nullptr);
+        f->glCompileShader(shader);
+        f->glAttachShader(program, shader);
+        f->glDeleteShader(shader);
+    }
+    f->glLinkProgram(program);
+    f->glUseProgram(program);
+    for (int i = 0; i < units; ++i)
+        f->glUniform1i(f->glGetUniformLocation(program, ("t[" + std::to_string(i) + "]").c_str()), i);
+    return program;
+}
+
+std::vector<GLuint> textures(QOpenGLFunctions_3_3_Core* f, int count, int size)
+{
+    std::vector<GLuint> names(count);
+    f->glGenTextures(count, names.data());
+    const std::vector<GLuint> pixels(size * size, 0xff336699u);
+    for (GLuint name : names) {
+        f->glBindTexture(GL_TEXTURE_2D, name);
+        f->glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        f->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        f->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    }
+    return names;
+}
+
+void bindTarget(QOpenGLFunctions_3_3_Core* f, int size)
+{
+    GLuint target = 0;
+    GLuint fbo = 0;
+    f->glGenTextures(1, &target);
+    f->glBindTexture(GL_TEXTURE_2D, target);
+    f->glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    f->glGenFramebuffers(1, &fbo);
+    f->glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    f->glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
+    f->glViewport(0, 0, size, size);
+    GLuint vertexArray = 0;
+    f->glGenVertexArrays(1, &vertexArray);
+    f->glBindVertexArray(vertexArray);
+}
+
+void drawQuad(QOpenGLFunctions_3_3_Core* f, GLint rect, std::mt19937& random, float side)
+{
+    const float x = float(random() % 2000) / 1000.f - 1.f;
+    const float y = float(random() % 2000) / 1000.f - 1.f;
+    f->glUniform4f(rect, x, y, side, side);
+    f->glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+}
+
+TEST_F(GLDriverLockTest, SharedContextsDrawingTheWayThatCrashesTheDriverRunThrough)
+{
+    constexpr int kServerScenes = 12;
+    std::atomic<int> scenes{0};
+    std::atomic<long> frameDraws{0};
+
+    // As the image server: one long run on a big target, scenes of many draws
+    // that each bind 16 of 1024 textures, flushed per scene; gives way per draw.
+    std::thread server([&] {
+        zvtest::GLTestContext context;
+        auto* f = context.context()->versionFunctions<QOpenGLFunctions_3_3_Core>();
+        const TGLDriverLock::Section section;
+        constexpr int kUnits = 16;
+        const GLint rect = f->glGetUniformLocation(quadProgram(f, kUnits), "rect");
+        const std::vector<GLuint> names = textures(f, 1024, 4);
+        bindTarget(f, 4096);
+        std::mt19937 random(1234);
+        for (; scenes < kServerScenes; ++scenes) {
+            f->glClear(GL_COLOR_BUFFER_BIT);
+            const int draws = 20 + int(random() % 200);
+            for (int d = 0; d < draws; ++d) {
+                for (int unit = 0; unit < kUnits; ++unit) {
+                    f->glActiveTexture(GL_TEXTURE0 + unit);
+                    f->glBindTexture(GL_TEXTURE_2D, names[random() % names.size()]);
+                }
+                drawQuad(f, rect, random, 0.004f);
+                TGLDriverLock::giveWay();
+            }
+            f->glFlush();
+            if (scenes % 12 == 11)
+                f->glFinish();
+        }
+    });
+
+    // As two windows' render threads: frames of 64 tiny draws, a new texture
+    // bound for each, under the lock per frame.
+    std::vector<std::thread> frames;
+    for (unsigned seed : {77u, 154u}) {
+        frames.emplace_back([&, seed] {
+            zvtest::GLTestContext context;
+            auto* f = context.context()->versionFunctions<QOpenGLFunctions_3_3_Core>();
+            TGLDriverLock::hold();
+            const GLint rect = f->glGetUniformLocation(quadProgram(f, 1), "rect");
+            const std::vector<GLuint> names = textures(f, 256, 8);
+            bindTarget(f, 256);
+            TGLDriverLock::release();
+            std::mt19937 random(seed);
+            for (long i = 0; scenes < kServerScenes; ++i) {
+                TGLDriverLock::hold();
+                for (int d = 0; d < 64; ++d, ++frameDraws) {
+                    f->glBindTexture(GL_TEXTURE_2D, names[(i * 64 + d) % names.size()]);
+                    drawQuad(f, rect, random, 0.05f);
+                }
+                f->glFlush();
+                TGLDriverLock::release();
+            }
+            const TGLDriverLock::Section last;
+            f->glFinish();
+        });
+    }
+    server.join();
+    for (std::thread& frame : frames)
+        frame.join();
+    EXPECT_EQ(scenes, kServerScenes);
+    EXPECT_GT(frameDraws, 64 * kServerScenes) << "the frames hardly drew beside the server";
 }
 
 } // namespace
