@@ -5,13 +5,13 @@
 #include "LFMultisampleImage.h"
 #include "LightFlare.h"
 #include "StarBurstLayout.h"
+#include "TGLDriverLock.h"
 #include "TSFbo.h"
 #include "V2RenderToThePxlEleNode.h"
 
 #include <QDebug>
 #include <QOpenGLFunctions_3_3_Core>
 #include <QOpenGLShaderProgram>
-#include <QThread>
 
 #include <algorithm>
 #include <atomic>
@@ -152,7 +152,7 @@ void drawRaySets(QOpenGLShaderProgram* p, const Map& map, Rays rays, const StarB
         p->setUniformValueArray("xyInBaseImage_vec2list", quad.constData(), quad.size());
         GLVertices::stdRect().draw();
         f->glFinish();
-        QThread::yieldCurrentThread();
+        TGLDriverLock::giveWay();
     }
 }
 

@@ -5,11 +5,11 @@
 #include "GLImFilter.h"
 #include "LFEdition.h"
 #include "LightFlare.h"
+#include "TGLDriverLock.h"
 #include "TNode.h"
 
 #include <QDebug>
 #include <QOpenGLFunctions_3_3_Core>
-#include <QThread>
 #include <QVector4D>
 
 namespace {
@@ -103,7 +103,7 @@ QString GLightFlareGroupingWorker::postProc(const TSFbo& in, TSFbo& out)
         blendThroughSelection(full, out, blendMode, opacity);
 
     GLProg::funcs()->glFinish();
-    QThread::yieldCurrentThread();
+    TGLDriverLock::giveWay();
     return QString();
 }
 

@@ -12,10 +12,10 @@
 #include "LFSeededRandom.h"
 #include "LightFlare.h"
 #include "LightFlareElementPass.h"
+#include "TGLDriverLock.h"
 
 #include <QDebug>
 #include <QOpenGLFunctions_3_3_Core>
-#include <QThread>
 
 #include <climits>
 #include <cmath>
@@ -180,13 +180,13 @@ QString GLightFlareScatterWorker::scatterProc(TSFbo& inOut, const Style& style, 
         LightFlare::addLightOnto(scratch, sum);
         if (style.finishEachElement) {
             GLProg::funcs()->glFinish();
-            QThread::yieldCurrentThread();
+            TGLDriverLock::giveWay();
         }
     }
     inOut = sum;
     if (!style.finishEachElement) {
         GLProg::funcs()->glFinish();
-        QThread::yieldCurrentThread();
+        TGLDriverLock::giveWay();
     }
     return QString();
 }

@@ -5,10 +5,10 @@
 #include "GLightMaskWorker.h"
 #include "LFUserImage.h"
 #include "LightFlare.h"
+#include "TGLDriverLock.h"
 
 #include <QDebug>
 #include <QOpenGLFunctions_3_3_Core>
-#include <QThread>
 #include <QUrl>
 #include <QVector2D>
 
@@ -44,7 +44,7 @@ QString GLightScatterOcclusionPostProcessWorker::doProc(TSFbo& inOut)
     }
     const QString text = render(inOut, m_occlusionIn, map);
     GLProg::funcs()->glFinish();
-    QThread::yieldCurrentThread();
+    TGLDriverLock::giveWay();
     return text;
 }
 

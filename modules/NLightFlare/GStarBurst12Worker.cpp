@@ -9,11 +9,11 @@
 #include "LightFlareElementPass.h"
 #include "StarBurstLayout.h"
 #include "StarBurstPipeline.h"
+#include "TGLDriverLock.h"
 
 #include <QDebug>
 #include <QOpenGLFunctions_3_3_Core>
 #include <QOpenGLShaderProgram>
-#include <QThread>
 #include <QVector3D>
 
 #include <algorithm>
@@ -74,7 +74,7 @@ void drawRays(TSFbo& target, const Map& map, const StarBurstLayout& layout, cons
         p->setUniformValueArray("xyInBaseImage_vec2list", quad.constData(), quad.size());
         GLVertices::stdRect().draw();
         GLProg::funcs()->glFinish();
-        QThread::yieldCurrentThread();
+        TGLDriverLock::giveWay();
     }
     p->release();
     target.release();

@@ -6,11 +6,11 @@
 #include "GLProg.h"
 #include "LFEdition.h"
 #include "LightFlare.h"
+#include "TGLDriverLock.h"
 #include "TNode.h"
 
 #include <QDebug>
 #include <QOpenGLFunctions_3_3_Core>
-#include <QThread>
 #include <QVector4D>
 
 namespace {
@@ -76,7 +76,7 @@ QString V2GroupRelativeToOnePxlWorker::postProc(const TSFbo& in, TSFbo& out)
         blendPlaced(selected, out, blendMode, opacity);
     }
     GLProg::funcs()->glFinish();
-    QThread::yieldCurrentThread();
+    TGLDriverLock::giveWay();
     return QString();
 }
 

@@ -4,13 +4,13 @@
 #include "Imagecore.h"
 #include "ScopedBlend.h"
 #include "TEffectWorker.h"
+#include "TGLDriverLock.h"
 #include "TSFbo.h"
 #include "VelarteQuadPass.h"
 
 #include <QColor>
 #include <QDebug>
 #include <QOpenGLFunctions_3_3_Core>
-#include <QThread>
 #include <algorithm>
 #include <cmath>
 #include <opencv2/imgproc.hpp>
@@ -210,10 +210,10 @@ bool PainterPass::render(const QSize& size, TSFbo& canvas)
             unfinished = 0;
             gl->glFinish();
         }
-        QThread::yieldCurrentThread();
+        TGLDriverLock::giveWay();
     }
 
-    QThread::yieldCurrentThread();
+    TGLDriverLock::giveWay();
     gl->glFlush();
     program.release();
     gl->glBindBuffer(GL_ARRAY_BUFFER, 0);

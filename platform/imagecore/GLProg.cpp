@@ -2,6 +2,7 @@
 
 #include "GLVertices.h"
 #include "TargetRounding.h"
+#include "TGLDriverLock.h"
 #include "TSFbo.h"
 
 #include <QDebug>
@@ -13,7 +14,6 @@
 #include <QOpenGLFunctions_3_3_Core>
 #include <QOpenGLShader>
 #include <QSet>
-#include <QThread>
 
 namespace {
 
@@ -172,7 +172,7 @@ void GLProg::yield()
 {
     if (QOpenGLFunctions_3_3_Core* f = funcs())
         f->glFlush();
-    QThread::yieldCurrentThread();
+    TGLDriverLock::giveWay();
 }
 
 void GLProg::enableGlBlending(GLenum equation, GLenum srcFactor, GLenum dstFactor)

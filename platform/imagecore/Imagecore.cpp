@@ -5,6 +5,7 @@
 #include "TResource.h"
 #include "TSFbo.h"
 #include "TSMat.h"
+#include "TSceneGraphDriverLock.h"
 #include "Workspace.h"
 
 #include <QDebug>
@@ -86,6 +87,7 @@ void init(const QString& sharedDataFolder, const QUrl& url, const QString& resou
     registerValueTypes();
     detail::registerFrameworkTypes();
     Workspace::m_colorManagementSystem.setDeviceColorProfile(ColorProfile::sRGB());
+    TSceneGraphDriverLock::install(); // before the program's first window
     qDebug() << "Imagecore::init() - resource folder" << zmrcFolder() << "user data folder" << userDataFolder();
 }
 

@@ -1,6 +1,7 @@
 #include "TFboViewProvider.h"
 
 #include "GLProg.h"
+#include "TGLDriverLock.h"
 #include "TUid.h"
 
 #include <QDebug>
@@ -207,6 +208,7 @@ void TFboViewProvider::dropSlot(uint key)
 
 void TFboViewProvider::collect()
 {
+    const TGLDriverLock::Section gl;
     std::vector<TSFbo> freed; // dropped after the lock is released
     QMutexLocker lock(&m_mutex);
     freed.swap(m_bin);

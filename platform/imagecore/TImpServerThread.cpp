@@ -8,8 +8,10 @@
 #include "TFboViewProvider.h"
 #include "TImpRequestQueue.h"
 #include "TPreviewGate.h"
+#include "TGLDriverLock.h"
 #include "TSFbo.h"
 #include "TSMat.h"
+#include "TSceneGraphDriverLock.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -66,6 +68,18 @@ private:
     TSMat m_image;
 };
 
+// Everything the server thread runs reaches it as an event to this object:
+// each one draws under the driver lock.
+class Dispatcher : public QObject
+{
+public:
+    bool event(QEvent* e) override
+    {
+        const TGLDriverLock::Section gl;
+        return QObject::event(e);
+    }
+};
+
 QString glString(QOpenGLFunctions_3_3_Core* f, GLenum name)
 {
     return QString::fromLatin1(reinterpret_cast<const char*>(f->glGetString(name)));
@@ -113,6 +127,7 @@ bool TImpServerThread::startServer()
     m_provider = new TFboViewProvider;
     m_provider->moveToThread(this);
     m_fboViewProvider_p = m_provider;
+    TSceneGraphDriverLock::install();
     {
         QMutexLocker lock(&info().mutex);
         info().current = this;
@@ -134,7 +149,7 @@ void TImpServerThread::run()
         emit failed(QStringLiteral("cannot make the server's OpenGL context current"));
         return;
     }
-    QObject dispatcher;
+    Dispatcher dispatcher;
     m_dispatcher = &dispatcher;
     {
         QMutexLocker lock(&info().mutex);

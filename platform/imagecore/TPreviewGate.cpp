@@ -1,6 +1,7 @@
 #include "TPreviewGate.h"
 
 #include "TDrawTextureRegistry.h"
+#include "TGLDriverLock.h"
 
 #include <QDeadlineTimer>
 #include <QDebug>
@@ -53,8 +54,10 @@ void TPreviewGate::setLimit(std::chrono::milliseconds limit)
 
 void TPreviewGate::hold(uint viewUid)
 {
-    if (s_holding)
-        instance().waitForGrab(viewUid);
+    if (!s_holding)
+        return;
+    const TGLDriverLock::Pause drawing; // the view draws it meanwhile
+    instance().waitForGrab(viewUid);
 }
 
 void TPreviewGate::viewDrawn()

@@ -49,8 +49,8 @@ public:
 
     // The OpenGL 3.3 core functions of the current context (null without one).
     static QOpenGLFunctions_3_3_Core* funcs();
-    // Gives the server a turn: flushes the GL stream and yields the thread
-    // (never re-enters the event loop).
+    // Gives others a turn: flushes the GL stream, lets a thread waiting on the
+    // driver lock draw, or yields the thread (never re-enters the event loop).
     static void yield();
     static void enableGlBlending(GLenum equation, GLenum srcFactor, GLenum dstFactor);
     static void disableGlBlending();

@@ -1,0 +1,140 @@
+#include "TGLDriverLock.h"
+
+#include <QByteArray>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QThread>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+
+namespace {
+
+// Tickets served in turn, so a thread that gives way is not let in again
+// before the one waiting.
+class TicketLock
+{
+public:
+    void lock()
+    {
+        std::unique_lock<std::mutex> guard(m_mutex);
+        const std::uint64_t ticket = m_next++;
+        m_turn.wait(guard, [&] { return m_serving == ticket; });
+    }
+
+    void unlock()
+    {
+        {
+            std::lock_guard<std::mutex> guard(m_mutex);
+            ++m_serving;
+        }
+        m_turn.notify_all();
+    }
+
+    bool contended()
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        return m_next - m_serving > 1;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_turn;
+    std::uint64_t m_next = 0;
+    std::uint64_t m_serving = 0;
+};
+
+TicketLock& driverLock()
+{
+    static TicketLock lock;
+    return lock;
+}
+
+enum class Need { Unknown, Yes, No };
+
+struct ThreadState
+{
+    Need need = Need::Unknown;
+    bool held = false;
+
+    ~ThreadState()
+    {
+        if (held)
+            driverLock().unlock();
+    }
+};
+
+thread_local ThreadState t_state;
+
+bool rendererNeedsLock()
+{
+    QOpenGLContext* context = QOpenGLContext::currentContext();
+    if (!context)
+        return false; // no GL on this thread yet: decide at its first hold with a context
+    const auto* renderer = reinterpret_cast<const char*>(context->functions()->glGetString(GL_RENDERER));
+    t_state.need = renderer && QByteArray(renderer).contains("llvmpipe") ? Need::Yes : Need::No;
+    return t_state.need == Need::Yes;
+}
+
+bool needed()
+{
+    return t_state.need == Need::Unknown ? rendererNeedsLock() : t_state.need == Need::Yes;
+}
+
+} // namespace
+
+void TGLDriverLock::hold()
+{
+    if (t_state.held || !needed())
+        return;
+    driverLock().lock();
+    t_state.held = true;
+}
+
+void TGLDriverLock::release()
+{
+    if (!t_state.held)
+        return;
+    t_state.held = false;
+    driverLock().unlock();
+}
+
+bool TGLDriverLock::held()
+{
+    return t_state.held;
+}
+
+void TGLDriverLock::giveWay()
+{
+    if (t_state.held && driverLock().contended()) {
+        driverLock().unlock();
+        driverLock().lock();
+        return;
+    }
+    QThread::yieldCurrentThread();
+}
+
+TGLDriverLock::Section::Section()
+    : m_took(!held())
+{
+    if (m_took)
+        hold();
+}
+
+TGLDriverLock::Section::~Section()
+{
+    if (m_took)
+        release();
+}
+
+TGLDriverLock::Pause::Pause()
+    : m_was(held())
+{
+    release();
+}
+
+TGLDriverLock::Pause::~Pause()
+{
+    if (m_was)
+        hold();
+}
