@@ -104,14 +104,28 @@ bool TGLDriverLock::held()
     return t_state.held;
 }
 
+namespace {
+
+bool handOver()
+{
+    if (!t_state.held || !driverLock().contended())
+        return false;
+    driverLock().unlock();
+    driverLock().lock();
+    return true;
+}
+
+} // namespace
+
+void TGLDriverLock::letIn()
+{
+    handOver();
+}
+
 void TGLDriverLock::giveWay()
 {
-    if (t_state.held && driverLock().contended()) {
-        driverLock().unlock();
-        driverLock().lock();
-        return;
-    }
-    QThread::yieldCurrentThread();
+    if (!handOver())
+        QThread::yieldCurrentThread();
 }
 
 TGLDriverLock::Section::Section()

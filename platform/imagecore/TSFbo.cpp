@@ -290,7 +290,7 @@ void TSFbo::bind()
     QOpenGLFunctions_3_3_Core* f = requireFuncs("TSFbo::bind()");
     if (!f || !m_buffer)
         return;
-    TGLDriverLock::giveWay(); // each pass of a long request lets a frame in
+    TGLDriverLock::letIn(); // each pass of a long request lets a frame in
     f->glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &m_prevDrawFbo);
     f->glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &m_prevReadFbo);
     f->glGetIntegerv(GL_VIEWPORT, m_prevViewport);

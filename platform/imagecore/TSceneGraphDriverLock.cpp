@@ -71,6 +71,8 @@ void TSceneGraphDriverLock::watch(QQuickWindow* window)
 void TSceneGraphDriverLock::frameStarts()
 {
     TGLDriverLock::hold();
+    if (!TGLDriverLock::held())
+        return; // a driver that needs no lock
     // A window rendered on the GUI thread lets go after a grab when the
     // thread next turns to its events.
     if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) {
@@ -84,7 +86,7 @@ void TSceneGraphDriverLock::renderingEnds(QQuickWindow* window)
 {
     // Held on through the swap. A render thread of its own runs its posted
     // jobs only between frames, so this one lets go after a grab's read-back.
-    if (QThread::currentThread() != thread())
+    if (TGLDriverLock::held() && QThread::currentThread() != thread())
         window->scheduleRenderJob(new LetGoWhenDone, QQuickWindow::NoStage);
 }
 

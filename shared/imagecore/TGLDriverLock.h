@@ -20,8 +20,10 @@ public:
     static void release();
     static bool held(); // by the calling thread
 
-    // Between two GL calls of a long run: lets a waiting thread draw, then
-    // holds again; yields the processor when nobody waits.
+    // Between two GL calls: lets a waiting thread draw, then holds again;
+    // nothing when nobody waits (cheap enough for every pass).
+    static void letIn();
+    // As letIn, in a long run's loop: yields the processor when nobody waits.
     static void giveWay();
 
     // Holds for its scope, unless the thread already held.
