@@ -92,9 +92,11 @@ void TFboView::connectProvider(TFboViewProvider* provider)
         return;
     disconnect(m_textureReady);
     disconnect(m_requestTexture);
+    disconnect(m_texturesFreed);
     m_provider = provider;
     m_textureReady = connect(provider, &TFboViewProvider::textureReady, this, &TFboView::newTexture, Qt::QueuedConnection);
     m_requestTexture = connect(this, &TFboView::requestTexture, provider, &TFboViewProvider::emitTexture, Qt::QueuedConnection);
+    m_texturesFreed = connect(provider, &TFboViewProvider::texturesFreed, this, &TFboView::flushWindow, Qt::QueuedConnection);
 }
 
 TFboViewProvider* TFboView::registeredProvider() const
@@ -120,6 +122,12 @@ void TFboView::newTexture(uint destKey, int id, QSize size, float imageScale)
         provider->releaseTexture(skipped);
     if (sizeScaleChanged)
         setImageSizeScale(size, imageScale);
+    if (window())
+        window()->update();
+}
+
+void TFboView::flushWindow()
+{
     if (window())
         window()->update();
 }

@@ -21,6 +21,8 @@ class TFboViewProvider;
 // hold of every texture it drops, queued to the provider; the view ends
 // those of offers the node never took. No call crosses into an object
 // another thread may delete: the hand-over is shared by view and node.
+// Once the server freed textures, the window draws once more: the driver
+// keeps a freed texture's memory until each context that sampled it flushes.
 class TFboView : public QQuickItem
 {
     Q_OBJECT
@@ -64,6 +66,8 @@ protected slots:
 private slots:
     // GUI thread, queued from the provider's textureReady.
     void newTexture(uint destKey, int id, QSize size, float imageScale);
+    // GUI thread, queued from the provider's texturesFreed.
+    void flushWindow();
 
 private:
     void updateKey();
@@ -84,4 +88,5 @@ private:
     TFboViewProvider* m_provider = nullptr; // the one connected below; compared, never called
     QMetaObject::Connection m_textureReady;
     QMetaObject::Connection m_requestTexture;
+    QMetaObject::Connection m_texturesFreed;
 };

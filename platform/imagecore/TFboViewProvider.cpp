@@ -208,10 +208,17 @@ void TFboViewProvider::dropSlot(uint key)
 
 void TFboViewProvider::collect()
 {
+    if (emptyBin())
+        emit texturesFreed();
+}
+
+bool TFboViewProvider::emptyBin()
+{
     const TGLDriverLock::Section gl;
-    std::vector<TSFbo> freed; // dropped after the lock is released
+    std::vector<TSFbo> freed; // dropped after the mutex is released
     QMutexLocker lock(&m_mutex);
     freed.swap(m_bin);
+    return !freed.empty();
 }
 
 void TFboViewProvider::collectOnServer()

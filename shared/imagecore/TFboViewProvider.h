@@ -27,7 +27,9 @@
 // - A withdrawn key (its last request removed) keeps its newest texture for
 //   a repeated request, until the last hold on that texture ends; at most
 //   kMaxWithdrawn withdrawn keys are kept. Textures are freed on the server
-//   thread only.
+//   thread only. The driver keeps the memory of a freed texture that another
+//   context sampled until that context flushes: texturesFreed asks the views
+//   for a frame of their windows.
 class IMAGECORE_EXPORT TFboViewProvider : public QObject
 {
     Q_OBJECT
@@ -59,6 +61,8 @@ public:
 signals:
     // Server thread, whenever the provider has a texture for a key.
     void textureReady(uint key, int textureId, QSize size, float imageScale);
+    // Server thread, once textures were freed.
+    void texturesFreed();
 
 public slots:
     void emitTexture(uint key);
@@ -86,6 +90,8 @@ private:
     void bin(TSFbo& image);
     void dropSlot(uint key);
     void collect();
+    // Frees the bin's textures; false when it was empty.
+    bool emptyBin();
     // Empties the bin on the server thread, from any thread.
     void collectOnServer();
 

@@ -5,6 +5,7 @@
 // window redraws leak no texture.
 #include "ColorProfile.h"
 #include "GLTestContext.h"
+#include "ResidentMemory.h"
 #include "TFboView.h"
 #include "TFboViewProvider.h"
 #include "TGLImageView.h"
@@ -82,6 +83,12 @@ int liveTextures()
     for (GLuint name = 1; name <= 30000; ++name)
         count += f->glIsTexture(name) ? 1 : 0;
     return count;
+}
+
+bool textureAlive(int texture)
+{
+    zvtest::GLTestContext gl;
+    return gl.context()->versionFunctions<QOpenGLFunctions_3_3_Core>()->glIsTexture(GLuint(texture)) == GL_TRUE;
 }
 
 // The window's pixels of rect as RGBA8.
@@ -424,10 +431,6 @@ TEST_F(ImageViews, ATextureOnScreenOutlivesEveryTexturePublishedAfterItUntilTheN
     ASSERT_TRUE(onServer([] {}));
     const int red = announced.back();
     const int held = provider->textureCount() - 1;
-    const auto alive = [](int texture) {
-        zvtest::GLTestContext gl;
-        return gl.context()->versionFunctions<QOpenGLFunctions_3_3_Core>()->glIsTexture(GLuint(texture)) == GL_TRUE;
-    };
 
     // No frame swaps the red one out while the server publishes many more.
     window->hide();
@@ -437,7 +440,7 @@ TEST_F(ImageViews, ATextureOnScreenOutlivesEveryTexturePublishedAfterItUntilTheN
     }));
     QTest::qWait(200); // the announcements reach the view
     ASSERT_TRUE(onServer([] {}));
-    EXPECT_TRUE(alive(red)) << "the node still shows it";
+    EXPECT_TRUE(textureAlive(red)) << "the node still shows it";
     EXPECT_EQ(provider->textureCount(), held + 2) << "the shown and the newest; the overtaken ones are freed unshown";
 
     window->show();
@@ -445,8 +448,44 @@ TEST_F(ImageViews, ATextureOnScreenOutlivesEveryTexturePublishedAfterItUntilTheN
     EXPECT_TRUE(waitFor([&] { return std::abs(grab(*window, QRect(32, 32, 1, 1)).at<cv::Vec4b>(0, 0)[2] - 190) <= 2; }));
     EXPECT_TRUE(waitFor([&] {
         onServer([] {});
-        return !alive(red) && provider->textureCount() == held + 1;
+        return !textureAlive(red) && provider->textureCount() == held + 1;
     })) << provider->textureCount() - held;
+    delete view;
+    QObject::disconnect(provider, &TFboViewProvider::textureReady, provider, nullptr);
+}
+
+// The driver keeps the memory of a texture the window's context sampled
+// until that context flushes: once the server freed the texture the view let
+// go of, the window draws once more, with nothing else changed.
+TEST_F(ImageViews, AReplacedLargeTextureLeavesResidentMemoryOnceFreed)
+{
+    const int side = 3000; // larger than any block the allocator keeps
+    const double textureMB = side * double(side) * 8 / (1024 * 1024);
+    std::vector<int> announced;
+    QObject::connect(provider, &TFboViewProvider::textureReady, provider,
+                     [&announced](uint, int texture) { announced.push_back(texture); }, Qt::DirectConnection);
+    auto* view = new TFboView(window->contentItem());
+    view->setSize(QSizeF(300, 300));
+    view->setNodeUid(97);
+    const uint key = view->key();
+    const auto publishFilled = [&](const cv::Scalar& rgba) {
+        return onServer([&] { provider->publish(key, TSFbo(solid(side, side, rgba), GL_RGBA16F)); });
+    };
+    ASSERT_TRUE(publishFilled({255, 0, 0, 255}));
+    ASSERT_TRUE(waitFor([&] { return grab(*window, QRect(150, 150, 1, 1)).at<cv::Vec4b>(0, 0)[0] == 255; }));
+    const int red = announced.back();
+    const double redShown = zvtest::statusMB("VmRSS");
+
+    // No grab from here on: a grab is a frame.
+    ASSERT_TRUE(publishFilled({0, 0, 255, 255}));
+    ASSERT_TRUE(waitFor([&] {
+        onServer([] {});
+        return !textureAlive(red);
+    })) << "the node swaps the blue one in and lets go of red";
+    EXPECT_TRUE(waitFor([&] { return zvtest::statusMB("VmRSS") < redShown + textureMB / 2; }, 5000))
+        << "MB resident beyond one texture shown: " << zvtest::statusMB("VmRSS") - redShown << " (one texture: "
+        << textureMB << ")";
+    EXPECT_EQ(grab(*window, QRect(150, 150, 1, 1)).at<cv::Vec4b>(0, 0)[2], 255);
     delete view;
     QObject::disconnect(provider, &TFboViewProvider::textureReady, provider, nullptr);
 }
