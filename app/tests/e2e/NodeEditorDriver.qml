@@ -515,7 +515,12 @@ E2eDriver {
         pressKeysInMain("ctrl+s", function () {
             waitFor("save dialog", function () { return actions.fileDialog.visible }, function () {
                 log("ctrl+s")
-                waitFor("options", function () { return actions.saveJpegDialog.visible }, function () {
+                var shown = function () { return actions.saveJpegDialog.visible }
+                // A timeout says whether the name reached the dialog.
+                shown.state = function () {
+                    return "save dialog visible " + actions.fileDialog.visible + ", file " + actions.fileDialog.fileUrl
+                }
+                waitFor("options", shown, function () {
                     log("options tSaveJPegDialog")
                     actions.saveJpegDialog.click(StandardButton.Save)
                     waitFor("save ended", function () { return !actions.saveJpegDialog.visible && idle() }, then)
