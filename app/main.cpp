@@ -20,6 +20,7 @@
 #include "TPreviewGate.h"
 #include "ZnAppDelegate.h"
 #include "ZnBundledResources.h"
+#include "ZnFileDialogSelectionGuard.h"
 #include "ZnHostExchange.h"
 #include "ZnMessageHandler.h"
 #include "ZnPopupFocusKeeper.h"
@@ -232,6 +233,8 @@ int run(int argc, char** argv)
     app.installEventFilter(&popupGuard);
     ZnPopupFocusKeeper popupFocusKeeper;
     app.installEventFilter(&popupFocusKeeper);
+    ZnFileDialogSelectionGuard fileDialogSelectionGuard;
+    app.installEventFilter(&fileDialogSelectionGuard);
 
     qDebug() << "Arguments: " << QCoreApplication::arguments();
     if (hostFilter)
