@@ -22,8 +22,9 @@ trap cleanup EXIT
 
 # No reset when the last client leaves: a reset while the next one connects
 # (the window manager after the first xprop, the program after a helper's
-# query) refuses that connection.
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp -noreset 3>"$dir/display" 2>"$dir/xvfb.log" &
+# query) refuses that connection. No key repeat: a typed key held down while
+# the typer waits for the processor is one tap, as a person's is.
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp -noreset -r 3>"$dir/display" 2>"$dir/xvfb.log" &
 xvfb=$!
 for _ in $(seq 600); do
   [ -s "$dir/display" ] && break
