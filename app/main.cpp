@@ -23,6 +23,7 @@
 #include "ZnFileDialogSelectionGuard.h"
 #include "ZnHostExchange.h"
 #include "ZnMessageHandler.h"
+#include "ZnPopupDeletionGuard.h"
 #include "ZnPopupFocusKeeper.h"
 #include "ZnPopupGuard.h"
 #include "ZnUpdateManager.h"
@@ -233,6 +234,9 @@ int run(int argc, char** argv)
     app.installEventFilter(&popupGuard);
     ZnPopupFocusKeeper popupFocusKeeper;
     app.installEventFilter(&popupFocusKeeper);
+    ZnPopupDeletionGuard popupDeletionGuard;
+    app.installEventFilter(&popupDeletionGuard);
+    app.installNativeEventFilter(&popupDeletionGuard);
     ZnFileDialogSelectionGuard fileDialogSelectionGuard;
     app.installEventFilter(&fileDialogSelectionGuard);
 
