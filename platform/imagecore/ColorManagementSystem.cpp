@@ -1,5 +1,7 @@
 #include "ColorManagementSystem.h"
 
+#include "LcmsHandles.h"
+
 #include <QDebug>
 #include <QGuiApplication>
 #include <QImage>
@@ -16,17 +18,8 @@
 
 namespace {
 
-struct ProfileCloser
-{
-    void operator()(void* profile) const { cmsCloseProfile(profile); }
-};
-using ProfilePtr = std::unique_ptr<void, ProfileCloser>;
-
-struct TransformDeleter
-{
-    void operator()(void* transform) const { cmsDeleteTransform(transform); }
-};
-using TransformPtr = std::unique_ptr<void, TransformDeleter>;
+using Imagecore::detail::ProfilePtr;
+using Imagecore::detail::TransformPtr;
 
 ProfilePtr openProfile(const ColorProfile& profile)
 {
@@ -480,7 +473,7 @@ void ColorManagementSystem::setDeviceColorProfile(const ColorProfile& profile)
 {
     auto display = std::make_shared<DisplayTransform>();
     const ColorProfile working = ColorProfile::sRGB();
-    if (profile.model() == ColorProfile::Model::Rgb && profile != working) {
+    if (profile.model() == ColorProfile::Model::Rgb && !profile.describesSRGB()) {
         // Shared by threads: the one-pixel cache must be off.
         const cmsUInt32Number imageFormat = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? TYPE_BGRA_8 : TYPE_ARGB_8;
         display->floatTransform = makeTransform(working, TYPE_RGB_FLT, profile, TYPE_RGB_FLT, cmsFLAGS_NOCACHE);
@@ -491,7 +484,7 @@ void ColorManagementSystem::setDeviceColorProfile(const ColorProfile& profile)
         else
             display = std::make_shared<DisplayTransform>();
     }
-    if (profile.isValid() && !display->profile.isValid() && profile != working)
+    if (profile.isValid() && !display->profile.isValid() && !profile.describesSRGB())
         qWarning() << "ColorManagementSystem::setDeviceColorProfile() - cannot use" << profile.description() << ", sRGB assumed";
     qDebug() << "ColorManagementSystem::setDeviceColorProfile() -"
              << (display->profile.isValid() ? display->profile.description() : QStringLiteral("sRGB"));
@@ -539,7 +532,7 @@ cv::Mat ColorManagementSystem::toWorkingSpace(const cv::Mat& image, const ColorP
     if (in.channels() == 1 && source.model() == ColorProfile::Model::Rgb)
         in = expandGrey(in);
     cv::Mat converted;
-    if (fits(source, in.channels()) && source != ColorProfile::sRGB())
+    if (fits(source, in.channels()) && !source.describesSRGB())
         converted = transformImage(in, source, ColorProfile::sRGB(), 3);
     else if (source.isValid() && !fits(source, in.channels()))
         qWarning() << "ColorManagementSystem::toWorkingSpace() - profile" << source.description()
@@ -558,7 +551,7 @@ cv::Mat ColorManagementSystem::fromWorkingSpace(const cv::Mat& rgb, const ColorP
             return converted;
     }
     cv::Mat converted;
-    if (target.model() == ColorProfile::Model::Rgb && target != working)
+    if (target.model() == ColorProfile::Model::Rgb && !target.describesSRGB())
         converted = transformImage(rgb, working, target, 3);
     else if (target.model() == ColorProfile::Model::Grey && !grey)
         qWarning() << "ColorManagementSystem::fromWorkingSpace() - grey profile" << target.description()

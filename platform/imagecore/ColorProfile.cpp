@@ -1,17 +1,18 @@
 #include "ColorProfile.h"
 
+#include "LcmsHandles.h"
+
 #include <QDebug>
 #include <QHash>
+#include <cmath>
 #include <lcms2.h>
 #include <memory>
+#include <vector>
 
 namespace {
 
-struct ProfileCloser
-{
-    void operator()(void* profile) const { cmsCloseProfile(profile); }
-};
-using ProfilePtr = std::unique_ptr<void, ProfileCloser>;
+using Imagecore::detail::ProfilePtr;
+using Imagecore::detail::TransformPtr;
 
 QByteArray profileBytes(cmsHPROFILE profile)
 {
@@ -65,6 +66,44 @@ QByteArray namedProfileBytes(const QString& name)
     return {};
 }
 
+// RGB colours on a grid over the cube, 17 steps a channel.
+std::vector<float> gridColours()
+{
+    const int steps = 17;
+    std::vector<float> colours;
+    colours.reserve(size_t(steps * steps * steps * 3));
+    for (int r = 0; r < steps; ++r)
+        for (int g = 0; g < steps; ++g)
+            for (int b = 0; b < steps; ++b)
+                for (int c : {r, g, b})
+                    colours.push_back(float(c) / float(steps - 1));
+    return colours;
+}
+
+// Whether converting between the profile and sRGB, either way, moves no
+// colour of the grid by more than one 8-bit level. Published sRGB profiles
+// differ from each other by their fixed-point colorants and tabulated curves
+// (up to about half a level, in dark saturated colours); a pure gamma of 2.2
+// with sRGB's primaries already differs by eight levels.
+bool matchesSRGB(cmsHPROFILE profile)
+{
+    static const std::vector<float> probes = gridColours();
+    const cmsUInt32Number count = cmsUInt32Number(probes.size() / 3);
+    const ProfilePtr srgb(cmsCreate_sRGBProfile());
+    std::vector<float> converted(probes.size());
+    for (const auto& [from, to] : {std::pair(profile, srgb.get()), std::pair(srgb.get(), profile)}) {
+        const TransformPtr transform(
+            cmsCreateTransform(from, TYPE_RGB_FLT, to, TYPE_RGB_FLT, INTENT_PERCEPTUAL, cmsFLAGS_NOCACHE));
+        if (!transform)
+            return false;
+        cmsDoTransform(transform.get(), probes.data(), converted.data(), count);
+        for (size_t i = 0; i < probes.size(); ++i)
+            if (!(std::abs(converted[i] - probes[i]) <= 1.f / 255.f))
+                return false;
+    }
+    return true;
+}
+
 } // namespace
 
 ColorProfile::ColorProfile(const QByteArray& icc)
@@ -84,6 +123,7 @@ ColorProfile::ColorProfile(const QByteArray& icc)
         return;
     }
     m_icc = icc;
+    m_describesSRGB = m_model == Model::Rgb && matchesSRGB(profile.get());
     char text[256] = {};
     if (cmsGetProfileInfoASCII(profile.get(), cmsInfoDescription, "en", "US", text, sizeof text) > 0)
         m_description = QString::fromLatin1(text);

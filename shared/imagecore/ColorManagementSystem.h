@@ -32,7 +32,7 @@ public:
     // property "_ICC_PROFILE" ("_ICC_PROFILE_<n>" for screen n) when present,
     // else sRGB.
     void setDeviceColorProfile(QWindow* window);
-    // An invalid profile means sRGB.
+    // An invalid profile, or one that describes sRGB, means sRGB.
     void setDeviceColorProfile(const ColorProfile& profile);
     ColorProfile deviceColorProfile() const;
 
@@ -43,8 +43,9 @@ public:
     void convert(QImage& image) const;
 
     // Image conversions between a file's or host's profile and the working
-    // space (perceptual intent), for 16U or 32F images; an invalid profile, or
-    // one whose colour model does not fit, converts nothing.
+    // space (perceptual intent), for 16U or 32F images; an invalid profile,
+    // one that describes sRGB, or one whose colour model does not fit,
+    // converts nothing.
     // toWorkingSpace: 1 or 3 channels in (grey is expanded), 3 channels out.
     cv::Mat toWorkingSpace(const cv::Mat& image, const ColorProfile& source) const;
     // fromWorkingSpace: 3 channels in; 3 out, or 1 (the profile's grey, or

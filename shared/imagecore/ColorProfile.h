@@ -7,7 +7,8 @@
 
 // An ICC colour profile as a value: its bytes, description and colour model.
 // A default-constructed profile (or one made of bytes that do not parse) is
-// invalid; the colour management treats an invalid profile as the working space.
+// invalid; the colour management treats an invalid profile, and one that
+// describes sRGB, as the working space.
 class IMAGECORE_EXPORT ColorProfile
 {
 public:
@@ -28,6 +29,9 @@ public:
     Model model() const { return m_model; }
     QByteArray icc() const { return m_icc; }
     QString description() const { return m_description; }
+    // An RGB profile that converts to and from sRGB within one 8-bit level:
+    // sRGB under any description, bytes or version of the profile format.
+    bool describesSRGB() const { return m_describesSRGB; }
 
     bool operator==(const ColorProfile& other) const { return m_icc == other.m_icc; }
     bool operator!=(const ColorProfile& other) const { return m_icc != other.m_icc; }
@@ -36,4 +40,5 @@ private:
     QByteArray m_icc;
     QString m_description;
     Model m_model = Model::Unknown;
+    bool m_describesSRGB = false;
 };

@@ -4,7 +4,8 @@
 // in turn, then saves onto a full disk (a small tmpfs, filled) and into a
 // read-only folder (a read-only bind mount), both made for this run in a
 // private mount namespace. The JPEG is 4:4:4 at "Maximum", the 16-bit PNG
-// holds the painting's 8-bit levels exactly. The program starts over a damaged preset store,
+// and TIFF (the photo's own sRGB profile under "DEFAULT") hold the painting's
+// 8-bit levels exactly. The program starts over a damaged preset store,
 // whose box it closes with Return. It confirms each options box with Return and
 // closes each error box with Escape, and checks the files written, the
 // reasons shown and the old files kept. Before the saves it types a name
@@ -25,6 +26,7 @@
 #include "WrittenFiles.h"
 #include "XDoTool.h"
 
+#include <OpenImageIO/imageio.h>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -46,6 +48,13 @@ QByteArray bytesOf(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray iccProfileOf(const QString& path)
+{
+    const auto input = OIIO::ImageInput::open(path.toStdString());
+    const OIIO::ParamValue* icc = input ? input->spec().find_attribute("ICCProfile") : nullptr;
+    return icc ? QByteArray(static_cast<const char*>(icc->data()), int(icc->datasize())) : QByteArray();
 }
 
 class Saving : public ::testing::Test
@@ -192,13 +201,17 @@ TEST_F(Saving, ProposedNameUnderEachFilterAndRefusalsWithTheirReason)
     }
     EXPECT_FALSE(QFileInfo::exists(pictures() + "/chelsea-Edit")) << "never a file without extension";
     // "Maximum" keeps the chroma at full resolution; the painting's 8-bit
-    // levels k stand as k x 257 in the 16-bit sRGB PNG (the TIFF's "DEFAULT"
-    // converts into the photo's own profile).
+    // levels k stand as k x 257 in the 16-bit sRGB PNG, and in the 16-bit
+    // TIFF, whose "DEFAULT" is the photo's own profile, an sRGB one.
     EXPECT_EQ(zvtest::samplingFactors(zvtest::jpegHeader(bytesOf(pictures() + "/chelsea-Edit.jpg"))),
               (std::vector<int>{0x11, 0x11, 0x11}));
-    const cv::Mat png = cv::imread((pictures() + "/chelsea-Edit.png").toStdString(), cv::IMREAD_UNCHANGED);
-    ASSERT_EQ(png.depth(), CV_16U);
-    EXPECT_EQ(zvtest::inexactSamples(png), 0);
+    for (const char* name : {"chelsea-Edit.png", "chelsea-Edit.tif"}) {
+        SCOPED_TRACE(name);
+        const cv::Mat saved = cv::imread((pictures() + "/" + name).toStdString(), cv::IMREAD_UNCHANGED);
+        ASSERT_EQ(saved.depth(), CV_16U);
+        EXPECT_EQ(zvtest::inexactSamples(saved), 0);
+    }
+    EXPECT_EQ(iccProfileOf(pictures() + "/chelsea-Edit.tif"), iccProfileOf(pictures() + "/chelsea.png"));
 
     // The refusals: the box with the reason, the old file kept.
     const std::string corrupted =

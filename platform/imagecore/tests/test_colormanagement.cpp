@@ -1,12 +1,14 @@
 // Display colour management: sRGB identity, a real profile, X11 display
 // profiles, copies and concurrent use; image conversion against one plain
-// float transform.
+// float transform; profiles that describe sRGB taken as the working space.
 #include "CameraStyleProfile.h"
 #include "ColorManagementSystem.h"
+#include "ImageIOManager.h"
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QWindow>
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <dlfcn.h>
@@ -15,6 +17,7 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -299,6 +302,104 @@ TEST(ColorManagementSystem, ImagesConvertAsOneFloatTransformWould)
             EXPECT_LE(cv::norm(toWorking, singlePassReference(image, profile, srgb), cv::NORM_INF), 1.0) << what;
             EXPECT_LE(cv::norm(fromWorking, singlePassReference(image, srgb, profile), cv::NORM_INF), 1.0) << what;
             EXPECT_GT(cv::norm(toWorking, image, cv::NORM_INF), 1000.0) << what << ": not converted";
+        }
+    }
+}
+
+namespace {
+
+// The profile's bytes under a new description; the profile is closed.
+QByteArray describedAs(cmsHPROFILE profile, const char* description)
+{
+    cmsMLU* text = cmsMLUalloc(nullptr, 1);
+    cmsMLUsetASCII(text, "en", "US", description);
+    cmsWriteTag(profile, cmsSigProfileDescriptionTag, text);
+    cmsMLUfree(text);
+    cmsUInt32Number size = 0;
+    QByteArray bytes;
+    if (cmsSaveProfileToMem(profile, nullptr, &size) && size > 0) {
+        bytes.resize(int(size));
+        cmsSaveProfileToMem(profile, bytes.data(), &size);
+    }
+    cmsCloseProfile(profile);
+    return bytes;
+}
+
+// sRGB's primaries and white with a curve of `entries` 16-bit samples (a
+// version 2 profile, as cameras and editors embed), sRGB's own or a pure gamma.
+QByteArray srgbPrimariesWithCurve(int entries, double gamma, const char* description)
+{
+    std::vector<cmsUInt16Number> table(size_t(entries), 0);
+    for (size_t i = 0; i < table.size(); ++i) {
+        const double v = double(i) / double(entries - 1);
+        const double linear = gamma > 0 ? std::pow(v, gamma) : v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        table[i] = cmsUInt16Number(std::lround(linear * 65535.0));
+    }
+    cmsToneCurve* curve = cmsBuildTabulatedToneCurve16(nullptr, cmsUInt32Number(entries), table.data());
+    cmsToneCurve* curves[3] = {curve, curve, curve};
+    const cmsCIExyY white{0.3127, 0.3290, 1.0};
+    const cmsCIExyYTRIPLE primaries{{0.64, 0.33, 1.0}, {0.30, 0.60, 1.0}, {0.15, 0.06, 1.0}};
+    cmsHPROFILE profile = cmsCreateRGBProfile(&white, &primaries, curves);
+    cmsFreeToneCurve(curve);
+    cmsSetProfileVersion(profile, 2.1);
+    return describedAs(profile, description);
+}
+
+QByteArray embeddedProfile(const char* photo)
+{
+    cv::Mat image;
+    Zanther::FileInfo info;
+    ColorManagementSystem cms;
+    if (!ImageIOManager::loadFile(ZV_TESTDATA_DIR "/" + std::string(photo), image, info, cms))
+        return {};
+    return QByteArray(reinterpret_cast<const char*>(info.icc.data()), int(info.icc.size()));
+}
+
+} // namespace
+
+// A profile that describes sRGB, whatever its description and bytes, is the
+// working space: an 8-bit photo's samples (k x 257) pass to and from it, and
+// to a display in it, unchanged. Wider spaces and a near miss convert.
+TEST(ColorManagementSystem, ProfilesThatDescribeSrgbAreTheWorkingSpace)
+{
+    const struct
+    {
+        const char* what;
+        QByteArray icc;
+        bool srgb;
+    } cases[] = {
+        {"the working profile", ColorProfile::sRGB().icc(), true},
+        {"a photo's own sRGB IEC61966-2.1", embeddedProfile("chelsea.png"), true},
+        {"sRGB under another description", describedAs(cmsCreate_sRGBProfile(), "Office monitor"), true},
+        {"sRGB with 1024-entry curves", srgbPrimariesWithCurve(1024, 0, "sRGB built-in"), true},
+        {"sRGB with 26-entry curves", srgbPrimariesWithCurve(26, 0, "sRGB small"), true},
+        {"Adobe RGB(1998)", ColorProfile::fromName("Adobe RGB(1998)").icc(), false},
+        {"a photo's own Adobe RGB (1998)", embeddedProfile("rocket.jpg"), false},
+        {"ProPhoto RGB", ColorProfile::fromName("ProPhoto RGB").icc(), false},
+        {"sRGB's primaries with a pure 2.2 gamma", srgbPrimariesWithCurve(4096, 2.2, "sRGB gamma 2.2"), false},
+    };
+    const cv::Mat bgr = cv::imread(ZV_TESTDATA_DIR "/rocket.jpg", cv::IMREAD_COLOR);
+    cv::Mat photo;
+    bgr.convertTo(photo, CV_16U, 257.0);
+    const ColorManagementSystem files;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ColorProfile profile(c.icc);
+        ASSERT_TRUE(profile.isValid());
+        EXPECT_EQ(profile.describesSRGB(), c.srgb);
+        ColorManagementSystem display;
+        display.setDeviceColorProfile(profile);
+        const Rgb colour{0.02f, 0.5f, 0.9f};
+        const Rgb shown = converted(display, colour);
+        const double moved[] = {
+            cv::norm(files.toWorkingSpace(photo, profile), photo, cv::NORM_INF),
+            cv::norm(files.fromWorkingSpace(photo, profile, false), photo, cv::NORM_INF),
+            65535.0 * std::max({std::abs(shown.r - colour.r), std::abs(shown.g - colour.g), std::abs(shown.b - colour.b)})};
+        for (double m : moved) {
+            if (c.srgb)
+                EXPECT_EQ(m, 0.0);
+            else
+                EXPECT_GT(m, 257.0) << "not converted";
         }
     }
 }

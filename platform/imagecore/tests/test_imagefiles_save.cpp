@@ -441,6 +441,40 @@ TEST_F(ImageFileSave, DefaultSpaceIsTheOpenedFilesProfile)
     EXPECT_EQ(maxDiff(raw.pixels, photo16("coffee.png")), 0);
 }
 
+// A photo whose own profile describes sRGB (chelsea.png embeds an
+// "sRGB IEC61966-2.1" other than the working profile's bytes) is not converted
+// on opening nor on saving: a painting of it keeps its 8-bit levels as
+// k x 257 at 16 bits, and "Default" still embeds the photo's own profile.
+TEST_F(ImageFileSave, PhotoInItsOwnSrgbProfileKeepsItsLevels)
+{
+    cv::Mat image;
+    ASSERT_TRUE(ImageIOManager::loadFile(photoPath("chelsea.png"), image, m_info, m_cms));
+    const QByteArray own(reinterpret_cast<const char*>(m_info.icc.data()), int(m_info.icc.size()));
+    ASSERT_EQ(ColorProfile(own).description(), "sRGB IEC61966-2.1");
+    ASSERT_NE(own, ColorProfile::sRGB().icc());
+    EXPECT_EQ(maxDiff(image, photo16("chelsea.png")), 0);
+    const cv::Mat painting = to8(image);
+    const struct
+    {
+        const char* name;
+        Options options;
+        QByteArray icc;
+    } saves[] = {
+        {"default.tif", {{"COLOR_SPACE", "DEFAULT"}, {"TIFF_BITDEPTH", "16 bits"}}, own},
+        {"default.png", {{"COLOR_SPACE", "Default"}, {"PNG_BITDEPTH", "16 bits"}}, own},
+        {"named.png", {{"COLOR_SPACE", "sRGB IEC61966-2.1"}, {"PNG_BITDEPTH", "16 bits"}}, ColorProfile::sRGB().icc()},
+    };
+    for (const auto& s : saves) {
+        SCOPED_TRACE(s.name);
+        ASSERT_TRUE(save(s.name, painting, s.options));
+        const RawFile raw = readRaw(path(s.name));
+        ASSERT_EQ(raw.spec.format, OIIO::TypeDesc::UINT16);
+        EXPECT_EQ(maxDiff(raw.pixels, photo16("chelsea.png")), 0);
+        const std::vector<unsigned char> icc = iccOf(raw.spec);
+        EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(icc.data()), int(icc.size())), s.icc);
+    }
+}
+
 TEST_F(ImageFileSave, UprightWithOrientationOneAndTheOtherMetadata)
 {
     // Opened: a camera JPEG stored on its side (orientation 6) with EXIF.
