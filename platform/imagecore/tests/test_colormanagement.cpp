@@ -332,7 +332,8 @@ QByteArray srgbPrimariesWithCurve(int entries, double gamma, const char* descrip
     std::vector<cmsUInt16Number> table(size_t(entries), 0);
     for (size_t i = 0; i < table.size(); ++i) {
         const double v = double(i) / double(entries - 1);
-        const double linear = gamma > 0 ? std::pow(v, gamma) : v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        const double srgb = v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        const double linear = gamma > 0 ? std::pow(v, gamma) : srgb;
         table[i] = cmsUInt16Number(std::lround(linear * 65535.0));
     }
     cmsToneCurve* curve = cmsBuildTabulatedToneCurve16(nullptr, cmsUInt32Number(entries), table.data());
@@ -394,7 +395,8 @@ TEST(ColorManagementSystem, ProfilesThatDescribeSrgbAreTheWorkingSpace)
         const double moved[] = {
             cv::norm(files.toWorkingSpace(photo, profile), photo, cv::NORM_INF),
             cv::norm(files.fromWorkingSpace(photo, profile, false), photo, cv::NORM_INF),
-            65535.0 * std::max({std::abs(shown.r - colour.r), std::abs(shown.g - colour.g), std::abs(shown.b - colour.b)})};
+            65535.0
+                * std::max({std::abs(shown.r - colour.r), std::abs(shown.g - colour.g), std::abs(shown.b - colour.b)})};
         for (double m : moved) {
             if (c.srgb)
                 EXPECT_EQ(m, 0.0);
