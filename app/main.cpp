@@ -20,12 +20,9 @@
 #include "TPreviewGate.h"
 #include "ZnAppDelegate.h"
 #include "ZnBundledResources.h"
-#include "ZnFileDialogSelectionGuard.h"
 #include "ZnHostExchange.h"
 #include "ZnMessageHandler.h"
-#include "ZnPopupDeletionGuard.h"
-#include "ZnPopupFocusKeeper.h"
-#include "ZnPopupGuard.h"
+#include "ZnQtWorkarounds.h"
 #include "ZnUpdateManager.h"
 
 #include <QApplication>
@@ -230,15 +227,7 @@ int run(int argc, char** argv)
     engine.rootContext()->setContextProperty(QStringLiteral("tAppDelegate"), &delegate);
     app.installEventFilter(&delegate);
     qDebug() << "main() - application delegate installed";
-    ZnPopupGuard popupGuard;
-    app.installEventFilter(&popupGuard);
-    ZnPopupFocusKeeper popupFocusKeeper;
-    app.installEventFilter(&popupFocusKeeper);
-    ZnPopupDeletionGuard popupDeletionGuard;
-    app.installEventFilter(&popupDeletionGuard);
-    app.installNativeEventFilter(&popupDeletionGuard);
-    ZnFileDialogSelectionGuard fileDialogSelectionGuard;
-    app.installEventFilter(&fileDialogSelectionGuard);
+    const ZnQtWorkarounds qtWorkarounds(app);
 
     qDebug() << "Arguments: " << QCoreApplication::arguments();
     if (hostFilter)
