@@ -12,20 +12,15 @@
 //
 // Test builds (ZV_TEST_ROOT_OVERRIDE) take the root QML file from the
 // environment variable ZV_TEST_MAIN_QML when it is set, so that the start-up
-// and the host bridge can run before the UI modules exist; such a test root
-// finds the hold on the progressive previews as "tPreviewGate".
+// and the host bridge can run before the UI modules exist.
 #include "Imagecore.h"
 #include "PSImageData.h"
 #include "PluginInstaller.h"
-#include "TPreviewGate.h"
 #include "ZnAppDelegate.h"
 #include "ZnBundledResources.h"
-#include "ZnFileDialogSelectionGuard.h"
 #include "ZnHostExchange.h"
 #include "ZnMessageHandler.h"
-#include "ZnPopupDeletionGuard.h"
-#include "ZnPopupFocusKeeper.h"
-#include "ZnPopupGuard.h"
+#include "ZnQtWorkarounds.h"
 #include "ZnUpdateManager.h"
 
 #include <QApplication>
@@ -62,15 +57,6 @@ QUrl mainQmlUrl()
     return QUrl(QStringLiteral("qrc:/main.qml"));
 }
 
-#ifdef ZV_TEST_ROOT_OVERRIDE
-// Only a test root, a local file, is offered the hooks.
-void offerTestHooks(QQmlApplicationEngine& engine, const QUrl& root)
-{
-    if (root.isLocalFile())
-        engine.rootContext()->setContextProperty(QStringLiteral("tPreviewGate"), &TPreviewGate::instance());
-}
-#endif
-
 void initImagecore()
 {
     const QString dataLocation = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
@@ -106,9 +92,6 @@ QQuickWindow* loadMainWindow(QQmlApplicationEngine& engine, ZnAppDelegate& deleg
 {
     const QUrl url = mainQmlUrl();
     qDebug() << "main() - loading" << url.toString();
-#ifdef ZV_TEST_ROOT_OVERRIDE
-    offerTestHooks(engine, url);
-#endif
     engine.load(url);
     const QList<QObject*> roots = engine.rootObjects();
     auto* window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());
@@ -230,15 +213,7 @@ int run(int argc, char** argv)
     engine.rootContext()->setContextProperty(QStringLiteral("tAppDelegate"), &delegate);
     app.installEventFilter(&delegate);
     qDebug() << "main() - application delegate installed";
-    ZnPopupGuard popupGuard;
-    app.installEventFilter(&popupGuard);
-    ZnPopupFocusKeeper popupFocusKeeper;
-    app.installEventFilter(&popupFocusKeeper);
-    ZnPopupDeletionGuard popupDeletionGuard;
-    app.installEventFilter(&popupDeletionGuard);
-    app.installNativeEventFilter(&popupDeletionGuard);
-    ZnFileDialogSelectionGuard fileDialogSelectionGuard;
-    app.installEventFilter(&fileDialogSelectionGuard);
+    const ZnQtWorkarounds qtWorkarounds(app);
 
     qDebug() << "Arguments: " << QCoreApplication::arguments();
     if (hostFilter)

@@ -40,6 +40,10 @@ public:
         process.setEnv("HOME", root().toStdString());
         process.setEnv("XDG_CONFIG_HOME", (root() + "/config").toStdString());
         process.setEnv("XDG_DATA_HOME", (root() + "/data").toStdString());
+#ifdef ZV_TEST_QML_IMPORT_DIR
+        // The test-only QML modules (ZvTestHooks).
+        process.setEnv("QML2_IMPORT_PATH", ZV_TEST_QML_IMPORT_DIR);
+#endif
         if (rootQml.isEmpty())
             process.setEnv("ZV_TEST_MAIN_QML", "");
         else if (QFileInfo(rootQml).isAbsolute())

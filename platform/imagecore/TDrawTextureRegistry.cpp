@@ -2,7 +2,6 @@
 
 #include "TDrawTextureBase.h"
 #include "TImpServerThread.h"
-#include "TPreviewGate.h"
 
 #include <QMetaObject>
 
@@ -31,7 +30,6 @@ void TDrawTextureRegistry::remove(TDrawTextureBase* view)
         bin(entry.retired);
         m_entries.erase(it);
     }
-    TPreviewGate::viewDrawn();
     wakeCollector();
 }
 
@@ -89,7 +87,6 @@ void TDrawTextureRegistry::done(TDrawTextureBase* view)
             startDelivery(it->first, entry);
         }
     }
-    TPreviewGate::viewDrawn();
     wakeCollector();
 }
 

@@ -3,8 +3,8 @@
 #include "InputFboUid.h"
 #include "TEffect.h"
 #include "TEffectRequest.h"
+#include "TGLDriverLock.h"
 #include "TImpServerThread.h"
-#include "TPreviewGate.h"
 #include "TTreeNodeWorker.h"
 #include "TUid.h"
 
@@ -22,6 +22,8 @@ const QString kPresetMode = QStringLiteral("PRESET");
 const QString kChildren = QStringLiteral("_children_");
 
 } // namespace
+
+std::atomic<TEffectWorker::PreviewWatcher> TEffectWorker::s_previewWatcher{nullptr};
 
 TEffectWorker::TEffectWorker(const QString& name, unsigned a, unsigned b)
     : TEBaseWorker(name, a, b)
@@ -107,7 +109,15 @@ void TEffectWorker::procFinished(const QString& reqTag, const QString& msg, bool
 void TEffectWorker::drawPreview(TSFbo& image)
 {
     TImpServerThread::drawToView(m_previewerUid, image);
-    TPreviewGate::hold(m_previewerUid);
+    if (const PreviewWatcher watcher = s_previewWatcher) {
+        const TGLDriverLock::Pause drawing; // the view draws meanwhile
+        watcher(m_previewerUid);
+    }
+}
+
+void TEffectWorker::setPreviewWatcher(PreviewWatcher watcher)
+{
+    s_previewWatcher = watcher;
 }
 
 void TEffectWorker::blockingProcProgress(int percent, const QString& text)

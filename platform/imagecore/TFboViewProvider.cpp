@@ -122,17 +122,6 @@ bool TFboViewProvider::holdTexture(uint key, int textureId)
     return true;
 }
 
-int TFboViewProvider::textureCount() const
-{
-    QMutexLocker lock(&m_mutex);
-    int count = int(m_bin.size() + m_held.size());
-    for (const auto& [key, slot] : m_slots) {
-        Q_UNUSED(key)
-        count += int(!slot.current.isEmpty() && m_held.count(slot.current.texture()) == 0);
-    }
-    return count;
-}
-
 void TFboViewProvider::emitTexture(uint key)
 {
     TSFbo texture;

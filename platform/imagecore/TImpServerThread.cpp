@@ -7,7 +7,6 @@
 #include "TDrawTextureRegistry.h"
 #include "TFboViewProvider.h"
 #include "TImpRequestQueue.h"
-#include "TPreviewGate.h"
 #include "TGLDriverLock.h"
 #include "TSFbo.h"
 #include "TSMat.h"
@@ -243,8 +242,8 @@ void TImpServerThread::stopServer()
     }
     m_stopped = true;
     m_fboViewProvider_p = nullptr;
-    // The request in hand may wait on a test's hold of its previews.
-    TPreviewGate::letGo();
+    // A preview watcher waiting in the request in hand returns.
+    requestInterruption();
     TImpRequestQueue& queue = TImpRequestQueue::instance();
     queue.setWakeUp({});
     queue.close();

@@ -55,9 +55,6 @@ public:
     // the key; false when it is gone or going.
     bool holdTexture(uint key, int textureId);
 
-    // Textures kept (the keys' newest, held ones and those waiting to be freed).
-    int textureCount() const;
-
 signals:
     // Server thread, whenever the provider has a texture for a key.
     void textureReady(uint key, int textureId, QSize size, float imageScale);

@@ -29,7 +29,8 @@ class TSMat;
 //   thread never dies (effect requests turn it into an error result first).
 // - Workers belong to the thread: created at an owner's first request,
 //   destroyed here when the owner goes or the server stops.
-// - Stopping drops queued requests, waits for the running one, then destroys
+// - Stopping drops queued requests, asks the running one to end early (an
+//   interruption request of the thread), waits for it, then destroys
 //   workers, the views' textures, cached images and GL objects with the
 //   context current.
 class IMAGECORE_EXPORT TImpServerThread : public QThread

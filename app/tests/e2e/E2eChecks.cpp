@@ -1,5 +1,8 @@
 #include "E2eChecks.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -88,13 +91,25 @@ cv::Mat partOf(const QString& grabPath, const QRect& part)
     return grab(r).clone();
 }
 
+QString artefactsFolder()
+{
+    static const QString folder = [] {
+        const QString base = qEnvironmentVariableIsEmpty("ZV_E2E_ARTEFACTS") ? QStringLiteral(ZV_E2E_ARTEFACTS)
+                                                                             : qEnvironmentVariable("ZV_E2E_ARTEFACTS");
+        return base + "/" + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss")) + "-"
+               + QString::number(QCoreApplication::applicationPid());
+    }();
+    return folder;
+}
+
 void keepArtefacts(const QString& folder, const QString& run)
 {
-    const QString kept = QStringLiteral(ZV_E2E_ARTEFACTS "/") + run;
+    const QString kept = artefactsFolder() + "/" + run;
     QDir(kept).removeRecursively();
     QDir().mkpath(kept);
     for (const QString& name : QDir(folder).entryList({"*.png", "*.jpg", "*.tif"}))
         QFile::copy(folder + "/" + name, kept + "/" + name);
+    qInfo().noquote() << "artefacts of" << run << "kept in" << kept;
 }
 
 void expectSteps(const std::string& log, std::initializer_list<const char*> steps)

@@ -31,7 +31,12 @@ double loggedResidentMB(const std::string& log, const std::string& when);
 int offCentre(const QRect& box, const QRect& window);
 // That part of a window grab, empty when the grab does not hold it.
 cv::Mat partOf(const QString& grabPath, const QRect& part);
-// The grabs and files of a run, kept whatever its outcome.
+// This run's folder of kept grabs and files, its own whatever runs beside it:
+// <base>/<start time>-<process id>, the base from the environment variable
+// ZV_E2E_ARTEFACTS when it is set, else <build>/artefacts/e2e.
+QString artefactsFolder();
+// The grabs and files of a run, kept whatever its outcome, in
+// artefactsFolder()/<run>.
 void keepArtefacts(const QString& folder, const QString& run);
 // Every step in the log, and no script error, missing picture or unresolved
 // resource of the screens.

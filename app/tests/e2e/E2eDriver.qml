@@ -3,6 +3,7 @@ import QtQuick.Window 2.2
 import QtQuick.Dialogs 1.2
 import TBase 1.0
 import ZnAppDelegate 1.0
+import ZvTestHooks 1.0
 
 // Test root that plays a person at the real main window: it opens
 // "qrc:/main.qml" as its own window and walks the path of the editor mode.
@@ -46,7 +47,7 @@ Window {
     property int inputCount: 0
     property real brushSizeBefore: 0
     // Grabs of the painting's progressive previews, each as it shows on the
-    // screen: the worker waits after each (tPreviewGate) until its grab is saved.
+    // screen: the worker waits after each (PreviewGate) until its grab is saved.
     property int progressGrabs: 0
     property bool watchingProgress: false
     property bool progressGrabPending: false
@@ -145,14 +146,14 @@ Window {
     // A grab of the preview that waits, drawn, on the screen; then the worker
     // goes on.
     function grabProgress() {
-        var shown = tPreviewGate.shown
+        var shown = PreviewGate.shown
         if (!watchingProgress || progressGrabPending || shown === progressSeen)
             return
         progressGrabPending = true
         grab("painting-" + ++progressGrabs, function () {
             progressGrabPending = false
             progressSeen = shown
-            tPreviewGate.acknowledge(shown)
+            PreviewGate.acknowledge(shown)
             grabProgress()
         })
     }
@@ -160,20 +161,20 @@ Window {
     // The previews wait from here on (until watchProgress(false)), so that
     // none goes by unseen before the path watches them.
     function holdPreviews() {
-        progressSeen = tPreviewGate.shown
-        tPreviewGate.holding = true
+        progressSeen = PreviewGate.shown
+        PreviewGate.holding = true
     }
 
     function watchProgress(on) {
-        if (on && !tPreviewGate.holding)
+        if (on && !PreviewGate.holding)
             holdPreviews()
         watchingProgress = on
-        tPreviewGate.holding = on
+        PreviewGate.holding = on
         grabProgress()
     }
 
     Connections {
-        target: tPreviewGate
+        target: PreviewGate
         function onShownChanged() { driver.grabProgress() }
     }
 

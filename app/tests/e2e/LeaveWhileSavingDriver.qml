@@ -1,4 +1,5 @@
 import QtQuick 2.5
+import ZvTestHooks 1.0
 
 // Test root of a Save As left by Escape, built on E2eDriver.qml: close the
 // welcome box, open the large photo through the open dialog, and while its
@@ -61,11 +62,11 @@ E2eDriver {
             entry.actions.actShowEditing.checked = true
             var exampleWidth = inputWidth()
             holdPreviews()
-            var held = tPreviewGate.shown
+            var held = PreviewGate.shown
             log("open dialog")
             main.globalActions.actOpenNew.trigger()
             waitFor("painting held", function () {
-                return inputWidth() !== exampleWidth && tPreviewGate.shown > held
+                return inputWidth() !== exampleWidth && PreviewGate.shown > held
             }, function () { grab("held", nextStep) })
         },
         function () {

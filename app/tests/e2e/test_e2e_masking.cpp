@@ -209,11 +209,7 @@ protected:
 TEST_F(MaskingPath, SpotAndBrushMasksEditedOnThePreview)
 {
     const ProcessResult result = run();
-    const QString kept = QStringLiteral(ZV_E2E_ARTEFACTS "/masking");
-    QDir(kept).removeRecursively();
-    QDir().mkpath(kept);
-    for (const QString& name : QDir(pictures()).entryList({"*.png"}))
-        QFile::copy(pictures() + "/" + name, kept + "/" + name);
+    e2e::keepArtefacts(pictures(), QStringLiteral("masking"));
 
     ASSERT_FALSE(result.timedOut) << result.err;
     EXPECT_EQ(result.exitCode, 0) << result.err;

@@ -5,6 +5,7 @@
 // window redraws leak no texture.
 #include "ColorProfile.h"
 #include "GLTestContext.h"
+#include "ProvidedTextures.h"
 #include "ResidentMemory.h"
 #include "TFboView.h"
 #include "TFboViewProvider.h"
@@ -152,6 +153,7 @@ protected:
         ASSERT_TRUE(s_server->isReady());
         provider = TImpServerThread::m_fboViewProvider_p;
         ASSERT_TRUE(provider);
+        textures = std::make_unique<ProvidedTextures>(provider);
         window = std::make_unique<QQuickWindow>();
         window->setColor(Qt::black);
         window->resize(1000, 700);
@@ -162,6 +164,7 @@ protected:
     }
     void TearDown() override
     {
+        textures.reset();
         window.reset();
         Workspace::m_colorManagementSystem.setDeviceColorProfile(ColorProfile());
         TGLImageView::m_bNeedUpdateLut = true;
@@ -182,6 +185,8 @@ protected:
 
     static TImpServer* s_server;
     TFboViewProvider* provider = nullptr;
+    // What the provider keeps of the textures announced in the test.
+    std::unique_ptr<ProvidedTextures> textures;
     std::unique_ptr<QQuickWindow> window;
 };
 
@@ -393,28 +398,26 @@ TEST_F(ImageViews, FrameBufferViewRegistersOnlyForRealKeyChanges)
 
 TEST_F(ImageViews, AFrameBufferViewReleasesTheKeyItsTextureCameWith)
 {
-    // Withdrawn keys of earlier views may still hold a texture nobody showed.
-    const int held = provider->textureCount();
     auto* view = new TFboView(window->contentItem());
     view->setSize(QSizeF(64, 64));
     view->setNodeUid(91);
     const uint first = view->key();
     ASSERT_TRUE(onServer([&] { provider->publish(first, upload(solid(64, 64, {255, 0, 0, 255}))); }));
     ASSERT_TRUE(waitFor([&] { return grab(*window, QRect(32, 32, 1, 1)).at<cv::Vec4b>(0, 0)[0] == 255; }));
-    EXPECT_EQ(provider->textureCount(), held + 1);
+    EXPECT_EQ(textures->count(), 1);
 
     // The first key is withdrawn but its texture is still on screen.
     view->setTag("other");
     const uint second = view->key();
     ASSERT_NE(second, first);
-    EXPECT_EQ(provider->textureCount(), held + 1);
+    EXPECT_EQ(textures->count(), 1);
     ASSERT_TRUE(onServer([&] { provider->publish(second, upload(solid(64, 64, {0, 0, 255, 255}))); }));
     ASSERT_TRUE(waitFor([&] { return grab(*window, QRect(32, 32, 1, 1)).at<cv::Vec4b>(0, 0)[2] == 255; }));
     // Dropping the red texture reports the first key, so the provider frees it.
     EXPECT_TRUE(waitFor([&] {
         onServer([] {});
-        return provider->textureCount() == held + 1;
-    }, 5000)) << provider->textureCount() - held;
+        return textures->count() == 1;
+    }, 5000)) << textures->count();
 }
 
 TEST_F(ImageViews, ATextureOnScreenOutlivesEveryTexturePublishedAfterItUntilTheNodeDropsIt)
@@ -430,7 +433,6 @@ TEST_F(ImageViews, ATextureOnScreenOutlivesEveryTexturePublishedAfterItUntilTheN
     ASSERT_TRUE(waitFor([&] { return grab(*window, QRect(32, 32, 1, 1)).at<cv::Vec4b>(0, 0)[0] == 255; }));
     ASSERT_TRUE(onServer([] {}));
     const int red = announced.back();
-    const int held = provider->textureCount() - 1;
 
     // No frame swaps the red one out while the server publishes many more.
     window->hide();
@@ -441,15 +443,15 @@ TEST_F(ImageViews, ATextureOnScreenOutlivesEveryTexturePublishedAfterItUntilTheN
     QTest::qWait(200); // the announcements reach the view
     ASSERT_TRUE(onServer([] {}));
     EXPECT_TRUE(textureAlive(red)) << "the node still shows it";
-    EXPECT_EQ(provider->textureCount(), held + 2) << "the shown and the newest; the overtaken ones are freed unshown";
+    EXPECT_EQ(textures->count(), 2) << "the shown and the newest; the overtaken ones are freed unshown";
 
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     EXPECT_TRUE(waitFor([&] { return std::abs(grab(*window, QRect(32, 32, 1, 1)).at<cv::Vec4b>(0, 0)[2] - 190) <= 2; }));
     EXPECT_TRUE(waitFor([&] {
         onServer([] {});
-        return !textureAlive(red) && provider->textureCount() == held + 1;
-    })) << provider->textureCount() - held;
+        return !textureAlive(red) && textures->count() == 1;
+    })) << textures->count();
     delete view;
     QObject::disconnect(provider, &TFboViewProvider::textureReady, provider, nullptr);
 }
@@ -499,7 +501,6 @@ TEST_F(ImageViews, ThousandsOfReplacementsWhileTheWindowRedrawsLeakNoTexture)
     fboView->setNodeUid(1234);
     const uint uid = glView->uid();
     const uint key = fboView->key();
-    const int held = provider->textureCount();
 
     auto round = [this, uid, key](int i) {
         const cv::Mat pixels = solid(48, 48, cv::Scalar(i % 256, (i * 7) % 256, 255 - i % 256, 255));
@@ -535,8 +536,8 @@ TEST_F(ImageViews, ThousandsOfReplacementsWhileTheWindowRedrawsLeakNoTexture)
     // The newest is all the provider keeps once the node has handed back the rest.
     EXPECT_TRUE(waitFor([&] {
         onServer([] {});
-        return provider->textureCount() == held + 1;
-    })) << provider->textureCount() - held;
+        return textures->count() == 1;
+    })) << textures->count();
     const int after = liveTextures();
     EXPECT_LE(after, before + 2) << "before " << before << ", after " << after;
 }
@@ -545,7 +546,6 @@ TEST_F(ImageViews, ViewsComeAndGoWhileTheServerKeepsDelivering)
 {
     auto drawn = std::make_shared<std::atomic<int>>(0);
     const int before = liveTextures();
-    const int held = provider->textureCount();
     constexpr int kViews = 150;
     for (int i = 0; i < kViews; ++i) {
         auto* glView = new TGLImageView(window->contentItem());
@@ -572,7 +572,7 @@ TEST_F(ImageViews, ViewsComeAndGoWhileTheServerKeepsDelivering)
     QTest::qWait(50);
     ASSERT_TRUE(onServer([] {}));
     // Withdrawn keys keep their newest texture each, a bounded number.
-    EXPECT_LE(provider->textureCount(), held + TFboViewProvider::kMaxWithdrawn);
+    EXPECT_LE(textures->count(), TFboViewProvider::kMaxWithdrawn);
     EXPECT_LE(liveTextures(), before + TFboViewProvider::kMaxWithdrawn);
 }
 

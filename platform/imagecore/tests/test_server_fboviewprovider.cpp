@@ -5,6 +5,7 @@
 #include "../TImpRequestQueue.h"
 #include "EffectTestSupport.h"
 #include "GLTestContext.h"
+#include "ProvidedTextures.h"
 #include "TFboViewProvider.h"
 #include "TImpServer.h"
 #include "TImpServerThread.h"
@@ -69,6 +70,7 @@ protected:
         ServerTest::SetUp();
         m_provider = TImpServerThread::m_fboViewProvider_p;
         ASSERT_NE(m_provider, nullptr);
+        m_textures = std::make_unique<ProvidedTextures>(m_provider);
         QObject::connect(m_provider, &TFboViewProvider::textureReady, m_provider,
                          [this](uint key, int texture, QSize size, float scale) {
                              std::lock_guard<std::mutex> lock(m_mutex);
@@ -96,14 +98,15 @@ protected:
         zvtest::GLTestContext gl;
         return gl.context()->versionFunctions<QOpenGLFunctions_3_3_Core>()->glIsTexture(GLuint(texture));
     }
+    // The textures the provider keeps once the server ran what was queued.
     int held()
     {
-        int count = 0;
-        EXPECT_TRUE(onServer([&] { count = m_provider->textureCount(); }));
-        return count;
+        EXPECT_TRUE(onServer([] {}));
+        return m_textures->count();
     }
 
     TFboViewProvider* m_provider = nullptr;
+    std::unique_ptr<ProvidedTextures> m_textures;
     std::mutex m_mutex;
     std::vector<Announcement> m_seen;
 };

@@ -8,13 +8,13 @@
 #include "../TImpRequestQueue.h"
 #include "EffectTestSupport.h"
 #include "GLTestContext.h"
+#include "PreviewGate.h"
 #include "TDrawTextureBase.h"
 #include "TEFactory.h"
 #include "TEffect.h"
 #include "TEffectWorker.h"
 #include "TImpServer.h"
 #include "TImpServerThread.h"
-#include "TPreviewGate.h"
 #include "TSFbo.h"
 #include "ViewTestSupport.h"
 #include "Workspace.h"
@@ -380,14 +380,14 @@ protected:
         });
     }
 
-    TPreviewGate& gate = TPreviewGate::instance();
+    PreviewGate& gate = PreviewGate::instance();
     RecordingAdapter preview;
     FillEffect effect;
 };
 
 TEST_F(HeldPreviews, APreviewWaitsUntilTheViewDrewItAndItsGrabIsAcknowledged)
 {
-    QSignalSpy shownChanged(&gate, &TPreviewGate::shownChanged);
+    QSignalSpy shownChanged(&gate, &PreviewGate::shownChanged);
     const int before = gate.shown();
     effect.procPreview();
     ASSERT_TRUE(waitFor([&] { return preview.deliveries.size() == 1; }));
@@ -418,7 +418,7 @@ TEST_F(HeldPreviews, AWaitingPreviewGoesOnceLetGoPastTheLimitOrStopped)
     const Ending endings[] = {
         {"let go", false, [&] { gate.setHolding(false); }, false},
         {"limit", true, [&] { gate.setLimit(std::chrono::milliseconds(50)); }, true},
-        {"server stopped", false, [&] { m_server.reset(); }, false},
+        {"server stopped", false, [&] { m_server.reset(); }, true},
     };
     for (const Ending& ending : endings) {
         SCOPED_TRACE(ending.name);

@@ -4,6 +4,10 @@
 
 class QAbstractItemView;
 
+// Works around Qt 5.15's own file dialog (the QFileDialog widget): the entry
+// its name completion selected for a typed prefix can stay selected, and
+// then wins over the typed path.
+//
 // Keeps a file dialog's selection inside the folder it shows.
 //
 // As a name is typed, the dialog selects the entry each typed prefix names,

@@ -5,6 +5,9 @@
 class QQuickItem;
 class QQuickWindow;
 
+// Works around Quick Controls 1 (Qt 5.15): a Menu, and the list of a
+// ComboBox, keeps its popup window alive past the menu.
+//
 // Closes a menu's popup window when the item that owns the menu leaves its
 // window or is destroyed: a Loader that unloads a screen must not leave a
 // menu bar's menu, a combo list or a context menu of that screen open on top

@@ -7,6 +7,10 @@
 
 class QWindow;
 
+// Works around Qt 5.15's X11 layer (the xcb platform plug-in) under Quick
+// Controls 1 menus: a focus-out of a window deleted before its focus events
+// were read makes the whole application inactive.
+//
 // Deletes a closed popup window only once the program has read that the
 // window system took the keyboard focus off it.
 //

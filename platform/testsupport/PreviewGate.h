@@ -1,22 +1,23 @@
 #pragma once
 
-#include "ImagecoreExport.h"
-
+#include <QDeadlineTimer>
 #include <QMutex>
 #include <QObject>
 #include <QWaitCondition>
 #include <atomic>
 #include <chrono>
+#include <functional>
 
 // A test's hold on the progressive previews, so that it sees each one on the
-// screen however fast the effect renders. While `holding`, a worker's
-// drawPreview returns only once the view has drawn the preview and the test
-// has acknowledged a grab of the screen taken after that, or once `limit` has
-// passed. Only a test switches it on; off, drawPreview pays one atomic load.
+// screen however fast the effect renders. While `holding`, it is the effect
+// workers' preview watcher: a worker's drawPreview returns only once the view
+// has drawn the preview and the test has acknowledged a grab of the screen
+// taken after that, once `limit` has passed, or once the server stops.
 //
 // The test's side (GUI thread): on shownChanged, grab the screen, then
-// acknowledge the `shown` read before the grab.
-class IMAGECORE_EXPORT TPreviewGate : public QObject
+// acknowledge the `shown` read before the grab. QML reaches it as the
+// singleton PreviewGate of the module ZvTestHooks 1.0.
+class PreviewGate : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(bool holding READ holding WRITE setHolding NOTIFY holdingChanged)
@@ -25,7 +26,7 @@ class IMAGECORE_EXPORT TPreviewGate : public QObject
 
 public:
     // Made on the GUI thread, before the server draws any preview.
-    static TPreviewGate& instance();
+    static PreviewGate& instance();
 
     bool holding() const;
     // Off lets a waiting preview go at once.
@@ -36,26 +37,23 @@ public:
     // The longest a preview waits (30 s unless set).
     void setLimit(std::chrono::milliseconds limit);
 
-    // Server thread, after a preview was handed to the view `viewUid`.
-    static void hold(uint viewUid);
-    // Any thread: a view has drawn what it was handed.
-    static void viewDrawn();
-    // A stopping server waits for nothing.
-    static void letGo();
-
 signals:
     void holdingChanged(bool holding);
     void shownChanged();
 
 private:
-    TPreviewGate() = default;
+    PreviewGate() = default;
 
+    // Server thread, after a preview was handed to the view `viewUid`.
+    static void hold(uint viewUid);
     void waitForGrab(uint viewUid);
+    // With m_mutex held: waits until `done` holds, the gate is let go or the
+    // server stops; false past the deadline.
+    bool waitFor(const std::function<bool()>& done, const QDeadlineTimer& deadline);
 
-    static std::atomic<bool> s_holding;
-
+    std::atomic<bool> m_holding{false};
     mutable QMutex m_mutex;
-    QWaitCondition m_changed; // drawn, acknowledged or let go
+    QWaitCondition m_changed; // acknowledged or let go
     int m_shown = 0;
     int m_acknowledged = 0;
     std::chrono::milliseconds m_limit{30000};

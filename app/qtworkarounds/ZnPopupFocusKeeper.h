@@ -4,6 +4,10 @@
 
 class QWidget;
 
+// Works around Qt 5.15's widget popups on X11 (QApplication with the xcb
+// platform plug-in): a popup's activation read after the popup closed leaves
+// no window active once it closes again.
+//
 // Gives the focus back to a window when a widget popup over it (a file
 // dialog's completion list, a combo list) closes and leaves no window active.
 //
