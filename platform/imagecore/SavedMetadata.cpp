@@ -4,7 +4,6 @@
 #include <QDebug>
 #include <QStringList>
 #include <algorithm>
-#include <exiv2/exiv2.hpp>
 
 namespace Imagecore {
 namespace detail {
@@ -94,20 +93,9 @@ bool SavedMetadata::fitJpegSegments(OIIO::ImageSpec& spec, std::vector<std::stri
 
 std::vector<unsigned char> SavedMetadata::exifBlock(const OIIO::ImageSpec& spec)
 {
-    std::vector<char> encoded;
-    OIIO::encode_exif(spec, encoded, OIIO::endian::little);
-    try {
-        Exiv2::ExifData exif;
-        Exiv2::ExifParser::decode(exif, reinterpret_cast<const Exiv2::byte*>(encoded.data()), uint32_t(encoded.size()));
-        if (exif.empty())
-            return {};
-        Exiv2::Blob block;
-        Exiv2::ExifParser::encode(block, Exiv2::littleEndian, exif);
-        return block;
-    } catch (const Exiv2::AnyError& error) {
-        qWarning() << "SavedMetadata::exifBlock() - no EXIF written:" << error.what();
-        return {};
-    }
+    std::vector<char> block;
+    OIIO::encode_exif(spec, block, OIIO::endian::little);
+    return std::vector<unsigned char>(block.begin(), block.end());
 }
 
 } // namespace detail

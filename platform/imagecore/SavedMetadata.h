@@ -26,8 +26,8 @@ public:
     // out. False when even the kept tags do not fit.
     static bool fitJpegSegments(OIIO::ImageSpec& spec, std::vector<std::string>& leftOut);
 
-    // The EXIF and GPS tags of `spec` as an EXIF block (a TIFF header and its
-    // directories, as an eXIf chunk holds it); empty when there are none.
+    // The EXIF and GPS tags of `spec` as OpenImageIO encodes them into a
+    // JPEG: a TIFF header and its directories, as an eXIf chunk holds them.
     static std::vector<unsigned char> exifBlock(const OIIO::ImageSpec& spec);
 };
 

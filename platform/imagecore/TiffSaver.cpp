@@ -131,10 +131,17 @@ bool setGpsField(TIFF* tiff, const Exiv2::Exifdatum& datum)
     }
 }
 
+void logExiv2(int, const char* message)
+{
+    qDebug() << kCaller << "Exiv2:" << QString::fromUtf8(message).trimmed();
+}
+
 // The GPS tags of `spec`, typed by Exiv2 from the EXIF block OpenImageIO
 // makes of them.
 Exiv2::ExifData gpsOf(const OIIO::ImageSpec& spec)
 {
+    static const bool logged = (Exiv2::LogMsg::setHandler(logExiv2), true);
+    Q_UNUSED(logged)
     Exiv2::ExifData gps;
     const bool any = std::any_of(spec.extra_attribs.begin(), spec.extra_attribs.end(), [](const OIIO::ParamValue& p) {
         return QString::fromStdString(p.name().string()).startsWith(QLatin1String("GPS:"), Qt::CaseInsensitive);

@@ -583,6 +583,14 @@ TEST_F(ImageFileSave, TagsBeyondAJpegSegmentAreLeftOutWhole)
                 kept += value == tag.second;
             }
             EXPECT_EQ(kept, jpeg ? c.keptInJpeg : c.tags.size());
+            if (QString(save[0]).endsWith(".png")) {
+                // The eXIf chunk holds them all too, past any JPEG bound.
+                const auto chunks = pngChunks(fileBytes(qpath(save[0])));
+                const PngChunk* exif = findChunk(chunks, "eXIf");
+                ASSERT_NE(exif, nullptr);
+                for (const auto& tag : c.tags)
+                    EXPECT_TRUE(exif->data.contains(QByteArray::fromStdString(tag.second))) << tag.first;
+            }
             if (jpeg) {
                 for (const JpegSegment& segment : jpegHeader(fileBytes(qpath(save[0]))))
                     EXPECT_LE(segment.data.size() + 2, 65535) << int(segment.marker);
