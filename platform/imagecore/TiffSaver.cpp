@@ -173,7 +173,9 @@ bool appendGps(const QString& path, const OIIO::ImageSpec& spec, Failure& failur
     TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
     TIFFOpenOptionsSetErrorHandlerExtR(options, collectTiffError, &errors);
     errno = 0;
-    TIFF* tiff = TIFFOpenExt(QFile::encodeName(path).constData(), "r+", options);
+    // The header only ("h"): the main directory, read after the GPS one is
+    // written, is then the one TIFFClose frees, its codec included.
+    TIFF* tiff = TIFFOpenExt(QFile::encodeName(path).constData(), "r+h", options);
     TIFFOpenOptionsFree(options);
     if (!tiff)
         return failure.set(errors);
