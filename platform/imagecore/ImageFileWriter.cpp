@@ -204,12 +204,12 @@ bool ImageFileWriter::write(const std::string& pathOrUrl, const cv::Mat& image, 
     const ExportOptions options = ExportOptions::fromMap(optionMap, path);
     if (options.format == Format::Unknown)
         return fail(path, "unknown image format", "The file name does not end in .jpg, .tif or .png.", failure);
+    if (options.format == Format::Jpeg && std::max(image.cols, image.rows) > kJpegMaxSide)
+        return fail(path, "beyond the JPEG size", "The image is too large for a JPEG file.", failure);
     const ColorProfile profile = targetProfile(options, info);
     const cv::Mat pixels = filePixels(image, options, profile, cms);
     if (pixels.empty())
         return fail(path, "unsupported image type", "The image cannot be stored in that format.", failure);
-    if (options.format == Format::Jpeg && std::max(pixels.cols, pixels.rows) > kJpegMaxSide)
-        return fail(path, "beyond the JPEG size", "The image is too large for a JPEG file.", failure);
     OIIO::ImageSpec spec = fileSpec(pixels, options, profile, info);
     const std::vector<unsigned char> exif =
         options.format == Format::Png ? SavedMetadata::exifBlock(spec) : std::vector<unsigned char>();
