@@ -1,11 +1,16 @@
 #include "FuzzPixelBudget.h"
 
+#include "EmbeddedProfileCheck.h"
+
 #include <OpenImageIO/imageio.h>
 
 #include <algorithm>
 
 bool FuzzPixelBudget::fits(const std::string& path)
 {
+    // What the core's reader does not hand to OpenImageIO is not opened here either.
+    if (!Imagecore::detail::EmbeddedProfileCheck::fileIsSound(path))
+        return true;
     auto input = OIIO::ImageInput::open(path);
     if (!input)
         return true; // the reader fails on it before any allocation

@@ -115,6 +115,42 @@ bool writeImages(const QString& dir)
         && writeImage(d + "/greyalpha.tif", 2, OIIO::TypeDesc::UINT8, false);
 }
 
+// A small camera photo in each format: make, model, date taken, position, a
+// profile, and text tags near and beyond the size of a JPEG segment.
+bool writeSavedPhoto(const std::string& path, size_t descriptionLength, bool twoLongTags)
+{
+    const int width = 12;
+    const int height = 8;
+    OIIO::ImageSpec spec(width, height, 3, OIIO::TypeDesc::UINT8);
+    spec.attribute("Orientation", 6);
+    spec.attribute("Make", "Seed Optics");
+    spec.attribute("Model", "S-1");
+    spec.attribute("Exif:DateTimeOriginal", "2021:05:04 10:11:12");
+    const float latitude[] = {48, 51, 30};
+    spec.attribute("GPS:Latitude", OIIO::TypeDesc(OIIO::TypeDesc::FLOAT, 3), latitude);
+    spec.attribute("GPS:LatitudeRef", "N");
+    spec.attribute("GPS:Altitude", 35.0f);
+    spec.attribute("ImageDescription", std::string(descriptionLength, 'd'));
+    if (twoLongTags) {
+        spec.attribute("Artist", std::string(40000, 'a'));
+        spec.attribute("Copyright", std::string(40000, 'c'));
+    }
+    const QByteArray icc = srgbProfile();
+    spec.attribute("ICCProfile", OIIO::TypeDesc(OIIO::TypeDesc::UINT8, icc.size()), icc.constData());
+    std::vector<uint8_t> samples(size_t(width) * height * 3);
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] = uint8_t((i * 37) & 0xFF);
+    auto out = OIIO::ImageOutput::create(path);
+    return out && out->open(path, spec) && out->write_image(OIIO::TypeDesc::UINT8, samples.data()) && out->close();
+}
+
+bool writeSavedPhotos(const QString& dir)
+{
+    const std::string d = dir.toStdString();
+    return writeSavedPhoto(d + "/camera.jpg", 20, false) && writeSavedPhoto(d + "/camera.png", 20, false)
+        && writeSavedPhoto(d + "/described.tif", 40000, false) && writeSavedPhoto(d + "/tagged.tif", 20, true);
+}
+
 bool writeTextures(const QString& imageDir, const QString& dir)
 {
     return ImageIOManager::generateMipImageTIFFFile(imageDir + "/rgba.png", dir + "/rgba.tx")
@@ -156,10 +192,11 @@ int main(int argc, char** argv)
         return 2;
     }
     const QString out = QString::fromLocal8Bit(argv[1]);
-    for (const char* target : {"preset", "hostrecord", "imagefile", "texturefile", "cloudreply"})
+    for (const char* target : {"preset", "hostrecord", "imagefile", "imagesave", "texturefile", "cloudreply"})
         QDir().mkpath(out + "/" + target);
     const bool ok = writePresets(out + "/preset") && writeHostRecords(out + "/hostrecord")
-        && writeImages(out + "/imagefile") && writeTextures(out + "/imagefile", out + "/texturefile")
+        && writeImages(out + "/imagefile") && writeSavedPhotos(out + "/imagesave")
+        && writeTextures(out + "/imagefile", out + "/texturefile")
         && writeCloudReplies(out + "/cloudreply");
     if (!ok)
         std::fprintf(stderr, "cannot write the seed corpora into %s\n", argv[1]);

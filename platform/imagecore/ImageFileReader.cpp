@@ -1,5 +1,6 @@
 #include "ImageFileReader.h"
 
+#include "EmbeddedProfileCheck.h"
 #include "PixelBudget.h"
 
 #include <QDebug>
@@ -19,6 +20,10 @@ std::unique_ptr<OIIO::ImageInput> openInput(const std::string& path, std::string
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) {
         reason = "no such file";
+        return nullptr;
+    }
+    if (!EmbeddedProfileCheck::fileIsSound(path)) {
+        reason = "its colour profile is damaged";
         return nullptr;
     }
     OIIO::ImageSpec config;

@@ -4,15 +4,17 @@
 #include "ExportOptions.h"
 #include "ImageDepth.h"
 #include "JpegOptimizer.h"
+#include "PngExifChunk.h"
 #include "PngInterlacer.h"
+#include "SaveRefusal.h"
+#include "SavedMetadata.h"
+#include "TiffSaver.h"
 
 #include <OpenImageIO/filesystem.h>
 #include <OpenImageIO/imageio.h>
 #include <QDebug>
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QTemporaryDir>
 #include <QUrl>
 #include <cerrno>
 #include <cstring>
@@ -26,18 +28,8 @@ const char* const kCaller = "ImageIOManager::saveFile() -";
 
 using Format = ExportOptions::Format;
 
-// Metadata that belongs to the old pixels or the old file.
-bool describesOldFile(const std::string& name)
-{
-    const QString key = QString::fromStdString(name).toLower();
-    static const QStringList dropped = {"orientation", "iccprofile", "compression", "planarconfig",
-                                        "exif:pixelxdimension", "exif:pixelydimension", "exif:colorspace"};
-    if (dropped.contains(key) || key.startsWith("thumbnail_") || key.startsWith("iccprofile:"))
-        return true;
-    // Namespaced keys are format- or library-specific, except the metadata
-    // standards every format carries.
-    return key.contains(':') && !key.startsWith("exif:") && !key.startsWith("gps:") && !key.startsWith("iptc:");
-}
+// The longest side libjpeg writes.
+const int kJpegMaxSide = 65500;
 
 ColorProfile targetProfile(const ExportOptions& options, const Zanther::FileInfo& info)
 {
@@ -87,10 +79,7 @@ OIIO::ImageSpec fileSpec(const cv::Mat& pixels, const ExportOptions& options, co
 {
     OIIO::ImageSpec spec(pixels.cols, pixels.rows, pixels.channels(),
                          pixels.depth() == CV_8U ? OIIO::TypeDesc::UINT8 : OIIO::TypeDesc::UINT16);
-    for (const OIIO::ParamValue& attribute : info.spec.extra_attribs) {
-        if (!describesOldFile(attribute.name().string()))
-            spec.extra_attribs.push_back(attribute);
-    }
+    spec.extra_attribs = SavedMetadata::carried(info.spec);
     spec.attribute("Orientation", 1);
     const QByteArray icc = profile.icc();
     spec.attribute("ICCProfile", OIIO::TypeDesc(OIIO::TypeDesc::UINT8, icc.size()), icc.constData());
@@ -115,6 +104,28 @@ OIIO::ImageSpec fileSpec(const cv::Mat& pixels, const ExportOptions& options, co
     return spec;
 }
 
+// The metadata as each format holds it: a JPEG's segments are bounded, a
+// PNG's EXIF goes into its eXIf chunk rather than into private text chunks.
+bool fitMetadata(OIIO::ImageSpec& spec, const ExportOptions& options)
+{
+    if (options.format == Format::Png) {
+        auto& attributes = spec.extra_attribs;
+        attributes.erase(std::remove_if(attributes.begin(), attributes.end(),
+                                        [](const OIIO::ParamValue& p) {
+                                            const QString name = QString::fromStdString(p.name().string()).toLower();
+                                            return name.startsWith("exif:") || name.startsWith("gps:");
+                                        }),
+                         attributes.end());
+    }
+    if (options.format != Format::Jpeg)
+        return true;
+    std::vector<std::string> leftOut;
+    const bool fits = SavedMetadata::fitJpegSegments(spec, leftOut);
+    for (const std::string& name : leftOut)
+        qDebug() << kCaller << "left out of the JPEG, too large for its segment:" << QString::fromStdString(name);
+    return fits;
+}
+
 bool encodeWith(OIIO::ImageOutput* output, const std::string& name, const cv::Mat& pixels,
                 const OIIO::ImageSpec& spec)
 {
@@ -130,58 +141,21 @@ bool encodeWith(OIIO::ImageOutput* output, const std::string& name, const cv::Ma
     return true;
 }
 
-// After its EXIF sub-directory libtiff reads the main directory back, which
-// an output proxy cannot give: a TIFF is written into a file of its own.
-bool encodeTiff(const cv::Mat& pixels, const OIIO::ImageSpec& spec, std::vector<unsigned char>& bytes)
+// A JPEG or PNG encoded in memory, with what only a pass after OpenImageIO
+// can give; empty on failure.
+std::vector<unsigned char> encodeInMemory(const cv::Mat& pixels, const OIIO::ImageSpec& spec,
+                                          const ExportOptions& options, const std::vector<unsigned char>& exif)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("encoded.tif"));
-    if (!dir.isValid() || !encodeWith(OIIO::ImageOutput::create("tiff").get(), path.toStdString(), pixels, spec))
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray read = file.readAll();
-    bytes.assign(read.cbegin(), read.cend());
-    return !bytes.empty();
-}
-
-bool encode(const cv::Mat& pixels, const OIIO::ImageSpec& spec, const ExportOptions& options,
-            std::vector<unsigned char>& bytes)
-{
-    if (options.format == Format::Tiff)
-        return encodeTiff(pixels, spec, bytes);
+    std::vector<unsigned char> bytes;
     OIIO::Filesystem::IOVecOutput proxy(bytes);
-    return encodeWith(OIIO::ImageOutput::create(options.formatName(), &proxy).get(),
-                      std::string("memory.") + options.formatName(), pixels, spec);
-}
-
-// What only a pass after OpenImageIO can give.
-std::vector<unsigned char> finish(std::vector<unsigned char> bytes, const cv::Mat& pixels, const ExportOptions& options)
-{
-    if (options.format == Format::Jpeg && !options.jpegProgressive)
-        return JpegOptimizer::optimize(bytes);
-    if (options.format == Format::Png && options.pngInterlaced)
-        return PngInterlacer::interlace(bytes, pixels, options.pngCompressionLevel);
-    return bytes;
-}
-
-// Why the file system refused the file, in words for the person saving it.
-std::string refusal(int error, const QSaveFile& file)
-{
-    switch (error) {
-    case ENOSPC:
-    case EDQUOT: return "The disk is full.";
-    case EACCES:
-    case EPERM:
-    case EROFS: return "The folder cannot be written.";
-    case ENOENT:
-    case ENOTDIR: return "The folder does not exist.";
-    default: break;
-    }
-    if (QFileInfo(file.fileName()).isDir())
-        return "A folder of that name is in the way.";
-    return "The file cannot be written (" + file.errorString().toStdString() + ").";
+    if (!encodeWith(OIIO::ImageOutput::create(options.formatName(), &proxy).get(),
+                    std::string("memory.") + options.formatName(), pixels, spec))
+        return {};
+    if (options.format == Format::Jpeg)
+        return options.jpegProgressive ? bytes : JpegOptimizer::optimize(bytes);
+    if (options.pngInterlaced)
+        bytes = PngInterlacer::interlace(bytes, pixels, options.pngCompressionLevel);
+    return bytes.empty() ? bytes : PngExifChunk::insert(bytes, exif);
 }
 
 // The bytes replace the file only when all of them were written; errno is
@@ -196,7 +170,7 @@ bool store(const QString& path, const std::vector<unsigned char>& bytes, std::st
     if (ok)
         return true;
     const int error = errno;
-    failure = refusal(error, file);
+    failure = SaveRefusal::sentence(error, path, file.errorString());
     qWarning() << kCaller << "cannot write" << path << ":" << file.errorString() << "-" << std::strerror(error);
     return false;
 }
@@ -230,18 +204,28 @@ bool ImageFileWriter::write(const std::string& pathOrUrl, const cv::Mat& image, 
     const ExportOptions options = ExportOptions::fromMap(optionMap, path);
     if (options.format == Format::Unknown)
         return fail(path, "unknown image format", "The file name does not end in .jpg, .tif or .png.", failure);
+    if (options.format == Format::Jpeg && std::max(image.cols, image.rows) > kJpegMaxSide)
+        return fail(path, "beyond the JPEG size", "The image is too large for a JPEG file.", failure);
     const ColorProfile profile = targetProfile(options, info);
     const cv::Mat pixels = filePixels(image, options, profile, cms);
     if (pixels.empty())
         return fail(path, "unsupported image type", "The image cannot be stored in that format.", failure);
-    std::vector<unsigned char> bytes;
-    if (!encode(pixels, fileSpec(pixels, options, profile, info), options, bytes))
-        return fail(path, "encoding failed", "The image could not be encoded.", failure);
-    bytes = finish(std::move(bytes), pixels, options);
-    if (bytes.empty())
-        return fail(path, "encoding failed", "The image could not be encoded.", failure);
-    if (!store(path, bytes, failure))
-        return false;
+    OIIO::ImageSpec spec = fileSpec(pixels, options, profile, info);
+    const std::vector<unsigned char> exif =
+        options.format == Format::Png ? SavedMetadata::exifBlock(spec) : std::vector<unsigned char>();
+    if (!fitMetadata(spec, options))
+        return fail(path, "metadata beyond the JPEG segments", "The photo's metadata does not fit in a JPEG file.",
+                    failure);
+    if (options.format == Format::Tiff) {
+        if (!TiffSaver::save(path, pixels, spec, failure))
+            return false;
+    } else {
+        const std::vector<unsigned char> bytes = encodeInMemory(pixels, spec, options, exif);
+        if (bytes.empty())
+            return fail(path, "encoding failed", "The image could not be encoded.", failure);
+        if (!store(path, bytes, failure))
+            return false;
+    }
     qDebug() << kCaller << "written" << path << options.formatName() << pixels.cols << "x" << pixels.rows
              << "channels" << pixels.channels() << "bits" << (pixels.depth() == CV_8U ? 8 : 16) << profile.description();
     return true;

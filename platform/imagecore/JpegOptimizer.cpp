@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
+#include <limits>
 #include <new>
 // clang-format off
 #include <jpeglib.h>
@@ -62,66 +63,65 @@ void logJpegError(j_common_ptr codec)
     std::longjmp(reinterpret_cast<JpegErrors*>(codec->err)->jump, 1);
 }
 
-// The encoder's output, written into a vector the caller owns: an error
-// leaves by longjmp with the vector whole, whatever it holds by then.
-struct VectorDestination
+// The encoder's output, written into a buffer that `grow` resizes: an error
+// leaves by longjmp with the buffer whole, whatever it holds by then.
+struct GrowingDestination
 {
     jpeg_destination_mgr manager; // first: libjpeg sees only this
-    std::vector<unsigned char>* bytes;
-    std::size_t limit;
+    const JpegOptimizer::Grow* grow;
+    unsigned char* bytes;
+    std::size_t size;
 };
 
 const std::size_t kFirstOutputChunk = 64 * 1024;
 
-VectorDestination& destinationOf(j_compress_ptr codec)
+GrowingDestination& destinationOf(j_compress_ptr codec)
 {
-    return *reinterpret_cast<VectorDestination*>(codec->dest);
+    return *reinterpret_cast<GrowingDestination*>(codec->dest);
 }
 
-// Grows the vector to `size`; false when the limit or the memory says no.
-bool growTo(VectorDestination& destination, std::size_t size)
+// Grows the buffer to `size`; false when the memory says no.
+bool growTo(GrowingDestination& destination, std::size_t size)
 {
-    if (size > destination.limit)
-        return false;
     try {
-        destination.bytes->resize(size);
+        destination.bytes = (*destination.grow)(size);
     } catch (const std::bad_alloc&) {
         return false;
     }
-    return true;
+    destination.size = size;
+    return destination.bytes != nullptr;
 }
 
 void startOutput(j_compress_ptr codec)
 {
-    VectorDestination& destination = destinationOf(codec);
-    if (!growTo(destination, std::min(kFirstOutputChunk, destination.limit)) || destination.bytes->empty())
+    GrowingDestination& destination = destinationOf(codec);
+    if (!growTo(destination, kFirstOutputChunk))
         ERREXIT1(codec, JERR_OUT_OF_MEMORY, 0);
-    destination.manager.next_output_byte = destination.bytes->data();
-    destination.manager.free_in_buffer = destination.bytes->size();
+    destination.manager.next_output_byte = destination.bytes;
+    destination.manager.free_in_buffer = destination.size;
 }
 
 boolean growOutput(j_compress_ptr codec)
 {
-    VectorDestination& destination = destinationOf(codec);
-    const std::size_t used = destination.bytes->size();
-    const std::size_t wanted = used > destination.limit / 2 ? destination.limit : used * 2;
-    if (wanted <= used || !growTo(destination, wanted))
+    GrowingDestination& destination = destinationOf(codec);
+    const std::size_t used = destination.size;
+    if (used > std::numeric_limits<std::size_t>::max() / 2 || !growTo(destination, used * 2))
         ERREXIT1(codec, JERR_OUT_OF_MEMORY, 1);
-    destination.manager.next_output_byte = destination.bytes->data() + used;
-    destination.manager.free_in_buffer = destination.bytes->size() - used;
+    destination.manager.next_output_byte = destination.bytes + used;
+    destination.manager.free_in_buffer = destination.size - used;
     return TRUE;
 }
 
 void endOutput(j_compress_ptr codec)
 {
-    VectorDestination& destination = destinationOf(codec);
-    destination.bytes->resize(destination.bytes->size() - destination.manager.free_in_buffer);
+    GrowingDestination& destination = destinationOf(codec);
+    destination.size -= destination.manager.free_in_buffer;
 }
 
 // The scan's coefficients written again with optimized Huffman tables into
 // `destination`. Only plain data lives in this frame: libjpeg leaves it by
 // longjmp on errors.
-bool recode(const std::vector<unsigned char>& jpeg, VectorDestination* destination)
+bool recodeInto(const std::vector<unsigned char>& jpeg, GrowingDestination* destination)
 {
     JpegErrors errors;
     jpeg_decompress_struct in;
@@ -156,20 +156,30 @@ size_t JpegOptimizer::metadataEnd(const std::vector<unsigned char>& jpeg)
     return walkMetadata(jpeg, [](size_t, size_t, unsigned char) {});
 }
 
-std::vector<unsigned char> JpegOptimizer::optimize(const std::vector<unsigned char>& jpeg, std::size_t outputLimit)
+std::vector<unsigned char> JpegOptimizer::optimize(const std::vector<unsigned char>& jpeg)
 {
-    std::vector<unsigned char> optimized;
-    VectorDestination destination{{}, &optimized, outputLimit};
+    std::vector<unsigned char> buffer;
+    return optimize(jpeg, buffer);
+}
+
+std::size_t JpegOptimizer::recode(const std::vector<unsigned char>& jpeg, const Grow& grow)
+{
+    GrowingDestination destination{{}, &grow, nullptr, 0};
     destination.manager.init_destination = startOutput;
     destination.manager.empty_output_buffer = growOutput;
     destination.manager.term_destination = endOutput;
-    if (!recode(jpeg, &destination))
-        return {};
+    return recodeInto(jpeg, &destination) ? destination.size : 0;
+}
+
+std::vector<unsigned char> JpegOptimizer::splice(const std::vector<unsigned char>& jpeg, const unsigned char* recoded,
+                                                 std::size_t size)
+{
+    const std::vector<unsigned char> optimized(recoded, recoded + size);
     const size_t scanStart = metadataEnd(optimized);
     std::vector<unsigned char> out{kMarker, kSOI};
-    const size_t metadataStop = walkMetadata(jpeg, [&](size_t at, size_t size, unsigned char marker) {
+    const size_t metadataStop = walkMetadata(jpeg, [&](size_t at, size_t length, unsigned char marker) {
         if (marker != kAPP14)
-            out.insert(out.end(), jpeg.begin() + long(at), jpeg.begin() + long(at + size));
+            out.insert(out.end(), jpeg.begin() + long(at), jpeg.begin() + long(at + length));
     });
     if (scanStart == 0 || metadataStop == 0) {
         qWarning() << "JpegOptimizer::optimize() - malformed JPEG header";

@@ -1,12 +1,17 @@
 #pragma once
 
 // A photo as a camera writes it: stored on its side (orientation 6) with the
-// camera's make, model and date taken, and a camera-style RGB profile (not
-// sRGB); and what tests read back from a saved file with OpenImageIO. Users
-// link OpenImageIO and LittleCMS.
+// camera's make, model, date taken and position, and a camera-style RGB
+// profile (not sRGB); and what tests read back from a saved file with
+// OpenImageIO and with an outside reader, exiftool. Users link OpenImageIO
+// and LittleCMS.
 #include "CameraStyleProfile.h"
 
 #include <OpenImageIO/imageio.h>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 #include <gtest/gtest.h>
 #include <lcms2.h>
 #include <opencv2/core.hpp>
@@ -20,6 +25,10 @@ const char* const kCameraMake = "Zanther Test Optics";
 const char* const kCameraModel = "ZT-6";
 const char* const kCameraDateTaken = "2021:05:04 10:11:12";
 const char* const kCameraProfile = "Camera RGB";
+// Where it was taken: 48 deg 51' 30" N, 2 deg 17' 40" E, 35 m up.
+const double kCameraLatitude = 48 + 51 / 60.0 + 30 / 3600.0;
+const double kCameraLongitude = 2 + 17 / 60.0 + 40 / 3600.0;
+const double kCameraAltitude = 35;
 
 // `upright`: 8-bit RGB as the photo is seen; the format by the extension. A
 // PNG, whose orientation OpenImageIO neither writes nor reads, is stored upright.
@@ -37,6 +46,13 @@ inline bool writeCameraPhoto(const std::string& path, const cv::Mat& upright)
     spec.attribute("Make", kCameraMake);
     spec.attribute("Model", kCameraModel);
     spec.attribute("Exif:DateTimeOriginal", kCameraDateTaken);
+    const float latitude[] = {48, 51, 30}, longitude[] = {2, 17, 40};
+    spec.attribute("GPS:Latitude", OIIO::TypeDesc(OIIO::TypeDesc::FLOAT, 3), latitude);
+    spec.attribute("GPS:LatitudeRef", "N");
+    spec.attribute("GPS:Longitude", OIIO::TypeDesc(OIIO::TypeDesc::FLOAT, 3), longitude);
+    spec.attribute("GPS:LongitudeRef", "E");
+    spec.attribute("GPS:Altitude", float(kCameraAltitude));
+    spec.attribute("GPS:AltitudeRef", 0);
     const QByteArray icc = cameraStyleProfile();
     spec.attribute("ICCProfile", OIIO::TypeDesc(OIIO::TypeDesc::UINT8, icc.size()), icc.constData());
     auto out = OIIO::ImageOutput::create(path);
@@ -129,6 +145,39 @@ inline void expectCameraRecord(const std::string& path, const cv::Mat& upright, 
     EXPECT_EQ(saved.orientation, 1);
     EXPECT_TRUE(showsUpright(saved.pixels, upright));
     EXPECT_EQ(saved.profile, profile);
+}
+
+// The tags of a saved file as exiftool reads them, numbers as numbers
+// ("-n"); empty when it does not run.
+inline QJsonObject exiftoolTags(const std::string& path)
+{
+    QProcess exiftool;
+    exiftool.start(QStringLiteral("exiftool"),
+                   {"-json", "-n", "-Make", "-Model", "-DateTimeOriginal", "-Orientation", "-GPSLatitude",
+                    "-GPSLongitude", "-GPSAltitude", "-ProfileDescription", QString::fromStdString(path)});
+    if (!exiftool.waitForFinished(30000) || exiftool.exitCode() != 0)
+        return {};
+    return QJsonDocument::fromJson(exiftool.readAllStandardOutput()).array().at(0).toObject();
+}
+
+// What an outside reader finds in every file saved from the camera photo:
+// make, model, date taken, position (unless the opened file had none, as a
+// TIFF written by OpenImageIO), orientation 1 and `profile`.
+inline void expectOutsideRecord(const std::string& path, const std::string& profile, bool withPosition = true)
+{
+    SCOPED_TRACE(path);
+    const QJsonObject tags = exiftoolTags(path);
+    ASSERT_FALSE(tags.isEmpty()) << "exiftool (libimage-exiftool-perl) does not read the file";
+    EXPECT_EQ(tags["Make"].toString().toStdString(), kCameraMake);
+    EXPECT_EQ(tags["Model"].toString().toStdString(), kCameraModel);
+    EXPECT_EQ(tags["DateTimeOriginal"].toString().toStdString(), kCameraDateTaken);
+    EXPECT_EQ(tags["Orientation"].toInt(), 1);
+    if (withPosition) {
+        EXPECT_NEAR(tags["GPSLatitude"].toDouble(), kCameraLatitude, 1e-5);
+        EXPECT_NEAR(tags["GPSLongitude"].toDouble(), kCameraLongitude, 1e-5);
+        EXPECT_NEAR(tags["GPSAltitude"].toDouble(), kCameraAltitude, 1e-5);
+    }
+    EXPECT_EQ(tags["ProfileDescription"].toString().toStdString(), profile);
 }
 
 } // namespace zvtest

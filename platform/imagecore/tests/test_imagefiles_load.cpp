@@ -1,6 +1,7 @@
 // Reading image files: a table of real files made from the test photos (JPEG,
 // PNG, 8- and 16-bit TIFF, grey, grey + alpha, palette, alpha, EXIF
-// orientations, embedded ICC profiles) and of files that cannot be read.
+// orientations, embedded ICC profiles) and of files that cannot be read,
+// damaged profiles among them.
 #include "ImageFileTestSupport.h"
 #include "ImageIOManager.h"
 
@@ -9,6 +10,7 @@
 #include <QColorSpace>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 using namespace filetest;
 
@@ -298,4 +300,51 @@ TEST_F(ImageFileLoad, UnreadableFilesFailAndLeaveTheRecord)
     }
     for (const char* name : {"missing.png", "text.png", "empty.jpg", "folder.png"})
         EXPECT_EQ(ImageIOManager::getImageSize(QString::fromStdString(path(name))), QSize(-1, -1)) << name;
+}
+
+// A profile whose text tag claims more than it holds (a copyright record
+// 16 MB long) or whose tag table points past its end, in each format: the
+// file is refused as damaged before OpenImageIO decodes the profile (it would
+// read past its buffer), and the intact profile still opens.
+TEST_F(ImageFileLoad, DamagedProfilesAreRefusedBeforeTheyAreDecoded)
+{
+    const QByteArray intact = ColorProfile::sRGB().icc();
+    const auto tagAt = [&](const char* signature) {
+        const int tags = int(qFromBigEndian<quint32>(intact.constData() + 128));
+        for (int t = 0; t < tags; ++t)
+            if (intact.mid(132 + 12 * t, 4) == signature)
+                return 132 + 12 * t;
+        return -1;
+    };
+    const int copyright = tagAt("cprt");
+    ASSERT_GT(copyright, 0);
+    const int copyrightData = int(qFromBigEndian<quint32>(intact.constData() + copyright + 4));
+    ASSERT_EQ(intact.mid(copyrightData, 4), "mluc");
+    QByteArray longText = intact;
+    qToBigEndian<quint32>(0x01000030, longText.data() + copyrightData + 16 + 4); // the first record's length
+    QByteArray pastTheEnd = intact;
+    qToBigEndian<quint32>(quint32(intact.size()), pastTheEnd.data() + copyright + 4);
+
+    const std::vector<std::pair<const char*, QByteArray>> profiles = {
+        {"intact", intact}, {"text longer than its tag", longText}, {"tag past the end", pastTheEnd}};
+    for (const char* format : {"jpg", "png", "tif"}) {
+        for (const auto& profile : profiles) {
+            SCOPED_TRACE(std::string(format) + " " + profile.first);
+            const std::string file = path("profiled.") + format;
+            // libpng itself refuses a tag table past the profile's end.
+            if (std::string(format) == "png" && profile.second == pastTheEnd)
+                continue;
+            ASSERT_TRUE(writeWithOiio(file, photo8("coffee.png"), [&](OIIO::ImageSpec& s) {
+                s.attribute("ICCProfile", OIIO::TypeDesc(OIIO::TypeDesc::UINT8, profile.second.size()),
+                            profile.second.constData());
+            }));
+            const bool sound = profile.second == intact;
+            cv::Mat image;
+            Zanther::FileInfo info;
+            std::string failure;
+            EXPECT_EQ(ImageIOManager::loadFile(file, image, info, m_cms, failure), sound);
+            EXPECT_EQ(failure, sound ? "" : "the file is damaged or incomplete");
+            EXPECT_EQ(ImageIOManager::getImageSize(QString::fromStdString(file)).isValid(), sound);
+        }
+    }
 }

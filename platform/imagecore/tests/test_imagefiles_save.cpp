@@ -515,10 +515,11 @@ TEST_F(ImageFileSave, UprightWithOrientationOneAndTheOtherMetadata)
     }
 }
 
-// A camera photo (on its side, make, model, date taken, a profile of its
-// own) saved in each format, with each of its encodings, under each colour
-// choice: the file keeps the camera's metadata, stands upright at
-// orientation 1 and holds the chosen profile, "Default" being the photo's.
+// A camera photo (on its side, make, model, date taken, position, a profile
+// of its own) saved in each format, with each of its encodings, under each
+// colour choice: the file keeps the camera's metadata, stands upright at
+// orientation 1 and holds the chosen profile, "Default" being the photo's,
+// read back by OpenImageIO and by an outside reader.
 TEST_F(ImageFileSave, CameraPhotoKeepsItsMetadataUnderEveryFormatAndOption)
 {
     const cv::Mat upright = photo8("chelsea.png");
@@ -552,6 +553,82 @@ TEST_F(ImageFileSave, CameraPhotoKeepsItsMetadataUnderEveryFormatAndOption)
             options["COLOR_SPACE"] = s.space;
             ASSERT_TRUE(save(e.name, image, options));
             zvtest::expectCameraRecord(path(e.name), upright, s.profile.toStdString());
+            zvtest::expectOutsideRecord(path(e.name), s.profile.toStdString());
+        }
+    }
+}
+
+// Text tags that together outgrow a JPEG segment (64 KB), as a description
+// written by a tool that repeats its command line in "Software": the JPEG
+// leaves out, whole, the largest until the rest fits and keeps the camera's
+// record; TIFF and PNG keep all. (The camera's TIFF, written by OpenImageIO,
+// holds no position.)
+TEST_F(ImageFileSave, TagsBeyondAJpegSegmentAreLeftOutWhole)
+{
+    const cv::Mat upright = photo8("chelsea.png");
+    const std::string a33(33000, 'a'), a40(40000, 'a'), b40(40000, 'b');
+    const std::string tool = "oiiotool photo.png --attrib ImageDescription ";
+    const struct
+    {
+        const char* what;
+        std::vector<std::pair<const char*, std::string>> tags;
+        size_t keptInJpeg; // of the tags, how many a JPEG keeps
+    } cases[] = {
+        {"33 000 character description by a tool", {{"ImageDescription", a33}, {"Software", tool + a33}}, 1},
+        {"40 000 character description by a tool", {{"ImageDescription", a40}, {"Software", tool + a40}}, 1},
+        {"40 000 character description alone", {{"ImageDescription", a40}}, 1},
+        {"40 KB artist and copyright", {{"Artist", a40}, {"Copyright", b40}}, 1},
+        {"short description and 40 KB artist", {{"ImageDescription", "cat"}, {"Artist", a40}}, 2},
+    };
+    const char* const saves[][2] = {{"optimized.jpg", "Optimized"}, {"progressive.jpg", "Progressive"},
+                                    {"plain.tif", ""}, {"plain.png", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(zvtest::writeCameraPhoto(path("camera.tif"), upright));
+        {
+            // The camera's file with the tags added.
+            auto in = OIIO::ImageInput::open(path("camera.tif"));
+            ASSERT_TRUE(in);
+            OIIO::ImageSpec spec = in->spec();
+            cv::Mat stored(spec.height, spec.width, CV_8UC3);
+            ASSERT_TRUE(in->read_image(0, 0, 0, 3, OIIO::TypeDesc::UINT8, stored.data));
+            in->close();
+            for (const auto& tag : c.tags)
+                spec.attribute(tag.first, tag.second);
+            auto out = OIIO::ImageOutput::create(path("described.tif"));
+            ASSERT_TRUE(out && out->open(path("described.tif"), spec));
+            ASSERT_TRUE(out->write_image(OIIO::TypeDesc::UINT8, stored.data) && out->close());
+        }
+        cv::Mat image;
+        ASSERT_TRUE(ImageIOManager::loadFile(path("described.tif"), image, m_info, m_cms));
+        for (const auto& save : saves) {
+            SCOPED_TRACE(save[0]);
+            const bool jpeg = QString(save[0]).endsWith(".jpg");
+            std::string failure;
+            const Options options = {{"JPEG_FORMAT", save[1]}};
+            ASSERT_TRUE(ImageIOManager::saveFile(path(save[0]), image, m_info, m_cms, options, failure)) << failure;
+            zvtest::expectCameraRecord(path(save[0]), upright, zvtest::kCameraProfile);
+            zvtest::expectOutsideRecord(path(save[0]), zvtest::kCameraProfile, false);
+            const RawFile raw = readRaw(path(save[0]));
+            size_t kept = 0;
+            for (const auto& tag : c.tags) {
+                const std::string value = raw.spec.get_string_attribute(tag.first);
+                EXPECT_TRUE(value.empty() || value == tag.second) << tag.first << " cut to " << value.size();
+                kept += value == tag.second;
+            }
+            EXPECT_EQ(kept, jpeg ? c.keptInJpeg : c.tags.size());
+            if (QString(save[0]).endsWith(".png")) {
+                // The eXIf chunk holds them all too, past any JPEG bound.
+                const auto chunks = pngChunks(fileBytes(qpath(save[0])));
+                const PngChunk* exif = findChunk(chunks, "eXIf");
+                ASSERT_NE(exif, nullptr);
+                for (const auto& tag : c.tags)
+                    EXPECT_TRUE(exif->data.contains(QByteArray::fromStdString(tag.second))) << tag.first;
+            }
+            if (jpeg) {
+                for (const JpegSegment& segment : jpegHeader(fileBytes(qpath(save[0]))))
+                    EXPECT_LE(segment.data.size() + 2, 65535) << int(segment.marker);
+            }
         }
     }
 }
@@ -590,6 +667,8 @@ TEST_F(ImageFileSave, FailuresWriteNothingAndSayWhy)
         {"no destination", "", image, png, "No file was chosen."},
         {"folder in the way", path("folder.png"), image, png, "A folder of that name is in the way."},
         {"no extension, no format", path("noext"), image, {}, "The file name does not end in .jpg, .tif or .png."},
+        {"wider than a JPEG", path("wide.jpg"), cv::Mat(1, 65501, CV_16UC3, cv::Scalar::all(30000)), {},
+         "The image is too large for a JPEG file."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -614,30 +693,33 @@ TEST_F(ImageFileSave, FileSystemRefusalsAreTheReason)
     if (!PrivateMounts::enter(reason))
         GTEST_SKIP() << reason;
     const cv::Mat image = photo16("coffee.png");
-    const Options jpeg = {{"IMAGE_FORMAT", "JPEG"}};
     const QByteArray old = "the photo saved before";
-    ASSERT_TRUE(PrivateMounts::fullFileSystem(qpath("full"), 256, "photo.jpg", old, reason)) << reason;
-    ASSERT_TRUE(QDir().mkpath(qpath("locked")));
-    ASSERT_TRUE(writeBytes(qpath("locked/photo.jpg"), old));
-    ASSERT_TRUE(PrivateMounts::readOnlyFolder(qpath("locked"), reason)) << reason;
+    for (const char* extension : {"jpg", "tif"}) {
+        const QString full = QString("full-%1").arg(extension), locked = QString("locked-%1").arg(extension);
+        const QString photo = QString("photo.%1").arg(extension);
+        ASSERT_TRUE(PrivateMounts::fullFileSystem(qpath(full), 256, photo, old, reason)) << reason;
+        ASSERT_TRUE(QDir().mkpath(qpath(locked)));
+        ASSERT_TRUE(writeBytes(qpath(locked + "/" + photo), old));
+        ASSERT_TRUE(PrivateMounts::readOnlyFolder(qpath(locked), reason)) << reason;
 
-    const struct
-    {
-        const char* folder;
-        const char* failure;
-    } cases[] = {{"full", "The disk is full."}, {"locked", "The folder cannot be written."}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.folder);
-        for (const char* name : {"photo.jpg", "new.jpg"}) {
-            std::string failure;
-            EXPECT_FALSE(ImageIOManager::saveFile(path(QString("%1/%2").arg(c.folder, name)), image, m_info, m_cms,
-                                                  jpeg, failure));
-            EXPECT_EQ(failure, c.failure) << name;
+        const struct
+        {
+            QString folder;
+            const char* failure;
+        } cases[] = {{full, "The disk is full."}, {locked, "The folder cannot be written."}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.folder.toStdString());
+            for (const QString& name : {photo, QString("new.%1").arg(extension)}) {
+                std::string failure;
+                EXPECT_FALSE(
+                    ImageIOManager::saveFile(path(c.folder + "/" + name), image, m_info, m_cms, Options{}, failure));
+                EXPECT_EQ(failure, c.failure) << name.toStdString();
+            }
+            EXPECT_EQ(fileBytes(qpath(c.folder + "/" + photo)), old);
+            QStringList left = QDir(qpath(c.folder)).entryList(QDir::Files | QDir::Hidden);
+            left.removeAll(".filler");
+            EXPECT_EQ(left, QStringList{photo}) << "no temporary left behind";
+            PrivateMounts::release(qpath(c.folder));
         }
-        EXPECT_EQ(fileBytes(qpath(QString(c.folder) + "/photo.jpg")), old);
-        QStringList left = QDir(qpath(c.folder)).entryList(QDir::Files | QDir::Hidden);
-        left.removeAll(".filler");
-        EXPECT_EQ(left, QStringList{"photo.jpg"}) << "no temporary left behind";
-        PrivateMounts::release(qpath(c.folder));
     }
 }

@@ -1,6 +1,6 @@
-// The "Optimized" re-code of a JPEG: a failure while its output grows ends
-// with no file bytes and no crash; an output within the limit is the same
-// file as one without a limit.
+// The "Optimized" re-code of a JPEG: a failure while its output grows (an
+// allocator that refuses beyond a limit) ends with no file bytes and no
+// crash; an output within the limit is the same file as one without a limit.
 #include "../JpegOptimizer.h"
 #include "ImageFileTestSupport.h"
 
@@ -12,6 +12,35 @@ using Imagecore::detail::JpegOptimizer;
 
 namespace {
 
+// Refuses every allocation beyond `limit` bytes.
+template <typename T>
+struct LimitedAllocator
+{
+    using value_type = T;
+    std::size_t limit;
+
+    explicit LimitedAllocator(std::size_t bytes) : limit(bytes) {}
+    template <typename U>
+    LimitedAllocator(const LimitedAllocator<U>& other) : limit(other.limit)
+    {
+    }
+    T* allocate(std::size_t n)
+    {
+        if (n * sizeof(T) > limit)
+            throw std::bad_alloc();
+        return std::allocator<T>().allocate(n);
+    }
+    void deallocate(T* p, std::size_t n) { std::allocator<T>().deallocate(p, n); }
+    bool operator==(const LimitedAllocator& other) const { return limit == other.limit; }
+    bool operator!=(const LimitedAllocator& other) const { return limit != other.limit; }
+};
+
+std::vector<unsigned char> optimizeWithin(const std::vector<unsigned char>& jpeg, std::size_t limit)
+{
+    std::vector<unsigned char, LimitedAllocator<unsigned char>> buffer{LimitedAllocator<unsigned char>(limit)};
+    return JpegOptimizer::optimize(jpeg, buffer);
+}
+
 std::vector<unsigned char> oiioJpeg(const char* photo)
 {
     QTemporaryDir dir;
@@ -21,7 +50,7 @@ std::vector<unsigned char> oiioJpeg(const char* photo)
     return std::vector<unsigned char>(bytes.begin(), bytes.end());
 }
 
-TEST(JpegOptimizer, OutputLimitReachedWhileGrowingFailsCleanly)
+TEST(JpegOptimizer, AllocationRefusedWhileGrowingFailsCleanly)
 {
     const std::vector<unsigned char> jpeg = oiioJpeg("coffee.png");
     const std::vector<unsigned char> whole = JpegOptimizer::optimize(jpeg);
@@ -31,17 +60,17 @@ TEST(JpegOptimizer, OutputLimitReachedWhileGrowingFailsCleanly)
     // Fails in its first 64 KiB, after one growth, after two.
     for (const size_t limit : {size_t(1000), size_t(100 * 1024), size_t(150 * 1024)}) {
         SCOPED_TRACE(limit);
-        EXPECT_TRUE(JpegOptimizer::optimize(jpeg, limit).empty());
+        EXPECT_TRUE(optimizeWithin(jpeg, limit).empty());
     }
     // The smallest limit that passes gives the file of no limit; one byte less fails.
     size_t fails = 150 * 1024, fits = 2 * jpeg.size();
-    ASSERT_EQ(JpegOptimizer::optimize(jpeg, fits), whole);
+    ASSERT_EQ(optimizeWithin(jpeg, fits), whole);
     while (fits - fails > 1) {
         const size_t middle = fails + (fits - fails) / 2;
-        (JpegOptimizer::optimize(jpeg, middle).empty() ? fails : fits) = middle;
+        (optimizeWithin(jpeg, middle).empty() ? fails : fits) = middle;
     }
-    EXPECT_EQ(JpegOptimizer::optimize(jpeg, fits), whole);
-    EXPECT_TRUE(JpegOptimizer::optimize(jpeg, fits - 1).empty());
+    EXPECT_EQ(optimizeWithin(jpeg, fits), whole);
+    EXPECT_TRUE(optimizeWithin(jpeg, fits - 1).empty());
 }
 
 TEST(JpegOptimizer, MalformedInputGivesNothing)

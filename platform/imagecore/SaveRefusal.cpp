@@ -1,0 +1,28 @@
+#include "SaveRefusal.h"
+
+#include <QFileInfo>
+#include <cerrno>
+
+namespace Imagecore {
+namespace detail {
+
+std::string SaveRefusal::sentence(int error, const QString& path, const QString& detail)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT: return "The disk is full.";
+    case EACCES:
+    case EPERM:
+    case EROFS: return "The folder cannot be written.";
+    case ENOENT:
+    case ENOTDIR: return "The folder does not exist.";
+    case EISDIR: return "A folder of that name is in the way.";
+    default: break;
+    }
+    if (QFileInfo(path).isDir())
+        return "A folder of that name is in the way.";
+    return "The file cannot be written (" + detail.toStdString() + ").";
+}
+
+} // namespace detail
+} // namespace Imagecore

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <string>
+
+namespace Imagecore {
+namespace detail {
+
+// Why the file system refused a saved file, as one sentence for the person
+// saving it ("The disk is full.", "The folder cannot be written.").
+class SaveRefusal
+{
+public:
+    // `error`: errno right after the call that failed; `path`: the
+    // destination; `detail`: the failing call's own words, for the rest.
+    static std::string sentence(int error, const QString& path, const QString& detail);
+};
+
+} // namespace detail
+} // namespace Imagecore
