@@ -218,9 +218,13 @@ bool TiffSaver::save(const QString& destination, const cv::Mat& pixels, const OI
                      std::string& sentence)
 {
     Failure failure;
-    const QString path = createBeside(destination, failure);
+    // A link is followed, as QSaveFile does: the file it names is replaced.
+    const QFileInfo link(destination);
+    const QString target = link.isSymLink() && !link.canonicalFilePath().isEmpty() ? link.canonicalFilePath()
+                                                                                   : destination;
+    const QString path = createBeside(target, failure);
     const bool ok = !path.isEmpty() && encode(path, pixels, spec, failure) && appendGps(path, spec, failure)
-        && syncAndRename(path, destination, failure);
+        && syncAndRename(path, target, failure);
     if (ok)
         return true;
     if (!path.isEmpty())

@@ -284,6 +284,27 @@ TEST_F(ImageFileSave, TiffDepthCompressionAndAlpha)
     }
 }
 
+// A TIFF is written beside its destination and renamed over it: the old
+// file's permissions stay, a link keeps naming the file it named, and no
+// temporary is left.
+TEST_F(ImageFileSave, TiffReplacesTheFileItNames)
+{
+    const cv::Mat image = photo16("coffee.png");
+    ASSERT_TRUE(writeBytes(qpath("old.tif"), "an older photo"));
+    ASSERT_TRUE(QFile::setPermissions(qpath("old.tif"), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    ASSERT_TRUE(QFile::link(qpath("old.tif"), qpath("link.tif")));
+    for (const char* name : {"old.tif", "link.tif", "new.tif"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(save(name, image, {{"IMAGE_FORMAT", "TIFF"}}));
+        EXPECT_EQ(maxDiff(readRaw(path(name)).pixels, image), 0);
+    }
+    EXPECT_TRUE(QFileInfo(qpath("link.tif")).isSymLink());
+    const QFile::Permissions ownerGroupOther = QFile::Permissions(0x7077);
+    EXPECT_EQ(QFile::permissions(qpath("old.tif")) & ownerGroupOther,
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 3);
+}
+
 TEST_F(ImageFileSave, PngDepthCompressionAndInterlace)
 {
     const cv::Mat rgba = withAlphaRamp(fine16("coffee.png"));
