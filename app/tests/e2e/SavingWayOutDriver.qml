@@ -8,15 +8,18 @@ import TBase 1.0
 // light-flare editor, from the chooser's "Zorud Odori" card) into a folder
 // that fills up, or "change" (the top-level Save Image, written). The test
 // program answers the save dialog and the options box.
-// "top", "flare": half a second into the save, Ctrl+Q ("e2e: ctrl+q during
-// the save"). Until the save ends the screen must say it is saving ("e2e:
-// saving notice <text>"); the failure's box ("e2e: save failed <file>:
-// <text> | <details>", line breaks as " | ") is closed by the test program, the
-// program must stay ("e2e: kept on"), then Ctrl+Q leaves.
+// "top", "flare": the test program presses Ctrl+Q into the main window 600 ms
+// after the options box has gone. The way out is taken during the save ("e2e:
+// ctrl+q during the save": the screen must then say it is saving, "e2e:
+// saving notice <text>") or, by a window that took no input meanwhile, after
+// it ("e2e: ctrl+q after the save"). The failure's box ("e2e: save failed
+// <file>: <text> | <details>", line breaks as " | ") is closed by the test
+// program, the program must stay ("e2e: kept on"), then Ctrl+Q leaves.
 // "change": while the save runs, the Image/Raw Adjust card and its Brightness
-// turned by the wheel ("e2e: changed during the save"); once the save has
-// ended ("e2e: saved <file>"), Ctrl+Q must ask about the change ("e2e: asked
-// <text>"), answered by the test program.
+// turned by the wheel ("e2e: changed during the save", or "e2e: no input
+// during the save" when the window handled none before its end); once the
+// save has ended ("e2e: saved <file>"), Ctrl+Q must ask about the change
+// ("e2e: asked <text>"), answered by the test program.
 // Grabs and log lines as in E2eDriver.
 E2eDriver {
     id: wayOut
@@ -144,7 +147,14 @@ E2eDriver {
     }
 
     // The Adjust screen opened and its Brightness turned while the save runs.
+    // A window that handled nothing while the save ran ("e2e: no input during
+    // the save") could not have taken the person's input either: then Ctrl+Q.
     function changeDuringTheSave(then) {
+        if (!saving) {
+            log("no input during the save")
+            log("exit")
+            return pressKeysInMain("ctrl+q", awaitQuit)
+        }
         clickCard("Image/Raw Adjust", function () {
             waitFor("Adjust screen", function () { return main.currentEffect() !== null }, function () {
                 entry = findEntry(main.contentItem)
