@@ -4,11 +4,12 @@ import TBase 1.0
 // Test root of a way out taken while a large photo saves, on the node-editor
 // edition. The welcome box closed, "big.jpg" (6000 x 6000) opened through the
 // open dialog; the file "path.txt" in the picture folder names the save:
-// "top" (the top-level Save Image button) or "flare" (Ctrl+S in the
-// light-flare editor, from the chooser's "Zorud Odori" card) into a folder
-// that fills up, or "change" (the top-level Save Image, written). The test
-// program answers the save dialog and the options box.
-// "top", "flare": the test program presses Ctrl+Q into the main window 600 ms
+// "top" (the top-level Save Image button), "module" (Ctrl+Shift+S on the
+// Image/Raw Adjust screen) or "flare" (Ctrl+S in the light-flare editor,
+// from the chooser's "Zorud Odori" card) into a folder that fills up, or
+// "change" (the top-level Save Image, written). The test program answers the
+// save dialog and the options box.
+// "top", "module", "flare": the test program presses Ctrl+Q into the main window 600 ms
 // after the options box has gone. The way out is taken during the save ("e2e:
 // ctrl+q during the save": the screen must then say it is saving, "e2e:
 // saving notice <text>") or, by a window that took no input meanwhile, after
@@ -146,6 +147,17 @@ E2eDriver {
         })
     }
 
+    // The Adjust screen from the chooser, painted.
+    function openAdjust(then) {
+        clickCard("Image/Raw Adjust", function () {
+            waitFor("Adjust screen", function () { return main.currentEffect() !== null }, function () {
+                entry = findEntry(main.contentItem)
+                waitSettledThen("Adjust painted", function () { grab("adjust", then) },
+                                function () { return inputWidth() === side })
+            })
+        })
+    }
+
     // The Adjust screen opened and its Brightness turned while the save runs.
     // A window that handled nothing while the save ran ("e2e: no input during
     // the save") could not have taken the person's input either: then Ctrl+Q.
@@ -228,6 +240,16 @@ E2eDriver {
             }
             if (path === "change")
                 return topLevelSave("big-Edit.png", false, function () { changeDuringTheSave(askedOnExit) })
+            if (path === "module") {
+                return openAdjust(function () {
+                    findChild(entry, "imageExport").procDone.connect(function () { saving = false })
+                    pressKeysInMain("ctrl+shift+s", function () {
+                        savingFrom(findChild(entry, "tSaveTiffDialog"), true, function () {
+                            leaveDuringTheSave(topLevel.mainActions.actExit, "full/big.tif")
+                        })
+                    })
+                })
+            }
             openFlareEditor(function (actions) {
                 // The editor writes the file in its own handler of OK, which runs first.
                 actions.saveTiffDialog.okClicked.connect(function () { saving = false })

@@ -1,8 +1,9 @@
 // Ways out taken while a 6000 x 6000 photo saves on the node-editor edition
-// "Filter Mosarco". Ctrl+Q half a second into a TIFF save into a full folder
-// (a 5 MB tmpfs, filled, in a private mount namespace), on the top-level
-// screen and in the light-flare editor: the screen says it is saving, the
-// failure's box shows, and the program stays. A change on the Adjust screen
+// "Filter Mosarco". Ctrl+Q 600 ms into a TIFF save into a full folder (a
+// 5 MB tmpfs, filled, in a private mount namespace), on the top-level screen,
+// the Adjust screen and in the light-flare editor: while the way out waits
+// the screen says the program is saving, the failure's box shows, and the
+// program stays. A change on the Adjust screen
 // while the top-level Save Image writes: Ctrl+Q afterwards asks about it.
 // SavingWayOutDriver.qml plays the person inside the program; this side
 // answers the open, save and options dialogs and the boxes with real keys.
@@ -33,7 +34,8 @@ constexpr int side = 6000;
 struct WayOutCase
 {
     const char* name;
-    const char* path; // as SavingWayOutDriver.qml knows it
+    const char* path;       // as SavingWayOutDriver.qml knows it
+    const char* saveDialog; // its title
     QSize window;
 };
 
@@ -120,9 +122,9 @@ QSize pngSize(const QString& file)
 
 } // namespace
 
-// Ctrl+Q half a second into the save: until the save has failed the screen
-// says it is saving; then the failure's box shows, the program stays once it
-// is closed, and Ctrl+Q again leaves.
+// Ctrl+Q 600 ms into the save: taken during it, the way out waits with the
+// notice shown; the failure's box shows, the program stays once it is closed,
+// and Ctrl+Q again leaves.
 TEST_P(FailingSaveWayOut, CtrlQDuringAFailingSaveShowsTheFailureAndStays)
 {
     std::string reason;
@@ -134,7 +136,7 @@ TEST_P(FailingSaveWayOut, CtrlQDuringAFailingSaveShowsTheFailureAndStays)
 
     int typed = 0;
     const ProcessResult result = walk(GetParam().path,
-                                      {{"Save Image", (full + "/big.tif").toStdString()},
+                                      {{GetParam().saveDialog, (full + "/big.tif").toStdString()},
                                        {"TIFF Options", "", {"Return"}},
                                        {"Warning", "", {"Escape"}}},
                                       typed);
@@ -160,9 +162,11 @@ TEST_P(FailingSaveWayOut, CtrlQDuringAFailingSaveShowsTheFailureAndStays)
     RecordProperty("ctrlQAfterOptionsMs", int(ctrlQ.afterOptionsMs));
 }
 
-INSTANTIATE_TEST_SUITE_P(TopLevelAndEditor, FailingSaveWayOut,
-                         ::testing::Values(WayOutCase{"TopLevelSaveImage", "top", QSize(1024, 572)},
-                                           WayOutCase{"LightFlareEditorCtrlS", "flare", QSize(1400, 1100)}),
+INSTANTIATE_TEST_SUITE_P(EveryScreen, FailingSaveWayOut,
+                         ::testing::Values(WayOutCase{"TopLevelSaveImage", "top", "Save Image", QSize(1024, 572)},
+                                           WayOutCase{"AdjustScreenSaveAs", "module", "Save File", QSize(1024, 572)},
+                                           WayOutCase{"LightFlareEditorCtrlS", "flare", "Save Image",
+                                                      QSize(1400, 1100)}),
                          [](const ::testing::TestParamInfo<WayOutCase>& info) { return std::string(info.param.name); });
 
 namespace {
