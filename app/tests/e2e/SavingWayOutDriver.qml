@@ -31,7 +31,6 @@ E2eDriver {
     // The save under way: started once its options box is confirmed, ended
     // when it has told its end.
     property bool saving: false
-    property bool noticeSeen: false
 
     steps: wayOutSteps
     findStart: function () { return findTopLevel() }
@@ -106,12 +105,11 @@ E2eDriver {
         return findShown(top, name)
     }
 
-    // Once per run: the notice that the program is saving, as the screen shows it.
+    // The notice that the program is saving, as the screen shows it.
     function lookForNotice() {
         var notice = shownInWindow("savingNotice")
-        if (noticeSeen || !notice || notice.text !== "Saving the image...")
+        if (!notice || notice.text !== "Saving the image...")
             return
-        noticeSeen = true
         log("saving notice " + notice.text)
         grab("saving-notice", function () {})
     }
@@ -122,19 +120,18 @@ E2eDriver {
     }
 
     // Ctrl+Q pressed into the save by the test program; the way out taken
-    // ("e2e: ctrl+q during the save" while the save runs); then the failure's
-    // box, closed by the test program; the program stays, and Ctrl+Q again
-    // leaves.
+    // ("e2e: ctrl+q during the save" while the save has not told its end:
+    // the notice must show from there); then the failure's box, closed by the
+    // test program; the program stays, and Ctrl+Q again leaves.
     function leaveDuringTheSave(exit, savedName) {
         var taken = function () {
             exit.triggered.disconnect(taken)
             log(saving ? "ctrl+q during the save" : "ctrl+q after the save")
+            if (saving)
+                lookForNotice()
         }
         exit.triggered.connect(taken)
-        waitFor("failure box", function () {
-            lookForNotice()
-            return failureShown()
-        }, function () {
+        waitFor("failure box", failureShown, function () {
             var box = messageBox()
             log("save failed " + savedName + ": " + (box.text + "\n" + box.detailedText).replace(/\n/g, " | "))
             waitSettledThen("kept on", function () {
