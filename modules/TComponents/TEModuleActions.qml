@@ -5,6 +5,7 @@ import TBase 1.0
 import TControls 1.0
 import ZnAppDelegate 1.0
 import "qrc:/TBase/Jsutils.js" as JS
+import "qrc:/TControls/ExportOptions.js" as ExportOptions
 
 // The commands of one effect module's screen, its save sequence and the test
 // for unsaved changes. The screen's state is its undo step and the parameters
@@ -399,37 +400,8 @@ Item {
 
         function saveImage(imageUrl) {
             dlog("saveImage " + imageUrl)
-            var ext = JS.getFileExt(imageUrl)
-            var map = {}
-            if (ext === "JPEG" || ext === "JPG") {
-                map = {
-                    "COLOR_SPACE": tSaveJPegDialog.jpegColorSpace,
-                    "FILE_URL": imageUrl,
-                    "IMAGE_FORMAT": "JPEG",
-                    "JPEG_FORMAT": tSaveJPegDialog.jpegFormatOption,
-                    "JPEG_QUALITY": tSaveJPegDialog.jpegQuality
-                }
-            } else if (ext === "TIFF" || ext === "TIF") {
-                map = {
-                    "COLOR_SPACE": tSaveTiffDialog.tiffColorSpace,
-                    "FILE_URL": imageUrl,
-                    "IMAGE_FORMAT": "TIFF",
-                    "SAVE_ALPHA": tSaveTiffDialog.tiffSaveAlpha,
-                    "TIFF_BITDEPTH": tSaveTiffDialog.tiffBitDepth,
-                    "TIFF_COMPRESSION": tSaveTiffDialog.tiffCompression
-                }
-            } else if (ext === "PNG") {
-                map = {
-                    "COLOR_SPACE": tSavePngDialog.pngColorSpace,
-                    "FILE_URL": imageUrl,
-                    "IMAGE_FORMAT": "PNG",
-                    "PNG_BITDEPTH": tSavePngDialog.pngBitDepth,
-                    "PNG_COMPRESSION": tSavePngDialog.pngCompression,
-                    "PNG_INTERLACE": tSavePngDialog.pngInterlace
-                }
-            }
             imExport.destUrl = imageUrl
-            imExport.metaData = map
+            imExport.metaData = ExportOptions.map(imageUrl, tSaveJPegDialog, tSaveTiffDialog, tSavePngDialog)
             savedState.exportStarted(teffect.undoStepId(), changeText())
             saveOutputPending = true
             saveRunning = true

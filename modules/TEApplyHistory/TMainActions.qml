@@ -7,6 +7,7 @@ import TEImageIO 1.0
 import TEApplyHistory 1.0
 import ZnAppDelegate 1.0
 import "qrc:/TBase/Jsutils.js" as JS
+import "qrc:/TControls/ExportOptions.js" as ExportOptions
 
 // The top-level module's actions, published by the main window as
 // globalActions. Opening and saving only start the import and export effects;
@@ -396,32 +397,9 @@ Item {
             dialog.open(text)
         }
 
-        function optionsMap(imageUrl) {
-            var url = imageUrl.toString()
-            var ext = JS.getFileExt(url)
-            if (ext === "JPEG" || ext === "JPG")
-                return {"FILE_URL": url, "IMAGE_FORMAT": "JPEG",
-                        "COLOR_SPACE": tSaveJPegDialog.jpegColorSpace,
-                        "JPEG_FORMAT": tSaveJPegDialog.jpegFormatOption,
-                        "JPEG_QUALITY": tSaveJPegDialog.jpegQuality}
-            if (ext === "TIFF" || ext === "TIF")
-                return {"FILE_URL": url, "IMAGE_FORMAT": "TIFF",
-                        "COLOR_SPACE": tSaveTiffDialog.tiffColorSpace,
-                        "SAVE_ALPHA": tSaveTiffDialog.tiffSaveAlpha,
-                        "TIFF_BITDEPTH": tSaveTiffDialog.tiffBitDepth,
-                        "TIFF_COMPRESSION": tSaveTiffDialog.tiffCompression}
-            if (ext === "PNG")
-                return {"FILE_URL": url, "IMAGE_FORMAT": "PNG",
-                        "COLOR_SPACE": tSavePngDialog.pngColorSpace,
-                        "PNG_BITDEPTH": tSavePngDialog.pngBitDepth,
-                        "PNG_COMPRESSION": tSavePngDialog.pngCompression,
-                        "PNG_INTERLACE": tSavePngDialog.pngInterlace}
-            return {}
-        }
-
         function saveImage(imageUrl) {
             imExport.destUrl = imageUrl.toString()
-            imExport.metaData = optionsMap(imageUrl)
+            imExport.metaData = ExportOptions.map(imageUrl, tSaveJPegDialog, tSaveTiffDialog, tSavePngDialog)
             imExport.procOutput()
         }
 

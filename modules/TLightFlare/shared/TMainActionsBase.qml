@@ -6,6 +6,7 @@ import TBase 1.0
 import TControls 1.0
 import "qrc:/TBase/QvConfigure.js" as TC
 import "qrc:/TBase/Jsutils.js" as JS
+import "qrc:/TControls/ExportOptions.js" as ExportOptions
 
 // The editors' action set: Save Image with per-format options, the project
 // placeholders, Exit, Preference, and the open and save folders and recent
@@ -78,27 +79,7 @@ Item {
 
     // The export options map for the file's extension; empty for an unknown one.
     function exportOptions(imageUrl) {
-        var ext = JS.getFileExt(imageUrl.toString())
-        var options = {}
-        if (ext === "JPEG" || ext === "JPG") {
-            options = {"IMAGE_FORMAT": "JPEG", "COLOR_SPACE": p.tSaveJPegDialog.jpegColorSpace,
-                       "JPEG_FORMAT": p.tSaveJPegDialog.jpegFormatOption,
-                       "JPEG_QUALITY": p.tSaveJPegDialog.jpegQuality}
-        } else if (ext === "TIFF" || ext === "TIF") {
-            options = {"IMAGE_FORMAT": "TIFF", "COLOR_SPACE": p.tSaveTiffDialog.tiffColorSpace,
-                       "SAVE_ALPHA": p.tSaveTiffDialog.tiffSaveAlpha,
-                       "TIFF_BITDEPTH": p.tSaveTiffDialog.tiffBitDepth,
-                       "TIFF_COMPRESSION": p.tSaveTiffDialog.tiffCompression}
-        } else if (ext === "PNG") {
-            options = {"IMAGE_FORMAT": "PNG", "COLOR_SPACE": p.tSavePngDialog.pngColorSpace,
-                       "PNG_BITDEPTH": p.tSavePngDialog.pngBitDepth,
-                       "PNG_COMPRESSION": p.tSavePngDialog.pngCompression,
-                       "PNG_INTERLACE": p.tSavePngDialog.pngInterlace}
-        } else {
-            return options
-        }
-        options["FILE_URL"] = imageUrl.toString()
-        return options
+        return ExportOptions.map(imageUrl, p.tSaveJPegDialog, p.tSaveTiffDialog, p.tSavePngDialog)
     }
 
     // Writes the root's full-resolution result; a failed write shows the
