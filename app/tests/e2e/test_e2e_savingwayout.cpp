@@ -3,8 +3,8 @@
 // 5 MB tmpfs, filled, in a private mount namespace), on the top-level screen,
 // the Adjust screen and in the light-flare editor: while the way out waits
 // the screen says the program is saving, the failure's box shows, and the
-// program stays. A change on the Adjust screen
-// while the top-level Save Image writes: Ctrl+Q afterwards asks about it.
+// program stays. A change on the Adjust screen while the top-level Save Image
+// writes: Ctrl+Q afterwards asks about it.
 // SavingWayOutDriver.qml plays the person inside the program; this side
 // answers the open, save and options dialogs and the boxes with real keys.
 #include "E2eChecks.h"
@@ -158,7 +158,8 @@ TEST_P(FailingSaveWayOut, CtrlQDuringAFailingSaveShowsTheFailureAndStays)
     EXPECT_EQ(typed, 4) << "the open, save and options dialogs and the failure's box are answered";
     EXPECT_FALSE(written) << "no part of the image is left in the full folder";
     ASSERT_TRUE(ctrlQ.pressed);
-    EXPECT_FALSE(ctrlQ.failureShown) << "Ctrl+Q came " << ctrlQ.afterOptionsMs << " ms after the options box, once the save had failed";
+    EXPECT_FALSE(ctrlQ.failureShown) << "Ctrl+Q came " << ctrlQ.afterOptionsMs
+                                     << " ms after the options box, once the save had failed";
     RecordProperty("ctrlQAfterOptionsMs", int(ctrlQ.afterOptionsMs));
 }
 
