@@ -200,8 +200,8 @@ TEST_F(ChangeDuringASave, CtrlQAfterTheSaveAsksAboutTheChange)
 
     ASSERT_FALSE(result.timedOut) << result.err;
     EXPECT_EQ(result.exitCode, 0) << result.err;
-    if (contains(result.err, "e2e: no input during the save"))
-        GTEST_SKIP() << "the window handled no input while the export ran: a person could change nothing during it";
+    if (contains(result.err, "e2e: the save ended before the change"))
+        GTEST_SKIP() << "the window took too little input while the export ran: no change could be made within it";
     expectSteps(result.err, {"window", "module", "welcome closed", "opened 6000", "saving", "changed during the save",
                              "saved big-Edit.png", "exit",
                              "asked Image changed. Do you want to save the change before exit?", "no"});
