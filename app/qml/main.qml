@@ -268,6 +268,26 @@ ApplicationWindow {
         property bool showWelcomeCloud: true
     }
 
+    // Shown while a way out (exit, close, open) waits for a running save.
+    Text {
+        objectName: "savingNotice"
+        z: 200
+        anchors.centerIn: parent
+        visible: !!globalActions && globalActions.wayOutHeld
+        text: qsTr("Saving the image...")
+        color: TC.colorText
+        font.pixelSize: Math.round(fontSizeStd * 1.5)
+
+        Rectangle {
+            z: -1
+            anchors.fill: parent
+            anchors.margins: -Math.round(fontSizeStd * 1.5)
+            color: TC.colorPanel
+            border.color: TC.colorImageBorder
+            radius: 4
+        }
+    }
+
     Item {
         id: _keyHandler
         focus: true

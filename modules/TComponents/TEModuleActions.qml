@@ -5,18 +5,22 @@ import TBase 1.0
 import TControls 1.0
 import ZnAppDelegate 1.0
 import "qrc:/TBase/Jsutils.js" as JS
+import "qrc:/TControls/ExportOptions.js" as ExportOptions
 
 // The commands of one effect module's screen, its save sequence and the test
 // for unsaved changes. The screen's state is its undo step and the parameters
 // shown over it when they differ from the step's (a wheel or key change
 // records no step); unsaved is a state other than the one last saved, or than
 // the photo's first step as opened. Changes count as saved only once the
-// export of a confirmed save has succeeded. An exit attempt (Yes to the exit
-// warning) ends with its export or when the user drops out of the save
-// dialogs; the exit flags are reset then, but never while the output of a
-// host-mode Apply is still awaited. A save runs from the render of its output
-// to the end of its export (saveRunning, then saveEnded); Cancel taken
-// meanwhile waits for it through the main actions.
+// export of a confirmed save (a Save As, a Ctrl+S re-save) has succeeded,
+// and mark the state as it was when that save started; a top-level Save
+// Image marks the state it took (currentState) through markSaved. An exit
+// attempt (Yes to the exit warning) ends with its export or when the user
+// drops out of the save dialogs; the exit flags are reset then, but never
+// while the output of a host-mode Apply is still awaited. A save runs from
+// the render of its output to the end of its export (saveRunning, then
+// saveEnded); Cancel taken meanwhile waits for it through the main actions,
+// which may give up on a save that never ends (abandonSave).
 Item {
     id: _actions
 
@@ -268,14 +272,15 @@ Item {
     }
 
     function shouldShowExitWarning() {
-        var result = !!teffect && teffect.hasUndoHistory() && undoHistorySinceLastSave() && imageLoaded()
+        var result = !!teffect && teffect.hasUndoHistory() && hasChangeSinceSave() && imageLoaded()
         dlog("shouldShowExitWarning " + result)
         return result
     }
 
-    function undoHistorySinceLastSave() {
+    // Whether the screen's state differs from the one last saved or opened.
+    function hasChangeSinceSave() {
         var result = savedState.differs(teffect.undoStepId(), p.changeText())
-        dlog("undoHistorySinceLastSave " + teffect.undoStepId() + " saved " + savedState.savedStep + ": " + result)
+        dlog("hasChangeSinceSave " + teffect.undoStepId() + " saved " + savedState.savedStep + ": " + result)
         return result
     }
 
@@ -287,10 +292,15 @@ Item {
         return !(size.height === 0 || size.height === -1 || size.width === 0 || size.width === -1)
     }
 
-    // The screen's state counts as saved.
-    function updateNumUndosAtLastSave() {
-        dlog("updateNumUndosAtLastSave " + teffect.undoStepId())
-        savedState.mark(teffect.undoStepId(), p.changeText())
+    // The screen's state now: its undo step and the settings shown over it.
+    function currentState() {
+        return {"step": teffect.undoStepId(), "settings": p.changeText()}
+    }
+
+    // A state that another save wrote (currentState() as it started) counts as saved.
+    function markSaved(state) {
+        dlog("markSaved " + state.step)
+        savedState.mark(state.step, state.settings)
     }
 
     // A newly opened image: its first undo step counts as saved.
@@ -318,6 +328,15 @@ Item {
             return
         p.saveRunning = false
         _actions.saveEnded(false)
+    }
+
+    // The save under way will never report (the main actions gave up
+    // waiting): it ends failed, and a late report counts for nothing.
+    function abandonSave() {
+        dlog("abandonSave")
+        p.saveOutputPending = false
+        p.saveRunning = false
+        savedState.forgetExports()
     }
 
     // The frame: the export has ended. A success makes the confirmed save count.
@@ -375,44 +394,15 @@ Item {
         function confirmOptions() {
             dlog("confirmOptions " + saveFilePath)
             saveImage(saveFilePath)
-            savedState.exportStarted(teffect.undoStepId(), changeText())
             globalActions.onExitSaveImageDialogDetermineNextProgramState()
         }
 
 
         function saveImage(imageUrl) {
             dlog("saveImage " + imageUrl)
-            var ext = JS.getFileExt(imageUrl)
-            var map = {}
-            if (ext === "JPEG" || ext === "JPG") {
-                map = {
-                    "COLOR_SPACE": tSaveJPegDialog.jpegColorSpace,
-                    "FILE_URL": imageUrl,
-                    "IMAGE_FORMAT": "JPEG",
-                    "JPEG_FORMAT": tSaveJPegDialog.jpegFormatOption,
-                    "JPEG_QUALITY": tSaveJPegDialog.jpegQuality
-                }
-            } else if (ext === "TIFF" || ext === "TIF") {
-                map = {
-                    "COLOR_SPACE": tSaveTiffDialog.tiffColorSpace,
-                    "FILE_URL": imageUrl,
-                    "IMAGE_FORMAT": "TIFF",
-                    "SAVE_ALPHA": tSaveTiffDialog.tiffSaveAlpha,
-                    "TIFF_BITDEPTH": tSaveTiffDialog.tiffBitDepth,
-                    "TIFF_COMPRESSION": tSaveTiffDialog.tiffCompression
-                }
-            } else if (ext === "PNG") {
-                map = {
-                    "COLOR_SPACE": tSavePngDialog.pngColorSpace,
-                    "FILE_URL": imageUrl,
-                    "IMAGE_FORMAT": "PNG",
-                    "PNG_BITDEPTH": tSavePngDialog.pngBitDepth,
-                    "PNG_COMPRESSION": tSavePngDialog.pngCompression,
-                    "PNG_INTERLACE": tSavePngDialog.pngInterlace
-                }
-            }
             imExport.destUrl = imageUrl
-            imExport.metaData = map
+            imExport.metaData = ExportOptions.map(imageUrl, tSaveJPegDialog, tSaveTiffDialog, tSavePngDialog)
+            savedState.exportStarted(teffect.undoStepId(), changeText())
             saveOutputPending = true
             saveRunning = true
             teffect.procOutput()

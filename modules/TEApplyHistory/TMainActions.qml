@@ -7,17 +7,21 @@ import TEImageIO 1.0
 import TEApplyHistory 1.0
 import ZnAppDelegate 1.0
 import "qrc:/TBase/Jsutils.js" as JS
+import "qrc:/TControls/ExportOptions.js" as ExportOptions
 
 // The top-level module's actions, published by the main window as
 // globalActions. Opening and saving only start the import and export effects;
 // both run on the image server and report through them.
 //
-// A save counts as saved (the loaded module's state is recorded) only once
-// the export reports success, and openImageSuccessful is emitted only after an
-// image was opened: the masking panel clears the user's mask on it. The reason
-// of a warning (tMessageDialog._which) is cleared once its dialog is answered:
-// on Cancel, and after the confirmed save has continued the interrupted
-// request, so an old reason never reopens the open dialog.
+// A save counts as saved only once the export reports success; it marks the
+// state it wrote: the applied result and the loaded module's state as they
+// were when it started. A module's own successful save writes what its
+// screen shows over the applied result, which then counts as saved too.
+// openImageSuccessful is emitted only after an image was opened: the masking
+// panel clears the user's mask on it. The reason of a warning
+// (tMessageDialog._which) is cleared once its dialog is answered: on Cancel,
+// and after the confirmed save has continued the interrupted request, so an
+// old reason never reopens the open dialog.
 //
 // Unsaved work, standalone only, is the loaded screen's own change (its own
 // save asks and saves it) or else an applied result that Save Image has not
@@ -25,8 +29,13 @@ import "qrc:/TBase/Jsutils.js" as JS
 // asked for goes on with the interrupted request only once it succeeded.
 //
 // A way out taken while a save runs (leaving the program or the screen,
-// opening another image) waits for the save and is taken again once it has
-// succeeded; after a failure the program stays with the failure's box.
+// opening another image) waits for the save, Save Image's or the loaded
+// screen's own (an editor's included), and is taken again once it has
+// succeeded; an open then asks again if the screen changed meanwhile. After a
+// failure the program stays with the failure's box, and a way out taken while
+// that box is up is dropped too: input that a save held back arrives then.
+// A save that never reports holds a way out for saveReportBound at most: it
+// then counts as failed, and the box says so.
 Item {
     id: _top
 
@@ -40,6 +49,9 @@ Item {
     readonly property bool isStandalone: tAppDelegate.editorMode === ZnAppDelegate.Standalone
     // The step is the history's current entry; the screen shows no settings of its own.
     readonly property bool historyUnsaved: !!imHistory && savedEntry.differs(imHistory.currentEntryId, "")
+    // A way out waits for a running save; the main window says the program is saving.
+    readonly property bool wayOutHeld: p.wayOutAfterSave !== null
+    property int saveReportBound: 120000
 
     // The dialogs, reachable so that a test can inspect and confirm them.
     readonly property alias fileDialog: fdialg
@@ -206,13 +218,18 @@ Item {
         return currentModule && currentModule.actions ? currentModule.actions : null
     }
 
+    // The loaded editor's (light flare, node editor) actions, or null.
+    function editorActions() {
+        return currentModule && currentModule.editorActions ? currentModule.editorActions : null
+    }
+
     // The loaded screen's own save when the screen has an unsaved change of
     // its own, else null: a frame module's Save As, an editor's Save Image.
     function ownSaveAction() {
         var actions = moduleActions()
         if (actions)
             return actions.shouldShowExitWarning() ? actions.actSaveAs : null
-        var editor = currentModule ? currentModule.editorActions : undefined
+        var editor = editorActions()
         return editor && editor.hasUnsavedChange() ? editor.actSaveImage : null
     }
 
@@ -260,10 +277,19 @@ Item {
     // the module as they were.
     function newProject(imageUrl) {
         dlog("newProject")
-        if (waitsForSave(function () { _top.newProject(imageUrl) }))
+        if (waitsForSave(function () { _top.openAfterSave(imageUrl) }))
             return
         imImport.srcUrl = imageUrl
         imImport.procOutput(p.openTag)
+    }
+
+    // An open held for a save: a change made since asks first.
+    function openAfterSave(imageUrl) {
+        dlog("openAfterSave")
+        if (wantsSave())
+            tMessageDialog.dragDropImageChanged(imageUrl)
+        else
+            newProject(imageUrl)
     }
 
     function quitApp() {
@@ -279,17 +305,25 @@ Item {
     // Whether a save is under way: Save Image's or the loaded screen's own.
     function saveRunning() {
         var actions = moduleActions()
+        var editor = editorActions()
         return savedEntry.exporting.length > 0 || (!!actions && !!actions.saveRunning)
+                || (!!editor && !!editor.saveRunning)
     }
 
     // While a save runs the way out is kept (the last one taken) for the
-    // save's end; true then.
+    // save's end; while a save's failure is shown it is dropped. True in
+    // both cases: the caller goes no further.
     function waitsForSave(wayOut) {
-        if (!saveRunning())
-            return false
-        dlog("waitsForSave")
-        p.wayOutAfterSave = wayOut
-        return true
+        if (saveRunning()) {
+            dlog("waitsForSave")
+            p.wayOutAfterSave = wayOut
+            return true
+        }
+        if (tMessageDialog.visible && tMessageDialog._which === "cannotSaveFile") {
+            dlog("way out dropped: a save's failure is shown")
+            return true
+        }
+        return false
     }
 
     // Continues the request that the unsaved-changes warning interrupted, then
@@ -336,6 +370,8 @@ Item {
 
         property url saveFileUrl
         property var wayOutAfterSave: null
+        // The applied result as the loaded module's own save started.
+        property var moduleSaveEntry
         readonly property var saveFilters: ["JPEG Images (*.jpg *.jpeg)", "TIFF Images (*.tif *.tiff)",
                                             "PNG Images (*.png)"]
 
@@ -361,38 +397,21 @@ Item {
             dialog.open(text)
         }
 
-        function optionsMap(imageUrl) {
-            var url = imageUrl.toString()
-            var ext = JS.getFileExt(url)
-            if (ext === "JPEG" || ext === "JPG")
-                return {"FILE_URL": url, "IMAGE_FORMAT": "JPEG",
-                        "COLOR_SPACE": tSaveJPegDialog.jpegColorSpace,
-                        "JPEG_FORMAT": tSaveJPegDialog.jpegFormatOption,
-                        "JPEG_QUALITY": tSaveJPegDialog.jpegQuality}
-            if (ext === "TIFF" || ext === "TIF")
-                return {"FILE_URL": url, "IMAGE_FORMAT": "TIFF",
-                        "COLOR_SPACE": tSaveTiffDialog.tiffColorSpace,
-                        "SAVE_ALPHA": tSaveTiffDialog.tiffSaveAlpha,
-                        "TIFF_BITDEPTH": tSaveTiffDialog.tiffBitDepth,
-                        "TIFF_COMPRESSION": tSaveTiffDialog.tiffCompression}
-            if (ext === "PNG")
-                return {"FILE_URL": url, "IMAGE_FORMAT": "PNG",
-                        "COLOR_SPACE": tSavePngDialog.pngColorSpace,
-                        "PNG_BITDEPTH": tSavePngDialog.pngBitDepth,
-                        "PNG_COMPRESSION": tSavePngDialog.pngCompression,
-                        "PNG_INTERLACE": tSavePngDialog.pngInterlace}
-            return {}
-        }
-
         function saveImage(imageUrl) {
             imExport.destUrl = imageUrl.toString()
-            imExport.metaData = optionsMap(imageUrl)
+            imExport.metaData = ExportOptions.map(imageUrl, tSaveJPegDialog, tSaveTiffDialog, tSavePngDialog)
             imExport.procOutput()
         }
 
+        // The export writes the applied result and the loaded module's state as they are now.
         function optionsConfirmed() {
             p.saveImage(p.saveFileUrl)
-            savedEntry.exportStarted(_top.imHistory.currentEntryId, "")
+            var actions = _top.moduleActions()
+            var state = actions ? actions.currentState() : null
+            savedEntry.exportStarted(_top.imHistory.currentEntryId, "", state ? function () {
+                if (_top.moduleActions() === actions)
+                    actions.markSaved(state)
+            } : null)
         }
 
         // At the next turn, once the save's own handlers have run: the way
@@ -410,13 +429,28 @@ Item {
                 wayOut()
         }
 
+        // No report came within the bound: the saves under way count as
+        // failed and the way out is dropped with the failure's box.
+        function saveNeverReported() {
+            _top.dlog("saveNeverReported")
+            var actions = _top.moduleActions()
+            if (actions && actions.saveRunning)
+                actions.abandonSave()
+            savedEntry.forgetExports()
+            wayOutAfterSave = null
+            _top.askedSaveDropped()
+            tMessageDialog.cannotSaveFile(qsTr("The save did not end within %1 s.")
+                                          .arg(Math.ceil(_top.saveReportBound / 1000)))
+        }
+
         function forgetOpenRequest() {
             var which = tMessageDialog._which
             if (which === "imageChanged" || which === "dragDropImageChanged")
                 tMessageDialog._which = ""
         }
 
-        // The entry the last successful Save Image wrote; the opened image counts as saved.
+        // The entry the last successful save wrote (Save Image's or the loaded
+        // module's own); the opened image counts as saved.
         TSavedState {
             id: savedEntry
         }
@@ -464,9 +498,6 @@ Item {
                     tMessageDialog.cannotSaveFile(msg)
                     return
                 }
-                var actions = _top.moduleActions()
-                if (actions)
-                    actions.updateNumUndosAtLastSave()
                 _top.askedSaveSucceeded()
             }
         }
@@ -483,9 +514,33 @@ Item {
             target: _top.moduleActions()
             ignoreUnknownSignals: true
 
+            function onSaveRunningChanged() {
+                if (target.saveRunning && _top.imHistory)
+                    p.moduleSaveEntry = _top.imHistory.currentEntryId
+            }
+
+            function onSaveEnded(isSuccess) {
+                var entry = p.moduleSaveEntry
+                p.moduleSaveEntry = undefined
+                if (isSuccess && entry !== undefined)
+                    savedEntry.mark(entry, "")
+                p.saveEnded(isSuccess)
+            }
+        }
+
+        Connections {
+            target: _top.editorActions()
+            ignoreUnknownSignals: true
+
             function onSaveEnded(isSuccess) {
                 p.saveEnded(isSuccess)
             }
+        }
+
+        Timer {
+            interval: _top.saveReportBound
+            running: _top.wayOutHeld
+            onTriggered: p.saveNeverReported()
         }
 
         Connections {

@@ -67,7 +67,7 @@ Item {
         releasePanels()
         root.removeAllChildren()
         root.blockAndUpdateFbo()
-        tMainActions.markSaved()
+        tMainActions.markOpened()
         if (!aShowEffects.checked)
             aShowEffects.trigger()
     }

@@ -11,8 +11,11 @@ TMainActionsBase {
     property alias actNewProject: aNewProject
 
     // True when the image was taken: the tree emptied first, then the image
-    // set as the server's source.
+    // set as the server's source. Taken while a save runs, it waits for the
+    // save (false then).
     function newProject(imageUrl) {
+        if (globalActions.waitsForSave(function () { top.newProject(imageUrl) }))
+            return false
         var size = TUtils.getUrlImageSize(imageUrl)
         console.log("open image: " + imageUrl, size.width, size.height)
         if (!(size.width > 0 && size.height > 0))
@@ -20,7 +23,7 @@ TMainActionsBase {
         procServer.tnodeModel.clear()
         procServer.imageList.imageUrl = imageUrl
         recentFilesModel.push(imageUrl)
-        markSaved()
+        markOpened()
         return true
     }
 
@@ -34,7 +37,11 @@ TMainActionsBase {
         text: "&Open Image..."
         shortcut: qsTr("Ctrl+O")
         iconSource: "qrc:/TControls/icons/center-white.png"
-        onTriggered: top.openFileDialog(qsTr("Open an Image"), true, ["Image files (*.jpg *.png *.tif)"],
-                                        top.settings.openPath, false)
+        onTriggered: {
+            if (globalActions.waitsForSave(function () { aNewProject.trigger() }))
+                return
+            top.openFileDialog(qsTr("Open an Image"), true, ["Image files (*.jpg *.png *.tif)"],
+                               top.settings.openPath, false)
+        }
     }
 }

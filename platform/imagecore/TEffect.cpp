@@ -482,7 +482,11 @@ void TEffect::procOutput(const QString& tag)
 
 void TEffect::clearProcQueue()
 {
-    setPendingRequests(m_pendingRequests - TImpRequestQueue::instance().clear(uid()));
+    TImpRequestQueue& queue = TImpRequestQueue::instance();
+    const QStringList outputs = queue.removeKind(uid(), TImpRequest::Output);
+    for (const QString& tag : outputs)
+        reportUnrun(TImpRequest::Output, tag, QStringLiteral("The image changed before it was rendered."));
+    setPendingRequests(m_pendingRequests - int(outputs.size()) - queue.clear(uid()));
     // A running preset request rendered the old input: its reply is not wanted.
     m_heldPresets.clear();
     m_presetSerials.clear();
@@ -540,12 +544,23 @@ bool TEffect::submit(const TEffectRequest& request)
 
 void TEffect::enqueue(int kind, const QString& tag, bool forceRedraw)
 {
-    if (Imagecore::isShutDown())
+    const QString stopped = QStringLiteral("The image server has stopped.");
+    if (Imagecore::isShutDown()) {
+        reportUnrun(kind, tag, stopped);
         return;
+    }
     const bool preview = kind == TImpRequest::Preview;
     TEffectRequest request = makeRequest(kind, tag, stateData(), preview ? previewDecimation() : 1);
     request.forceRedraw = forceRedraw;
-    submit(request);
+    if (!submit(request))
+        reportUnrun(kind, tag, stopped);
+}
+
+void TEffect::reportUnrun(int kind, const QString& tag, const QString& why)
+{
+    if (kind != TImpRequest::Output)
+        return;
+    QMetaObject::invokeMethod(this, [this, tag, why] { emit procDone(tag, false, why); }, Qt::QueuedConnection);
 }
 
 void TEffect::previewForThumbnailViews()

@@ -40,6 +40,20 @@ int TImpRequestQueue::clear(uint owner)
     return dropped;
 }
 
+QStringList TImpRequestQueue::removeKind(uint owner, TImpRequest::Kind kind)
+{
+    QMutexLocker lock(&m_mutex);
+    QStringList tags;
+    const auto end = std::remove_if(m_requests.begin(), m_requests.end(), [&](const TImpRequest& r) {
+        if (r.owner != owner || r.kind != kind)
+            return false;
+        tags << r.tag;
+        return true;
+    });
+    m_requests.erase(end, m_requests.end());
+    return tags;
+}
+
 int TImpRequestQueue::remove(uint owner, TImpRequest::Kind kind, const QString& tag)
 {
     QMutexLocker lock(&m_mutex);

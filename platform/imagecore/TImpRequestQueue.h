@@ -2,6 +2,7 @@
 
 #include <QMutex>
 #include <QString>
+#include <QStringList>
 #include <deque>
 #include <functional>
 
@@ -37,6 +38,8 @@ public:
     int enqueue(TImpRequest request);
     // Drops the owner's queued requests; returns how many.
     int clear(uint owner);
+    // Drops the owner's queued requests of this kind; returns their tags, oldest first.
+    QStringList removeKind(uint owner, TImpRequest::Kind kind);
     // Drops the owner's queued requests of this kind and tag; returns how many.
     int remove(uint owner, TImpRequest::Kind kind, const QString& tag);
     int size() const;

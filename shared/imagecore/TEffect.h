@@ -27,7 +27,10 @@ class TEffectRequest;
 //   postProcUpdate: a new "output" from the worker becomes output (only an
 //   image the worker has not handed over before, so a stale update never
 //   undoes a later setOutput), then procDone(tag, ok, msg) follows, msg being
-//   the update "errorMessage". Dropped requests send nothing.
+//   the update "errorMessage". Dropped previews and presets send nothing; an
+//   output that never runs (dropped by clearProcQueue, refused by a stopped
+//   server) ends failed all the same, procDone at the next turn, so a save
+//   waiting for it always hears.
 // - Previews carry the tag "PREVIEW". Preview decimation for a W x H input is
 //   max(1, floor(min(W / 1620, H / 1000))); outputs run at 1.
 // - An input without uid (0) gets a new one for the requests, so two
@@ -207,7 +210,8 @@ public:
 public slots:
     virtual void procPreview(bool flag = false);
     virtual void procOutput(const QString& tag = QString());
-    // Drops queued previews, outputs and preset requests (held ones too).
+    // Drops queued previews, outputs and preset requests (held ones too);
+    // each dropped output ends failed.
     virtual void clearProcQueue();
     void setUndoPoint();
     void clearUndoHistory();
@@ -306,6 +310,8 @@ private:
     // Worker snapshots of a preset's "_children_" (empty for none).
     static QVariantList presetTreeSnapshots(const QVariantList& children);
     void enqueue(int kind, const QString& tag, bool forceRedraw);
+    // An output request that will never run: procDone(tag, false, why) at the next turn.
+    void reportUnrun(int kind, const QString& tag, const QString& why);
     void enqueuePreset(const QString& puid, const QVariantMap& params);
     // Takes the preset request of puid off the server queue; false when none waits there.
     bool withdrawQueuedPreset(const QString& puid);

@@ -16,8 +16,9 @@
 // before them (no details of the failures). A second run saves a large photo
 // six times in a row (SavingMemoryDriver.qml): no save keeps a copy of it. A
 // third and a fourth press Escape while the Save As of a large photo renders
-// (LeaveWhileSavingDriver.qml): the program waits for the save, then ends,
-// or shows the failure of a save into a read-only folder and stays.
+// (LeaveWhileSavingDriver.qml): the program says it is saving and waits for
+// the save, then ends, or shows the failure of a save into a read-only folder
+// and stays.
 #include "ProgramEnvironment.h"
 #include "E2eChecks.h"
 #include "FileDialogTyper.h"
@@ -305,8 +306,9 @@ TEST_F(Saving, SixSaveAsOfALargePhotoKeepNoCopyOfIt)
 }
 
 // Escape, the painterly screen's Exit, while the Save As of a 6000 x 6000
-// photo still waits for its render: the program ends only once the save has
-// ended and told its end, and the file it wrote is whole.
+// photo still waits for its render: the screen says the program is saving,
+// the program ends only once the save has ended and told its end, and the
+// file it wrote is whole.
 TEST_F(Saving, EscapeWhileALargePhotoSavesWaitsForTheSave)
 {
     const cv::Mat big = writeBigPhoto();
@@ -319,7 +321,7 @@ TEST_F(Saving, EscapeWhileALargePhotoSavesWaitsForTheSave)
     ASSERT_FALSE(result.timedOut) << result.err;
     EXPECT_EQ(result.exitCode, 0) << result.err;
     expectSteps(result.err, {"window", "module", "welcome closed", "held", "escape during the render",
-                             "saved big-Edit.jpg"});
+                             "saving notice Saving the image...", "saved big-Edit.jpg"});
     EXPECT_EQ(typed, 3) << "every dialog and box is answered";
     const cv::Mat written = readColour(saved);
     ASSERT_FALSE(written.empty()) << "no whole file\n" << result.err;
@@ -351,7 +353,7 @@ TEST_F(Saving, EscapeWhileALargePhotoSavesIntoALockedFolderShowsTheFailure)
 
     ASSERT_FALSE(result.timedOut) << result.err;
     EXPECT_EQ(result.exitCode, 0) << result.err;
-    expectSteps(result.err, {"held", "escape during the render",
+    expectSteps(result.err, {"held", "escape during the render", "saving notice Saving the image...",
                              "save failed locked/big-Edit.jpg: This is usually due to corrupted image or the image "
                              "format is not supported by this program | The folder cannot be written.",
                              "kept on"});

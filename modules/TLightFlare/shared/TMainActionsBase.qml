@@ -6,6 +6,7 @@ import TBase 1.0
 import TControls 1.0
 import "qrc:/TBase/QvConfigure.js" as TC
 import "qrc:/TBase/Jsutils.js" as JS
+import "qrc:/TControls/ExportOptions.js" as ExportOptions
 
 // The editors' action set: Save Image with per-format options, the project
 // placeholders, Exit, Preference, and the open and save folders and recent
@@ -14,8 +15,9 @@ import "qrc:/TBase/Jsutils.js" as JS
 // `fileDialogLogName` names the file dialog in the save log lines.
 // acceptOpen(fileUrl) takes a file accepted in open mode without isProject.
 // The editor's work is unsaved while root's tree differs from the one last
-// marked (opened, or written by Save Image); Exit leaves through the
-// top-level actions, which ask first.
+// opened or written by Save Image (the tree as the save started). The save
+// is synchronous; saveRunning and saveEnded tell the top-level actions, which
+// hold a way out taken meanwhile. Exit leaves through them; they ask first.
 Item {
     id: top
 
@@ -38,31 +40,38 @@ Item {
     property alias saveTiffDialog: p.tSaveTiffDialog
     property alias savePngDialog: p.tSavePngDialog
 
-    // The tree as presets hold it, without the source image.
-    property string savedTree: ""
+    readonly property bool saveRunning: p.saveRunning
 
+    signal saveEnded(bool isSuccess)
+
+    // The tree as presets hold it, without the source image.
     function treeText() {
         var preset = root.preset()
         delete preset.imageUrl
         return TUtils.presetToString(preset)
     }
 
-    function markSaved() {
-        savedTree = treeText()
+    // The tree as it is now counts as saved: a photo was opened.
+    function markOpened() {
+        savedState.mark(0, treeText())
     }
 
     function hasUnsavedChange() {
-        return !!root && treeText() !== savedTree
+        return !!root && savedState.differs(0, treeText())
     }
 
-    // A confirmed save; one that a question asked for goes on from there.
-    function saveConfirmed() {
-        if (!saveImage(p.saveFileUrl)) {
+    // A save confirmed in the options; one that a question asked for goes on from there.
+    function saveConfirmed(imageUrl) {
+        savedState.exportStarted(0, treeText())
+        p.saveRunning = true
+        var written = saveImage(imageUrl)
+        p.saveRunning = false
+        savedState.exportEnded(written)
+        saveEnded(written)
+        if (written)
+            globalActions.askedSaveSucceeded()
+        else
             globalActions.askedSaveDropped()
-            return
-        }
-        markSaved()
-        globalActions.askedSaveSucceeded()
     }
 
     function openProject(projectUrl) {}
@@ -70,27 +79,7 @@ Item {
 
     // The export options map for the file's extension; empty for an unknown one.
     function exportOptions(imageUrl) {
-        var ext = JS.getFileExt(imageUrl.toString())
-        var options = {}
-        if (ext === "JPEG" || ext === "JPG") {
-            options = {"IMAGE_FORMAT": "JPEG", "COLOR_SPACE": p.tSaveJPegDialog.jpegColorSpace,
-                       "JPEG_FORMAT": p.tSaveJPegDialog.jpegFormatOption,
-                       "JPEG_QUALITY": p.tSaveJPegDialog.jpegQuality}
-        } else if (ext === "TIFF" || ext === "TIF") {
-            options = {"IMAGE_FORMAT": "TIFF", "COLOR_SPACE": p.tSaveTiffDialog.tiffColorSpace,
-                       "SAVE_ALPHA": p.tSaveTiffDialog.tiffSaveAlpha,
-                       "TIFF_BITDEPTH": p.tSaveTiffDialog.tiffBitDepth,
-                       "TIFF_COMPRESSION": p.tSaveTiffDialog.tiffCompression}
-        } else if (ext === "PNG") {
-            options = {"IMAGE_FORMAT": "PNG", "COLOR_SPACE": p.tSavePngDialog.pngColorSpace,
-                       "PNG_BITDEPTH": p.tSavePngDialog.pngBitDepth,
-                       "PNG_COMPRESSION": p.tSavePngDialog.pngCompression,
-                       "PNG_INTERLACE": p.tSavePngDialog.pngInterlace}
-        } else {
-            return options
-        }
-        options["FILE_URL"] = imageUrl.toString()
-        return options
+        return ExportOptions.map(imageUrl, p.tSaveJPegDialog, p.tSaveTiffDialog, p.tSavePngDialog)
     }
 
     // Writes the root's full-resolution result; a failed write shows the
@@ -196,13 +185,18 @@ Item {
 
     Component.onCompleted: {
         if (root)
-            markSaved()
+            markOpened()
+    }
+
+    TSavedState {
+        id: savedState
     }
 
     Item {
         id: p
 
         property url saveFileUrl
+        property bool saveRunning: false
         property alias fdialg: fdialg
         property alias settings: settings
         property alias tSaveJPegDialog: tSaveJPegDialog
@@ -246,19 +240,19 @@ Item {
         TSaveJPEGDialog {
             id: tSaveJPegDialog
             objectName: "tSaveJPegDialog"
-            onOkClicked: top.saveConfirmed()
+            onOkClicked: top.saveConfirmed(p.saveFileUrl)
             onCancelClicked: globalActions.askedSaveDropped()
         }
         TSaveTiffDialog {
             id: tSaveTiffDialog
             objectName: "tSaveTiffDialog"
-            onOkClicked: top.saveConfirmed()
+            onOkClicked: top.saveConfirmed(p.saveFileUrl)
             onCancelClicked: globalActions.askedSaveDropped()
         }
         TSavePngDialog {
             id: tSavePngDialog
             objectName: "tSavePngDialog"
-            onOkClicked: top.saveConfirmed()
+            onOkClicked: top.saveConfirmed(p.saveFileUrl)
             onCancelClicked: globalActions.askedSaveDropped()
         }
 

@@ -9,6 +9,7 @@
 #include "TImpServerThread.h"
 
 #include <QCoreApplication>
+#include <QMap>
 #include <QMetaMethod>
 #include <QMetaProperty>
 #include <QMutex>
@@ -571,12 +572,19 @@ TEST_F(EffectTest, NewestPreviewWinsAndClearDropsQueuedWork)
     effect.procOutput("dropped");
     effect.clearProcQueue();
     g_gate.release();
-    ASSERT_TRUE(waitFor([&] { return done.count() == 1; }));
+    ASSERT_TRUE(waitFor([&] { return done.count() == 2; }));
     ASSERT_TRUE(waitFor([&] { return !effect.isBusy(); }));
     QThread::msleep(100);
     QCoreApplication::processEvents();
-    EXPECT_EQ(done.count(), 1);
-    EXPECT_EQ(done[0][0].toString(), "running");
+    ASSERT_EQ(done.count(), 2);
+    QMap<QString, QVariantList> byTag;
+    for (const QVariantList& args : qAsConst(done))
+        byTag.insert(args[0].toString(), args);
+    ASSERT_TRUE(byTag.contains("running"));
+    EXPECT_TRUE(byTag["running"][1].toBool());
+    ASSERT_TRUE(byTag.contains("dropped")) << "a dropped output still ends";
+    EXPECT_FALSE(byTag["dropped"][1].toBool());
+    EXPECT_EQ(byTag["dropped"][2].toString(), "The image changed before it was rendered.");
     EXPECT_EQ(calls().size(), 1);
 }
 

@@ -95,11 +95,18 @@ TEST(ServerShutDown, DrainsTheRunningRequestAndDropsTheQueue)
     EXPECT_EQ(TImpServerThread::current(), nullptr);
     EXPECT_TRUE(serverThread->isFinished());
 
+    done.clear();
     effect.procOutput("after");
     QThread::msleep(100);
     QCoreApplication::processEvents();
     EXPECT_EQ(g_started.load(), 1);
-    EXPECT_LE(done.count(), 1) << "only the drained request may still report";
+    QList<QVariantList> after;
+    for (const QVariantList& args : qAsConst(done))
+        if (args[0].toString() == "after")
+            after << args;
+    ASSERT_EQ(after.size(), 1) << "an output refused after shut-down still ends";
+    EXPECT_FALSE(after[0][1].toBool());
+    EXPECT_EQ(after[0][2].toString(), "The image server has stopped.");
 
     TImpServer late;
     late.componentComplete();

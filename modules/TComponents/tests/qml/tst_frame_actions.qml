@@ -418,8 +418,14 @@ TestShell {
                 { what: "a change while the export runs",
                   run: function () { effect.opacity = 0.6; saveAs(true, function () { effect.opacity = 0.7 }) },
                   unsaved: true },
-                { what: "the top-level save of the screen's state",
-                  run: function () { actions.updateNumUndosAtLastSave() }, unsaved: false },
+                { what: "a top-level save that started before a change",
+                  run: function () {
+                      var state = actions.currentState()
+                      effect.opacity = 0.75
+                      actions.markSaved(state)
+                  }, unsaved: true },
+                { what: "back to the state that save wrote", run: function () { effect.opacity = 0.7 },
+                  unsaved: false },
                 { what: "an undo step of the saved change", run: function () { effect.setUndoPoint() },
                   unsaved: true },
                 { what: "a save of the undo step", run: function () { saveAs(true) }, unsaved: false },
@@ -505,6 +511,56 @@ TestShell {
             effect.clearRecord()
             actions.actSaveImage.trigger()
             compare(effect.outputs(), 1, "Ctrl+S renders the current output before it exports")
+        }
+
+        // Ctrl+S after a Save As writes that file again and counts as a save
+        // of the state it started with; a change made meanwhile stays unsaved.
+        function test_ctrl_s_resave_marks_the_state_it_wrote_data() {
+            return [
+                { tag: "saved", ok: true },
+                { tag: "failed", ok: false }
+            ]
+        }
+
+        function test_ctrl_s_resave_marks_the_state_it_wrote(data) {
+            load(ZnAppDelegate.Standalone)
+            giveImage()
+            saveAs(true)
+            effect.opacity = 0.4
+            verify(actions.shouldShowExitWarning())
+            saveEndedSpy.target = actions
+            saveEndedSpy.clear()
+            actions.actSaveImage.trigger()
+            verify(actions.saveRunning)
+            effect.opacity = 0.5
+            wait(20)
+            findChild(entry, "imageExport").procDone("export", data.ok, data.ok ? "" : "cannot write")
+            shell.messageDialog.visible = false
+            compare(saveEndedSpy.count, 1)
+            verify(actions.shouldShowExitWarning(), "the change made while it ran")
+            effect.opacity = 0.4
+            compare(actions.shouldShowExitWarning(), !data.ok, "the state it wrote")
+        }
+
+        // A save the main actions gave up waiting for ends there; a late
+        // report of it counts for nothing.
+        function test_an_abandoned_save_counts_for_nothing() {
+            load(ZnAppDelegate.Standalone)
+            giveImage()
+            effect.opacity = 0.4
+            saveEndedSpy.target = actions
+            saveEndedSpy.clear()
+            shell.appDelegate.nextSaveFileName = "/tmp/out.png"
+            actions.actSaveAs.trigger()
+            optionDialog("tSavePngDialog").okClicked()
+            optionDialog("tSavePngDialog").visible = false
+            verify(actions.saveRunning)
+            actions.abandonSave()
+            verify(!actions.saveRunning)
+            wait(20)
+            findChild(entry, "imageExport").procDone("export", true, "")
+            compare(saveEndedSpy.count, 0)
+            verify(actions.shouldShowExitWarning())
         }
 
         function test_output_nobody_waits_for_is_ignored() {

@@ -2,12 +2,15 @@ import QtQuick 2.5
 import QtQuick.Controls 1.4
 
 // A loaded effect module as the main actions see it: its actions' save
-// bookkeeping, its own Save As, whether its save runs and its preference settings.
+// bookkeeping (the state a save writes, the states marked saved), its own
+// Save As, whether its save runs and its preference settings.
 Item {
     property QtObject actions: QtObject {
         property int markedOpened: 0
         property bool unsaved: false
-        property int recorded: 0
+        property int step: 1
+        property var marked: []
+        property int abandoned: 0
         property bool saveRunning: false
         signal saveEnded(bool isSuccess)
         property Action actSaveAs: Action {}
@@ -15,11 +18,18 @@ Item {
         function shouldShowExitWarning() {
             return unsaved
         }
-        function updateNumUndosAtLastSave() {
-            recorded++
+        function currentState() {
+            return {"step": step, "settings": ""}
+        }
+        function markSaved(state) {
+            marked = marked.concat([state.step])
         }
         function markOpened() {
             markedOpened++
+        }
+        function abandonSave() {
+            abandoned++
+            saveRunning = false
         }
     }
     property QtObject settings: QtObject {

@@ -322,8 +322,9 @@ Item {
             compare(shell.messageDialog.informativeText, data.informative)
         }
 
-        // The loaded module counts as saved only after the export succeeded.
-        function test_undoCountRecordedOnlyAfterASuccessfulExport() {
+        // The loaded module counts as saved only after the export succeeded,
+        // in the state it had when the export started.
+        function test_moduleStateMarkedOnlyAfterASuccessfulExport() {
             var module = shell.loadFakeModule()
             open("coffee.png")
             waitForOutput(600, 400)
@@ -331,7 +332,7 @@ Item {
             actions.pngOptionsDialog.accepted()
             exportSpy.wait(20000)
             verify(!exportSpy.signalArguments[0][1])
-            compare(module.actions.recorded, 0)
+            compare(module.actions.marked, [])
             // The person is told why.
             compare(shell.messageDialog._which, "cannotSaveFile")
             verify(shell.messageDialog.visible)
@@ -342,17 +343,21 @@ Item {
 
             save("saved.png")
             actions.pngOptionsDialog.accepted()
-            compare(module.actions.recorded, 0, "not before the export ends")
+            // A change made while the export runs is not what it writes.
+            module.actions.step = 2
+            compare(module.actions.marked, [], "not before the export ends")
             exportSpy.wait(20000)
             verify(exportSpy.signalArguments[1][1])
-            compare(module.actions.recorded, 1)
+            compare(module.actions.marked, [1])
 
-            // Two saves on their way at once both count.
+            // Two saves on their way at once both count, each with its own state.
             save("again1.png")
             actions.pngOptionsDialog.accepted()
+            module.actions.step = 3
             save("again2.png")
             actions.pngOptionsDialog.accepted()
-            tryCompare(module.actions, "recorded", 3, 20000)
+            module.actions.step = 4
+            tryCompare(module.actions, "marked", [1, 2, 3], 20000)
         }
 
         // Once the calls Qt.callLater queued before have run.
@@ -375,6 +380,8 @@ Item {
                 { tag: "open, failed", way: "open", ok: false },
                 { tag: "open, saved, changed meanwhile", way: "open", ok: true, changed: true, asks: "imageChanged" },
                 { tag: "dropped photo, saved", way: "project", ok: true, imports: true },
+                { tag: "dropped photo, saved, changed meanwhile", way: "project", ok: true, changed: true,
+                  asks: "dragDropImageChanged" },
                 { tag: "dropped photo, failed", way: "project", ok: false }
             ]
         }
@@ -430,6 +437,115 @@ Item {
             nextTurn()
             compare(shell.quitCalls, quits + data.quits)
             compare(shell.messageDialog._which, data.ok ? "" : "cannotSaveFile")
+        }
+
+        // An editor's save is synchronous and holds the person's input back:
+        // a way out taken meanwhile (a window close) waits for it; the input
+        // that arrives after a failure, with its box up, is dropped too.
+        function test_editorSaveHoldsTheWayOut_data() {
+            return [
+                { tag: "saved", ok: true, quits: 1 },
+                { tag: "failed", ok: false, quits: 0 }
+            ]
+        }
+
+        function test_editorSaveHoldsTheWayOut(data) {
+            var editor = shell.loadFakeModule("FakeEditor.qml").editorActions
+            var quits = shell.quitCalls
+            editor.saveRunning = true
+            actions.actExit.trigger()
+            verify(actions.wayOutHeld, "the window says the program is saving")
+            compare(shell.quitCalls, quits)
+            editor.saveRunning = false
+            if (!data.ok)
+                shell.messageDialog.cannotSaveFile("The disk is full.")
+            editor.saveEnded(data.ok)
+            nextTurn()
+            verify(!actions.wayOutHeld)
+            compare(shell.quitCalls, quits + data.quits)
+            if (data.ok)
+                return
+            actions.quitApp()
+            compare(shell.quitCalls, quits, "held-back input meets the failure's box")
+            compare(shell.messageDialog._which, "cannotSaveFile")
+            shell.messageDialog.visible = false
+            actions.quitApp()
+            compare(shell.quitCalls, quits + 1, "once the box is closed the way out is taken")
+        }
+
+        // While a failed save's box is up every way out is dropped, and
+        // nothing is asked over the box.
+        function test_failureBoxDropsEveryWayOut_data() {
+            return [
+                { tag: "exit", way: function () { actions.actExit.trigger() } },
+                { tag: "quit", way: function () { actions.quitApp() } },
+                { tag: "open", way: function () { actions.actNewProject.trigger() } },
+                { tag: "dropped photo", way: function () { actions.newProject(HistoryTestTools.freshPhotoUrl("chelsea.png")) } }
+            ]
+        }
+
+        function test_failureBoxDropsEveryWayOut(data) {
+            openAndWait("coffee.png", 600, 400)
+            var source = actions.imImport.srcUrl
+            var quits = shell.quitCalls
+            save("missing-folder/dropped.png")
+            actions.pngOptionsDialog.accepted()
+            exportSpy.wait(20000)
+            verify(shell.messageDialog.visible)
+            data.way()
+            nextTurn()
+            compare(shell.quitCalls, quits)
+            compare(openNewSpy.count, 0)
+            compare(actions.imImport.srcUrl, source)
+            compare(shell.messageDialog._which, "cannotSaveFile")
+            verify(shell.messageDialog.visible)
+        }
+
+        // A save that never reports holds a way out for the bound only: it
+        // then counts as failed, the box says so and the way out is dropped.
+        function test_aSaveThatNeverReportsReleasesTheWayOut() {
+            var module = shell.loadFakeModule()
+            var quits = shell.quitCalls
+            actions.saveReportBound = 300
+            module.actions.saveRunning = true
+            actions.actExit.trigger()
+            verify(actions.wayOutHeld)
+            tryVerify(function () { return !actions.wayOutHeld }, 5000)
+            actions.saveReportBound = 120000
+            compare(module.actions.abandoned, 1)
+            verify(!actions.saveRunning())
+            compare(shell.quitCalls, quits)
+            compare(shell.messageDialog._which, "cannotSaveFile")
+            verify(shell.messageDialog.detailedText.endsWith("\nThe save did not end within 1 s."),
+                   shell.messageDialog.detailedText)
+            shell.messageDialog.visible = false
+            actions.actExit.trigger()
+            compare(shell.quitCalls, quits + 1, "the next way out is taken")
+        }
+
+        // After an Apply, the loaded module's own successful save writes the
+        // applied result under the module's work: leaving asks nothing more.
+        function test_moduleSaveCountsForTheAppliedResult_data() {
+            return [
+                { tag: "saved", ok: true, unsaved: false },
+                { tag: "failed", ok: false, unsaved: true }
+            ]
+        }
+
+        function test_moduleSaveCountsForTheAppliedResult(data) {
+            openAndWait("coffee.png", 600, 400)
+            entry.pushImage(HistoryTestTools.photo("astronaut.png"), "applied")
+            waitForOutput(512, 512)
+            var module = shell.loadFakeModule()
+            verify(actions.historyUnsaved)
+            module.actions.saveRunning = true
+            module.actions.saveRunning = false
+            module.actions.saveEnded(data.ok)
+            compare(actions.historyUnsaved, data.unsaved)
+            var quits = shell.quitCalls
+            actions.quitApp()
+            compare(shell.messageDialog._which, data.unsaved ? "exitWarning" : "")
+            compare(shell.quitCalls, quits + (data.unsaved ? 0 : 1))
         }
 
         function test_openRequestAsksFirstWithUnsavedWork() {

@@ -17,6 +17,7 @@ Item {
     property alias server: tNodeProcServer
     property alias database: tDatabase
     property alias messageDialog: tMessageDialog
+    property alias global: globalActions
 
     // Creates a QML file in this document's context, so it sees the globals.
     function create(url, props) {
@@ -45,6 +46,23 @@ Item {
         }
         function cannotOpenFile() {
             asked.push("cannotOpenFile")
+        }
+    }
+
+    // The top-level actions: no save of theirs runs, so no way out waits;
+    // they count how the editor's saves ended.
+    QtObject {
+        id: globalActions
+        property int dropped: 0
+        property int succeeded: 0
+        function waitsForSave(wayOut) {
+            return false
+        }
+        function askedSaveDropped() {
+            dropped++
+        }
+        function askedSaveSucceeded() {
+            succeeded++
         }
     }
 

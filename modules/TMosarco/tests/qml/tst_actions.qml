@@ -79,6 +79,39 @@ MosarcoShell {
             compare(JSON.parse(actions.settings.recentFiles).length, 3)
         }
 
+        SignalSpy { id: runningSpy; target: actions; signalName: "saveRunningChanged" }
+        SignalSpy { id: endedSpy; target: actions; signalName: "saveEnded" }
+
+        // A save runs, for the top-level actions, from its start to its end;
+        // a success marks the tree it wrote, a failure leaves it unsaved.
+        function test_aSaveMarksTheTreeItWrote_data() {
+            return [{tag: "saved", file: "marked.png", ok: true},
+                    {tag: "failed", file: "gone/marked.png", ok: false}]
+        }
+        function test_aSaveMarksTheTreeItWrote(data) {
+            verify(actions.newProject(MosarcoTestTools.photoUrl("chelsea.png")))
+            verify(!actions.hasUnsavedChange(), "the opened photo counts as saved")
+            shell.server.tnodeModel.createChild("V2GroupRelativeToOnePxl", null)
+            verify(actions.hasUnsavedChange())
+            runningSpy.clear()
+            endedSpy.clear()
+            var dropped = shell.global.dropped
+            var succeeded = shell.global.succeeded
+            var runningWhenWritten = false
+            var watch = function () { runningWhenWritten = runningWhenWritten || actions.saveRunning }
+            actions.saveRunningChanged.connect(watch)
+            actions.saveConfirmed(MosarcoTestTools.tempUrl(data.file))
+            actions.saveRunningChanged.disconnect(watch)
+            verify(runningWhenWritten, "running while it writes")
+            compare(runningSpy.count, 2)
+            verify(!actions.saveRunning)
+            compare(endedSpy.count, 1)
+            compare(endedSpy.signalArguments[0][0], data.ok)
+            compare(shell.global.succeeded, succeeded + (data.ok ? 1 : 0))
+            compare(shell.global.dropped, dropped + (data.ok ? 0 : 1))
+            compare(actions.hasUnsavedChange(), !data.ok)
+        }
+
         function test_openImageOpensTheImageDialog() {
             actions.actNewProject.trigger()
             var dialog = actions.fileDialog

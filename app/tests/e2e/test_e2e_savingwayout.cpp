@@ -1,0 +1,210 @@
+// Ways out taken while a 6000 x 6000 photo saves on the node-editor edition
+// "Filter Mosarco". Ctrl+Q 600 ms into a TIFF save into a full folder (a
+// 5 MB tmpfs, filled, in a private mount namespace), on the top-level screen,
+// the Adjust screen and in the light-flare editor: while the way out waits
+// the screen says the program is saving, the failure's box shows, and the
+// program stays. A change on the Adjust screen while the top-level Save Image
+// writes: Ctrl+Q afterwards asks about it.
+// SavingWayOutDriver.qml plays the person inside the program; this side
+// answers the open, save and options dialogs and the boxes with real keys.
+#include "E2eChecks.h"
+#include "FileDialogTyper.h"
+#include "NodeEditorPath.h"
+#include "PrivateMounts.h"
+#include "XDoTool.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QSize>
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+namespace {
+
+using namespace e2e;
+using zvtest::ProcessResult;
+
+constexpr int side = 6000;
+
+struct WayOutCase
+{
+    const char* name;
+    const char* path;       // as SavingWayOutDriver.qml knows it
+    const char* saveDialog; // its title
+    QSize window;
+};
+
+class SavingWayOut : public NodeEditorPath
+{
+protected:
+    // A run of the driver on "big.jpg" along the path, with the dialogs' answers after the open dialog's.
+    ProcessResult walk(const char* path, std::vector<FileDialogTyper::Entry> entries, int& typed)
+    {
+        QFile named(pictures() + "/path.txt");
+        if (!named.open(QIODevice::WriteOnly) || named.write(path) <= 0)
+            return {};
+        named.close();
+        entries.insert(entries.begin(), {"Open an Image", "big.jpg"});
+        FileDialogTyper dialogs(entries, pictures() + "/dialog-");
+        const ProcessResult result =
+            run("SavingWayOutDriver.qml", [this](const std::string& command) { keysIntoTheSave(command); });
+        dialogs.stop();
+        typed = dialogs.typed();
+        return result;
+    }
+
+    // Ctrl+Q as a person presses it into a save: written by the pointer's
+    // thread, read after the run.
+    struct
+    {
+        bool pressed = false;
+        bool failureShown = false; // the failure's box was on the screen already
+        qint64 afterOptionsMs = 0;
+    } ctrlQ;
+
+    // The run's grabs and screenshots, without the photo.
+    void keep(const QString& artefacts) const
+    {
+        QFile::remove(pictures() + "/big.jpg");
+        keepArtefacts(pictures(), artefacts);
+    }
+
+private:
+    static bool shown(const std::string& title)
+    {
+        return !xdotool({"search", "--onlyvisible", "--name", "^" + title + "$"}).empty();
+    }
+
+    // "ctrl+q <ms> after <title>": once the window of that title has shown
+    // and gone, that many ms later Ctrl+Q into the main window.
+    void keysIntoTheSave(const std::string& command)
+    {
+        const QStringList words = QString::fromStdString(command).split(' ');
+        if (words.size() < 4 || words[0] != "ctrl+q" || words[2] != "after")
+            return;
+        const std::string title = words.mid(3).join(' ').toStdString();
+        for (int tries = 0; tries < 2000 && !shown(title); ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        while (shown(title))
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        QElapsedTimer since;
+        since.start();
+        std::this_thread::sleep_for(std::chrono::milliseconds(words[1].toInt()));
+        const std::string main = firstLine(xdotool({"search", "--onlyvisible", "--name", "^Filter Mosarco V"}));
+        ctrlQ.failureShown = shown("Warning");
+        xdotool({"windowfocus", "--sync", main});
+        xdotool({"key", "ctrl+q"});
+        ctrlQ.afterOptionsMs = since.elapsed();
+        ctrlQ.pressed = true;
+    }
+};
+
+class FailingSaveWayOut : public SavingWayOut, public ::testing::WithParamInterface<WayOutCase>
+{
+protected:
+    FailingSaveWayOut() { windowSize = GetParam().window; }
+};
+
+// A PNG's width and height, from its header.
+QSize pngSize(const QString& file)
+{
+    QFile png(file);
+    const QByteArray header = png.open(QIODevice::ReadOnly) ? png.read(24) : QByteArray();
+    if (header.size() < 24 || !header.startsWith("\x89PNG"))
+        return {};
+    return QSize(qFromBigEndian<quint32>(header.constData() + 16), qFromBigEndian<quint32>(header.constData() + 20));
+}
+
+} // namespace
+
+// Ctrl+Q 600 ms into the save: taken during it, the way out waits with the
+// notice shown; the failure's box shows, the program stays once it is closed,
+// and Ctrl+Q again leaves.
+TEST_P(FailingSaveWayOut, CtrlQDuringAFailingSaveShowsTheFailureAndStays)
+{
+    std::string reason;
+    if (!PrivateMounts::enter(reason))
+        GTEST_SKIP() << "no file systems of its own for the test: " << reason;
+    ASSERT_TRUE(writeBigPhoto(cv::Size(side, side)));
+    const QString full = pictures() + "/full";
+    ASSERT_TRUE(PrivateMounts::fullFileSystem(full, 5 * 1024, "kept.txt", "kept", reason)) << reason;
+
+    int typed = 0;
+    const ProcessResult result = walk(GetParam().path,
+                                      {{GetParam().saveDialog, (full + "/big.tif").toStdString()},
+                                       {"TIFF Options", "", {"Return"}},
+                                       {"Warning", "", {"Escape"}}},
+                                      typed);
+    keep(QStringLiteral("saving-way-out-") + GetParam().name);
+    const bool written = QFileInfo::exists(full + "/big.tif");
+    PrivateMounts::release(full);
+
+    ASSERT_FALSE(result.timedOut) << result.err;
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    expectSteps(result.err, {"window", "module", "welcome closed", "opened 6000", "saving",
+                             "save failed full/big.tif: Cannot save the image you selected | ", "kept on", "exit"});
+    // A window that takes no input while the save runs takes the way out
+    // only after it; one taken during the save waits with the notice shown.
+    const bool held = contains(result.err, "e2e: ctrl+q during the save");
+    RecordProperty("wayOutTakenDuringTheSave", held);
+    if (held)
+        expectSteps(result.err, {"saving notice Saving the image..."});
+    EXPECT_TRUE(contains(result.err, "| The disk is full.\n")) << result.err;
+    EXPECT_EQ(typed, 4) << "the open, save and options dialogs and the failure's box are answered";
+    EXPECT_FALSE(written) << "no part of the image is left in the full folder";
+    ASSERT_TRUE(ctrlQ.pressed);
+    EXPECT_FALSE(ctrlQ.failureShown) << "Ctrl+Q came " << ctrlQ.afterOptionsMs
+                                     << " ms after the options box, once the save had failed";
+    RecordProperty("ctrlQAfterOptionsMs", int(ctrlQ.afterOptionsMs));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScreen, FailingSaveWayOut,
+                         ::testing::Values(WayOutCase{"TopLevelSaveImage", "top", "Save Image", QSize(1024, 572)},
+                                           WayOutCase{"AdjustScreenSaveAs", "module", "Save File", QSize(1024, 572)},
+                                           WayOutCase{"LightFlareEditorCtrlS", "flare", "Save Image",
+                                                      QSize(1400, 1100)}),
+                         [](const ::testing::TestParamInfo<WayOutCase>& info) { return std::string(info.param.name); });
+
+namespace {
+
+class ChangeDuringASave : public SavingWayOut
+{
+protected:
+    ChangeDuringASave() { windowSize = {1024, 572}; }
+};
+
+} // namespace
+
+// The Adjust screen opened and its Brightness turned while the top-level Save
+// Image writes a 16-bit PNG: the change is not what was written, so Ctrl+Q
+// after the save asks about it (answered No).
+TEST_F(ChangeDuringASave, CtrlQAfterTheSaveAsksAboutTheChange)
+{
+    ASSERT_TRUE(writeBigPhoto(cv::Size(side, side)));
+    const QString saved = pictures() + "/big-Edit.png";
+
+    int typed = 0;
+    const ProcessResult result = walk("change",
+                                      {{"Save Image", saved.toStdString()},
+                                       {"PNG Options", "", {"Return"}},
+                                       {"Warning", "", {"alt+n"}}},
+                                      typed);
+    const QSize written = pngSize(saved);
+    QFile::remove(saved);
+    keep(QStringLiteral("saving-way-out-change"));
+
+    ASSERT_FALSE(result.timedOut) << result.err;
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    if (contains(result.err, "e2e: the save ended before the change"))
+        GTEST_SKIP() << "the window took too little input while the export ran: no change could be made within it";
+    expectSteps(result.err, {"window", "module", "welcome closed", "opened 6000", "saving", "changed during the save",
+                             "saved big-Edit.png", "exit",
+                             "asked Image changed. Do you want to save the change before exit?", "no"});
+    EXPECT_EQ(typed, 4) << "the open, save and options dialogs and the exit question are answered\n" << result.err;
+    EXPECT_EQ(written, QSize(side, side));
+}
