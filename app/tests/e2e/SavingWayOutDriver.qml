@@ -9,7 +9,7 @@ import TBase 1.0
 // from the chooser's "Zorud Odori" card) into a folder that fills up, or
 // "change" (the top-level Save Image, written). The test program answers the
 // save dialog and the options box.
-// "top", "module", "flare": the test program presses Ctrl+Q into the main window 600 ms
+// "top", "module", "flare": the test program presses Ctrl+Q into the main window 150 ms
 // after the options box has gone. The way out is taken during the save ("e2e:
 // ctrl+q during the save": the screen must then say it is saving, "e2e:
 // saving notice <text>") or, by a window that took no input meanwhile, after
@@ -80,7 +80,7 @@ E2eDriver {
 
     // The options box of `dialog` shown, then confirmed by the test program:
     // the save runs from there. With intoTheSave the test program presses
-    // Ctrl+Q into the main window 600 ms after the box has gone.
+    // Ctrl+Q into the main window 150 ms after the box has gone.
     function savingFrom(dialog, intoTheSave, then) {
         var started = function () {
             if (dialog.visible)
@@ -92,7 +92,7 @@ E2eDriver {
         waitFor("options shown", function () { return dialog.visible }, function () {
             dialog.visibilityChanged.connect(started)
             if (intoTheSave)
-                input("ctrl+q 600 after " + dialog.title)
+                input("ctrl+q 150 after " + dialog.title)
             waitFor("options confirmed", function () { return !dialog.visible }, then)
         })
     }

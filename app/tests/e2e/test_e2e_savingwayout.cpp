@@ -1,5 +1,5 @@
 // Ways out taken while a 6000 x 6000 photo saves on the node-editor edition
-// "Filter Mosarco". Ctrl+Q 600 ms into a TIFF save into a full folder (a
+// "Filter Mosarco". Ctrl+Q 150 ms into a TIFF save into a full folder (a
 // 5 MB tmpfs, filled, in a private mount namespace), on the top-level screen,
 // the Adjust screen and in the light-flare editor: while the way out waits
 // the screen says the program is saving, the failure's box shows, and the
@@ -122,7 +122,7 @@ QSize pngSize(const QString& file)
 
 } // namespace
 
-// Ctrl+Q 600 ms into the save: taken during it, the way out waits with the
+// Ctrl+Q 150 ms into the save: taken during it, the way out waits with the
 // notice shown; the failure's box shows, the program stays once it is closed,
 // and Ctrl+Q again leaves.
 TEST_P(FailingSaveWayOut, CtrlQDuringAFailingSaveShowsTheFailureAndStays)
