@@ -8,20 +8,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
-
-namespace {
-
-const char* suffixOf(const uint8_t* data, size_t size)
-{
-    if (size >= 2 && data[0] == 0xFF && data[1] == 0xD8)
-        return ".jpg";
-    if (size >= 4 && std::memcmp(data, "\x89PNG", 4) == 0)
-        return ".png";
-    return ".tif";
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -31,10 +17,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const FuzzInputFile files[] = {FuzzInputFile(".jpg"), FuzzInputFile(".png"), FuzzInputFile(".tif")};
-    const char* suffix = suffixOf(data, size);
-    const FuzzInputFile& file = files[suffix[1] == 'j' ? 0 : suffix[1] == 'p' ? 1 : 2];
-    const std::string path = file.write(data, size);
+    const std::string path = FuzzInputFile::writeImage(data, size);
     if (path.empty() || !FuzzPixelBudget::fits(path))
         return 0;
     static ColorManagementSystem cms;
