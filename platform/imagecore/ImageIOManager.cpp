@@ -5,6 +5,7 @@
 #include "ImageFileReader.h"
 #include "ImageFileWriter.h"
 #include "PixelBudget.h"
+#include "TGLDriverLock.h"
 #include "TextureFile.h"
 
 #include <QDebug>
@@ -212,6 +213,8 @@ bool ImageIOManager::saveFile(const std::string& path, const cv::Mat& image, Zan
                               ColorManagementSystem& cms, const std::map<std::string, std::string>& options,
                               std::string& failure)
 {
+    // Encoding and writing draw nothing: the windows draw and take input meanwhile.
+    const TGLDriverLock::Pause encoding;
     const bool ok = guarded("ImageIOManager::saveFile()", [&] {
         return Imagecore::detail::ImageFileWriter::write(path, image, info, cms, options, failure);
     });
