@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QOpenGLContext>
 #include <QQuickWindow>
 #include <QRunnable>
 #include <QThread>
@@ -19,6 +20,31 @@ class LetGoWhenDone : public QRunnable
 public:
     void run() override {}
     ~LetGoWhenDone() override { TGLDriverLock::release(); }
+};
+
+// Set while a render thread's window stops: the thread holds on until it has
+// no context current.
+thread_local bool t_stopping = false;
+
+// Posted at a window's stop: a window that was only obscured (shown, no longer
+// exposed) keeps its scene graph, and its render thread lets go.
+class LetGoIfObscuredOnly : public QRunnable
+{
+public:
+    explicit LetGoIfObscuredOnly(QQuickWindow* window)
+        : m_window(window)
+    {
+    }
+    void run() override
+    {
+        if (m_window->isVisible() && !m_window->isExposed()) {
+            t_stopping = false;
+            TGLDriverLock::release();
+        }
+    }
+
+private:
+    QQuickWindow* m_window;
 };
 
 } // namespace
@@ -47,10 +73,18 @@ TSceneGraphDriverLock::TSceneGraphDriverLock(QObject* parent)
 
 bool TSceneGraphDriverLock::eventFilter(QObject* watched, QEvent* event)
 {
+    if (!watched->isWindowType())
+        return false;
+    auto* window = qobject_cast<QQuickWindow*>(watched);
     // Shown before it is exposed, so before its first frame.
-    if (event->type() == QEvent::Show && watched->isWindowType()) {
-        if (auto* window = qobject_cast<QQuickWindow*>(watched))
-            watch(window);
+    if (window && event->type() == QEvent::Show)
+        watch(window);
+    // A hidden window's render thread releases its scene graph and context
+    // as the window goes, with no signal first: the GUI thread, which waits
+    // for it meanwhile, holds for it.
+    if (window && event->type() == QEvent::DeferredDelete && m_watched.contains(window) && !window->isExposed()) {
+        TGLDriverLock::hold();
+        connect(window, &QObject::destroyed, this, &TSceneGraphDriverLock::frameEnds, Qt::DirectConnection);
     }
     return false;
 }
@@ -61,11 +95,14 @@ void TSceneGraphDriverLock::watch(QQuickWindow* window)
         return;
     m_watched.insert(window);
     connect(window, &QObject::destroyed, this, [this, window] { m_watched.remove(window); });
+    // Held from the synchronisation on: the render thread deletes the
+    // textures let go during it before it renders.
+    connect(window, &QQuickWindow::sceneGraphInitialized, this, &TSceneGraphDriverLock::frameStarts, Qt::DirectConnection);
     connect(window, &QQuickWindow::beforeSynchronizing, this, &TSceneGraphDriverLock::frameStarts, Qt::DirectConnection);
-    connect(window, &QQuickWindow::afterSynchronizing, this, &TSceneGraphDriverLock::frameEnds, Qt::DirectConnection);
     connect(window, &QQuickWindow::beforeRendering, this, &TSceneGraphDriverLock::frameStarts, Qt::DirectConnection);
     connect(window, &QQuickWindow::afterRendering, this, [this, window] { renderingEnds(window); }, Qt::DirectConnection);
     connect(window, &QQuickWindow::frameSwapped, this, &TSceneGraphDriverLock::frameEnds, Qt::DirectConnection);
+    connect(window, &QQuickWindow::sceneGraphAboutToStop, this, [this, window] { stopStarts(window); }, Qt::DirectConnection);
 }
 
 void TSceneGraphDriverLock::frameStarts()
@@ -90,7 +127,21 @@ void TSceneGraphDriverLock::renderingEnds(QQuickWindow* window)
         window->scheduleRenderJob(new LetGoWhenDone, QQuickWindow::NoStage);
 }
 
+void TSceneGraphDriverLock::stopStarts(QQuickWindow* window)
+{
+    frameStarts();
+    if (!TGLDriverLock::held() || QThread::currentThread() == thread())
+        return;
+    // Hidden or going: Qt then releases the window's scene graph, and its
+    // render thread lets go once its context is done.
+    t_stopping = true;
+    window->scheduleRenderJob(new LetGoIfObscuredOnly(window), QQuickWindow::NoStage);
+}
+
 void TSceneGraphDriverLock::frameEnds()
 {
+    if (t_stopping && QOpenGLContext::currentContext())
+        return;
+    t_stopping = false;
     TGLDriverLock::release();
 }

@@ -5,11 +5,14 @@
 
 class QQuickWindow;
 
-// Puts every Qt Quick window's frames under TGLDriverLock: a frame's
-// synchronisation, and its rendering up to the swap. A grab renders without a
-// swap: the render thread lets go once it has read the image back. Windows
-// made before install() are taken as they are; windows made after, before
-// their first frame.
+// Puts every Qt Quick window's GL work under TGLDriverLock: the scene graph's
+// start, each frame from its synchronisation through its rendering up to the
+// swap (or, when nothing changed, until the render thread turns to its
+// events), and the window's stop (hidden, closed or deleted) until its render
+// thread has let go of its context. A grab renders without a swap: the render
+// thread lets go once it has read the image back. Windows made before
+// install() are taken as they are; windows made after, before their first
+// frame.
 class TSceneGraphDriverLock : public QObject
 {
     Q_OBJECT
@@ -27,6 +30,7 @@ private:
     void watch(QQuickWindow* window);
     // On the thread that renders the window.
     void frameStarts();
+    void stopStarts(QQuickWindow* window);
     void frameEnds();
     void renderingEnds(QQuickWindow* window);
 
