@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMutexLocker>
 #include <QOpenGLContext>
 #include <QQuickWindow>
 #include <QRunnable>
@@ -22,30 +23,9 @@ public:
     ~LetGoWhenDone() override { TGLDriverLock::release(); }
 };
 
-// Set while a render thread's window stops: the thread holds on until it has
-// no context current.
+// Set while a render thread's window goes: the thread holds on until it has
+// let go of its context (or ends).
 thread_local bool t_stopping = false;
-
-// Posted at a window's stop: a window that was only obscured (shown, no longer
-// exposed) keeps its scene graph, and its render thread lets go.
-class LetGoIfObscuredOnly : public QRunnable
-{
-public:
-    explicit LetGoIfObscuredOnly(QQuickWindow* window)
-        : m_window(window)
-    {
-    }
-    void run() override
-    {
-        if (m_window->isVisible() && !m_window->isExposed()) {
-            t_stopping = false;
-            TGLDriverLock::release();
-        }
-    }
-
-private:
-    QQuickWindow* m_window;
-};
 
 } // namespace
 
@@ -79,14 +59,30 @@ bool TSceneGraphDriverLock::eventFilter(QObject* watched, QEvent* event)
     // Shown before it is exposed, so before its first frame.
     if (window && event->type() == QEvent::Show)
         watch(window);
-    // A hidden window's render thread releases its scene graph and context
-    // as the window goes, with no signal first: the GUI thread, which waits
-    // for it meanwhile, holds for it.
-    if (window && event->type() == QEvent::DeferredDelete && m_watched.contains(window) && !window->isExposed()) {
-        TGLDriverLock::hold();
-        connect(window, &QObject::destroyed, this, &TSceneGraphDriverLock::frameEnds, Qt::DirectConnection);
-    }
+    if (window && event->type() == QEvent::DeferredDelete && m_watched.contains(window))
+        going(window);
     return false;
+}
+
+void TSceneGraphDriverLock::going(QQuickWindow* window)
+{
+    if (window->isVisible() && window->isExposed()) {
+        // Its render thread stops it on a signal, and holds until it is done.
+        QMutexLocker lock(&m_goingMutex);
+        m_going.insert(window);
+        return;
+    }
+    // The render thread of a window hidden or obscured releases its scene
+    // graph and context with no signal first: the GUI thread, which waits for
+    // it meanwhile, holds for it.
+    TGLDriverLock::hold();
+    connect(window, &QObject::destroyed, this, &TSceneGraphDriverLock::frameEnds, Qt::DirectConnection);
+}
+
+bool TSceneGraphDriverLock::isGoing(QQuickWindow* window)
+{
+    QMutexLocker lock(&m_goingMutex);
+    return m_going.contains(window);
 }
 
 void TSceneGraphDriverLock::watch(QQuickWindow* window)
@@ -94,7 +90,11 @@ void TSceneGraphDriverLock::watch(QQuickWindow* window)
     if (m_watched.contains(window))
         return;
     m_watched.insert(window);
-    connect(window, &QObject::destroyed, this, [this, window] { m_watched.remove(window); });
+    connect(window, &QObject::destroyed, this, [this, window] {
+        m_watched.remove(window);
+        QMutexLocker lock(&m_goingMutex);
+        m_going.remove(window);
+    });
     // Held from the synchronisation on: the render thread deletes the
     // textures let go during it before it renders.
     connect(window, &QQuickWindow::sceneGraphInitialized, this, &TSceneGraphDriverLock::frameStarts, Qt::DirectConnection);
@@ -132,10 +132,13 @@ void TSceneGraphDriverLock::stopStarts(QQuickWindow* window)
     frameStarts();
     if (!TGLDriverLock::held() || QThread::currentThread() == thread())
         return;
-    // Hidden or going: Qt then releases the window's scene graph, and its
-    // render thread lets go once its context is done.
-    t_stopping = true;
-    window->scheduleRenderJob(new LetGoIfObscuredOnly(window), QQuickWindow::NoStage);
+    if (isGoing(window)) {
+        t_stopping = true; // its scene graph and context go next
+        return;
+    }
+    // Hidden or obscured: the thread lets go once this event is handled (at
+    // once, when the window is no longer its to post to).
+    window->scheduleRenderJob(new LetGoWhenDone, QQuickWindow::NoStage);
 }
 
 void TSceneGraphDriverLock::frameEnds()

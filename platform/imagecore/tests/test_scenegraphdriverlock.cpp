@@ -1,7 +1,7 @@
 // A Qt Quick window's GL work on its render thread, under the driver lock on
 // llvmpipe while an image-server-like thread draws: the scene graph's start,
-// textures deleted after a frame's synchronisation, nodes and textures freed
-// when a window hides with its scene graph released, and when a window goes,
+// textures deleted after a frame's synchronisation, a window's hide, and the
+// nodes, textures and context freed when a window goes (by deleteLater),
 // shown or hidden. A step taken while the server draws is counted; the lock
 // is free again after each.
 #include "../TSceneGraphDriverLock.h"
@@ -248,30 +248,25 @@ protected:
 TEST_F(SceneGraphDriverLockTest, TexturesLetGoInFramesAndWindowsThatHideOrGoDrawUnderTheLock)
 {
     ServerDraws server;
-    auto persistent = changingWindow();
-    auto released = changingWindow();
-    released->setPersistentSceneGraph(false);
-    released->setPersistentOpenGLContext(false);
-    for (int round = 0; round < 6; ++round) {
-        persistent->show();
-        released->show();
+    auto kept = changingWindow();
+    constexpr int kRounds = 6;
+    for (int round = 0; round < kRounds; ++round) {
+        auto going = changingWindow();
+        kept->show();
+        going->show();
         drawFrames(20);
-        persistent->hide();
-        released->hide(); // its nodes, textures and context go
+        kept->hide();
+        if (round % 2 == 1)
+            going->hide();
+        going.release()->deleteLater(); // its nodes, textures and context go
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         settle(50);
-        EXPECT_TRUE(lockIsFree()) << "a hidden window's render thread kept the lock, round " << round;
+        EXPECT_TRUE(lockIsFree()) << "a hidden or deleted window's render thread kept the lock, round " << round;
     }
-    released->show();
-    drawFrames(10);
-    released.release()->deleteLater(); // goes while shown
-    persistent.release()->deleteLater(); // goes while hidden
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    settle(300);
-    EXPECT_TRUE(lockIsFree()) << "a window's render thread kept the lock as it went";
     EXPECT_GT(server.scenes(), 0);
-    EXPECT_GT(g_steps.texturesDeleted, 50);
-    EXPECT_GE(g_steps.nodesDeleted, 8);
-    EXPECT_GE(g_steps.invalidations, 8);
+    EXPECT_GT(g_steps.texturesDeleted, 100);
+    EXPECT_GE(g_steps.nodesDeleted, kRounds);
+    EXPECT_GE(g_steps.invalidations, kRounds);
     EXPECT_EQ(g_steps.beside, 0) << "render-thread GL work beside the server's";
 }
 
