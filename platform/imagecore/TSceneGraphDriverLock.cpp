@@ -110,8 +110,8 @@ void TSceneGraphDriverLock::frameStarts()
     TGLDriverLock::hold();
     if (!TGLDriverLock::held())
         return; // a driver that needs no lock
-    // A window rendered on the GUI thread lets go after a grab when the
-    // thread next turns to its events.
+    // Lets go when the thread next turns to its events: after a sync that
+    // renders nothing, and after a grab on the GUI thread.
     if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) {
         const auto direct = Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection);
         connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &TSceneGraphDriverLock::frameEnds, direct);
