@@ -4,6 +4,7 @@
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QThread>
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -66,13 +67,20 @@ struct ThreadState
 
 thread_local ThreadState t_state;
 
+// What the first thread to decide found: a thread with no context of its own
+// (one that waits on another's GL work) takes it over.
+std::atomic<Need> g_need{Need::Unknown};
+
 bool rendererNeedsLock()
 {
     QOpenGLContext* context = QOpenGLContext::currentContext();
-    if (!context)
-        return false; // no GL on this thread yet: decide at its first hold with a context
+    if (!context) {
+        t_state.need = g_need; // unknown: decide at a later hold
+        return t_state.need == Need::Yes;
+    }
     const auto* renderer = reinterpret_cast<const char*>(context->functions()->glGetString(GL_RENDERER));
     t_state.need = renderer && QByteArray(renderer).contains("llvmpipe") ? Need::Yes : Need::No;
+    g_need = t_state.need;
     return t_state.need == Need::Yes;
 }
 

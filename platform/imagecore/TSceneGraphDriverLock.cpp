@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMutexLocker>
+#include <QOpenGLContext>
 #include <QQuickWindow>
 #include <QRunnable>
 #include <QThread>
@@ -20,6 +22,10 @@ public:
     void run() override {}
     ~LetGoWhenDone() override { TGLDriverLock::release(); }
 };
+
+// Set while a render thread's window goes: the thread holds on until it has
+// let go of its context (or ends).
+thread_local bool t_stopping = false;
 
 } // namespace
 
@@ -47,12 +53,36 @@ TSceneGraphDriverLock::TSceneGraphDriverLock(QObject* parent)
 
 bool TSceneGraphDriverLock::eventFilter(QObject* watched, QEvent* event)
 {
+    if (!watched->isWindowType())
+        return false;
+    auto* window = qobject_cast<QQuickWindow*>(watched);
     // Shown before it is exposed, so before its first frame.
-    if (event->type() == QEvent::Show && watched->isWindowType()) {
-        if (auto* window = qobject_cast<QQuickWindow*>(watched))
-            watch(window);
-    }
+    if (window && event->type() == QEvent::Show)
+        watch(window);
+    if (window && event->type() == QEvent::DeferredDelete && m_watched.contains(window))
+        going(window);
     return false;
+}
+
+void TSceneGraphDriverLock::going(QQuickWindow* window)
+{
+    if (window->isVisible() && window->isExposed()) {
+        // Its render thread stops it on a signal, and holds until it is done.
+        QMutexLocker lock(&m_goingMutex);
+        m_going.insert(window);
+        return;
+    }
+    // The render thread of a window hidden or obscured releases its scene
+    // graph and context with no signal first: the GUI thread, which waits for
+    // it meanwhile, holds for it.
+    TGLDriverLock::hold();
+    connect(window, &QObject::destroyed, this, &TSceneGraphDriverLock::frameEnds, Qt::DirectConnection);
+}
+
+bool TSceneGraphDriverLock::isGoing(QQuickWindow* window)
+{
+    QMutexLocker lock(&m_goingMutex);
+    return m_going.contains(window);
 }
 
 void TSceneGraphDriverLock::watch(QQuickWindow* window)
@@ -60,12 +90,19 @@ void TSceneGraphDriverLock::watch(QQuickWindow* window)
     if (m_watched.contains(window))
         return;
     m_watched.insert(window);
-    connect(window, &QObject::destroyed, this, [this, window] { m_watched.remove(window); });
+    connect(window, &QObject::destroyed, this, [this, window] {
+        m_watched.remove(window);
+        QMutexLocker lock(&m_goingMutex);
+        m_going.remove(window);
+    });
+    // Held from the synchronisation on: the render thread deletes the
+    // textures let go during it before it renders.
+    connect(window, &QQuickWindow::sceneGraphInitialized, this, &TSceneGraphDriverLock::frameStarts, Qt::DirectConnection);
     connect(window, &QQuickWindow::beforeSynchronizing, this, &TSceneGraphDriverLock::frameStarts, Qt::DirectConnection);
-    connect(window, &QQuickWindow::afterSynchronizing, this, &TSceneGraphDriverLock::frameEnds, Qt::DirectConnection);
     connect(window, &QQuickWindow::beforeRendering, this, &TSceneGraphDriverLock::frameStarts, Qt::DirectConnection);
     connect(window, &QQuickWindow::afterRendering, this, [this, window] { renderingEnds(window); }, Qt::DirectConnection);
     connect(window, &QQuickWindow::frameSwapped, this, &TSceneGraphDriverLock::frameEnds, Qt::DirectConnection);
+    connect(window, &QQuickWindow::sceneGraphAboutToStop, this, [this, window] { stopStarts(window); }, Qt::DirectConnection);
 }
 
 void TSceneGraphDriverLock::frameStarts()
@@ -73,8 +110,8 @@ void TSceneGraphDriverLock::frameStarts()
     TGLDriverLock::hold();
     if (!TGLDriverLock::held())
         return; // a driver that needs no lock
-    // A window rendered on the GUI thread lets go after a grab when the
-    // thread next turns to its events.
+    // Lets go when the thread next turns to its events: after a sync that
+    // renders nothing, and after a grab on the GUI thread.
     if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) {
         const auto direct = Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection);
         connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &TSceneGraphDriverLock::frameEnds, direct);
@@ -90,7 +127,24 @@ void TSceneGraphDriverLock::renderingEnds(QQuickWindow* window)
         window->scheduleRenderJob(new LetGoWhenDone, QQuickWindow::NoStage);
 }
 
+void TSceneGraphDriverLock::stopStarts(QQuickWindow* window)
+{
+    frameStarts();
+    if (!TGLDriverLock::held() || QThread::currentThread() == thread())
+        return;
+    if (isGoing(window)) {
+        t_stopping = true; // its scene graph and context go next
+        return;
+    }
+    // Hidden or obscured: the thread lets go once this event is handled (at
+    // once, when the window is no longer its to post to).
+    window->scheduleRenderJob(new LetGoWhenDone, QQuickWindow::NoStage);
+}
+
 void TSceneGraphDriverLock::frameEnds()
 {
+    if (t_stopping && QOpenGLContext::currentContext())
+        return;
+    t_stopping = false;
     TGLDriverLock::release();
 }

@@ -7,7 +7,8 @@
 // against the threads that fill and reset them, so two shared contexts drawing
 // at once (the image server and a window's render thread) can crash it. Each
 // thread decides once, from its current context's renderer, whether it takes
-// the lock; on any other driver every call here does nothing but giveWay's
+// the lock; a thread without a context follows the first thread that
+// decided. On any other driver every call here does nothing but giveWay's
 // yield.
 //
 // A thread's hold is a state, not a count: hold() while holding and release()
