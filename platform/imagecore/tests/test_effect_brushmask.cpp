@@ -307,7 +307,10 @@ TEST_F(BrushMaskTest, MaskWorkSurvivesClearProcQueue)
     effect.procOutput("dropped");
     effect.clearProcQueue();
     g_gate.release();
-    ASSERT_TRUE(waitFor([&] { return done.count() == 1 && !effect.isBusy(); }));
+    // Both end: the dropped output failed, the running one done.
+    ASSERT_TRUE(waitFor([&] { return done.count() == 2 && !effect.isBusy(); }));
+    for (const QList<QVariant>& end : done)
+        EXPECT_EQ(end.at(1).toBool(), end.at(0).toString() == "running") << end.at(0).toString().toStdString();
     effect.setParamValue<bool>("gated", false);
     EXPECT_EQ(mismatches(renderMask(effect), capsule({50, 50}, {150, 50}, 5)), 0);
 }
