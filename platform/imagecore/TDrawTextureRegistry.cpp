@@ -154,17 +154,6 @@ void TDrawTextureRegistry::releaseAll()
     }
 }
 
-int TDrawTextureRegistry::imageCount() const
-{
-    QMutexLocker lock(&m_mutex);
-    int count = int(m_bin.size());
-    for (const auto& [uid, entry] : m_entries) {
-        Q_UNUSED(uid)
-        count += int(!entry.shown.isEmpty()) + int(!entry.next.isEmpty()) + int(!entry.retired.isEmpty());
-    }
-    return count;
-}
-
 void TDrawTextureRegistry::wakeCollector()
 {
     TImpServerThread::invokeOnServer([] { instance().collect(); });

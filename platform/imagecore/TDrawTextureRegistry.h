@@ -34,9 +34,6 @@ public:
     void collect();
     void releaseAll();
 
-    // Images held for views or waiting to be freed.
-    int imageCount() const;
-
 private:
     enum class State { Idle, Delivering, Pending };
 

@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QEvent>
+#include <QLoggingCategory>
 #include <QMutex>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
@@ -24,6 +25,8 @@
 std::atomic<TFboViewProvider*> TImpServerThread::m_fboViewProvider_p{nullptr};
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcDraw, "imagecore.draw", QtWarningMsg)
 
 // What the running server learnt of its GL implementation; read from any thread.
 struct ServerInfo
@@ -35,7 +38,6 @@ struct ServerInfo
     QString renderer;
     int maxTextureSize = 0;
     QOpenGLFunctions_3_3_Core* funcs = nullptr;
-    std::map<uint, TImpServerThread::DrawRecord> drawn;
 };
 
 ServerInfo& info()
@@ -262,7 +264,6 @@ void TImpServerThread::stopServer()
         if (info().current == this)
             info().current = nullptr;
         info().funcs = nullptr;
-        info().drawn.clear();
     }
     if (!Imagecore::isShutDown())
         queue.reopen();
@@ -324,14 +325,8 @@ void TImpServerThread::drawToView(uint viewUid, const TSFbo& image)
 {
     if (viewUid == 0 || image.isEmpty())
         return;
-    {
-        QMutexLocker lock(&info().mutex);
-        TImpServerThread::DrawRecord& record = info().drawn[viewUid];
-        ++record.count;
-        record.size = image.size();
-        record.scale = image.scale();
-        record.imageUid = image.uid();
-    }
+    qCDebug(lcDraw).nospace() << "view " << viewUid << " image " << image.uid() << " " << image.size().width()
+                              << "x" << image.size().height() << " scale " << image.scale();
     TDrawTextureRegistry& views = TDrawTextureRegistry::instance();
     if (!views.hasView(viewUid))
         return;
@@ -348,13 +343,6 @@ void TImpServerThread::drawToView(uint viewUid, const TSFbo& image)
     // Complete before the render thread's context samples it.
     f->glFinish();
     views.handOver(viewUid, copy);
-}
-
-TImpServerThread::DrawRecord TImpServerThread::drawRecord(uint viewUid)
-{
-    QMutexLocker lock(&info().mutex);
-    const auto it = info().drawn.find(viewUid);
-    return it == info().drawn.end() ? DrawRecord() : it->second;
 }
 
 void TImpServerThread::invokeOnServer(const std::function<void()>& fn)

@@ -2,11 +2,13 @@
 
 #include "TDrawTextureRegistry.h"
 #include "TEffectWorker.h"
+#include "TGLDriverLock.h"
 
 #include <QDebug>
 #include <QThread>
 
 #include <algorithm>
+#include <dlfcn.h>
 
 namespace {
 
@@ -21,9 +23,12 @@ bool serverStops()
 
 } // namespace
 
+std::atomic<PreviewGate*> PreviewGate::s_made{nullptr};
+
 PreviewGate& PreviewGate::instance()
 {
     static PreviewGate gate;
+    s_made = &gate;
     return gate;
 }
 
@@ -39,7 +44,6 @@ void PreviewGate::setHolding(bool holding)
         if (m_holding == holding)
             return;
         m_holding = holding;
-        TEffectWorker::setPreviewWatcher(holding ? &PreviewGate::hold : nullptr);
         m_changed.wakeAll();
     }
     emit holdingChanged(holding);
@@ -66,7 +70,25 @@ void PreviewGate::setLimit(std::chrono::milliseconds limit)
 
 void PreviewGate::hold(uint viewUid)
 {
-    instance().waitForGrab(viewUid);
+    PreviewGate* const gate = s_made;
+    if (!gate || !gate->holding())
+        return;
+    const TGLDriverLock::Pause drawing; // the view draws meanwhile
+    gate->waitForGrab(viewUid);
+}
+
+// Comes before the core library's own in the lookup: this library is
+// preloaded into the programs the tests start, and linked into the test
+// programs themselves. Hands the preview over as the core does, then holds.
+void TEffectWorker::drawPreview(TSFbo& image)
+{
+    using CoreDraw = void (*)(TEffectWorker*, TSFbo&);
+    static const auto coreDraw =
+        reinterpret_cast<CoreDraw>(dlsym(RTLD_NEXT, "_ZN13TEffectWorker11drawPreviewER5TSFbo"));
+    if (!coreDraw)
+        qFatal("PreviewGate - the core library's TEffectWorker::drawPreview was not found");
+    coreDraw(this, image);
+    PreviewGate::hold(m_previewerUid);
 }
 
 void PreviewGate::waitForGrab(uint viewUid)

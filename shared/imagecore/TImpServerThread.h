@@ -62,17 +62,10 @@ public:
     static QOpenGLFunctions_3_3_Core* glFuncs();
 
     // Server thread: hands a copy of the image to the view with this uid (see
-    // TDrawTextureBase); without such a view nothing is drawn. Every call is
-    // also recorded, which drawRecord() reports (diagnostics and tests).
-    struct DrawRecord
-    {
-        int count = 0;
-        QSize size;
-        float scale = 1.f;
-        uint imageUid = 0;
-    };
+    // TDrawTextureBase); without such a view nothing is drawn. Each call is
+    // logged under the category "imagecore.draw" (debug, off by default):
+    // "view V image I WxH scale S".
     static void drawToView(uint viewUid, const TSFbo& image);
-    static DrawRecord drawRecord(uint viewUid);
 
     // Any thread: runs fn on the server thread, queued, between requests;
     // dropped when no server runs.

@@ -3,6 +3,7 @@
 // images in memory and through the run's cache folder, and the worker
 // passing the current image through on a real image server.
 #include "CacheHome.h"
+#include "DrawLog.h"
 #include "EffectTestSupport.h"
 #include "LogRecorder.h"
 #include "PrivateMounts.h"
@@ -20,6 +21,9 @@
 #include <opencv2/core.hpp>
 
 #include <cstring>
+
+// The draws into the views, read from the server's draw log.
+static const bool kDrawLogInstalled = (zvtest::DrawLog::install(), true);
 
 using effecttest::SignalLog;
 using zvtest::LogRecorder;
@@ -545,10 +549,10 @@ TEST_F(TApplyHistoryServer, PreviewShowsTheCurrentEntry)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         c.step();
-        const int before = TImpServerThread::drawRecord(viewUid).count;
+        const int before = zvtest::DrawLog::record(viewUid).count;
         history.procPreview();
-        ASSERT_TRUE(effecttest::waitFor([&] { return TImpServerThread::drawRecord(viewUid).count > before; }));
-        const TImpServerThread::DrawRecord record = TImpServerThread::drawRecord(viewUid);
+        ASSERT_TRUE(effecttest::waitFor([&] { return zvtest::DrawLog::record(viewUid).count > before; }));
+        const zvtest::DrawLog::Record record = zvtest::DrawLog::record(viewUid);
         EXPECT_EQ(record.size, c.shown.size() / c.decimation);
         EXPECT_FLOAT_EQ(record.scale, 1.f / c.decimation);
         EXPECT_EQ(record.imageUid, TUid::hash(TUid::hash(c.shown.uid(), uint(c.decimation)), uint(GL_R11F_G11F_B10F)));

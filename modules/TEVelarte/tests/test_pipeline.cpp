@@ -2,6 +2,7 @@
 // cached stage runs after which change (counted by the stages' debug lines),
 // progressive previews, determinism, smudge-only reruns and the two-effect
 // flow-map case. Real photos, resized where a case needs a size.
+#include "DrawLog.h"
 #include "VelarteServerFixture.h"
 
 #include <QDir>
@@ -32,6 +33,14 @@ bool identical(const cv::Mat& a, const cv::Mat& b)
 
 class VelartePipeline : public VelarteServerTest
 {
+protected:
+    // The draws into the views, read from the server's draw log, in front of
+    // the quiet recorder of the stages' lines.
+    static void SetUpTestSuite()
+    {
+        VelarteServerTest::SetUpTestSuite();
+        zvtest::DrawLog::install();
+    }
 };
 
 TEST_F(VelartePipeline, ImageSizesOfEachMode)
@@ -73,7 +82,7 @@ TEST_F(VelartePipeline, ImageSizesOfEachMode)
         if (c.outputRun) {
             EXPECT_EQ(effect.output().size(), c.result) << c.name;
         } else {
-            EXPECT_EQ(TImpServerThread::drawRecord(previewer).size, c.result) << c.name;
+            EXPECT_EQ(zvtest::DrawLog::record(previewer).size, c.result) << c.name;
         }
     }
 }
@@ -147,7 +156,7 @@ TEST_F(VelartePipeline, OnlyInteractivePreviewsShowThePaintingGrow)
         LogRecorder::clear();
         ASSERT_TRUE(c.outputRun ? output(effect) : preview(effect)) << c.name;
         EXPECT_EQ(LogRecorder::countStartingWith(kPainting), 1) << c.name;
-        const int draws = TImpServerThread::drawRecord(previewer).count;
+        const int draws = zvtest::DrawLog::record(previewer).count;
         EXPECT_GE(draws, c.minDraws) << c.name;
         EXPECT_LE(draws, c.maxDraws) << c.name;
     }

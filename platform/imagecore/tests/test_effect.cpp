@@ -1,6 +1,7 @@
 // Effects and their workers through the image server: preview and output on
 // the server thread, parameter change rules, error and exception results,
 // input uids, post-processing, queue handling, presets and the quit handshake.
+#include "DrawLog.h"
 #include "EffectTestSupport.h"
 #include "TEFactory.h"
 #include "TEffectMask.h"
@@ -253,8 +254,8 @@ TEST_F(EffectTest, PreviewAndOutputRunOnTheServerThread)
     ASSERT_EQ(preview.size(), 3);
     EXPECT_EQ(preview[0].toString(), "PREVIEW");
     EXPECT_TRUE(preview[1].toBool());
-    EXPECT_EQ(TImpServerThread::drawRecord(77).count, 1);
-    EXPECT_EQ(TImpServerThread::drawRecord(77).size, QSize(600, 400));
+    EXPECT_EQ(zvtest::DrawLog::record(77).count, 1);
+    EXPECT_EQ(zvtest::DrawLog::record(77).size, QSize(600, 400));
     EXPECT_EQ(outputChanged.count(), 0) << "a preview does not set the output";
 
     const QList<QVariant> output = runAndWait(effect, [&] { effect.procOutput("out1"); });
@@ -662,7 +663,7 @@ TEST_F(EffectTest, ProgressAndIntermediatePreviewsReachTheirTargets)
     EXPECT_EQ(busy[0][0].toInt(), 20);
     EXPECT_EQ(busy[0][1].toString(), "preprocessing");
     EXPECT_EQ(busy[1][0].toInt(), 100);
-    EXPECT_EQ(TImpServerThread::drawRecord(88).count, 2) << "one intermediate and the final preview";
+    EXPECT_EQ(zvtest::DrawLog::record(88).count, 2) << "one intermediate and the final preview";
 }
 
 TEST_F(EffectTest, OnlyBaseParameterChangesReuseTheProcessedImage)
@@ -711,3 +712,6 @@ TEST_F(EffectTest, SelfRunWorkerHandsBackItsUpdates)
 }
 
 #include "test_effect.moc"
+
+// The draws into the views, read from the server's draw log.
+static const bool kDrawLogInstalled = (zvtest::DrawLog::install(), true);

@@ -2,6 +2,7 @@
 // reset, undo and redo of the mask pixels, colour-aware dabs, the dab falloff
 // against a CPU reference, the mask thumbnail, and mask work surviving
 // clearProcQueue.
+#include "DrawLog.h"
 #include "EffectTestSupport.h"
 #include "TEFactory.h"
 #include "TEffectMask.h"
@@ -280,16 +281,16 @@ TEST_F(BrushMaskTest, MaskThumbnailIsDrawnWhileAMaskIsChosen)
         return waitFor([&] { return done.count() > 0; });
     };
     ASSERT_TRUE(preview());
-    EXPECT_EQ(TImpServerThread::drawRecord(4321).count, 0) << "no mask chosen";
+    EXPECT_EQ(zvtest::DrawLog::record(4321).count, 0) << "no mask chosen";
     effect.setMaskType(-2); // switched off, type remembered: the thumbnail still shows it
     ASSERT_TRUE(preview());
-    const TImpServerThread::DrawRecord first = TImpServerThread::drawRecord(4321);
+    const zvtest::DrawLog::Record first = zvtest::DrawLog::record(4321);
     EXPECT_EQ(first.count, 1);
     EXPECT_EQ(first.size, QSize(50, 25)) << "fitted into the thumbnail size, aspect kept";
     effect.setMaskType(4);
     ASSERT_TRUE(preview());
-    EXPECT_EQ(TImpServerThread::drawRecord(4321).count, 2);
-    EXPECT_NE(TImpServerThread::drawRecord(4321).imageUid, first.imageUid);
+    EXPECT_EQ(zvtest::DrawLog::record(4321).count, 2);
+    EXPECT_NE(zvtest::DrawLog::record(4321).imageUid, first.imageUid);
 }
 
 TEST_F(BrushMaskTest, MaskWorkSurvivesClearProcQueue)
@@ -316,3 +317,6 @@ TEST_F(BrushMaskTest, MaskWorkSurvivesClearProcQueue)
 }
 
 #include "test_effect_brushmask.moc"
+
+// The draws into the views, read from the server's draw log.
+static const bool kDrawLogInstalled = (zvtest::DrawLog::install(), true);

@@ -2,6 +2,7 @@
 // small test layers (a flat fill, a half-size picture, an error text, an
 // empty image, a copy) through the image server, and the layer compositing
 // against a CPU reference on a bare context.
+#include "DrawLog.h"
 #include "EffectTestSupport.h"
 #include "GpuTestSupport.h"
 #include "SelectionReference.h"
@@ -18,6 +19,9 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <opencv2/imgproc.hpp>
+
+// The draws into the views, read from the server's draw log.
+static const bool kDrawLogInstalled = (zvtest::DrawLog::install(), true);
 
 namespace {
 
@@ -218,7 +222,7 @@ TEST_F(LayerTreeTest, PreviewsOutputsAndPresetsRunTheTreeInTheirMode)
     takeSeen();
     ASSERT_TRUE(run([&] { effect.procPreview(); }));
     EXPECT_EQ(takeSeen(), QStringList{"TTestFill PREVIEW 0.5"});
-    EXPECT_EQ(TImpServerThread::drawRecord(4101).size, QSize(1650, 1000));
+    EXPECT_EQ(zvtest::DrawLog::record(4101).size, QSize(1650, 1000));
 
     QSignalSpy presetImages(&effect, &TEffect::presetImage);
     effect.setIsProcPresetActive(true);
@@ -301,13 +305,13 @@ TEST_F(LayerTreeTest, ThumbnailsArriveInTheirTwoViews)
     ASSERT_TRUE(waitFor([&] { return done.count() > 0; }));
     effecttest::settle();
     EXPECT_EQ(done.count(), 1) << "one preview for all new views";
-    EXPECT_EQ(TImpServerThread::drawRecord(4201).count, 1);
-    EXPECT_EQ(TImpServerThread::drawRecord(4201).size, QSize(32, 24));
-    EXPECT_EQ(TImpServerThread::drawRecord(4202).count, 1);
-    EXPECT_EQ(TImpServerThread::drawRecord(4202).size, QSize(32, 24));
-    EXPECT_EQ(TImpServerThread::drawRecord(4203).count, 1) << "the second row's view";
+    EXPECT_EQ(zvtest::DrawLog::record(4201).count, 1);
+    EXPECT_EQ(zvtest::DrawLog::record(4201).size, QSize(32, 24));
+    EXPECT_EQ(zvtest::DrawLog::record(4202).count, 1);
+    EXPECT_EQ(zvtest::DrawLog::record(4202).size, QSize(32, 24));
+    EXPECT_EQ(zvtest::DrawLog::record(4203).count, 1) << "the second row's view";
     ASSERT_TRUE(run([&] { effect.procOutput(); }));
-    EXPECT_EQ(TImpServerThread::drawRecord(4201).count, 1) << "outputs draw no thumbnails";
+    EXPECT_EQ(zvtest::DrawLog::record(4201).count, 1) << "outputs draw no thumbnails";
 
     TTreePassEffect empty;
     QSignalSpy emptyDone(&empty, &TEffect::procDone);

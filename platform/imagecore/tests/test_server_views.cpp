@@ -6,6 +6,7 @@
 // hold on the previews.
 #include "../TDrawTextureRegistry.h"
 #include "../TImpRequestQueue.h"
+#include "DrawLog.h"
 #include "EffectTestSupport.h"
 #include "GLTestContext.h"
 #include "PreviewGate.h"
@@ -35,6 +36,9 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 #include <thread>
+
+// The draws into the views, read from the server's draw log.
+static const bool kDrawLogInstalled = (zvtest::DrawLog::install(), true);
 
 namespace {
 
@@ -108,13 +112,6 @@ cv::Mat readTexture(GLuint texture, const QSize& size)
     return out;
 }
 
-// Frees the images released so far: the server empties the bin when woken,
-// in order with the requests.
-int heldImages()
-{
-    onServer([] {});
-    return TDrawTextureRegistry::instance().imageCount();
-}
 
 // An adapter driven by hand: records each delivery, reports done when told.
 class RecordingAdapter : public TDrawTextureBase
@@ -140,7 +137,27 @@ public:
     bool doneAtOnce = false;
 };
 
-using ViewHandOver = effecttest::ServerTest;
+// A fresh server and the images held for the views, each a texture of its
+// own in the share group.
+class ViewHandOver : public effecttest::ServerTest
+{
+protected:
+    void SetUp() override
+    {
+        effecttest::ServerTest::SetUp();
+        m_texturesAtStart = liveTextures();
+    }
+
+    // Frees the images released so far first: the server empties the bin
+    // when woken, in order with the requests.
+    int heldImages() const
+    {
+        onServer([] {});
+        return liveTextures() - m_texturesAtStart;
+    }
+
+    int m_texturesAtStart = 0;
+};
 
 TEST_F(ViewHandOver, DeliversACopyOnTheAdaptersThreadWithSizeScaleAndPixels)
 {
@@ -162,7 +179,7 @@ TEST_F(ViewHandOver, DeliversACopyOnTheAdaptersThreadWithSizeScaleAndPixels)
     EXPECT_TRUE(d.pendingDuringCall);
     EXPECT_TRUE(view.m_drawPending);
     EXPECT_EQ(cv::norm(readTexture(d.texture, d.size), coffee, cv::NORM_INF), 0.0);
-    EXPECT_EQ(TImpServerThread::drawRecord(view.uid()).count, 1);
+    EXPECT_EQ(zvtest::DrawLog::record(view.uid()).count, 1);
 
     // A uid without a view is recorded and draws nothing.
     const int held = heldImages();
@@ -259,7 +276,7 @@ TEST_F(ViewHandOver, AStoppedServerTakesItsTexturesBackAndLeavesTheViewsUsable)
     }));
     ASSERT_TRUE(waitFor([&] { return view.m_drawPending.load(); }));
     m_server.reset();
-    EXPECT_EQ(TDrawTextureRegistry::instance().imageCount(), 0);
+    EXPECT_EQ(liveTextures(), m_texturesAtStart) << "no image held";
     EXPECT_FALSE(view.m_drawPending);
     view.doneDrawing(); // harmless
 
@@ -633,15 +650,16 @@ TEST_F(QuickViewHandOver, ThousandsOfHandOversWhileTheWindowRedrawsLeakNoTexture
                                                   ++ran;
                                               }});
     ASSERT_TRUE(waitFor([&] { return ran == 3000; }, 120000));
-    ASSERT_TRUE(waitFor([&] { return !m_view->m_adapter->m_drawPending && heldImages() <= 1; }));
+    ASSERT_TRUE(waitFor([&] {
+        return !m_view->m_adapter->m_drawPending && m_view->size() == QSizeF(40 + 2999 % 9, 30);
+    })) << "the last image is the one shown";
     EXPECT_GT(m_view->m_deliveries - deliveriesBefore, 1);
-    EXPECT_EQ(m_view->size(), QSizeF(40 + 2999 % 9, 30)) << "the last image is the one shown";
     EXPECT_LE(liveTextures(), baseline + 1);
 
     delete m_view;
     m_view = nullptr;
-    EXPECT_EQ(heldImages(), 0);
-    EXPECT_LE(liveTextures(), baseline);
+    onServer([] {});
+    EXPECT_LT(liveTextures(), baseline) << "the view's last image goes with it";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // 1.0 gives a test photo as the effect's input, counts the server's draws
 // into a view, and names the folder for the screenshots.
 #include "Imagecore.h"
+#include "DrawLog.h"
 #include "TImpServerThread.h"
 #include "TSMat.h"
 #include "TestPhotos.h"
@@ -18,6 +19,10 @@ class NTextureTest : public QObject
     Q_PROPERTY(QString artefactDir READ artefactDir CONSTANT)
 
 public:
+    // Made by the first test that asks for it, once the test log has its
+    // handler: the draw log goes in front of it.
+    NTextureTest() { zvtest::DrawLog::install(); }
+
     QString artefactDir() const { return QStringLiteral(NTEXTURE_ARTEFACT_DIR); }
 
     // The coffee photo at 320 x 240, 16 bits per channel.
@@ -28,7 +33,7 @@ public:
         return TSMat(rgb, 31);
     }
 
-    Q_INVOKABLE int drawCount(uint viewUid) const { return TImpServerThread::drawRecord(viewUid).count; }
+    Q_INVOKABLE int drawCount(uint viewUid) const { return zvtest::DrawLog::record(viewUid).count; }
 };
 
 void setUpNTextureTests()

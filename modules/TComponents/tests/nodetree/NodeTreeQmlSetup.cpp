@@ -4,6 +4,7 @@
 // also holds the recording effect, which counts previews and undo points.
 #include "Imagecore.h"
 #include "RecordingEffect.h"
+#include "DrawLog.h"
 #include "TImpServerThread.h"
 #include "TEFactory.h"
 #include "TSMat.h"
@@ -22,6 +23,10 @@ class NodeTreeTest : public QObject
     Q_PROPERTY(QString artefactDir READ artefactDir CONSTANT)
 
 public:
+    // Made by the first test that asks for it, once the test log has its
+    // handler: the draw log goes in front of it.
+    NodeTreeTest() { zvtest::DrawLog::install(); }
+
     QString artefactDir() const { return QStringLiteral(NODETREE_ARTEFACT_DIR); }
 
     // The coffee photo at 320 x 240, darkened so a white layer stands out.
@@ -32,8 +37,8 @@ public:
         return TSMat(rgb, 41);
     }
 
-    Q_INVOKABLE int drawCount(uint viewUid) const { return TImpServerThread::drawRecord(viewUid).count; }
-    Q_INVOKABLE QSize drawSize(uint viewUid) const { return TImpServerThread::drawRecord(viewUid).size; }
+    Q_INVOKABLE int drawCount(uint viewUid) const { return zvtest::DrawLog::record(viewUid).count; }
+    Q_INVOKABLE QSize drawSize(uint viewUid) const { return zvtest::DrawLog::record(viewUid).size; }
 };
 
 // Layer classes for the loader's cases: one without a panel entry, one whose

@@ -1,6 +1,7 @@
 // Set-up of the preview tests: the singleton "PreviewsTest" 1.0 draws
 // generated images into views by uid through the running image server, as an
 // effect's preview does, and names the folder for the screenshots.
+#include "DrawLog.h"
 #include "TImpServerThread.h"
 #include "TSFbo.h"
 
@@ -33,6 +34,10 @@ class PreviewsTest : public QObject
     Q_PROPERTY(QString artefactDir READ artefactDir CONSTANT)
 
 public:
+    // Made by the first test that asks for it, once the test log has its
+    // handler: the draw log goes in front of it.
+    PreviewsTest() { zvtest::DrawLog::install(); }
+
     QString artefactDir() const { return QStringLiteral(PREVIEWS_ARTEFACT_DIR); }
 
     // Draws a full-size image of width x height, reduced by scale, into the
@@ -48,7 +53,7 @@ public:
         });
     }
 
-    Q_INVOKABLE int drawCount(uint viewUid) const { return TImpServerThread::drawRecord(viewUid).count; }
+    Q_INVOKABLE int drawCount(uint viewUid) const { return zvtest::DrawLog::record(viewUid).count; }
 };
 
 void setUpPreviewsTests()
