@@ -158,8 +158,7 @@ std::vector<unsigned char> encodeInMemory(const cv::Mat& pixels, const OIIO::Ima
 // The bytes replace the file only when all of them were written.
 bool store(const QString& path, const std::vector<unsigned char>& bytes, std::string& failure)
 {
-    return FileReplacement::replace(
-        path, [&](FileReplacement& file) { return file.write(bytes); }, failure);
+    return FileReplacement::replace(path, [&](FileReplacement& file) { return file.write(bytes); }, failure);
 }
 
 bool fail(const QString& path, const char* reason, const char* sentence, std::string& failure)

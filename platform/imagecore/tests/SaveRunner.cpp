@@ -35,14 +35,21 @@ bool becomeUser(const QString& ids)
     return parts.size() == 2 && uidOk && gidOk && setgroups(0, nullptr) == 0 && setgid(gid) == 0 && setuid(uid) == 0;
 }
 
-// A seccomp filter: openat with O_TMPFILE fails with EOPNOTSUPP.
+#if defined(__x86_64__)
+const unsigned int kArch = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+const unsigned int kArch = AUDIT_ARCH_AARCH64;
+#endif
+
+// A seccomp filter: openat with O_TMPFILE fails with EOPNOTSUPP (a call
+// of another architecture ends the process).
 bool refuseUnnamedFiles()
 {
     const unsigned int tmpfile = __O_TMPFILE;
     sock_filter filter[] = {
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 1, 0),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kArch, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS),
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
         BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_openat, 1, 0),
         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
@@ -56,8 +63,7 @@ bool refuseUnnamedFiles()
     return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
 }
 
-// A 16-bit photo whose every sample differs from its neighbours', so that
-// no compression makes it small.
+// A 16-bit photo of random samples, which no compression makes small.
 cv::Mat photo(int width, int height)
 {
     cv::Mat image(height, width, CV_16UC3);
