@@ -2,11 +2,11 @@
 
 #include "CvUtils.h"
 #include "ExportOptions.h"
+#include "FileReplacement.h"
 #include "ImageDepth.h"
 #include "JpegOptimizer.h"
 #include "PngExifChunk.h"
 #include "PngInterlacer.h"
-#include "SaveRefusal.h"
 #include "SavedMetadata.h"
 #include "TiffSaver.h"
 
@@ -14,10 +14,7 @@
 #include <OpenImageIO/imageio.h>
 #include <QDebug>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QUrl>
-#include <cerrno>
-#include <cstring>
 
 namespace Imagecore {
 namespace detail {
@@ -158,21 +155,10 @@ std::vector<unsigned char> encodeInMemory(const cv::Mat& pixels, const OIIO::Ima
     return bytes.empty() ? bytes : PngExifChunk::insert(bytes, exif);
 }
 
-// The bytes replace the file only when all of them were written; errno is
-// taken right after the call that failed.
+// The bytes replace the file only when all of them were written.
 bool store(const QString& path, const std::vector<unsigned char>& bytes, std::string& failure)
 {
-    QSaveFile file(path);
-    errno = 0;
-    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    ok = ok && file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size())) == qint64(bytes.size());
-    ok = ok && file.commit();
-    if (ok)
-        return true;
-    const int error = errno;
-    failure = SaveRefusal::sentence(error, path, file.errorString());
-    qWarning() << kCaller << "cannot write" << path << ":" << file.errorString() << "-" << std::strerror(error);
-    return false;
+    return FileReplacement::replace(path, [&](FileReplacement& file) { return file.write(bytes); }, failure);
 }
 
 bool fail(const QString& path, const char* reason, const char* sentence, std::string& failure)

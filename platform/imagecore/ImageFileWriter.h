@@ -18,9 +18,9 @@ namespace detail {
 // it is written upright with "Orientation" 1. The metadata of `info` (the file
 // opened last) is carried over as SavedMetadata says; a TIFF's EXIF
 // sub-directory always holds the new pixel dimensions. A JPEG or PNG is
-// encoded in memory and replaces the destination through QSaveFile; a TIFF is
-// written once beside it (TiffSaver). Either way the destination is replaced
-// only when complete, so a failed save leaves an existing file as it was.
+// encoded in memory, a TIFF written by its codec (TiffSaver); either replaces
+// the destination through FileReplacement, only when complete, so a failed
+// save leaves an existing file as it was.
 class ImageFileWriter
 {
 public:

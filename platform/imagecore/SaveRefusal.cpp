@@ -24,5 +24,15 @@ std::string SaveRefusal::sentence(int error, const QString& path, const QString&
     return "The file cannot be written (" + detail.toStdString() + ").";
 }
 
+std::string SaveRefusal::readOnlyFile()
+{
+    return "The file is read-only.";
+}
+
+std::string SaveRefusal::anotherUsersFile()
+{
+    return "The file belongs to another user.";
+}
+
 } // namespace detail
 } // namespace Imagecore

@@ -14,6 +14,11 @@ public:
     // `error`: errno right after the call that failed; `path`: the
     // destination; `detail`: the failing call's own words, for the rest.
     static std::string sentence(int error, const QString& path, const QString& detail);
+
+    // An existing file that the person saving may not replace: their own
+    // read-only one, or another user's.
+    static std::string readOnlyFile();
+    static std::string anotherUsersFile();
 };
 
 } // namespace detail

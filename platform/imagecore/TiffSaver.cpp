@@ -1,20 +1,14 @@
 #include "TiffSaver.h"
 
-#include "SaveRefusal.h"
+#include "FileReplacement.h"
 
 #include <OpenImageIO/tiffutils.h>
 #include <QDebug>
-#include <QDir>
-#include <QFileInfo>
-#include <QRandomGenerator>
+#include <QFile>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <exiv2/exiv2.hpp>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <tiffio.h>
-#include <unistd.h>
 
 namespace Imagecore {
 namespace detail {
@@ -38,34 +32,6 @@ struct Failure
         return false;
     }
 };
-
-// A new file beside `destination` ("." + its name + a random part), created
-// with the old file's permissions or, for a new one, those the umask leaves.
-QString createBeside(const QString& destination, Failure& failure)
-{
-    const QFileInfo target(destination);
-    struct stat old;
-    const bool replaces = ::stat(QFile::encodeName(destination).constData(), &old) == 0 && S_ISREG(old.st_mode);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const quint32 random = QRandomGenerator::global()->generate();
-        const QString name = QStringLiteral(".%1.%2.tif").arg(target.fileName()).arg(random, 8, 16, QLatin1Char('0'));
-        const QString path = target.dir().filePath(name);
-        errno = 0;
-        const int fd = ::open(QFile::encodeName(path).constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
-        if (fd < 0 && errno == EEXIST)
-            continue;
-        if (fd < 0) {
-            failure.set(QString::fromLocal8Bit(std::strerror(errno)));
-            return {};
-        }
-        if (replaces)
-            ::fchmod(fd, old.st_mode & 07777);
-        ::close(fd);
-        return path;
-    }
-    failure.set(QStringLiteral("no free temporary name"));
-    return {};
-}
 
 bool encode(const QString& path, const cv::Mat& pixels, const OIIO::ImageSpec& spec, Failure& failure)
 {
@@ -194,45 +160,20 @@ bool appendGps(const QString& path, const OIIO::ImageSpec& spec, Failure& failur
     return ok;
 }
 
-bool syncAndRename(const QString& path, const QString& destination, Failure& failure)
-{
-    const QByteArray from = QFile::encodeName(path);
-    errno = 0;
-    const int fd = ::open(from.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0 || ::fsync(fd) != 0) {
-        failure.set(QString::fromLocal8Bit(std::strerror(errno)));
-        if (fd >= 0)
-            ::close(fd);
-        return false;
-    }
-    ::close(fd);
-    errno = 0;
-    if (::rename(from.constData(), QFile::encodeName(destination).constData()) != 0)
-        return failure.set(QString::fromLocal8Bit(std::strerror(errno)));
-    return true;
-}
-
 } // namespace
 
 bool TiffSaver::save(const QString& destination, const cv::Mat& pixels, const OIIO::ImageSpec& spec,
                      std::string& sentence)
 {
-    Failure failure;
-    // A link is followed, as QSaveFile does: the file it names is replaced.
-    const QFileInfo link(destination);
-    const QString target = link.isSymLink() && !link.canonicalFilePath().isEmpty() ? link.canonicalFilePath()
-                                                                                   : destination;
-    const QString path = createBeside(target, failure);
-    const bool ok = !path.isEmpty() && encode(path, pixels, spec, failure) && appendGps(path, spec, failure)
-        && syncAndRename(path, target, failure);
-    if (ok)
-        return true;
-    if (!path.isEmpty())
-        ::unlink(QFile::encodeName(path).constData());
-    sentence = SaveRefusal::sentence(failure.error, destination, failure.detail);
-    qWarning() << kCaller << "cannot write" << destination << ":" << failure.detail << "-"
-               << std::strerror(failure.error);
-    return false;
+    return FileReplacement::replace(
+        destination,
+        [&](FileReplacement& file) {
+            Failure failure;
+            const QString path = file.contentPath();
+            return (encode(path, pixels, spec, failure) && appendGps(path, spec, failure))
+                || file.failed(failure.error, failure.detail);
+        },
+        sentence);
 }
 
 } // namespace detail

@@ -8,11 +8,11 @@
 namespace Imagecore {
 namespace detail {
 
-// A TIFF written once, by OpenImageIO, straight into a file beside its
-// destination under a temporary name, then given the GPS directory that
-// OpenImageIO does not write (libtiff, the tags' types from Exiv2), synced
-// and renamed over the destination: an old file is replaced only by a whole
-// one, and nothing is held in memory or in another folder meanwhile.
+// A TIFF written once, by OpenImageIO, straight into the new content of a
+// FileReplacement, then given the GPS directory that OpenImageIO does not
+// write (libtiff, the tags' types from Exiv2): an old file is replaced only
+// by a whole one, and nothing is held in memory or in another folder
+// meanwhile.
 class TiffSaver
 {
 public:

@@ -284,9 +284,8 @@ TEST_F(ImageFileSave, TiffDepthCompressionAndAlpha)
     }
 }
 
-// A TIFF is written beside its destination and renamed over it: the old
-// file's permissions stay, a link keeps naming the file it named, and no
-// temporary is left.
+// A TIFF replaces its destination whole: the old file's permissions stay, a
+// link keeps naming the file it named, and no temporary is left.
 TEST_F(ImageFileSave, TiffReplacesTheFileItNames)
 {
     const cv::Mat image = photo16("coffee.png");
