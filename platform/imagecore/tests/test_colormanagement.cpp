@@ -5,6 +5,7 @@
 #include "ColorManagementSystem.h"
 #include "ImageIOManager.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QWindow>
@@ -346,6 +347,12 @@ QByteArray srgbPrimariesWithCurve(int entries, double gamma, const char* descrip
     return describedAs(profile, description);
 }
 
+QByteArray profileFile(const char* name)
+{
+    QFile file(ZV_TESTDATA_DIR "/profiles/" + QString(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QByteArray embeddedProfile(const char* photo)
 {
     cv::Mat image;
@@ -374,6 +381,9 @@ TEST(ColorManagementSystem, ProfilesThatDescribeSrgbAreTheWorkingSpace)
         {"sRGB under another description", describedAs(cmsCreate_sRGBProfile(), "Office monitor"), true},
         {"sRGB with 1024-entry curves", srgbPrimariesWithCurve(1024, 0, "sRGB built-in"), true},
         {"sRGB with 26-entry curves", srgbPrimariesWithCurve(26, 0, "sRGB small"), true},
+        {"colord's sRGB (version 4)", profileFile("colord-sRGB-v4.icc"), true},
+        {"icc-profiles-free's sRGB (version 2)", profileFile("icc-profiles-free-sRGB-v2.icc"), true},
+        {"Ghostscript's sRGB (version 2)", profileFile("ghostscript-srgb-v2.icc"), true},
         {"Adobe RGB(1998)", ColorProfile::fromName("Adobe RGB(1998)").icc(), false},
         {"a photo's own Adobe RGB (1998)", embeddedProfile("rocket.jpg"), false},
         {"ProPhoto RGB", ColorProfile::fromName("ProPhoto RGB").icc(), false},
