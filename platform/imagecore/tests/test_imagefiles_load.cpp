@@ -2,6 +2,7 @@
 // PNG, 8- and 16-bit TIFF, grey, grey + alpha, palette, alpha, EXIF
 // orientations, embedded ICC profiles) and of files that cannot be read,
 // damaged profiles among them.
+#include "EmbeddedProfiles.h"
 #include "ImageFileTestSupport.h"
 #include "ImageIOManager.h"
 
@@ -15,9 +16,11 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QtEndian>
-#include <zlib.h>
 
 using namespace filetest;
+using zvtest::jpegWithProfile;
+using zvtest::pngWithProfile;
+using zvtest::profileTagData;
 
 namespace {
 
@@ -314,50 +317,6 @@ QByteArray profileFile(const char* name)
     return fileBytes(QString::fromStdString(photoPath("profiles/")) + name);
 }
 
-// The byte offset of a tag's data in a profile, -1 when it has no such tag.
-int tagData(const QByteArray& icc, const char* signature)
-{
-    const int tags = int(qFromBigEndian<quint32>(icc.constData() + 128));
-    for (int t = 0; t < tags; ++t)
-        if (icc.mid(132 + 12 * t, 4) == signature)
-            return int(qFromBigEndian<quint32>(icc.constData() + 132 + 12 * t + 4));
-    return -1;
-}
-
-// A JPEG with the profile in APP2 "ICC_PROFILE" segments of at most `chunk`
-// bytes right after its start; `dropped` (1 the first) leaves one out.
-QByteArray jpegWithProfile(const QByteArray& jpeg, const QByteArray& icc, int chunk = 65519, int dropped = 0)
-{
-    const int count = (icc.size() + chunk - 1) / chunk;
-    QByteArray segments;
-    for (int i = 0; i < count; ++i) {
-        if (i + 1 == dropped)
-            continue;
-        const QByteArray part = icc.mid(i * chunk, chunk);
-        QByteArray head("\xFF\xE2\0\0ICC_PROFILE\0\0\0", 18);
-        qToBigEndian<quint16>(quint16(part.size() + 16), head.data() + 2);
-        head[16] = char(i + 1);
-        head[17] = char(count);
-        segments += head + part;
-    }
-    return jpeg.left(2) + segments + jpeg.mid(2);
-}
-
-// A PNG with the profile in an iCCP chunk after its header (libpng would
-// refuse to write a damaged one).
-QByteArray pngWithProfile(const QByteArray& png, const QByteArray& icc)
-{
-    const QByteArray data = QByteArray("test\0\0", 6) + qCompress(icc).mid(4);
-    QByteArray chunk(4, '\0');
-    qToBigEndian<quint32>(quint32(data.size()), chunk.data());
-    chunk += "iCCP" + data;
-    QByteArray crc(4, '\0');
-    qToBigEndian<quint32>(quint32(crc32(0, reinterpret_cast<const Bytef*>(chunk.constData() + 4), uInt(data.size() + 4))),
-                          crc.data());
-    const int afterHeader = 8 + 25;
-    return png.left(afterHeader) + chunk + crc + png.mid(afterHeader);
-}
-
 // What exiftool says of a file: its warning and the profile's description.
 QJsonObject exiftoolProfile(const std::string& path)
 {
@@ -382,12 +341,12 @@ TEST_F(ImageFileLoad, DamagedProfilesAreLeftOutAndThePhotoOpensAsSrgb)
     QByteArray longSize = sound;
     qToBigEndian<quint32>(74544, longSize.data());
     QByteArray longCurve = sound;
-    const int curve = tagData(sound, "gTRC");
+    const int curve = profileTagData(sound, "gTRC");
     ASSERT_EQ(sound.mid(curve, 4), "curv");
     ASSERT_EQ(qFromBigEndian<quint32>(sound.constData() + curve + 8), 1024u); // a 2 060-byte tag
     qToBigEndian<quint32>(100000, longCurve.data() + curve + 8);
     QByteArray longText = ColorProfile::sRGB().icc();
-    const int copyright = tagData(longText, "cprt");
+    const int copyright = profileTagData(longText, "cprt");
     ASSERT_EQ(longText.mid(copyright, 4), "mluc");
     qToBigEndian<quint32>(0x01000030, longText.data() + copyright + 16 + 4); // the first record's length
     QByteArray pastTheEnd = sound;
