@@ -93,42 +93,43 @@ bool tagReads(const QByteArray& icc, quint32 signature, quint64 offset, quint64 
 // The profile of a JPEG's APP2 "ICC_PROFILE" segments before its first scan
 // (a multi-picture file holds more pictures after the first one's end),
 // joined in the order of their sequence numbers; numbers missing, repeated
-// or disagreeing on the count make it damaged.
-std::vector<Embedded> jpegProfiles(QIODevice& file)
+// or disagreeing on the count make it damaged. Bytes between segments are
+// skipped up to the next marker, as libjpeg skips them.
+std::vector<Embedded> jpegProfiles(const QByteArray& file)
 {
     const QByteArray name("ICC_PROFILE\0", 12);
     Embedded found;
     std::map<int, QByteArray> chunks;
     int count = -1;
     bool consistent = true;
-    for (qint64 at = 2;;) {
-        const QByteArray marker = readAt(file, at, 4);
-        if (marker.size() < 2 || uchar(marker[0]) != 0xFF)
-            break;
-        const uchar type = uchar(marker[1]);
+    for (int at = 2; at + 1 < file.size();) {
+        if (uchar(file[at]) != 0xFF) {
+            at = file.indexOf('\xFF', at);
+            if (at < 0)
+                break;
+            continue;
+        }
+        const uchar type = uchar(file[at + 1]);
         if (type == 0xFF) { // fill byte
             ++at;
             continue;
         }
-        if (type == 0x01 || (type >= 0xD0 && type <= 0xD8)) { // no length
+        if (type == 0x00 || type == 0x01 || (type >= 0xD0 && type <= 0xD8)) { // no length
             at += 2;
             continue;
         }
-        if (type == 0xDA || type == 0xD9 || marker.size() < 4)
+        if (type == 0xDA || type == 0xD9 || at + 4 > file.size())
             break;
-        const int length = qFromBigEndian<quint16>(marker.constData() + 2);
-        if (length < 2)
-            break;
-        if (type == 0xE2 && length >= 16 && readAt(file, at + 4, 12) == name) {
-            const QByteArray numbers = readAt(file, at + 16, 2);
-            const int sequence = numbers.size() == 2 ? uchar(numbers[0]) : 0;
-            const int total = numbers.size() == 2 ? uchar(numbers[1]) : 0;
+        const int length = qFromBigEndian<quint16>(file.constData() + at + 2);
+        if (type == 0xE2 && length >= 16 && file.mid(at + 4, 12) == name) {
+            const int sequence = at + 17 < file.size() ? uchar(file[at + 16]) : 0;
+            const int total = at + 17 < file.size() ? uchar(file[at + 17]) : 0;
             consistent = consistent && (count < 0 || count == total) && !chunks.count(sequence);
             count = total;
-            chunks[sequence] = readAt(file, at + 18, length - 16);
+            chunks[sequence] = file.mid(at + 18, length - 16);
             found.hide.push_back({at + 4, QByteArray(name.size(), '\0')});
         }
-        at += 2 + length;
+        at += 2 + std::max(length, 2);
     }
     if (chunks.empty())
         return {};
@@ -241,7 +242,7 @@ EmbeddedProfileCheck::EmbeddedProfileCheck(const std::string& path)
     const QByteArray head = file.peek(8);
     std::vector<Embedded> profiles;
     if (head.startsWith("\xFF\xD8"))
-        profiles = jpegProfiles(file);
+        profiles = jpegProfiles(file.readAll());
     else if (head.startsWith("\x89PNG\r\n\x1A\n"))
         profiles = pngProfiles(file);
     else if (head.startsWith("II") || head.startsWith("MM"))
