@@ -1,6 +1,7 @@
 // Writes the seed corpora of the fuzz targets into <out>/<target>/: small
 // generated presets, host records, images and a texture.
 #include "CZNIPC.h"
+#include "CameraStyleProfile.h"
 #include "EmbeddedProfiles.h"
 #include "IPCParams.h"
 #include "ImageIOManager.h"
@@ -13,7 +14,6 @@
 #include <QFile>
 #include <lcms2.h>
 
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -47,28 +47,6 @@ bool writePresets(const QString& dir)
 QByteArray srgbProfile()
 {
     cmsHPROFILE profile = cmsCreate_sRGBProfile();
-    cmsUInt32Number size = 0;
-    cmsSaveProfileToMem(profile, nullptr, &size);
-    QByteArray bytes(int(size), '\0');
-    cmsSaveProfileToMem(profile, bytes.data(), &size);
-    cmsCloseProfile(profile);
-    return bytes;
-}
-
-// sRGB's primaries with a curve of 1024 entries (a 2 060-byte 'curv' tag), as
-// version 2 profiles are made.
-QByteArray tabulatedProfile()
-{
-    std::vector<cmsUInt16Number> table(1024);
-    for (size_t i = 0; i < table.size(); ++i)
-        table[i] = cmsUInt16Number(65535.0 * std::pow(double(i) / 1023.0, 2.4) + 0.5);
-    cmsToneCurve* curve = cmsBuildTabulatedToneCurve16(nullptr, cmsUInt32Number(table.size()), table.data());
-    cmsToneCurve* curves[3] = {curve, curve, curve};
-    const cmsCIExyY white{0.3127, 0.3290, 1.0};
-    const cmsCIExyYTRIPLE primaries{{0.64, 0.33, 1.0}, {0.30, 0.60, 1.0}, {0.15, 0.06, 1.0}};
-    cmsHPROFILE profile = cmsCreateRGBProfile(&white, &primaries, curves);
-    cmsFreeToneCurve(curve);
-    cmsSetProfileVersion(profile, 2.1);
     cmsUInt32Number size = 0;
     cmsSaveProfileToMem(profile, nullptr, &size);
     QByteArray bytes(int(size), '\0');
@@ -197,7 +175,8 @@ QByteArray fileBytes(const std::string& path)
 bool writeDamagedProfilePhotos(const QString& dir)
 {
     const std::string d = dir.toStdString();
-    const QByteArray damaged[] = {withSizeBeyond(tabulatedProfile()), withLongCurve(tabulatedProfile())};
+    const QByteArray profile = zvtest::cameraStyleProfile(); // its curves are 2 060-byte tags
+    const QByteArray damaged[] = {withSizeBeyond(profile), withLongCurve(profile)};
     const std::string plain = d + "/plain.png";
     bool ok = writeSavedPhoto(plain, 20, false, QByteArray()) && writeSavedPhoto(d + "/first.jpg", 20, false);
     const QByteArray png = fileBytes(plain);

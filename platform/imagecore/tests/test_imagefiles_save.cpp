@@ -5,6 +5,7 @@
 #include "ImageFileTestSupport.h"
 #include "ImageIOManager.h"
 #include "PrivateMounts.h"
+#include "SrgbLikeProfiles.h"
 #include "WrittenFiles.h"
 
 #include <QDir>
@@ -12,7 +13,6 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtEndian>
-#include <lcms2.h>
 
 using namespace filetest;
 
@@ -488,20 +488,7 @@ TEST_F(ImageFileSave, PhotoInItsOwnSrgbProfileKeepsItsLevels)
         {"colord's v4", profileFile("colord-sRGB-v4.icc"), true},
         {"icc-profiles-free's v2", profileFile("icc-profiles-free-sRGB-v2.icc"), true},
         {"Ghostscript's v2", profileFile("ghostscript-srgb-v2.icc"), true},
-        {"sRGB primaries, pure 2.2 gamma", [] {
-             cmsToneCurve* curve = cmsBuildGamma(nullptr, 2.2);
-             cmsToneCurve* curves[3] = {curve, curve, curve};
-             const cmsCIExyY white{0.3127, 0.3290, 1.0};
-             const cmsCIExyYTRIPLE primaries{{0.64, 0.33, 1.0}, {0.30, 0.60, 1.0}, {0.15, 0.06, 1.0}};
-             cmsHPROFILE built = cmsCreateRGBProfile(&white, &primaries, curves);
-             cmsFreeToneCurve(curve);
-             cmsUInt32Number size = 0;
-             cmsSaveProfileToMem(built, nullptr, &size);
-             QByteArray bytes(int(size), '\0');
-             cmsSaveProfileToMem(built, bytes.data(), &size);
-             cmsCloseProfile(built);
-             return bytes;
-         }(), false},
+        {"sRGB primaries, pure 2.2 gamma", zvtest::srgbPrimariesWithCurve(4096, 2.2, "sRGB gamma 2.2"), false},
     };
     const cv::Mat photo = photo8("chelsea.png");
     for (const auto& profile : profiles) {
