@@ -1,6 +1,6 @@
 #include "FuzzPixelBudget.h"
 
-#include "EmbeddedProfileCheck.h"
+#include "ProfileSafeInput.h"
 
 #include <OpenImageIO/imageio.h>
 
@@ -8,10 +8,8 @@
 
 bool FuzzPixelBudget::fits(const std::string& path)
 {
-    // What the core's reader does not hand to OpenImageIO is not opened here either.
-    if (!Imagecore::detail::EmbeddedProfileCheck::fileIsSound(path))
-        return true;
-    auto input = OIIO::ImageInput::open(path);
+    // Opened as the core's reader opens it.
+    const Imagecore::detail::ProfileSafeInput input(path, OIIO::ImageSpec());
     if (!input)
         return true; // the reader fails on it before any allocation
     for (int level = 0; input->seek_subimage(0, level); ++level) {

@@ -1,6 +1,8 @@
 // Writes the seed corpora of the fuzz targets into <out>/<target>/: small
 // generated presets, host records, images and a texture.
 #include "CZNIPC.h"
+#include "CameraStyleProfile.h"
+#include "EmbeddedProfiles.h"
 #include "IPCParams.h"
 #include "ImageIOManager.h"
 #include "TJson.h"
@@ -51,6 +53,22 @@ QByteArray srgbProfile()
     cmsSaveProfileToMem(profile, bytes.data(), &size);
     cmsCloseProfile(profile);
     return bytes;
+}
+
+// The two damages of a profile that readers once passed on: the header's
+// size beyond the profile's bytes, and a curve that claims 100 000 entries.
+QByteArray withSizeBeyond(QByteArray icc)
+{
+    qToBigEndian<quint32>(74544, icc.data());
+    return icc;
+}
+
+QByteArray withLongCurve(QByteArray icc)
+{
+    const int curve = zvtest::profileTagData(icc, "gTRC");
+    if (curve >= 0)
+        qToBigEndian<quint32>(100000, icc.data() + curve + 8);
+    return icc;
 }
 
 // A record, the four segment figures and the guards as the plug-in makes
@@ -116,8 +134,9 @@ bool writeImages(const QString& dir)
 }
 
 // A small camera photo in each format: make, model, date taken, position, a
-// profile, and text tags near and beyond the size of a JPEG segment.
-bool writeSavedPhoto(const std::string& path, size_t descriptionLength, bool twoLongTags)
+// profile (none when empty), and text tags near and beyond the size of a JPEG segment.
+bool writeSavedPhoto(const std::string& path, size_t descriptionLength, bool twoLongTags,
+                     const QByteArray& icc = srgbProfile())
 {
     const int width = 12;
     const int height = 8;
@@ -135,8 +154,8 @@ bool writeSavedPhoto(const std::string& path, size_t descriptionLength, bool two
         spec.attribute("Artist", std::string(40000, 'a'));
         spec.attribute("Copyright", std::string(40000, 'c'));
     }
-    const QByteArray icc = srgbProfile();
-    spec.attribute("ICCProfile", OIIO::TypeDesc(OIIO::TypeDesc::UINT8, icc.size()), icc.constData());
+    if (!icc.isEmpty())
+        spec.attribute("ICCProfile", OIIO::TypeDesc(OIIO::TypeDesc::UINT8, icc.size()), icc.constData());
     std::vector<uint8_t> samples(size_t(width) * height * 3);
     for (size_t i = 0; i < samples.size(); ++i)
         samples[i] = uint8_t((i * 37) & 0xFF);
@@ -144,11 +163,40 @@ bool writeSavedPhoto(const std::string& path, size_t descriptionLength, bool two
     return out && out->open(path, spec) && out->write_image(OIIO::TypeDesc::UINT8, samples.data()) && out->close();
 }
 
+QByteArray fileBytes(const std::string& path)
+{
+    QFile file(QString::fromStdString(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Photos with a damaged profile in each format (the PNG's put in by hand:
+// libpng writes none), and a multi-picture JPEG: a second picture with its
+// own profile after the first one's end.
+bool writeDamagedProfilePhotos(const QString& dir)
+{
+    const std::string d = dir.toStdString();
+    const QByteArray profile = zvtest::cameraStyleProfile(); // its curves are 2 060-byte tags
+    const QByteArray damaged[] = {withSizeBeyond(profile), withLongCurve(profile)};
+    const std::string plain = d + "/plain.png";
+    bool ok = writeSavedPhoto(plain, 20, false, QByteArray()) && writeSavedPhoto(d + "/first.jpg", 20, false);
+    const QByteArray png = fileBytes(plain);
+    for (int i = 0; i < 2 && ok; ++i) {
+        const std::string name = d + "/damaged-profile-" + std::to_string(i);
+        ok = writeSavedPhoto(name + ".jpg", 20, false, damaged[i]) && writeSavedPhoto(name + ".tif", 20, false, damaged[i])
+            && writeFile(QString::fromStdString(name + ".png"), zvtest::pngWithProfile(png, damaged[i]));
+    }
+    const QByteArray first = fileBytes(d + "/first.jpg");
+    QFile::remove(QString::fromStdString(plain));
+    QFile::remove(QString::fromStdString(d + "/first.jpg"));
+    return ok && writeFile(dir + "/multi-picture.jpg", first + zvtest::jpegWithProfile(first, damaged[0]));
+}
+
 bool writeSavedPhotos(const QString& dir)
 {
     const std::string d = dir.toStdString();
     return writeSavedPhoto(d + "/camera.jpg", 20, false) && writeSavedPhoto(d + "/camera.png", 20, false)
-        && writeSavedPhoto(d + "/described.tif", 40000, false) && writeSavedPhoto(d + "/tagged.tif", 20, true);
+        && writeSavedPhoto(d + "/described.tif", 40000, false) && writeSavedPhoto(d + "/tagged.tif", 20, true)
+        && writeDamagedProfilePhotos(dir);
 }
 
 bool writeTextures(const QString& imageDir, const QString& dir)

@@ -37,6 +37,13 @@ MessageDialog {
             StandardButton.Close)
     }
 
+    // A photo opened, with what the reader has to say of it; the text comes
+    // from the reader and is shown unchanged.
+    function openedWithNotice(notice) {
+        _which = "openedWithNotice"
+        ask(StandardIcon.Warning, qsTr("Warning"), notice, "", StandardButton.Ok)
+    }
+
     // `reason`, when given, is the writer's own: one more line of the details.
     function cannotSaveFile(reason) {
         _which = "cannotSaveFile"

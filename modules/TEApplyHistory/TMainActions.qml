@@ -546,13 +546,18 @@ Item {
         Connections {
             target: _top.imImport
 
+            // An open that succeeds may still have something to say (a
+            // damaged colour profile left out).
             function onProcDone(reqTag, isSuccess, msg) {
                 if (reqTag !== p.openTag)
                     return
-                if (isSuccess)
-                    p.opened(_top.imImport.srcUrl)
-                else
+                if (!isSuccess) {
                     p.openFailed(_top.imImport.srcUrl, msg)
+                    return
+                }
+                p.opened(_top.imImport.srcUrl)
+                if (msg)
+                    tMessageDialog.openedWithNotice(msg)
             }
         }
 

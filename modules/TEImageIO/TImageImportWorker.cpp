@@ -19,6 +19,8 @@
 namespace {
 
 const QString kErrorMessage = QStringLiteral("errorMessage");
+const QString kProfileLeftOut =
+    QStringLiteral("The photo's colour profile is damaged and was left out; the photo opens as sRGB.");
 const int kMemoryThresholdKB = 4120576;
 
 } // namespace
@@ -79,6 +81,8 @@ QString TImageImportWorker::readFile(const QUrl& url, const FileStamp& stamp)
                                 qHash(stamp.size));
     setOutput(TSMat(rgb, uid, 1.f, url.fileName(QUrl::FullyDecoded)));
     Workspace::m_fileInfo = info;
+    if (info.iccLeftOut)
+        setUpdateValue<QString>(kErrorMessage, kProfileLeftOut);
     return QString();
 }
 

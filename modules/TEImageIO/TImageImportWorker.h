@@ -22,6 +22,8 @@
 //   failure with a message in "errorMessage" and leave "output" as it was;
 //   for a file that cannot be read the message is one sentence with the file
 //   name and the reader's reason, shown to the person as it is.
+// - A file whose colour profile is damaged opens as sRGB without it: the
+//   request succeeds with a notice in "errorMessage" that says so.
 // - Workspace::m_fileInfo is replaced only when a file was read and
 //   published, so after a failure it still describes the image last opened
 //   (the export relies on it).

@@ -6,13 +6,12 @@
 #include <QHash>
 #include <cmath>
 #include <lcms2.h>
+#include <algorithm>
 #include <memory>
-#include <vector>
 
 namespace {
 
 using Imagecore::detail::ProfilePtr;
-using Imagecore::detail::TransformPtr;
 
 QByteArray profileBytes(cmsHPROFILE profile)
 {
@@ -66,40 +65,60 @@ QByteArray namedProfileBytes(const QString& name)
     return {};
 }
 
-// RGB colours on a grid over the cube, 17 steps a channel.
-std::vector<float> gridColours()
+// sRGB's encoding of a linear value.
+double srgbEncoded(double linear)
 {
-    const int steps = 17;
-    std::vector<float> colours;
-    colours.reserve(size_t(steps * steps * steps * 3));
-    for (int r = 0; r < steps; ++r)
-        for (int g = 0; g < steps; ++g)
-            for (int b = 0; b < steps; ++b)
-                for (int c : {r, g, b})
-                    colours.push_back(float(c) / float(steps - 1));
-    return colours;
+    return linear <= 0.0031308 ? 12.92 * linear : 1.055 * std::pow(linear, 1.0 / 2.4) - 0.055;
 }
 
-// Whether converting between the profile and sRGB, either way, moves no
-// colour of the grid by more than one 8-bit level. Published sRGB profiles
-// differ from each other by their fixed-point colorants and tabulated curves
-// (up to about half a level, in dark saturated colours); a pure gamma of 2.2
-// with sRGB's primaries already differs by eight levels.
+bool nearXYZ(const cmsCIEXYZ& a, const cmsCIEXYZ& b, double tolerance)
+{
+    return std::abs(a.X - b.X) <= tolerance && std::abs(a.Y - b.Y) <= tolerance && std::abs(a.Z - b.Z) <= tolerance;
+}
+
+const cmsCIEXYZ* xyzTag(cmsHPROFILE profile, cmsTagSignature tag)
+{
+    return static_cast<const cmsCIEXYZ*>(cmsReadTag(profile, tag));
+}
+
+// Whether the profile converts as sRGB does: a matrix-shaper profile (no
+// tables for the perceptual intent) with sRGB's colorants, a white of D50 or
+// D65, and curves that give sRGB's encoding of every linear value within one
+// 8-bit level. Published sRGB profiles differ from sRGB by the fixed-point
+// rounding and chromatic adaptation of their colorants (up to 0.0002, which
+// moves pure green by 1.4 levels in its red channel) and their white (up to
+// 0.0006), and by their tabulated curves (0.05 level with 1024 entries, 0.6
+// with 26); a pure 2.2 gamma with sRGB's primaries is 8.6 levels off.
 bool matchesSRGB(cmsHPROFILE profile)
 {
-    static const std::vector<float> probes = gridColours();
-    const cmsUInt32Number count = cmsUInt32Number(probes.size() / 3);
+    const double colorantTolerance = 0.001, whiteTolerance = 0.002;
+    if (!cmsIsMatrixShaper(profile) || cmsIsCLUT(profile, INTENT_PERCEPTUAL, LCMS_USED_AS_INPUT)
+        || cmsIsCLUT(profile, INTENT_PERCEPTUAL, LCMS_USED_AS_OUTPUT))
+        return false;
     const ProfilePtr srgb(cmsCreate_sRGBProfile());
-    std::vector<float> converted(probes.size());
-    for (const auto& [from, to] : {std::pair(profile, srgb.get()), std::pair(srgb.get(), profile)}) {
-        const TransformPtr transform(
-            cmsCreateTransform(from, TYPE_RGB_FLT, to, TYPE_RGB_FLT, INTENT_PERCEPTUAL, cmsFLAGS_NOCACHE));
-        if (!transform)
+    for (const cmsTagSignature tag : {cmsSigRedColorantTag, cmsSigGreenColorantTag, cmsSigBlueColorantTag}) {
+        const cmsCIEXYZ* colorant = xyzTag(profile, tag);
+        if (!colorant || !nearXYZ(*colorant, *xyzTag(srgb.get(), tag), colorantTolerance))
             return false;
-        cmsDoTransform(transform.get(), probes.data(), converted.data(), count);
-        for (size_t i = 0; i < probes.size(); ++i)
-            if (!(std::abs(converted[i] - probes[i]) <= 1.f / 255.f))
+    }
+    if (const cmsCIEXYZ* white = xyzTag(profile, cmsSigMediaWhitePointTag)) {
+        cmsCIEXYZ d65;
+        const cmsCIExyY d65xyY{0.3127, 0.3290, 1.0};
+        cmsxyY2XYZ(&d65, &d65xyY);
+        if (!nearXYZ(*white, *cmsD50_XYZ(), whiteTolerance) && !nearXYZ(*white, d65, whiteTolerance))
+            return false;
+    }
+    for (const cmsTagSignature tag : {cmsSigRedTRCTag, cmsSigGreenTRCTag, cmsSigBlueTRCTag}) {
+        const auto* curve = static_cast<const cmsToneCurve*>(cmsReadTag(profile, tag));
+        if (!curve)
+            return false;
+        const int steps = 4096;
+        for (int i = 0; i <= steps; ++i) {
+            const double encoded = double(i) / steps;
+            const double linear = cmsEvalToneCurveFloat(curve, cmsFloat32Number(encoded));
+            if (!(std::abs(srgbEncoded(std::max(0.0, linear)) - encoded) <= 1.0 / 255.0))
                 return false;
+        }
     }
     return true;
 }

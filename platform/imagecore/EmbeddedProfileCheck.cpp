@@ -1,10 +1,10 @@
 #include "EmbeddedProfileCheck.h"
 
+#include "LcmsHandles.h"
+
 #include <QFile>
 #include <QtEndian>
-#include <algorithm>
 #include <map>
-#include <vector>
 #include <zlib.h>
 
 namespace Imagecore {
@@ -12,12 +12,27 @@ namespace detail {
 
 namespace {
 
+using Patch = PatchedFileView::Patch;
+
 // A profile larger than this is taken as damaged.
 const quint64 kMaxProfile = 64ull << 20;
+
+// One profile as the file holds it, and the patches that hide it. A profile
+// whose pieces do not make a whole (empty bytes) is damaged.
+struct Embedded
+{
+    QByteArray icc;
+    std::vector<Patch> hide;
+};
 
 quint64 be32(const QByteArray& bytes, quint64 at)
 {
     return at + 4 <= quint64(bytes.size()) ? qFromBigEndian<quint32>(bytes.constData() + at) : ~0ull >> 1;
+}
+
+QByteArray readAt(QIODevice& file, qint64 at, qint64 bytes)
+{
+    return file.seek(at) ? file.read(bytes) : QByteArray();
 }
 
 // A multi-localized Unicode text ('mluc'): its records inside the tag.
@@ -45,32 +60,83 @@ bool descIsSound(const QByteArray& icc, quint64 tag, quint64 size)
     return 12 + ascii + 8 + 2 * be32(icc, tag + 12 + ascii + 4) <= size;
 }
 
-// The profiles of a JPEG's APP2 "ICC_PROFILE" segments, joined in the order
-// of their sequence numbers; a missing or repeated number gives a profile
-// that is not sound.
-std::vector<QByteArray> jpegProfiles(const QByteArray& file)
+void recordError(cmsContext context, cmsUInt32Number code, const char*)
+{
+    *static_cast<cmsUInt32Number*>(cmsGetContextUserData(context)) = code;
+}
+
+// Whether LittleCMS reads the tag from a profile of the header and that tag
+// alone, so that no count the tag declares can reach past its own bytes. A
+// tag LittleCMS does not know, or of a type it does not read, passes.
+bool tagReads(const QByteArray& icc, quint32 signature, quint64 offset, quint64 size)
+{
+    const quint32 dataAt = 128 + 4 + 12;
+    QByteArray alone = icc.left(128) + QByteArray(16, '\0') + icc.mid(int(offset), int(size));
+    qToBigEndian<quint32>(quint32(alone.size()), alone.data());
+    qToBigEndian<quint32>(1, alone.data() + 128);
+    qToBigEndian<quint32>(signature, alone.data() + 132);
+    qToBigEndian<quint32>(dataAt, alone.data() + 136);
+    qToBigEndian<quint32>(quint32(size), alone.data() + 140);
+    cmsUInt32Number error = 0;
+    const cmsContext context = cmsCreateContext(nullptr, &error);
+    cmsSetLogErrorHandlerTHR(context, recordError);
+    bool reads = false;
+    {
+        const ProfilePtr profile(cmsOpenProfileFromMemTHR(context, alone.constData(), cmsUInt32Number(alone.size())));
+        reads = profile && (cmsReadTag(profile.get(), cmsTagSignature(signature))
+                            || error == 0 || error == cmsERROR_UNKNOWN_EXTENSION);
+    }
+    cmsDeleteContext(context);
+    return reads;
+}
+
+// The profile of a JPEG's APP2 "ICC_PROFILE" segments before its first scan
+// (a multi-picture file holds more pictures after the first one's end),
+// joined in the order of their sequence numbers; numbers missing, repeated
+// or disagreeing on the count make it damaged. Bytes between segments are
+// skipped up to the next marker, as libjpeg skips them.
+std::vector<Embedded> jpegProfiles(const QByteArray& file)
 {
     const QByteArray name("ICC_PROFILE\0", 12);
+    Embedded found;
     std::map<int, QByteArray> chunks;
-    int count = 0;
+    int count = -1;
     bool consistent = true;
-    for (int at = file.indexOf(name); at >= 4; at = file.indexOf(name, at + 1)) {
-        if (uchar(file[at - 4]) != 0xFF || uchar(file[at - 3]) != 0xE2 || at + 14 > file.size())
+    for (int at = 2; at + 1 < file.size();) {
+        if (uchar(file[at]) != 0xFF) {
+            at = file.indexOf('\xFF', at);
+            if (at < 0)
+                break;
             continue;
-        const int length = qFromBigEndian<quint16>(file.constData() + at - 2);
-        const int sequence = uchar(file[at + 12]);
-        consistent = consistent && (count == 0 || count == uchar(file[at + 13])) && !chunks.count(sequence);
-        count = uchar(file[at + 13]);
-        chunks[sequence] = file.mid(at + 14, std::max(0, length - 16));
+        }
+        const uchar type = uchar(file[at + 1]);
+        if (type == 0xFF) { // fill byte
+            ++at;
+            continue;
+        }
+        if (type == 0x00 || type == 0x01 || (type >= 0xD0 && type <= 0xD8)) { // no length
+            at += 2;
+            continue;
+        }
+        if (type == 0xDA || type == 0xD9 || at + 4 > file.size())
+            break;
+        const int length = qFromBigEndian<quint16>(file.constData() + at + 2);
+        if (type == 0xE2 && length >= 16 && file.mid(at + 4, 12) == name) {
+            const int sequence = at + 17 < file.size() ? uchar(file[at + 16]) : 0;
+            const int total = at + 17 < file.size() ? uchar(file[at + 17]) : 0;
+            consistent = consistent && (count < 0 || count == total) && !chunks.count(sequence);
+            count = total;
+            chunks[sequence] = file.mid(at + 18, length - 16);
+            found.hide.push_back({at + 4, QByteArray(name.size(), '\0')});
+        }
+        at += 2 + std::max(length, 2);
     }
     if (chunks.empty())
         return {};
-    QByteArray profile;
+    consistent = consistent && int(chunks.size()) == count && chunks.begin()->first == 1;
     for (const auto& chunk : chunks)
-        profile += chunk.second;
-    if (!consistent || int(chunks.size()) != count || chunks.begin()->first != 1)
-        return {QByteArray()};
-    return {profile};
+        found.icc += consistent ? chunk.second : QByteArray();
+    return {found};
 }
 
 QByteArray inflated(const QByteArray& compressed)
@@ -95,39 +161,43 @@ QByteArray inflated(const QByteArray& compressed)
     return out;
 }
 
-// The profile of a PNG's iCCP chunk, decompressed; none when it does not
-// decompress (libpng then keeps none either).
-std::vector<QByteArray> pngProfiles(const QByteArray& file)
+// The profile of a PNG's first iCCP chunk before its pixels, decompressed
+// (libpng takes no other). Its hiding renames the chunk to a private one,
+// which readers skip, with the checksum of the new name.
+std::vector<Embedded> pngProfiles(QIODevice& file)
 {
-    quint64 at = 8;
-    while (at + 12 <= quint64(file.size())) {
-        const quint64 length = be32(file, at);
-        const QByteArray type = file.mid(int(at + 4), 4);
-        if (type == "IDAT" || type == "IEND" || at + 12 + length > quint64(file.size()))
-            break;
+    for (qint64 at = 8;;) {
+        const QByteArray head = readAt(file, at, 8);
+        if (head.size() < 8)
+            return {};
+        const quint64 length = be32(head, 0);
+        const QByteArray type = head.mid(4);
+        if (type == "IDAT" || type == "IEND" || length > kMaxProfile)
+            return {};
         if (type == "iCCP") {
-            const QByteArray data = file.mid(int(at + 8), int(length));
+            const QByteArray data = readAt(file, at + 8, qint64(length));
+            const QByteArray hidden("icCp");
+            quint32 crc = quint32(crc32(0, reinterpret_cast<const Bytef*>(hidden.constData()), 4));
+            crc = quint32(crc32(crc, reinterpret_cast<const Bytef*>(data.constData()), uInt(data.size())));
+            QByteArray checksum(4, '\0');
+            qToBigEndian(crc, checksum.data());
             const int nameEnd = data.indexOf('\0');
-            if (nameEnd < 0 || nameEnd + 2 > data.size())
-                return {};
-            const QByteArray profile = inflated(data.mid(nameEnd + 2));
-            return profile.isEmpty() ? std::vector<QByteArray>() : std::vector<QByteArray>{profile};
+            const QByteArray icc = nameEnd >= 0 ? inflated(data.mid(nameEnd + 2)) : QByteArray();
+            return {Embedded{icc, {{at + 4, hidden}, {at + 8 + qint64(length), checksum}}}};
         }
-        at += 12 + length;
+        at += 12 + qint64(length);
     }
-    return {};
 }
 
 // The ICC profile tag (34675) of every directory of a classic or big TIFF,
 // read where the directories point (a TIFF may be as large as its pixels).
-std::vector<QByteArray> tiffProfiles(QFile& file)
+// Its hiding gives the entry the number of a private tag next to it, which
+// keeps the directory in order.
+std::vector<Embedded> tiffProfiles(QIODevice& file)
 {
-    const QByteArray head = file.peek(4);
-    const bool little = head.startsWith("II");
+    const bool little = file.peek(2) == "II";
     auto read = [&](quint64 at, int bytes) -> quint64 {
-        if (!file.seek(qint64(at)))
-            return ~0ull;
-        const QByteArray data = file.read(bytes);
+        const QByteArray data = readAt(file, qint64(at), bytes);
         if (data.size() != bytes)
             return ~0ull;
         quint64 value = 0;
@@ -135,9 +205,11 @@ std::vector<QByteArray> tiffProfiles(QFile& file)
             value |= quint64(uchar(data[little ? i : bytes - 1 - i])) << (8 * i);
         return value;
     };
+    QByteArray privateTag(2, '\0');
+    little ? qToLittleEndian<quint16>(34674, privateTag.data()) : qToBigEndian<quint16>(34674, privateTag.data());
     const bool big = read(2, 2) == 43;
     const int offsetBytes = big ? 8 : 4, countBytes = big ? 8 : 2, entryBytes = big ? 20 : 12;
-    std::vector<QByteArray> profiles;
+    std::vector<Embedded> profiles;
     quint64 directory = read(big ? 8 : 4, offsetBytes);
     for (int seen = 0; seen < 64 && directory != 0 && directory < quint64(file.size()); ++seen) {
         const quint64 entries = read(directory, countBytes);
@@ -150,8 +222,9 @@ std::vector<QByteArray> tiffProfiles(QFile& file)
             const quint64 count = read(entry + 4, big ? 8 : 4);
             const quint64 valueAt = count <= quint64(offsetBytes) ? entry + 4 + offsetBytes
                                                                  : read(entry + 4 + offsetBytes, offsetBytes);
-            const bool inFile = count <= kMaxProfile && valueAt + count <= quint64(file.size()) && file.seek(qint64(valueAt));
-            profiles.push_back(inFile ? file.read(qint64(count)) : QByteArray());
+            const bool inFile = count <= kMaxProfile && valueAt + count <= quint64(file.size());
+            profiles.push_back({inFile ? readAt(file, qint64(valueAt), qint64(count)) : QByteArray(),
+                                {{qint64(entry), privateTag}}});
         }
         directory = read(directory + countBytes + entries * entryBytes, offsetBytes);
     }
@@ -160,39 +233,56 @@ std::vector<QByteArray> tiffProfiles(QFile& file)
 
 } // namespace
 
+EmbeddedProfileCheck::EmbeddedProfileCheck(const std::string& path)
+    : m_path(path)
+{
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return; // the reader says why it cannot open it
+    const QByteArray head = file.peek(8);
+    std::vector<Embedded> profiles;
+    if (head.startsWith("\xFF\xD8"))
+        profiles = jpegProfiles(file.readAll());
+    else if (head.startsWith("\x89PNG\r\n\x1A\n"))
+        profiles = pngProfiles(file);
+    else if (head.startsWith("II") || head.startsWith("MM"))
+        profiles = tiffProfiles(file);
+    for (const Embedded& profile : profiles)
+        if (!isSound(profile.icc))
+            m_hiding.insert(m_hiding.end(), profile.hide.begin(), profile.hide.end());
+}
+
+std::unique_ptr<PatchedFileView> EmbeddedProfileCheck::view() const
+{
+    return foundDamage() ? std::make_unique<PatchedFileView>(m_path, m_hiding) : nullptr;
+}
+
 bool EmbeddedProfileCheck::isSound(const QByteArray& icc)
 {
-    const quint64 size = quint64(icc.size());
-    if (size < 132 || size > kMaxProfile)
+    if (quint64(icc.size()) < 132 || quint64(icc.size()) > kMaxProfile)
         return false;
+    const quint64 size = be32(icc, 0);
     const quint64 tags = be32(icc, 128);
-    if (132 + tags * 12 > size)
+    if (size > quint64(icc.size()) || 132 + tags * 12 > size)
         return false;
     for (quint64 t = 0; t < tags; ++t) {
-        const quint64 tag = be32(icc, 132 + t * 12 + 4), tagSize = be32(icc, 132 + t * 12 + 8);
+        const quint64 entry = 132 + t * 12;
+        const quint64 tag = be32(icc, entry + 4), tagSize = be32(icc, entry + 8);
         if (tag + tagSize > size || tagSize < 8)
             return false;
         const QByteArray type = icc.mid(int(tag), 4);
         if ((type == "mluc" && !mlucIsSound(icc, tag, tagSize)) || (type == "desc" && !descIsSound(icc, tag, tagSize)))
             return false;
     }
+    const ProfilePtr whole(cmsOpenProfileFromMem(icc.constData(), cmsUInt32Number(size)));
+    if (!whole)
+        return false;
+    for (quint64 t = 0; t < tags; ++t) {
+        const quint64 entry = 132 + t * 12;
+        if (!tagReads(icc, quint32(be32(icc, entry)), be32(icc, entry + 4), be32(icc, entry + 8)))
+            return false;
+    }
     return true;
-}
-
-bool EmbeddedProfileCheck::fileIsSound(const std::string& path)
-{
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly))
-        return true; // the reader says why it cannot open it
-    const QByteArray head = file.peek(8);
-    std::vector<QByteArray> profiles;
-    if (head.startsWith("\xFF\xD8"))
-        profiles = jpegProfiles(file.readAll());
-    else if (head.startsWith("\x89PNG\r\n\x1A\n"))
-        profiles = pngProfiles(file.readAll());
-    else if (head.startsWith("II") || head.startsWith("MM"))
-        profiles = tiffProfiles(file);
-    return std::all_of(profiles.begin(), profiles.end(), [](const QByteArray& icc) { return isSound(icc); });
 }
 
 } // namespace detail

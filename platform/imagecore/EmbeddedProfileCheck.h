@@ -1,26 +1,42 @@
 #pragma once
 
+#include "PatchedFileView.h"
+
 #include <QByteArray>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace Imagecore {
 namespace detail {
 
-// Whether the colour profiles a JPEG, PNG or TIFF file embeds can be read
-// within their bounds. OpenImageIO 2.4 decodes a profile's text tags
-// (description, copyright ...) trusting the lengths the profile gives, so a
-// damaged profile makes it read past its buffer: such a file is not handed
-// to it.
+// The colour profiles a JPEG, PNG or TIFF file embeds, found where the
+// file's structure keeps them (the APP2 "ICC_PROFILE" segments before a
+// JPEG's first scan, a PNG's iCCP chunk, the ICC tag of each TIFF directory),
+// and whether each is sound. OpenImageIO 2.4 decodes a profile's text tags
+// trusting the lengths the profile gives, and a saved file carries the
+// profile that was read: a damaged profile is hidden from OpenImageIO by
+// reading the file through view().
 class EmbeddedProfileCheck
 {
 public:
-    // False when the file embeds a profile that is not sound; true for
-    // files without one and files that are no JPEG, PNG or TIFF.
-    static bool fileIsSound(const std::string& path);
+    explicit EmbeddedProfileCheck(const std::string& path);
 
-    // Whether the profile's tag table and the texts of its text tags lie
-    // within the profile.
+    // Whether the file embeds a profile that is not sound.
+    bool foundDamage() const { return !m_hiding.empty(); }
+    // The file with the marks of its damaged profiles changed, so that no
+    // reader takes them for profiles; null when nothing is damaged.
+    std::unique_ptr<PatchedFileView> view() const;
+
+    // Whether a profile can be read within its bounds: the size its header
+    // gives is no more than its bytes, its tag table and tags lie within
+    // that size, each tag LittleCMS knows reads from the tag's own bytes, and
+    // the texts OpenImageIO decodes lie within their tags.
     static bool isSound(const QByteArray& icc);
+
+private:
+    std::string m_path;
+    std::vector<PatchedFileView::Patch> m_hiding;
 };
 
 } // namespace detail

@@ -1,7 +1,7 @@
 #include "ImageFileReader.h"
 
-#include "EmbeddedProfileCheck.h"
 #include "PixelBudget.h"
+#include "ProfileSafeInput.h"
 
 #include <QDebug>
 #include <QFile>
@@ -15,21 +15,17 @@ namespace {
 
 const char* const kCaller = "ImageIOManager::loadFile() -";
 
-std::unique_ptr<OIIO::ImageInput> openInput(const std::string& path, std::string& reason)
+ProfileSafeInput openInput(const std::string& path, std::string& reason)
 {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) {
         reason = "no such file";
-        return nullptr;
-    }
-    if (!EmbeddedProfileCheck::fileIsSound(path)) {
-        reason = "its colour profile is damaged";
-        return nullptr;
+        return ProfileSafeInput();
     }
     OIIO::ImageSpec config;
     // The pipeline works on straight alpha; OpenImageIO would premultiply.
     config.attribute("oiio:UnassociatedAlpha", 1);
-    auto input = OIIO::ImageInput::open(path, &config);
+    ProfileSafeInput input(path, config);
     if (!input)
         reason = OIIO::geterror();
     return input;
@@ -117,13 +113,15 @@ bool ImageFileReader::read(const std::string& path, cv::Mat& image, Zanther::Fil
     read.path = path;
     read.format = input->format_name();
     read.icc = iccProfile(read.spec);
+    read.iccLeftOut = input.profileLeftOut();
     input->close();
 
     image = upright(workingImage(pixels, read.icc, cms), orientation(read.spec));
     info = std::move(read);
     qDebug() << kCaller << QString::fromStdString(path) << QString::fromStdString(info.format) << info.spec.width
              << "x" << info.spec.height << "channels" << info.spec.nchannels << "orientation"
-             << orientation(info.spec) << "icc" << info.icc.size();
+             << orientation(info.spec) << "icc" << info.icc.size()
+             << (info.iccLeftOut ? "(a damaged one left out)" : "");
     return true;
 }
 

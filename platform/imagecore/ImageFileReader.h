@@ -18,10 +18,10 @@ namespace detail {
 // replicated into three channels, palettes are expanded, alpha stays
 // unassociated, at most four channels are read. An embedded ICC profile is
 // converted to the working space (sRGB, perceptual); a file without one is
-// taken as sRGB; a file whose profile is damaged (EmbeddedProfileCheck) is
-// refused as damaged before OpenImageIO sees it. The pixels are turned upright
-// by the EXIF orientation while FileInfo keeps the stored size and
-// "Orientation".
+// taken as sRGB; a damaged profile (EmbeddedProfileCheck) is left out before
+// OpenImageIO sees it, and the file opens as one without a profile
+// (FileInfo::iccLeftOut). The pixels are turned upright by the EXIF
+// orientation while FileInfo keeps the stored size and "Orientation".
 //
 // `image` and `info` change only when the whole file was read: a failed read
 // leaves the record of the last image read, so an export keeps matching it.

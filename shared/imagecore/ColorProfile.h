@@ -29,8 +29,10 @@ public:
     Model model() const { return m_model; }
     QByteArray icc() const { return m_icc; }
     QString description() const { return m_description; }
-    // An RGB profile that converts to and from sRGB within one 8-bit level:
-    // sRGB under any description, bytes or version of the profile format.
+    // An RGB matrix-shaper profile with sRGB's colorants and white (within
+    // the rounding of published sRGB profiles) and curves within one 8-bit
+    // level of sRGB's: sRGB under any description, bytes or version of the
+    // profile format.
     bool describesSRGB() const { return m_describesSRGB; }
 
     bool operator==(const ColorProfile& other) const { return m_icc == other.m_icc; }

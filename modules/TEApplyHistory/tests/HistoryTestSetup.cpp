@@ -57,6 +57,19 @@ public:
             file.write("These are notes, not a photo.\n");
         return url;
     }
+    // A copy of a test JPEG whose colour profile claims more bytes than it
+    // holds (its header's size field).
+    Q_INVOKABLE QUrl damagedProfileUrl(const QString& name)
+    {
+        const QUrl url = freshPhotoUrl(name);
+        QFile file(url.toLocalFile());
+        if (file.open(QIODevice::ReadWrite)) {
+            const int profile = file.readAll().indexOf(QByteArray("ICC_PROFILE\0", 12)) + 14;
+            file.seek(profile);
+            file.write(QByteArray("\x00\x01\x23\x30", 4)); // 74 544
+        }
+        return url;
+    }
     Q_INVOKABLE QUrl tempUrl(const QString& name) const { return QUrl::fromLocalFile(m_temp.filePath(name)); }
     Q_INVOKABLE QUrl tempFolderUrl() const { return QUrl::fromLocalFile(m_temp.path()); }
     Q_INVOKABLE bool fileExists(const QUrl& url) const { return QFileInfo::exists(url.toLocalFile()); }

@@ -162,6 +162,12 @@ TEST_F(ImageImport, ReadsRealFilesOrFailsClearly)
     for (const char* kind : {".jpg", ".png", ".tif"})
         ASSERT_TRUE(writeBytes(qpath(QString("bomb") + kind), declaring(kind, 60000, 60000)));
     ASSERT_TRUE(writeBytes(qpath("damaged.png"), damagedHeaderPng()));
+    QByteArray damagedProfile = ColorProfile::sRGB().icc();
+    qToBigEndian<quint32>(74544, damagedProfile.data()); // beyond its bytes
+    ASSERT_TRUE(writeWithOiio(path("damaged profile.tif"), chelsea8, [&](OIIO::ImageSpec& spec) {
+        spec.attribute("ICCProfile", OIIO::TypeDesc(OIIO::TypeDesc::UINT8, damagedProfile.size()),
+                       damagedProfile.constData());
+    }));
     const char* const tooLarge = "the image is too large (60000 \u00d7 60000 pixels)";
 
     struct Case
@@ -172,6 +178,7 @@ TEST_F(ImageImport, ReadsRealFilesOrFailsClearly)
         double tolerance;
         QSize stored;     // the record's size
         const char* reason = nullptr; // why a failed read failed, as the person is told
+        const char* notice = "";      // what an open that succeeds says
     };
     const QUrl photo = QUrl::fromLocalFile(QString::fromStdString(photoPath("rocket.jpg")));
     const QList<Case> cases{
@@ -188,6 +195,8 @@ TEST_F(ImageImport, ReadsRealFilesOrFailsClearly)
         {"grey and alpha PNG", url("greyalpha.png"), to16(greyToRgb(grey(astronaut8))), 257, {512, 512}},
         {"RGBA PNG", url("rgba.png"), to16(chelsea8), 257, {451, 300}},
         {"palette PNG", url("palette.png"), to16(palette), 0, {451, 300}},
+        {"TIFF with a damaged colour profile", url("damaged profile.tif"), to16(chelsea8), 0, {451, 300}, nullptr,
+         "The photo's colour profile is damaged and was left out; the photo opens as sRGB."},
         {"orientation 6 JPEG", url("turned.jpg"), turned, 2 * 257, {640, 427}},
         {"JPEG declaring 60000 x 60000", url("bomb.jpg"), {}, 0, {}, tooLarge},
         {"PNG declaring 60000 x 60000", url("bomb.png"), {}, 0, {}, tooLarge},
@@ -210,7 +219,8 @@ TEST_F(ImageImport, ReadsRealFilesOrFailsClearly)
             continue;
         }
         EXPECT_TRUE(done.ok) << done.msg.toStdString();
-        EXPECT_TRUE(done.msg.isEmpty());
+        EXPECT_EQ(done.msg, c.notice);
+        EXPECT_EQ(Workspace::m_fileInfo.iccLeftOut, *c.notice != 0);
         ASSERT_EQ(output.mat().type(), CV_16UC3);
         EXPECT_LE(maxDiff(output.mat(), c.expected), c.tolerance);
         EXPECT_EQ(output.name(), c.source.fileName());

@@ -2,9 +2,11 @@
 // profiles, copies and concurrent use; image conversion against one plain
 // float transform; profiles that describe sRGB taken as the working space.
 #include "CameraStyleProfile.h"
+#include "SrgbLikeProfiles.h"
 #include "ColorManagementSystem.h"
 #include "ImageIOManager.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QWindow>
@@ -308,42 +310,13 @@ TEST(ColorManagementSystem, ImagesConvertAsOneFloatTransformWould)
 
 namespace {
 
-// The profile's bytes under a new description; the profile is closed.
-QByteArray describedAs(cmsHPROFILE profile, const char* description)
-{
-    cmsMLU* text = cmsMLUalloc(nullptr, 1);
-    cmsMLUsetASCII(text, "en", "US", description);
-    cmsWriteTag(profile, cmsSigProfileDescriptionTag, text);
-    cmsMLUfree(text);
-    cmsUInt32Number size = 0;
-    QByteArray bytes;
-    if (cmsSaveProfileToMem(profile, nullptr, &size) && size > 0) {
-        bytes.resize(int(size));
-        cmsSaveProfileToMem(profile, bytes.data(), &size);
-    }
-    cmsCloseProfile(profile);
-    return bytes;
-}
+using zvtest::describedAs;
+using zvtest::srgbPrimariesWithCurve;
 
-// sRGB's primaries and white with a curve of `entries` 16-bit samples (a
-// version 2 profile, as cameras and editors embed), sRGB's own or a pure gamma.
-QByteArray srgbPrimariesWithCurve(int entries, double gamma, const char* description)
+QByteArray profileFile(const char* name)
 {
-    std::vector<cmsUInt16Number> table(size_t(entries), 0);
-    for (size_t i = 0; i < table.size(); ++i) {
-        const double v = double(i) / double(entries - 1);
-        const double srgb = v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        const double linear = gamma > 0 ? std::pow(v, gamma) : srgb;
-        table[i] = cmsUInt16Number(std::lround(linear * 65535.0));
-    }
-    cmsToneCurve* curve = cmsBuildTabulatedToneCurve16(nullptr, cmsUInt32Number(entries), table.data());
-    cmsToneCurve* curves[3] = {curve, curve, curve};
-    const cmsCIExyY white{0.3127, 0.3290, 1.0};
-    const cmsCIExyYTRIPLE primaries{{0.64, 0.33, 1.0}, {0.30, 0.60, 1.0}, {0.15, 0.06, 1.0}};
-    cmsHPROFILE profile = cmsCreateRGBProfile(&white, &primaries, curves);
-    cmsFreeToneCurve(curve);
-    cmsSetProfileVersion(profile, 2.1);
-    return describedAs(profile, description);
+    QFile file(ZV_TESTDATA_DIR "/profiles/" + QString(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QByteArray embeddedProfile(const char* photo)
@@ -374,6 +347,9 @@ TEST(ColorManagementSystem, ProfilesThatDescribeSrgbAreTheWorkingSpace)
         {"sRGB under another description", describedAs(cmsCreate_sRGBProfile(), "Office monitor"), true},
         {"sRGB with 1024-entry curves", srgbPrimariesWithCurve(1024, 0, "sRGB built-in"), true},
         {"sRGB with 26-entry curves", srgbPrimariesWithCurve(26, 0, "sRGB small"), true},
+        {"colord's sRGB (version 4)", profileFile("colord-sRGB-v4.icc"), true},
+        {"icc-profiles-free's sRGB (version 2)", profileFile("icc-profiles-free-sRGB-v2.icc"), true},
+        {"Ghostscript's sRGB (version 2)", profileFile("ghostscript-srgb-v2.icc"), true},
         {"Adobe RGB(1998)", ColorProfile::fromName("Adobe RGB(1998)").icc(), false},
         {"a photo's own Adobe RGB (1998)", embeddedProfile("rocket.jpg"), false},
         {"ProPhoto RGB", ColorProfile::fromName("ProPhoto RGB").icc(), false},

@@ -2,6 +2,7 @@
 // PNG, 8- and 16-bit TIFF, grey, grey + alpha, palette, alpha, EXIF
 // orientations, embedded ICC profiles) and of files that cannot be read,
 // damaged profiles among them.
+#include "EmbeddedProfiles.h"
 #include "ImageFileTestSupport.h"
 #include "ImageIOManager.h"
 
@@ -10,9 +11,16 @@
 #include <QColorSpace>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 #include <QtEndian>
 
 using namespace filetest;
+using zvtest::jpegWithProfile;
+using zvtest::pngWithProfile;
+using zvtest::profileTagData;
 
 namespace {
 
@@ -302,49 +310,140 @@ TEST_F(ImageFileLoad, UnreadableFilesFailAndLeaveTheRecord)
         EXPECT_EQ(ImageIOManager::getImageSize(QString::fromStdString(path(name))), QSize(-1, -1)) << name;
 }
 
-// A profile whose text tag claims more than it holds (a copyright record
-// 16 MB long) or whose tag table points past its end, in each format: the
-// file is refused as damaged before OpenImageIO decodes the profile (it would
-// read past its buffer), and the intact profile still opens.
-TEST_F(ImageFileLoad, DamagedProfilesAreRefusedBeforeTheyAreDecoded)
-{
-    const QByteArray intact = ColorProfile::sRGB().icc();
-    const auto tagAt = [&](const char* signature) {
-        const int tags = int(qFromBigEndian<quint32>(intact.constData() + 128));
-        for (int t = 0; t < tags; ++t)
-            if (intact.mid(132 + 12 * t, 4) == signature)
-                return 132 + 12 * t;
-        return -1;
-    };
-    const int copyright = tagAt("cprt");
-    ASSERT_GT(copyright, 0);
-    const int copyrightData = int(qFromBigEndian<quint32>(intact.constData() + copyright + 4));
-    ASSERT_EQ(intact.mid(copyrightData, 4), "mluc");
-    QByteArray longText = intact;
-    qToBigEndian<quint32>(0x01000030, longText.data() + copyrightData + 16 + 4); // the first record's length
-    QByteArray pastTheEnd = intact;
-    qToBigEndian<quint32>(quint32(intact.size()), pastTheEnd.data() + copyright + 4);
+namespace {
 
-    const std::vector<std::pair<const char*, QByteArray>> profiles = {
-        {"intact", intact}, {"text longer than its tag", longText}, {"tag past the end", pastTheEnd}};
-    for (const char* format : {"jpg", "png", "tif"}) {
-        for (const auto& profile : profiles) {
-            SCOPED_TRACE(std::string(format) + " " + profile.first);
-            const std::string file = path("profiled.") + format;
-            // libpng itself refuses a tag table past the profile's end.
-            if (std::string(format) == "png" && profile.second == pastTheEnd)
+QByteArray profileFile(const char* name)
+{
+    return fileBytes(QString::fromStdString(photoPath("profiles/")) + name);
+}
+
+// What exiftool says of a file: its warning and the profile's description.
+QJsonObject exiftoolProfile(const std::string& path)
+{
+    QProcess exiftool;
+    exiftool.start("exiftool", {"-json", "-Warning", "-ProfileDescription", QString::fromStdString(path)});
+    if (!exiftool.waitForFinished(30000))
+        return {};
+    return QJsonDocument::fromJson(exiftool.readAllStandardOutput()).array().at(0).toObject();
+}
+
+} // namespace
+
+// Damaged profiles in each format: a header whose size exceeds the profile,
+// a tone curve that claims more entries than its tag holds, a text longer
+// than its tag, a tag past the end, a JPEG profile with a segment missing.
+// The photo opens as sRGB (no conversion, no profile kept, the record says
+// one was left out), and no file saved from it carries the damaged profile.
+TEST_F(ImageFileLoad, DamagedProfilesAreLeftOutAndThePhotoOpensAsSrgb)
+{
+    const QByteArray sound = profileFile("icc-profiles-free-sRGB-v2.icc");
+    ASSERT_EQ(sound.size(), 6922);
+    QByteArray longSize = sound;
+    qToBigEndian<quint32>(74544, longSize.data());
+    QByteArray longCurve = sound;
+    const int curve = profileTagData(sound, "gTRC");
+    ASSERT_EQ(sound.mid(curve, 4), "curv");
+    ASSERT_EQ(qFromBigEndian<quint32>(sound.constData() + curve + 8), 1024u); // a 2 060-byte tag
+    qToBigEndian<quint32>(100000, longCurve.data() + curve + 8);
+    QByteArray longText = ColorProfile::sRGB().icc();
+    const int copyright = profileTagData(longText, "cprt");
+    ASSERT_EQ(longText.mid(copyright, 4), "mluc");
+    qToBigEndian<quint32>(0x01000030, longText.data() + copyright + 16 + 4); // the first record's length
+    QByteArray pastTheEnd = sound;
+    qToBigEndian<quint32>(quint32(sound.size()), pastTheEnd.data() + 132 + 4);
+
+    ASSERT_TRUE(writeWithOiio(path("plain.jpg"), photo8("coffee.png"), [](OIIO::ImageSpec& s) {
+        s.attribute("Compression", "jpeg:100");
+    }));
+    ASSERT_TRUE(writeWithOiio(path("plain.png"), photo8("coffee.png")));
+    const QByteArray plainJpeg = fileBytes(QString::fromStdString(path("plain.jpg")));
+    const QByteArray plainPng = fileBytes(QString::fromStdString(path("plain.png")));
+    cv::Mat expected;
+    Zanther::FileInfo plainInfo;
+    ASSERT_TRUE(ImageIOManager::loadFile(path("plain.jpg"), expected, plainInfo, m_cms));
+
+    const std::map<std::string, std::string> defaultSpace = {{"COLOR_SPACE", "Default"}};
+    const struct
+    {
+        const char* what;
+        QByteArray icc;
+        int jpegChunk;
+        int droppedChunk;
+    } profiles[] = {
+        {"sound", sound, 65519, 0},
+        {"header size beyond the profile", longSize, 65519, 0},
+        {"curve longer than its tag", longCurve, 65519, 0},
+        {"text longer than its tag", longText, 65519, 0},
+        {"tag past the end", pastTheEnd, 65519, 0},
+        {"JPEG segment missing", sound, 4000, 2},
+    };
+    for (const auto& profile : profiles) {
+        for (const char* format : {"jpg", "png", "tif"}) {
+            const bool jpeg = std::string(format) == "jpg";
+            if (profile.droppedChunk && !jpeg)
                 continue;
-            ASSERT_TRUE(writeWithOiio(file, photo8("coffee.png"), [&](OIIO::ImageSpec& s) {
-                s.attribute("ICCProfile", OIIO::TypeDesc(OIIO::TypeDesc::UINT8, profile.second.size()),
-                            profile.second.constData());
-            }));
-            const bool sound = profile.second == intact;
+            SCOPED_TRACE(std::string(format) + " " + profile.what);
+            const std::string file = path("profiled.") + format;
+            if (jpeg)
+                ASSERT_TRUE(writeBytes(QString::fromStdString(file),
+                                       jpegWithProfile(plainJpeg, profile.icc, profile.jpegChunk, profile.droppedChunk)));
+            else if (std::string(format) == "png")
+                ASSERT_TRUE(writeBytes(QString::fromStdString(file), pngWithProfile(plainPng, profile.icc)));
+            else
+                ASSERT_TRUE(writeWithOiio(file, photo8("coffee.png"), [&](OIIO::ImageSpec& s) {
+                    s.attribute("ICCProfile", OIIO::TypeDesc(OIIO::TypeDesc::UINT8, profile.icc.size()),
+                                profile.icc.constData());
+                }));
+            const bool damaged = profile.icc != sound || profile.droppedChunk;
             cv::Mat image;
             Zanther::FileInfo info;
             std::string failure;
-            EXPECT_EQ(ImageIOManager::loadFile(file, image, info, m_cms, failure), sound);
-            EXPECT_EQ(failure, sound ? "" : "the file is damaged or incomplete");
-            EXPECT_EQ(ImageIOManager::getImageSize(QString::fromStdString(file)).isValid(), sound);
+            ASSERT_TRUE(ImageIOManager::loadFile(file, image, info, m_cms, failure)) << failure;
+            EXPECT_EQ(info.iccLeftOut, damaged);
+            EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(info.icc.data()), int(info.icc.size())),
+                      damaged ? QByteArray() : sound);
+            EXPECT_EQ(maxDiff(image, jpeg ? expected : photo16("coffee.png")), 0);
+            EXPECT_EQ(ImageIOManager::getImageSize(QString::fromStdString(file)), QSize(600, 400));
+            for (const char* saved : {"saved.jpg", "saved.png", "saved.tif"}) {
+                SCOPED_TRACE(saved);
+                ASSERT_TRUE(ImageIOManager::saveFile(path(saved), image, info, m_cms, defaultSpace));
+                const std::vector<unsigned char> icc = iccOf(readRaw(path(saved)).spec);
+                EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(icc.data()), int(icc.size())),
+                          damaged ? ColorProfile::sRGB().icc() : sound);
+                const QJsonObject outside = exiftoolProfile(path(saved));
+                ASSERT_FALSE(outside.isEmpty()) << "exiftool (libimage-exiftool-perl) does not read the file";
+                EXPECT_FALSE(outside.contains("Warning")) << outside["Warning"].toString().toStdString();
+                EXPECT_EQ(outside["ProfileDescription"].toString(), damaged ? "sRGB built-in" : "sRGB");
+            }
         }
+    }
+}
+
+// A multi-picture JPEG: a second JPEG with its own profile after the first
+// one's end. The first picture opens with its own profile, whatever the
+// second one carries.
+TEST_F(ImageFileLoad, MultiPictureJpegOpensWithTheFirstPicturesProfile)
+{
+    const QByteArray adobe = ColorProfile::fromName("Adobe RGB(1998)").icc();
+    const QByteArray srgb = profileFile("ghostscript-srgb-v2.icc");
+    QByteArray damaged = srgb;
+    qToBigEndian<quint32>(74544, damaged.data());
+    ASSERT_TRUE(writeWithOiio(path("first.jpg"), photo8("coffee.png")));
+    ASSERT_TRUE(writeWithOiio(path("second.jpg"), photo8("chelsea.png")));
+    const QByteArray first = jpegWithProfile(fileBytes(QString::fromStdString(path("first.jpg"))), adobe);
+    const QByteArray second = fileBytes(QString::fromStdString(path("second.jpg")));
+    cv::Mat expected;
+    Zanther::FileInfo info;
+    ASSERT_TRUE(writeBytes(QString::fromStdString(path("first-alone.jpg")), first));
+    ASSERT_TRUE(ImageIOManager::loadFile(path("first-alone.jpg"), expected, info, m_cms));
+    for (const QByteArray& secondProfile : {srgb, damaged}) {
+        SCOPED_TRACE(secondProfile == srgb ? "second picture's profile sound" : "second picture's profile damaged");
+        ASSERT_TRUE(writeBytes(QString::fromStdString(path("pictures.jpg")), first + jpegWithProfile(second, secondProfile)));
+        cv::Mat image;
+        std::string failure;
+        ASSERT_TRUE(ImageIOManager::loadFile(path("pictures.jpg"), image, info, m_cms, failure)) << failure;
+        EXPECT_FALSE(info.iccLeftOut);
+        EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(info.icc.data()), int(info.icc.size())), adobe);
+        EXPECT_EQ(maxDiff(image, expected), 0);
     }
 }

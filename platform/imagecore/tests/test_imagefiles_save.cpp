@@ -5,6 +5,7 @@
 #include "ImageFileTestSupport.h"
 #include "ImageIOManager.h"
 #include "PrivateMounts.h"
+#include "SrgbLikeProfiles.h"
 #include "WrittenFiles.h"
 
 #include <QDir>
@@ -462,36 +463,69 @@ TEST_F(ImageFileSave, DefaultSpaceIsTheOpenedFilesProfile)
 }
 
 // A photo whose own profile describes sRGB (chelsea.png embeds an
-// "sRGB IEC61966-2.1" other than the working profile's bytes) is not converted
-// on opening nor on saving: a painting of it keeps its 8-bit levels as
-// k x 257 at 16 bits, and "Default" still embeds the photo's own profile.
+// "sRGB IEC61966-2.1" other than the working profile's bytes; Debian's and
+// Ghostscript's sRGB profiles) is not converted on opening nor on saving: a
+// painting of it keeps its 8-bit levels as k x 257 at 16 bits, and "Default"
+// still embeds the photo's own profile. A near one, sRGB's primaries with a
+// pure 2.2 curve, converts.
 TEST_F(ImageFileSave, PhotoInItsOwnSrgbProfileKeepsItsLevels)
 {
-    cv::Mat image;
-    ASSERT_TRUE(ImageIOManager::loadFile(photoPath("chelsea.png"), image, m_info, m_cms));
-    const QByteArray own(reinterpret_cast<const char*>(m_info.icc.data()), int(m_info.icc.size()));
-    ASSERT_EQ(ColorProfile(own).description(), "sRGB IEC61966-2.1");
-    ASSERT_NE(own, ColorProfile::sRGB().icc());
-    EXPECT_EQ(maxDiff(image, photo16("chelsea.png")), 0);
-    const cv::Mat painting = to8(image);
+    const auto profileFile = [](const char* name) {
+        return fileBytes(QString::fromStdString(photoPath("profiles/")) + name);
+    };
+    const std::vector<unsigned char> own = iccOf(readRaw(photoPath("chelsea.png")).spec);
+    const QByteArray chelsea(reinterpret_cast<const char*>(own.data()), int(own.size()));
+    ASSERT_EQ(ColorProfile(chelsea).description(), "sRGB IEC61966-2.1");
+    ASSERT_NE(chelsea, ColorProfile::sRGB().icc());
     const struct
     {
-        const char* name;
-        Options options;
+        const char* what;
         QByteArray icc;
-    } saves[] = {
-        {"default.tif", {{"COLOR_SPACE", "DEFAULT"}, {"TIFF_BITDEPTH", "16 bits"}}, own},
-        {"default.png", {{"COLOR_SPACE", "Default"}, {"PNG_BITDEPTH", "16 bits"}}, own},
-        {"named.png", {{"COLOR_SPACE", "sRGB IEC61966-2.1"}, {"PNG_BITDEPTH", "16 bits"}}, ColorProfile::sRGB().icc()},
+        bool srgb;
+    } profiles[] = {
+        {"chelsea.png's own", chelsea, true},
+        {"colord's v4", profileFile("colord-sRGB-v4.icc"), true},
+        {"icc-profiles-free's v2", profileFile("icc-profiles-free-sRGB-v2.icc"), true},
+        {"Ghostscript's v2", profileFile("ghostscript-srgb-v2.icc"), true},
+        {"sRGB primaries, pure 2.2 gamma", zvtest::srgbPrimariesWithCurve(4096, 2.2, "sRGB gamma 2.2"), false},
     };
-    for (const auto& s : saves) {
-        SCOPED_TRACE(s.name);
-        ASSERT_TRUE(save(s.name, painting, s.options));
-        const RawFile raw = readRaw(path(s.name));
-        ASSERT_EQ(raw.spec.format, OIIO::TypeDesc::UINT16);
-        EXPECT_EQ(maxDiff(raw.pixels, photo16("chelsea.png")), 0);
-        const std::vector<unsigned char> icc = iccOf(raw.spec);
-        EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(icc.data()), int(icc.size())), s.icc);
+    const cv::Mat photo = photo8("chelsea.png");
+    for (const auto& profile : profiles) {
+        SCOPED_TRACE(profile.what);
+        ASSERT_FALSE(profile.icc.isEmpty());
+        ASSERT_TRUE(writeWithOiio(path("opened.png"), photo, [&](OIIO::ImageSpec& s) {
+            s.attribute("ICCProfile", OIIO::TypeDesc(OIIO::TypeDesc::UINT8, profile.icc.size()), profile.icc.constData());
+        }));
+        cv::Mat image;
+        ASSERT_TRUE(ImageIOManager::loadFile(path("opened.png"), image, m_info, m_cms));
+        ASSERT_EQ(QByteArray(reinterpret_cast<const char*>(m_info.icc.data()), int(m_info.icc.size())), profile.icc);
+        EXPECT_EQ(maxDiff(image, to16(photo)) == 0, profile.srgb);
+        const cv::Mat painting = to8(image);
+        const struct
+        {
+            const char* name;
+            Options options;
+            QByteArray icc;
+        } saves[] = {
+            {"default.tif", {{"COLOR_SPACE", "DEFAULT"}, {"TIFF_BITDEPTH", "16 bits"}}, profile.icc},
+            {"default.png", {{"COLOR_SPACE", "Default"}, {"PNG_BITDEPTH", "16 bits"}}, profile.icc},
+            {"named.png", {{"COLOR_SPACE", "sRGB IEC61966-2.1"}, {"PNG_BITDEPTH", "16 bits"}}, ColorProfile::sRGB().icc()},
+        };
+        for (const auto& s : saves) {
+            SCOPED_TRACE(s.name);
+            ASSERT_TRUE(save(s.name, painting, s.options));
+            const RawFile raw = readRaw(path(s.name));
+            ASSERT_EQ(raw.spec.format, OIIO::TypeDesc::UINT16);
+            // k x 257 in every sample: the painting's own levels.
+            cv::Mat levels;
+            raw.pixels.convertTo(levels, CV_8U, 1.0 / 257.0);
+            const bool keeps = maxDiff(raw.pixels, to16(levels)) == 0;
+            EXPECT_EQ(keeps, profile.srgb || std::string(s.name) == "named.png");
+            if (profile.srgb)
+                EXPECT_EQ(maxDiff(raw.pixels, to16(photo)), 0);
+            const std::vector<unsigned char> icc = iccOf(raw.spec);
+            EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(icc.data()), int(icc.size())), s.icc);
+        }
     }
 }
 

@@ -606,6 +606,24 @@ Item {
             compare(openedSpy.count, 0)
         }
 
+        // The photo opens as sRGB and the box says its profile was left out.
+        function test_damagedProfileOpensWithANotice() {
+            var module = shell.loadFakeModule()
+            open("coffee.png")
+            waitForOutput(600, 400)
+            var dialogs = shell.objectCreator.opened
+            actions.newProject(HistoryTestTools.damagedProfileUrl("rocket.jpg"))
+            waitForOutput(640, 427)
+            tryCompare(shell.messageDialog, "_which", "openedWithNotice", 20000)
+            verify(shell.messageDialog.visible)
+            compare(shell.messageDialog.text,
+                    "The photo's colour profile is damaged and was left out; the photo opens as sRGB.")
+            compare(shell.objectCreator.opened, dialogs, "no error box")
+            compare(shell.fileName, "rocket.jpg")
+            compare(actions.imHistory.count, 1)
+            tryCompare(module.actions, "markedOpened", 2)
+        }
+
         // A confirmed save continues the interrupted request once, then the
         // reason is gone; Cancel forgets it at once.
         function test_warningReasonIsAnsweredOnce() {
