@@ -5,6 +5,7 @@
 #include <QOpenGLFunctions>
 #include <QThread>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -57,6 +58,7 @@ struct ThreadState
 {
     Need need = Need::Unknown;
     bool held = false;
+    std::chrono::steady_clock::time_point since; // of the hold
 
     ~ThreadState()
     {
@@ -97,6 +99,7 @@ void TGLDriverLock::hold()
         return;
     driverLock().lock();
     t_state.held = true;
+    t_state.since = std::chrono::steady_clock::now();
 }
 
 void TGLDriverLock::release()
@@ -114,12 +117,19 @@ bool TGLDriverLock::held()
 
 namespace {
 
+// A frame on llvmpipe holds the lock for tens of milliseconds, most of it
+// rasterising at the swap. Were it let in at every pass or batch, the holder
+// would wait out a frame after each few milliseconds of its own work while
+// an animation asks for frames back to back; within its slice it goes on.
+constexpr std::chrono::milliseconds kSlice{33};
+
 bool handOver()
 {
-    if (!t_state.held || !driverLock().contended())
+    if (!t_state.held || std::chrono::steady_clock::now() - t_state.since < kSlice || !driverLock().contended())
         return false;
     driverLock().unlock();
     driverLock().lock();
+    t_state.since = std::chrono::steady_clock::now();
     return true;
 }
 

@@ -13,7 +13,8 @@
 //
 // A thread's hold is a state, not a count: hold() while holding and release()
 // while not holding do nothing. A thread that ends lets go. The lock is fair:
-// a waiting thread comes in at the holder's next giveWay or release.
+// a waiting thread comes in at the holder's release, or at its first letIn
+// or giveWay once the holder has held for a slice (33 ms) since it came in.
 class IMAGECORE_EXPORT TGLDriverLock
 {
 public:
@@ -22,7 +23,8 @@ public:
     static bool held(); // by the calling thread
 
     // Between two GL calls: lets a waiting thread draw, then holds again;
-    // nothing when nobody waits (cheap enough for every pass).
+    // nothing when nobody waits or the slice is not over (cheap enough for
+    // every pass).
     static void letIn();
     // As letIn, in a long run's loop: yields the processor when nobody waits.
     static void giveWay();

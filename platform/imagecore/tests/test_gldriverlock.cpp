@@ -1,5 +1,5 @@
 // The driver lock on llvmpipe: two threads never draw at once, a waiting
-// thread comes in at the holder's next giveWay, a Qt Quick window's frames
+// thread comes in at the holder's first giveWay after its slice, a Qt Quick window's frames
 // (a grab's included) draw under it on the render thread and let go after,
 // and shared contexts drawing the way that crashes the driver without it
 // (big scenes of many textures reset while another context's draws check
@@ -11,12 +11,14 @@
 
 #include <QByteArray>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QOpenGLFunctions>
 #include <QOpenGLFunctions_3_3_Core>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <atomic>
 #include <malloc.h>
 #include <random>
@@ -74,12 +76,14 @@ protected:
     }
 };
 
-TEST_F(GLDriverLockTest, AWaitingThreadDrawsAtTheHoldersNextGiveWayNeverAlongside)
+TEST_F(GLDriverLockTest, AWaitingThreadDrawsAtTheHoldersGiveWayAfterItsSliceNeverAlongside)
 {
     Occupancy gl;
     std::atomic<bool> otherStarted{false};
     std::atomic<int> otherTurns{0};
     constexpr int kTurns = 50;
+    // The holder's shortest stretch of draws between two turns of the other.
+    double shortestStretchMs = 1e9;
 
     std::thread other([&] {
         zvtest::GLTestContext context;
@@ -99,6 +103,8 @@ TEST_F(GLDriverLockTest, AWaitingThreadDrawsAtTheHoldersNextGiveWayNeverAlongsid
         zvtest::GLTestContext context;
         auto* f = context.context()->versionFunctions<QOpenGLFunctions_3_3_Core>();
         const TGLDriverLock::Section section; // held from here to the end: only giveWay lets the other in
+        QElapsedTimer stretch;
+        stretch.start();
         while (!otherStarted)
             std::this_thread::yield();
         const QDeadlineTimer deadline(30000);
@@ -106,13 +112,21 @@ TEST_F(GLDriverLockTest, AWaitingThreadDrawsAtTheHoldersNextGiveWayNeverAlongsid
             gl.enter();
             drawOnce(f);
             gl.leave();
+            const int turns = otherTurns;
+            const double heldMs = stretch.nsecsElapsed() * 1e-6;
             TGLDriverLock::giveWay();
+            if (otherTurns != turns) {
+                shortestStretchMs = std::min(shortestStretchMs, heldMs);
+                stretch.restart();
+            }
         }
     });
 
     holder.join();
     other.join();
     EXPECT_EQ(otherTurns, kTurns) << "the holder's giveWay did not let the waiting thread in";
+    // A frame let in after every few milliseconds of a painting's work halves it.
+    EXPECT_GE(shortestStretchMs, 31.0) << "the waiting thread came in before the holder's slice was over";
     EXPECT_FALSE(gl.overlapped) << "two threads were inside the lock at once";
     EXPECT_FALSE(TGLDriverLock::held());
 }
