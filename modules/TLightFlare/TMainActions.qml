@@ -3,12 +3,22 @@ import QtQuick.Controls 1.4
 import TBase 1.0
 
 // The light-flare action set: Apply and Cancel besides the shared actions.
-// Cancel's trigger is answered by the module entry (finished with false).
+// Both leave the editor; taken while a save runs they wait for it through
+// the top-level actions. The module entry answers applyTaken (Apply's render
+// follows) and cancelTaken (finished with false).
 TMainActionsBase {
     id: top
 
     property alias actApply: aApply
     property alias actCancel: aCancel
+
+    signal applyTaken()
+    signal cancelTaken()
+
+    function leave(action, go) {
+        if (!globalActions.waitsForSave(function () { action.trigger() }))
+            go()
+    }
 
     // The URL goes to the top-level module; true when it names an image.
     function newProject(url) {
@@ -22,10 +32,14 @@ TMainActionsBase {
     Action {
         id: aApply
         text: "Apply"
-        onTriggered: top.procServer.apply()
+        onTriggered: top.leave(aApply, function () {
+            top.applyTaken()
+            top.procServer.apply()
+        })
     }
     Action {
         id: aCancel
         text: "Cancel"
+        onTriggered: top.leave(aCancel, top.cancelTaken)
     }
 }

@@ -107,12 +107,9 @@ Item {
     }
 
     Connections {
-        target: tMainActions.actApply
-        function onTriggered() { top.applyRequested = true }
-    }
-    Connections {
-        target: tMainActions.actCancel
-        function onTriggered() { top.finished(false) }
+        target: tMainActions
+        function onApplyTaken() { top.applyRequested = true }
+        function onCancelTaken() { top.finished(false) }
     }
 
     TMainMenu {

@@ -13,7 +13,7 @@
 #include "TTreeNodeLayer.h"
 
 #include <QDebug>
-#include <QEventLoop>
+#include <QPointer>
 #include <QMetaProperty>
 #include <QQmlEngine>
 #include <QTimer>
@@ -362,29 +362,6 @@ void TNode::render(const QString& tag, const QString& fboId, bool block)
         top->setOutput(completion->output);
 }
 
-TSMat TNode::renderFullSize()
-{
-    TNode* top = topNode();
-    const int mode = top->procMode();
-    top->setProcMode(FULL);
-    const auto completion = TNodeRenderState::submit(*top, TNodeRenderState::Publish{false, uid(), {}, {}, {}});
-    top->setProcMode(mode);
-    const auto finished = [&completion] {
-        QMutexLocker lock(&completion->mutex);
-        return completion->done;
-    };
-    // The window keeps painting (the busy strip included); the person's input waits.
-    QEventLoop loop;
-    connect(top, &TNode::rendered, &loop, [&] {
-        if (finished())
-            loop.quit();
-    });
-    if (!finished())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    QMutexLocker lock(&completion->mutex);
-    return completion->output;
-}
-
 QVariantMap TNode::preset()
 {
     QVariantMap preset;
@@ -491,22 +468,34 @@ void TNode::setSourceFile(const Zanther::FileInfo& info)
     m_sourceFile = std::make_unique<Zanther::FileInfo>(info);
 }
 
-bool TNode::saveOutputToFile(const QUrl& url, const QVariantMap& exportOptions)
+void TNode::saveOutputToFile(const QUrl& url, const QVariantMap& exportOptions)
 {
     // The file holds the full-resolution render of the tree as it is now, whatever the preview shows.
     TNode* top = topNode();
-    const TSMat full = renderFullSize();
-    if (full.isEmpty() || full.size() != top->canvasSize()) {
-        qWarning() << "TNode::saveOutputToFile() - no full-size output to save";
-        m_saveFailure = QStringLiteral("The image could not be rendered at full size.");
-        return false;
-    }
-    top->setOutput(full);
-    Zanther::FileInfo info = top->m_sourceFile ? *top->m_sourceFile : Zanther::FileInfo();
-    ColorManagementSystem cms;
-    const QString path = url.isLocalFile() ? url.toLocalFile() : url.toString();
-    std::string failure;
-    const bool written = ImageIOManager::saveFile(path.toStdString(), full.mat(), info, cms, exportOptions, failure);
-    m_saveFailure = QString::fromStdString(failure);
-    return written;
+    struct Outcome
+    {
+        bool written = false;
+        std::string failure;
+    };
+    const auto outcome = std::make_shared<Outcome>();
+    TNodeRenderState::FollowUp write;
+    write.work = [outcome, canvas = top->canvasSize(), options = exportOptions,
+                  info = top->m_sourceFile ? *top->m_sourceFile : Zanther::FileInfo(),
+                  path = (url.isLocalFile() ? url.toLocalFile() : url.toString()).toStdString()](const TSMat& full) mutable {
+        if (full.isEmpty() || full.size() != canvas) {
+            qWarning() << "TNode::saveOutputToFile() - no full-size output to save";
+            outcome->failure = "The image could not be rendered at full size.";
+            return;
+        }
+        ColorManagementSystem cms;
+        outcome->written = ImageIOManager::saveFile(path, full.mat(), info, cms, options, outcome->failure);
+    };
+    write.report = [self = QPointer<TNode>(this), outcome] {
+        if (self)
+            emit self->saveEnded(outcome->written, QString::fromStdString(outcome->failure));
+    };
+    const int mode = top->procMode();
+    top->setProcMode(FULL);
+    TNodeRenderState::submit(*top, TNodeRenderState::Publish{false, uid(), {}, {}, {}}, std::move(write));
+    top->setProcMode(mode);
 }

@@ -52,10 +52,12 @@ void countChanged(int delta)
 class RenderEnd
 {
 public:
-    RenderEnd(std::shared_ptr<TNodeRenderState::Completion> completion, QPointer<TNode> target, bool fullSize)
+    RenderEnd(std::shared_ptr<TNodeRenderState::Completion> completion, QPointer<TNode> target, bool fullSize,
+              TNodeRenderState::FollowUp followUp)
         : m_completion(std::move(completion))
         , m_target(std::move(target))
         , m_fullSize(fullSize)
+        , m_followUp(std::move(followUp))
     {
         countChanged(+1);
     }
@@ -78,13 +80,17 @@ public:
             m_completion->done = true;
             m_completion->condition.wakeAll();
         }
+        if (m_followUp.work)
+            m_followUp.work(output);
         if (!QCoreApplication::instance())
             return;
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [target = m_target, output] {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [target = m_target, output, report = m_followUp.report] {
             if (target && !output.isEmpty())
                 target->setOutput(output);
             if (target)
                 emit target->rendered();
+            if (report)
+                report();
             countChanged(-1);
         }, Qt::QueuedConnection);
     }
@@ -93,6 +99,7 @@ private:
     std::shared_ptr<TNodeRenderState::Completion> m_completion;
     QPointer<TNode> m_target;
     bool m_fullSize;
+    TNodeRenderState::FollowUp m_followUp;
     bool m_finished = false;
 };
 
@@ -177,14 +184,16 @@ void TNodeRenderState::syncWorkers(TNodeWorker& worker, const Snapshot& snapshot
     worker.setChildWorkers(workers);
 }
 
-std::shared_ptr<TNodeRenderState::Completion> TNodeRenderState::submit(TNode& top, const Publish& publish)
+std::shared_ptr<TNodeRenderState::Completion> TNodeRenderState::submit(TNode& top, const Publish& publish,
+                                                                       FollowUp followUp)
 {
     auto completion = std::make_shared<Completion>();
     const Snapshot snapshot = take(top);
     const TSMat input = top.input();
     const QSize size = runSize(input.size(), top.procMode(), top.lowrezScale());
     const float scale = input.isEmpty() ? 1.f : float(size.width()) / float(input.size().width());
-    const auto end = std::make_shared<RenderEnd>(completion, QPointer<TNode>(&top), top.procMode() == TImproc::FULL);
+    const auto end = std::make_shared<RenderEnd>(completion, QPointer<TNode>(&top), top.procMode() == TImproc::FULL,
+                                                 std::move(followUp));
     auto run = [=] {
         TSMat output;
         TImpServerThread* server = TImpServerThread::current();

@@ -55,8 +55,18 @@ public:
         std::function<TSFbo()> drawTarget; // server thread
     };
 
+    // What follows a render, each step exactly once: `work` on the thread
+    // that ends the render (the server's, or the one that dropped it unrun)
+    // with the top node's output (empty when there is none), then `report` on
+    // the GUI thread once the output was handed to the top node.
+    struct FollowUp
+    {
+        std::function<void(const TSMat&)> work;
+        std::function<void()> report;
+    };
+
     // GUI thread: queues a render of top's tree; the completion of that render.
-    static std::shared_ptr<Completion> submit(TNode& top, const Publish& publish);
+    static std::shared_ptr<Completion> submit(TNode& top, const Publish& publish, FollowUp followUp = {});
     // Renders queued or running (all trees).
     static int pending();
     // Emits changed() on the GUI thread whenever pending() changed.

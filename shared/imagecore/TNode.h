@@ -181,15 +181,12 @@ public slots:
     // current values, children by the preset's own classes. With apply true
     // it is also set (the editors load a preset so).
     virtual QVariantMap computePreset(const QVariantMap& preset, bool apply = false);
-    // Renders the tree as it is now at full resolution, waiting for that
-    // render however long it takes (the window paints meanwhile, the person's
-    // input waits), and writes it through ImageIOManager::saveFile; false when
-    // the render gave no full-size image or the file cannot be written (an
-    // unknown format included).
-    virtual bool saveOutputToFile(const QUrl& url, const QVariantMap& exportOptions);
-    // Why the last saveOutputToFile failed, one sentence for the person
-    // saving ("The disk is full."); empty after a success.
-    Q_INVOKABLE QString saveFailure() const { return m_saveFailure; }
+    // Queues a full-resolution render of the tree as it is now and its write
+    // through ImageIOManager::saveFile, both on the image server, and returns
+    // at once. saveEnded follows exactly once per call, in the order of the
+    // calls: false when the render gave no full-size image or the file
+    // cannot be written (an unknown format included).
+    virtual void saveOutputToFile(const QUrl& url, const QVariantMap& exportOptions);
 
 signals:
     void textChanged();
@@ -206,6 +203,9 @@ signals:
     void serialInputChanged(bool value);
     TL_COMMON_PARAMS(TL_PARAM_SIGNAL)
     void undoPointRequested();
+    // A save's end; failure is one sentence for the person saving ("The disk
+    // is full."), empty after a success.
+    void saveEnded(bool isSuccess, const QString& failure);
 
 protected:
     // The tree's render (top node): queued, or waited for.
@@ -215,8 +215,6 @@ private:
     friend class TNodeRenderState;
 
     void scheduleUpdate();
-    // A FULL render of the tree, waited for without a bound; empty when it failed.
-    TSMat renderFullSize();
     void announceChildCount();
     static bool isPreset(const QVariantMap& preset, const char* caller);
     bool sameShape(const QVariantList& children) const;
@@ -227,7 +225,6 @@ private:
     QList<TNode*> m_childNodes;
     TSMat m_input;
     TSMat m_output;
-    QString m_saveFailure;
     std::unique_ptr<Zanther::FileInfo> m_sourceFile;
     int m_procMode = FULL;
     qreal m_lowrezScale = 0.5;

@@ -121,6 +121,18 @@ void expectSteps(const std::string& log, std::initializer_list<const char*> step
         EXPECT_FALSE(contains(log, fault)) << fault << "\n" << log;
 }
 
+void expectStepsInOrder(const std::string& log, std::initializer_list<const char*> steps)
+{
+    expectSteps(log, steps);
+    std::size_t from = 0;
+    for (const char* step : steps) {
+        const std::size_t at = log.find(std::string("e2e: ") + step, from);
+        EXPECT_NE(at, std::string::npos) << step << " after the steps before it\n" << log;
+        if (at != std::string::npos)
+            from = at;
+    }
+}
+
 std::vector<std::string> qmlFaults(const std::string& log, const QString& allowed)
 {
     std::vector<std::string> faults;

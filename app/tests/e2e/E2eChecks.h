@@ -41,6 +41,8 @@ void keepArtefacts(const QString& folder, const QString& run);
 // Every step in the log, and no script error, missing picture or unresolved
 // resource of the screens.
 void expectSteps(const std::string& log, std::initializer_list<const char*> steps);
+// As expectSteps, each step also logged after the one before it.
+void expectStepsInOrder(const std::string& log, std::initializer_list<const char*> steps);
 // Lines of the log that name a QML fault or a missing picture or component,
 // but those that contain `allowed` (when given).
 std::vector<std::string> qmlFaults(const std::string& log, const QString& allowed = QString());

@@ -75,11 +75,10 @@ SavingMemoryDriver {
                 var actions = findChild(entry, "tMainActions")
                 server = actions.procServer
                 waitSettledThen("editor photo", function () {
-                    // The editor writes the file in its own handler of OK, which runs first.
-                    var count = function () { ++written }
-                    actions.saveJpegDialog.okClicked.connect(count)
-                    actions.saveTiffDialog.okClicked.connect(count)
-                    actions.savePngDialog.okClicked.connect(count)
+                    actions.saveEnded.connect(function (isSuccess) {
+                        if (isSuccess)
+                            ++written
+                    })
                     logResident("editor", next)
                 }, function () { return actions.root.canvasSize.width === side && idle() })
             })

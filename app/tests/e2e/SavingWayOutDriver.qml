@@ -5,17 +5,25 @@ import TBase 1.0
 // edition. The welcome box closed, "big.jpg" (6000 x 6000) opened through the
 // open dialog; the file "path.txt" in the picture folder names the save:
 // "top" (the top-level Save Image button), "module" (Ctrl+Shift+S on the
-// Image/Raw Adjust screen) or "flare" (Ctrl+S in the light-flare editor,
-// from the chooser's "Zorud Odori" card) into a folder that fills up, or
-// "change" (the top-level Save Image, written). The test program answers the
-// save dialog and the options box.
-// "top", "module", "flare": the test program presses Ctrl+Q into the main window 150 ms
+// Image/Raw Adjust screen), "flare" (Ctrl+S in the light-flare editor, from
+// the chooser's "Zorud Odori" card) or "nodes" (Ctrl+S in the node editor,
+// from its card; the test program answers its open dialog) into a folder
+// that fills up, "change" (the top-level Save Image, written) or
+// "nodes-recent" (the node editor's Ctrl+S, written). The test program
+// answers the save dialog and the options box.
+// "top", "module", "flare", "nodes": the test program presses Ctrl+Q into the main window 150 ms
 // after the options box has gone. The way out is taken during the save ("e2e:
 // ctrl+q during the save": the screen must then say it is saving, "e2e:
 // saving notice <text>") or, by a window that took no input meanwhile, after
 // it ("e2e: ctrl+q after the save"). The failure's box ("e2e: save failed
 // <file>: <text> | <details>", line breaks as " | ") is closed by the test
 // program, the program must stay ("e2e: kept on"), then Ctrl+Q leaves.
+// "nodes-recent": "small.jpg" of the picture folder is the editor's recent
+// file; while the save runs the pointer opens the File menu ("e2e: file menu
+// open during the save", else "... after the save") and clicks that entry,
+// which waits for the save ("e2e: recent file held for the save", the notice
+// shown) and opens once it is written ("e2e: saved <file>", then "e2e: opened
+// small.jpg after the save"); then Ctrl+Q leaves.
 // "change": while the save runs, the Image/Raw Adjust card and its Brightness
 // turned by the wheel ("e2e: changed during the save", or "e2e: the save
 // ended before the change" when the window took too little input meanwhile);
@@ -63,6 +71,62 @@ E2eDriver {
         })
     }
 
+    // The node editor, its open dialog answered with the photo by the test
+    // program; its actions.
+    function openNodeEditor(then) {
+        var isEditor = function (item) { return item.prefSettings !== undefined && item.mainActions === undefined
+                                                && item.objectName !== "lightFlareEntry" }
+        clickCard("Node Editor", function () {
+            waitFor("node editor", function () { return loadedModule(isEditor) !== null }, function () {
+                entry = loadedModule(isEditor)
+                var actions = findChild(entry, "tMainActions")
+                waitSettledThen("node editor photo", function () { grab("node-editor", function () { then(actions) }) },
+                                function () {
+                    return actions.root.canvasSize.width === side && actions.procServer.numOfReqsInQeueue === 0
+                })
+            })
+        })
+    }
+
+    // Ctrl+S in an editor, the options box confirmed by the test program;
+    // `saving` ends with the editor's save.
+    function editorSave(actions, dialog, intoTheSave, then) {
+        actions.saveEnded.connect(function (isSuccess) {
+            saving = false
+            if (isSuccess)
+                log("saved " + TUtils.urlToFileName(actions.fileDialog.fileUrl))
+        })
+        pressKeysInMain("ctrl+s", function () { savingFrom(dialog, intoTheSave ? actions.actExit : null, then) })
+    }
+
+    // The node editor's File menu opened by the pointer while the save runs
+    // and its recent entry clicked: the open waits for the save, then opens.
+    function recentDuringTheSave(actions) {
+        var menu = entry.mainMenu.menus[0]
+        var recent = function () { return menu.items[menu.recentAt] }
+        clickOn(menu.__visualItem)
+        waitFor("File menu", popupHeldStill(menu, function () { return !!recent() && !!recent().__visualItem }),
+                function () {
+            log((saving ? "file menu open during the save " : "file menu open after the save ") + recent().text.trim())
+            clickOn(recent().__visualItem)
+            waitFor("recent entry taken", function () { return !menu.__popupVisible }, function () {
+                log(main.globalActions.wayOutHeld ? "recent file held for the save" : "recent file not held")
+                lookForNotice()
+                waitSettledThen("recent opened", function () {
+                    log("opened " + TUtils.urlToFileName(actions.procServer.imageList.imageUrl)
+                        + (saving ? " during the save" : " after the save"))
+                    grab("recent-opened", function () {
+                        log("exit")
+                        pressKeysInMain("ctrl+q", awaitQuit)
+                    })
+                }, function () {
+                    return TUtils.urlToFileName(actions.procServer.imageList.imageUrl) === "small.jpg"
+                            && actions.procServer.numOfReqsInQeueue === 0
+                })
+            })
+        })
+    }
+
     // The light-flare editor with the photo; its actions.
     function openFlareEditor(then) {
         var isEditor = function (item) { return item.objectName === "lightFlareEntry" }
@@ -79,9 +143,10 @@ E2eDriver {
     }
 
     // The options box of `dialog` shown, then confirmed by the test program:
-    // the save runs from there. With intoTheSave the test program presses
-    // Ctrl+Q into the main window 150 ms after the box has gone.
-    function savingFrom(dialog, intoTheSave, then) {
+    // the save runs from there. With an exit action the test program presses
+    // Ctrl+Q into the main window 150 ms after the box has gone, and that
+    // action is watched from before the box goes.
+    function savingFrom(dialog, exit, then) {
         var started = function () {
             if (dialog.visible)
                 return
@@ -91,10 +156,24 @@ E2eDriver {
         }
         waitFor("options shown", function () { return dialog.visible }, function () {
             dialog.visibilityChanged.connect(started)
-            if (intoTheSave)
+            if (exit) {
+                watchTheWayOut(exit)
                 input("ctrl+q 150 after " + dialog.title)
+            }
             waitFor("options confirmed", function () { return !dialog.visible }, then)
         })
+    }
+
+    // The way out taken ("e2e: ctrl+q during the save" while the save has not
+    // told its end: the notice must show from there).
+    function watchTheWayOut(exit) {
+        var taken = function () {
+            exit.triggered.disconnect(taken)
+            log(saving ? "ctrl+q during the save" : "ctrl+q after the save")
+            if (saving)
+                lookForNotice()
+        }
+        exit.triggered.connect(taken)
     }
 
     // A shown item of that name anywhere in the main window.
@@ -119,18 +198,10 @@ E2eDriver {
         return box.visible && box._which === "cannotSaveFile"
     }
 
-    // Ctrl+Q pressed into the save by the test program; the way out taken
-    // ("e2e: ctrl+q during the save" while the save has not told its end:
-    // the notice must show from there); then the failure's box, closed by the
-    // test program; the program stays, and Ctrl+Q again leaves.
-    function leaveDuringTheSave(exit, savedName) {
-        var taken = function () {
-            exit.triggered.disconnect(taken)
-            log(saving ? "ctrl+q during the save" : "ctrl+q after the save")
-            if (saving)
-                lookForNotice()
-        }
-        exit.triggered.connect(taken)
+    // After Ctrl+Q pressed into the save by the test program: the failure's
+    // box, closed by the test program; the program stays, and Ctrl+Q again
+    // leaves.
+    function leaveDuringTheSave(savedName) {
         waitFor("failure box", failureShown, function () {
             var box = messageBox()
             log("save failed " + savedName + ": " + (box.text + "\n" + box.detailedText).replace(/\n/g, " | "))
@@ -213,7 +284,7 @@ E2eDriver {
         clickOn(findByAction(findChild(topLevel, "rightPanel"), topLevel.mainActions.actSaveImage))
         var options = savedName.indexOf(".tif") > 0 ? topLevel.mainActions.tiffOptionsDialog
                                                      : topLevel.mainActions.pngOptionsDialog
-        savingFrom(options, intoTheSave, then)
+        savingFrom(options, intoTheSave ? topLevel.mainActions.actExit : null, then)
     }
 
     readonly property var wayOutSteps: [
@@ -232,7 +303,7 @@ E2eDriver {
         function () {
             if (path === "top") {
                 return topLevelSave("full/big.tif", true, function () {
-                    leaveDuringTheSave(topLevel.mainActions.actExit, "full/big.tif")
+                    leaveDuringTheSave("full/big.tif")
                 })
             }
             if (path === "change")
@@ -241,19 +312,30 @@ E2eDriver {
                 return openAdjust(function () {
                     findChild(entry, "imageExport").procDone.connect(function () { saving = false })
                     pressKeysInMain("ctrl+shift+s", function () {
-                        savingFrom(findChild(entry, "tSaveTiffDialog"), true, function () {
-                            leaveDuringTheSave(topLevel.mainActions.actExit, "full/big.tif")
+                        savingFrom(findChild(entry, "tSaveTiffDialog"), topLevel.mainActions.actExit, function () {
+                            leaveDuringTheSave("full/big.tif")
                         })
                     })
                 })
             }
-            openFlareEditor(function (actions) {
-                // The editor writes the file in its own handler of OK, which runs first.
-                actions.saveTiffDialog.okClicked.connect(function () { saving = false })
-                pressKeysInMain("ctrl+s", function () {
-                    savingFrom(actions.saveTiffDialog, true, function () {
-                        leaveDuringTheSave(actions.actExit, "full/big.tif")
+            if (path === "nodes") {
+                return openNodeEditor(function (actions) {
+                    editorSave(actions, actions.saveTiffDialog, true, function () {
+                        leaveDuringTheSave("full/big.tif")
                     })
+                })
+            }
+            if (path === "nodes-recent") {
+                return openNodeEditor(function (actions) {
+                    actions.settings.recentFiles = JSON.stringify([{"name": "small.jpg",
+                                                                    "path": "file://" + folder + "/small.jpg"}])
+                    actions.recentFilesModel.push()
+                    editorSave(actions, actions.saveJpegDialog, false, function () { recentDuringTheSave(actions) })
+                })
+            }
+            openFlareEditor(function (actions) {
+                editorSave(actions, actions.saveTiffDialog, true, function () {
+                    leaveDuringTheSave("full/big.tif")
                 })
             })
         }

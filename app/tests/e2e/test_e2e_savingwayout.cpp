@@ -1,10 +1,12 @@
 // Ways out taken while a 6000 x 6000 photo saves on the node-editor edition
 // "Filter Mosarco". Ctrl+Q 150 ms into a TIFF save into a full folder (a
 // 5 MB tmpfs, filled, in a private mount namespace), on the top-level screen,
-// the Adjust screen and in the light-flare editor: while the way out waits
-// the screen says the program is saving, the failure's box shows, and the
-// program stays. A change on the Adjust screen while the top-level Save Image
-// writes: Ctrl+Q afterwards asks about it.
+// the Adjust screen, in the light-flare editor and in the node editor: the
+// way out is taken during the save and waits with the screen saying the
+// program is saving, the failure's box shows, and the program stays. A
+// change on the Adjust screen while the top-level Save Image writes: Ctrl+Q
+// afterwards asks about it. In the node editor, the File menu opened and a
+// recent file clicked while its save writes: the open waits and follows.
 // SavingWayOutDriver.qml plays the person inside the program; this side
 // answers the open, save and options dialogs and the boxes with real keys.
 #include "E2eChecks.h"
@@ -16,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QSize>
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -37,6 +40,7 @@ struct WayOutCase
     const char* path;       // as SavingWayOutDriver.qml knows it
     const char* saveDialog; // its title
     QSize window;
+    bool editorOpensThePhoto; // the node editor's own open dialog, answered with the photo
 };
 
 class SavingWayOut : public NodeEditorPath
@@ -134,28 +138,25 @@ TEST_P(FailingSaveWayOut, CtrlQDuringAFailingSaveShowsTheFailureAndStays)
     const QString full = pictures() + "/full";
     ASSERT_TRUE(PrivateMounts::fullFileSystem(full, 5 * 1024, "kept.txt", "kept", reason)) << reason;
 
+    std::vector<FileDialogTyper::Entry> answers{{GetParam().saveDialog, (full + "/big.tif").toStdString()},
+                                                {"TIFF Options", "", {"Return"}},
+                                                {"Warning", "", {"Escape"}}};
+    if (GetParam().editorOpensThePhoto)
+        answers.insert(answers.begin(), {"Open an Image", (pictures() + "/big.jpg").toStdString()});
     int typed = 0;
-    const ProcessResult result = walk(GetParam().path,
-                                      {{GetParam().saveDialog, (full + "/big.tif").toStdString()},
-                                       {"TIFF Options", "", {"Return"}},
-                                       {"Warning", "", {"Escape"}}},
-                                      typed);
+    const ProcessResult result = walk(GetParam().path, answers, typed);
     keep(QStringLiteral("saving-way-out-") + GetParam().name);
     const bool written = QFileInfo::exists(full + "/big.tif");
     PrivateMounts::release(full);
 
     ASSERT_FALSE(result.timedOut) << result.err;
     EXPECT_EQ(result.exitCode, 0) << result.err;
-    expectSteps(result.err, {"window", "module", "welcome closed", "opened 6000", "saving",
-                             "save failed full/big.tif: Cannot save the image you selected | ", "kept on", "exit"});
-    // A window that takes no input while the save runs takes the way out
-    // only after it; one taken during the save waits with the notice shown.
-    const bool held = contains(result.err, "e2e: ctrl+q during the save");
-    RecordProperty("wayOutTakenDuringTheSave", held);
-    if (held)
-        expectSteps(result.err, {"saving notice Saving the image..."});
+    expectStepsInOrder(result.err, {"window", "module", "welcome closed", "opened 6000", "saving",
+                                    "ctrl+q during the save", "saving notice Saving the image...",
+                                    "save failed full/big.tif: Cannot save the image you selected | ", "kept on",
+                                    "exit"});
     EXPECT_TRUE(contains(result.err, "| The disk is full.\n")) << result.err;
-    EXPECT_EQ(typed, 4) << "the open, save and options dialogs and the failure's box are answered";
+    EXPECT_EQ(typed, int(answers.size()) + 1) << "the open, save and options dialogs and the failure's box are answered";
     EXPECT_FALSE(written) << "no part of the image is left in the full folder";
     ASSERT_TRUE(ctrlQ.pressed);
     EXPECT_FALSE(ctrlQ.failureShown) << "Ctrl+Q came " << ctrlQ.afterOptionsMs
@@ -164,10 +165,13 @@ TEST_P(FailingSaveWayOut, CtrlQDuringAFailingSaveShowsTheFailureAndStays)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, FailingSaveWayOut,
-                         ::testing::Values(WayOutCase{"TopLevelSaveImage", "top", "Save Image", QSize(1024, 572)},
-                                           WayOutCase{"AdjustScreenSaveAs", "module", "Save File", QSize(1024, 572)},
+                         ::testing::Values(WayOutCase{"TopLevelSaveImage", "top", "Save Image", QSize(1024, 572), false},
+                                           WayOutCase{"AdjustScreenSaveAs", "module", "Save File", QSize(1024, 572),
+                                                      false},
                                            WayOutCase{"LightFlareEditorCtrlS", "flare", "Save Image",
-                                                      QSize(1400, 1100)}),
+                                                      QSize(1400, 1100), false},
+                                           WayOutCase{"NodeEditorCtrlS", "nodes", "Save Image", QSize(1024, 572),
+                                                      true}),
                          [](const ::testing::TestParamInfo<WayOutCase>& info) { return std::string(info.param.name); });
 
 namespace {
@@ -206,5 +210,43 @@ TEST_F(ChangeDuringASave, CtrlQAfterTheSaveAsksAboutTheChange)
                              "saved big-Edit.png", "exit",
                              "asked Image changed. Do you want to save the change before exit?", "no"});
     EXPECT_EQ(typed, 4) << "the open, save and options dialogs and the exit question are answered\n" << result.err;
+    EXPECT_EQ(written, QSize(side, side));
+}
+
+namespace {
+
+class NodeEditorSave : public SavingWayOut
+{
+protected:
+    NodeEditorSave() { windowSize = {1024, 572}; }
+};
+
+} // namespace
+
+// The node editor's Ctrl+S writing the photo as a JPEG: the File menu opens
+// while it writes, and its recent file clicked meanwhile waits for the save,
+// the screen saying the program is saving, then opens.
+TEST_F(NodeEditorSave, ARecentFileClickedDuringTheSaveOpensAfterIt)
+{
+    ASSERT_TRUE(writeBigPhoto(cv::Size(side, side)));
+    ASSERT_TRUE(QFile::copy(ZV_TESTDATA_DIR "/rocket.jpg", pictures() + "/small.jpg"));
+    const QString saved = pictures() + "/big-Edit.jpg";
+
+    int typed = 0;
+    const ProcessResult result = walk("nodes-recent",
+                                      {{"Open an Image", (pictures() + "/big.jpg").toStdString()},
+                                       {"Save Image", saved.toStdString()},
+                                       {"JPEG Options", "", {"Return"}}},
+                                      typed);
+    const QSize written = QImageReader(saved).size();
+    QFile::remove(saved);
+    keep(QStringLiteral("saving-way-out-nodes-recent"));
+
+    ASSERT_FALSE(result.timedOut) << result.err;
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    expectStepsInOrder(result.err, {"opened 6000", "node-editor", "saving", "file menu open during the save small.jpg",
+                                    "recent file held for the save", "saving notice Saving the image...",
+                                    "saved big-Edit.jpg", "opened small.jpg after the save", "exit"});
+    EXPECT_EQ(typed, 4) << "the two open dialogs, the save dialog and the options are answered\n" << result.err;
     EXPECT_EQ(written, QSize(side, side));
 }

@@ -16,8 +16,9 @@ import "qrc:/TControls/ExportOptions.js" as ExportOptions
 // acceptOpen(fileUrl) takes a file accepted in open mode without isProject.
 // The editor's work is unsaved while root's tree differs from the one last
 // opened or written by Save Image (the tree as the save started). The save
-// is synchronous; saveRunning and saveEnded tell the top-level actions, which
-// hold a way out taken meanwhile. Exit leaves through them; they ask first.
+// renders and writes on the image server while the window goes on; its end
+// comes back from root. saveRunning and saveEnded tell the top-level actions,
+// which hold a way out taken meanwhile. Exit leaves through them; they ask first.
 Item {
     id: top
 
@@ -40,7 +41,7 @@ Item {
     property alias saveTiffDialog: p.tSaveTiffDialog
     property alias savePngDialog: p.tSavePngDialog
 
-    readonly property bool saveRunning: p.saveRunning
+    readonly property bool saveRunning: p.savesRunning > 0
 
     signal saveEnded(bool isSuccess)
 
@@ -60,20 +61,6 @@ Item {
         return !!root && savedState.differs(0, treeText())
     }
 
-    // A save confirmed in the options; one that a question asked for goes on from there.
-    function saveConfirmed(imageUrl) {
-        savedState.exportStarted(0, treeText())
-        p.saveRunning = true
-        var written = saveImage(imageUrl)
-        p.saveRunning = false
-        savedState.exportEnded(written)
-        saveEnded(written)
-        if (written)
-            globalActions.askedSaveSucceeded()
-        else
-            globalActions.askedSaveDropped()
-    }
-
     function openProject(projectUrl) {}
     function saveProject(projectUrl) {}
 
@@ -82,14 +69,26 @@ Item {
         return ExportOptions.map(imageUrl, p.tSaveJPegDialog, p.tSaveTiffDialog, p.tSavePngDialog)
     }
 
-    // Writes the root's full-resolution result; a failed write shows the
-    // message with the writer's reason. True when the file was written.
+    // Starts writing root's full-resolution result, confirmed in the
+    // options; its end (saveEnded) shows a failure with the writer's reason,
+    // and a save that a question asked for goes on from there.
     function saveImage(imageUrl) {
         console.log("saveImage called - " + imageUrl)
-        var written = top.root.saveOutputToFile(imageUrl, exportOptions(imageUrl))
-        if (!written)
-            tMessageDialog.cannotSaveFile(top.root.saveFailure())
-        return written
+        savedState.exportStarted(0, treeText())
+        p.savesRunning++
+        top.root.saveOutputToFile(imageUrl, exportOptions(imageUrl))
+    }
+
+    function saveFinished(isSuccess, failure) {
+        p.savesRunning--
+        savedState.exportEnded(isSuccess)
+        if (!isSuccess)
+            tMessageDialog.cannotSaveFile(failure)
+        saveEnded(isSuccess)
+        if (isSuccess)
+            globalActions.askedSaveSucceeded()
+        else
+            globalActions.askedSaveDropped()
     }
 
     function openFileDialog(title, selectExisting, filters, folder, isProject) {
@@ -192,11 +191,21 @@ Item {
         id: savedState
     }
 
+    // Another holder of root may save it too: only our saves end here.
+    Connections {
+        target: top.root
+
+        function onSaveEnded(isSuccess, failure) {
+            if (p.savesRunning > 0)
+                top.saveFinished(isSuccess, failure)
+        }
+    }
+
     Item {
         id: p
 
         property url saveFileUrl
-        property bool saveRunning: false
+        property int savesRunning: 0
         property alias fdialg: fdialg
         property alias settings: settings
         property alias tSaveJPegDialog: tSaveJPegDialog
@@ -240,19 +249,19 @@ Item {
         TSaveJPEGDialog {
             id: tSaveJPegDialog
             objectName: "tSaveJPegDialog"
-            onOkClicked: top.saveConfirmed(p.saveFileUrl)
+            onOkClicked: top.saveImage(p.saveFileUrl)
             onCancelClicked: globalActions.askedSaveDropped()
         }
         TSaveTiffDialog {
             id: tSaveTiffDialog
             objectName: "tSaveTiffDialog"
-            onOkClicked: top.saveConfirmed(p.saveFileUrl)
+            onOkClicked: top.saveImage(p.saveFileUrl)
             onCancelClicked: globalActions.askedSaveDropped()
         }
         TSavePngDialog {
             id: tSavePngDialog
             objectName: "tSavePngDialog"
-            onOkClicked: top.saveConfirmed(p.saveFileUrl)
+            onOkClicked: top.saveImage(p.saveFileUrl)
             onCancelClicked: globalActions.askedSaveDropped()
         }
 

@@ -11,6 +11,7 @@
 #include "SelectionReference.h"
 #include "TFboViewProvider.h"
 #include "TImpImageList.h"
+#include "../TImpRequestQueue.h"
 #include "TImpServerThread.h"
 #include "TJson.h"
 #include "TNodeFactory.h"
@@ -188,6 +189,24 @@ public:
         return TTestFlatWorker::doProc(buffer);
     }
 };
+
+// A save's end as saveEnded told it.
+struct Saved
+{
+    bool ended = false;
+    bool written = false;
+    QString failure;
+};
+
+// A save of root's tree into file, waited for to its end.
+Saved save(TNode* root, const QString& file, const QVariantMap& options)
+{
+    QSignalSpy ended(root, &TNode::saveEnded);
+    root->saveOutputToFile(QUrl::fromLocalFile(file), options);
+    if (!waitFor([&] { return ended.count() > 0; }))
+        return {};
+    return {true, ended.at(0).at(0).toBool(), ended.at(0).at(1).toString()};
+}
 
 double level(const TSMat& image)
 {
@@ -697,20 +716,22 @@ TEST_F(NodeServerTest, ApplySaveThumbnailsAndPublishing)
 
     QTemporaryDir dir;
     const QString saved = dir.filePath("out.png");
-    EXPECT_TRUE(root->saveOutputToFile(QUrl::fromLocalFile(saved), QVariantMap{{"IMAGE_FORMAT", "PNG"}}));
+    const QVariantMap png{{"IMAGE_FORMAT", "PNG"}};
+    EXPECT_TRUE(save(root, saved, png).written);
     const cv::Mat back = cv::imread(saved.toStdString(), cv::IMREAD_UNCHANGED);
     ASSERT_EQ(back.size(), cv::Size(40, 30));
     EXPECT_NEAR(cv::mean(back)[0] / (back.depth() == CV_16U ? 65535.0 : 255.0), 0.7, 0.01);
 
     // A change since the last full render is in the file, at full size, with the preview left low.
     qobject_cast<TTestFlatNode*>(root->childNodes()[0])->setLevel(0.3);
-    EXPECT_TRUE(root->saveOutputToFile(QUrl::fromLocalFile(saved), QVariantMap{{"IMAGE_FORMAT", "PNG"}}));
+    const Saved second = save(root, saved, png);
+    EXPECT_TRUE(second.written);
+    EXPECT_EQ(second.failure, QString());
     const cv::Mat again = cv::imread(saved.toStdString(), cv::IMREAD_UNCHANGED);
     ASSERT_EQ(again.size(), cv::Size(40, 30));
     EXPECT_NEAR(cv::mean(again)[0] / (again.depth() == CV_16U ? 65535.0 : 255.0), 0.3, 0.01);
     EXPECT_EQ(root->procMode(), TImproc::LOWREZ);
-    EXPECT_EQ(root->saveFailure(), QString());
-    // A refused file says why; a good one clears the reason again.
+    // A refused file says why.
     const struct
     {
         const char* name;
@@ -721,11 +742,11 @@ TEST_F(NodeServerTest, ApplySaveThumbnailsAndPublishing)
                    {"no such folder/out.png", {{"IMAGE_FORMAT", "PNG"}}, "The folder does not exist."}};
     for (const auto& r : refused) {
         SCOPED_TRACE(r.name);
-        EXPECT_FALSE(root->saveOutputToFile(QUrl::fromLocalFile(dir.filePath(r.name)), r.options));
-        EXPECT_EQ(root->saveFailure(), QString(r.failure));
+        const Saved refusal = save(root, dir.filePath(r.name), r.options);
+        EXPECT_TRUE(refusal.ended);
+        EXPECT_FALSE(refusal.written);
+        EXPECT_EQ(refusal.failure, QString(r.failure));
     }
-    EXPECT_TRUE(root->saveOutputToFile(QUrl::fromLocalFile(dir.filePath("again.png")), QVariantMap{{"IMAGE_FORMAT", "PNG"}}));
-    EXPECT_EQ(root->saveFailure(), QString());
     qobject_cast<TTestFlatNode*>(root->childNodes()[0])->setLevel(0.7);
 
     const QString thumbnail = dir.filePath("thumb.png");
@@ -791,8 +812,8 @@ void expectSavesKeepTheRecord(TNode* root, const QTemporaryDir& dir, const cv::M
     for (const auto& s : saves) {
         SCOPED_TRACE(s.name);
         const QString saved = dir.filePath(s.name);
-        EXPECT_TRUE(root->saveOutputToFile(QUrl::fromLocalFile(saved), QVariantMap{{"COLOR_SPACE", s.space}}))
-            << root->saveFailure().toStdString();
+        const Saved done = save(root, saved, QVariantMap{{"COLOR_SPACE", s.space}});
+        EXPECT_TRUE(done.written) << done.failure.toStdString();
         zvtest::expectCameraRecord(saved.toStdString(), upright, s.profile);
     }
 }
@@ -827,9 +848,10 @@ TEST_F(NodeServerTest, SaveKeepsTheOpenedPhotosMetadataAndProfile)
     Workspace::m_fileInfo = Zanther::FileInfo();
 }
 
-// Renders held on the server past any wait: a save waits for its own
-// full-size render of the tree as it is now and writes it, not the preview
-// nor an older output; a render that fails leaves no file and says why.
+// Renders held on the server past any wait: a save returns at once and
+// writes its own full-size render of the tree as it was when asked, not the
+// preview nor a later change; a render that fails leaves no file and says
+// why; a save dropped from the queue unrun ends told, once.
 TEST_F(NodeServerTest, SaveWritesItsOwnFullRenderHoweverLongItIsHeld)
 {
     auto* node = qobject_cast<TTestFlatNode*>(m_server->createChild("TTestHeld", nullptr));
@@ -843,23 +865,52 @@ TEST_F(NodeServerTest, SaveWritesItsOwnFullRenderHoweverLongItIsHeld)
 
     node->setLevel(0.3); // its render is scheduled, not run
     g_gate.close();
-    EXPECT_TRUE(root->saveOutputToFile(QUrl::fromLocalFile(saved), png)) << root->saveFailure().toStdString();
-    EXPECT_TRUE(g_gate.held().contains(QSize(40, 30))) << "the full-size render was held until the save let it go";
+    QSignalSpy ended(root, &TNode::saveEnded);
+    root->saveOutputToFile(QUrl::fromLocalFile(saved), png);
+    EXPECT_EQ(ended.count(), 0) << "the call does not wait for the save";
+    EXPECT_FALSE(QFileInfo::exists(saved)) << "held at the gate until the GUI thread turns";
+    node->setLevel(0.9); // after the save was asked
+    ASSERT_TRUE(waitFor([&] { return ended.count() > 0; }));
+    EXPECT_TRUE(ended.at(0).at(0).toBool()) << ended.at(0).at(1).toString().toStdString();
+    EXPECT_TRUE(g_gate.held().contains(QSize(40, 30))) << "the full-size render was held on the server";
     g_gate.open();
     const cv::Mat back = cv::imread(saved.toStdString(), cv::IMREAD_UNCHANGED);
     ASSERT_EQ(back.size(), cv::Size(40, 30));
     EXPECT_NEAR(cv::mean(back)[0] / (back.depth() == CV_16U ? 65535.0 : 255.0), 0.3, 0.01);
     EXPECT_EQ(root->output().size(), QSize(40, 30));
     EXPECT_EQ(root->procMode(), TImproc::LOWREZ);
+    settle(200);
+    EXPECT_EQ(ended.count(), 1);
 
     node->setParamValue("fail", true);
     const QString failed = dir.filePath("failed.png");
-    EXPECT_FALSE(root->saveOutputToFile(QUrl::fromLocalFile(failed), png));
-    EXPECT_EQ(root->saveFailure(), QString("The image could not be rendered at full size."));
+    const Saved refused = save(root, failed, png);
+    EXPECT_TRUE(refused.ended);
+    EXPECT_FALSE(refused.written);
+    EXPECT_EQ(refused.failure, QString("The image could not be rendered at full size."));
     EXPECT_FALSE(QFileInfo::exists(failed));
     node->setParamValue("fail", false);
-    EXPECT_TRUE(root->saveOutputToFile(QUrl::fromLocalFile(failed), png)) << "the next render saves again";
-    EXPECT_EQ(root->saveFailure(), QString());
+    EXPECT_TRUE(save(root, failed, png).written) << "the next render saves again";
+
+    // A render held on the server; the save queued behind it is dropped unrun
+    // (with any render still queued beside it).
+    ASSERT_TRUE(waitFor([&] { return m_server->numOfReqsInQeueue() == 0; }));
+    ended.clear();
+    const QString dropped = dir.filePath("dropped.png");
+    g_gate.close();
+    root->updateFbo("held", "_output_");
+    for (int i = 0; i < 2000 && g_gate.held().isEmpty(); ++i)
+        QThread::msleep(5); // no GUI event may turn meanwhile, or the gate lets go
+    ASSERT_FALSE(g_gate.held().isEmpty());
+    root->saveOutputToFile(QUrl::fromLocalFile(dropped), png);
+    EXPECT_GE(TImpRequestQueue::instance().clear(root->uid()), 1);
+    g_gate.open();
+    ASSERT_TRUE(waitFor([&] { return ended.count() > 0; }));
+    settle(200);
+    ASSERT_EQ(ended.count(), 1);
+    EXPECT_FALSE(ended.at(0).at(0).toBool());
+    EXPECT_EQ(ended.at(0).at(1).toString(), QString("The image could not be rendered at full size."));
+    EXPECT_FALSE(QFileInfo::exists(dropped));
 }
 
 // A blocking render that outlasts its wait is dropped when it ends late:

@@ -43,6 +43,16 @@ Item {
         property var opened: []
         property Action actNewProject: Action { text: "&Open Image..." }
         function newProject(url) { opened.push(String(url)) }
+        // While saving is set a way out is kept in held, as the top-level actions keep it.
+        property bool saving: false
+        property var held: null
+        function waitsForSave(wayOut) {
+            if (saving)
+                held = wayOut
+            return saving
+        }
+        function askedSaveSucceeded() {}
+        function askedSaveDropped() {}
     }
 
     Component {

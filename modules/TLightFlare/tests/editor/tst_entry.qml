@@ -5,8 +5,9 @@ import LightFlareTest 1.0
 
 // The module entry on the real server, flare classes and store: the preset
 // and element protocols, double-clicks without a trial, presets that are no
-// effect, a new input in the element view, the edited effect deleted, and
-// Apply ending the module only with its own output.
+// effect, a new input in the element view, the edited effect deleted,
+// Apply ending the module only with its own output, and Apply and Cancel
+// taken during a save waiting for it.
 EditorFixture {
     id: fixture
 
@@ -182,6 +183,23 @@ EditorFixture {
             compare(finishedSpy.count, 2)
             compare(finishedSpy.signalArguments[1][0], false)
             compare(root.childCount, 1, "cancel leaves the tree")
+        }
+
+        // The top-level actions keep the way out while a save runs and take it after.
+        function test_applyAndCancelDuringASaveWaitForIt_data() {
+            return [{tag: "Cancel", action: "actCancel", applied: false},
+                    {tag: "Apply", action: "actApply", applied: true}]
+        }
+        function test_applyAndCancelDuringASaveWaitForIt(data) {
+            var actions = findChild(entry, "tMainActions")
+            fixture.globalActions.saving = true
+            actions[data.action].trigger()
+            wait(300)
+            compare(finishedSpy.count, 0, "the editor stays while the save runs")
+            fixture.globalActions.saving = false
+            fixture.globalActions.held()
+            tryCompare(finishedSpy, "count", 1, 5000)
+            compare(finishedSpy.signalArguments[0][0], data.applied)
         }
     }
 }

@@ -26,9 +26,12 @@ Item {
         id: globalActions
         property var opened: []
         function newProject(url) { opened.push(String(url)) }
+        function askedSaveSucceeded() {}
+        function askedSaveDropped() {}
     }
 
     TMainActions { id: actions; procServer: tNodeProcServer }
+    SignalSpy { id: endedSpy; target: actions; signalName: "saveEnded" }
 
     TestCase {
         name: "MainActions"
@@ -69,8 +72,12 @@ Item {
                 compare(options["FILE_URL"], url)
             }
             LightFlareTest.remove(url.substring(7))
-            var written = actions.saveImage(url)
-            compare(written, data.format !== "")
+            endedSpy.clear()
+            actions.saveImage(url)
+            verify(actions.saveRunning, "the save runs on after the call")
+            endedSpy.wait(20000)
+            verify(!actions.saveRunning)
+            compare(endedSpy.signalArguments[0][0], data.format !== "")
             compare(tMessageDialog.cannotSave, data.format !== "" ? 0 : 1, "a failure shows the message")
             if (data.format !== "") {
                 compare(LightFlareTest.imageFileFormat(url.substring(7)), data.format)

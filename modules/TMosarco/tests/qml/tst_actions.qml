@@ -82,8 +82,9 @@ MosarcoShell {
         SignalSpy { id: runningSpy; target: actions; signalName: "saveRunningChanged" }
         SignalSpy { id: endedSpy; target: actions; signalName: "saveEnded" }
 
-        // A save runs, for the top-level actions, from its start to its end;
-        // a success marks the tree it wrote, a failure leaves it unsaved.
+        // A save runs, for the top-level actions, from its start to its end,
+        // after the call returned; a success marks the tree it wrote (not a
+        // change made meanwhile), a failure leaves it unsaved.
         function test_aSaveMarksTheTreeItWrote_data() {
             return [{tag: "saved", file: "marked.png", ok: true},
                     {tag: "failed", file: "gone/marked.png", ok: false}]
@@ -97,18 +98,19 @@ MosarcoShell {
             endedSpy.clear()
             var dropped = shell.global.dropped
             var succeeded = shell.global.succeeded
-            var runningWhenWritten = false
-            var watch = function () { runningWhenWritten = runningWhenWritten || actions.saveRunning }
-            actions.saveRunningChanged.connect(watch)
-            actions.saveConfirmed(MosarcoTestTools.tempUrl(data.file))
-            actions.saveRunningChanged.disconnect(watch)
-            verify(runningWhenWritten, "running while it writes")
+            actions.saveImage(MosarcoTestTools.tempUrl(data.file))
+            verify(actions.saveRunning, "running after the call")
+            compare(endedSpy.count, 0)
+            var node = shell.server.tnodeModel.createChild("V2GroupRelativeToOnePxl", null)
+            endedSpy.wait(20000)
             compare(runningSpy.count, 2)
             verify(!actions.saveRunning)
             compare(endedSpy.count, 1)
             compare(endedSpy.signalArguments[0][0], data.ok)
             compare(shell.global.succeeded, succeeded + (data.ok ? 1 : 0))
             compare(shell.global.dropped, dropped + (data.ok ? 0 : 1))
+            verify(actions.hasUnsavedChange(), "the change made during the save is unsaved")
+            shell.server.tnodeModel.deleteNode(node)
             compare(actions.hasUnsavedChange(), !data.ok)
         }
 
@@ -129,7 +131,11 @@ MosarcoShell {
         }
         function test_aFailedSaveShowsTheMessageWithItsReason(data) {
             shell.messageDialog.asked = []
-            verify(!actions.saveImage(MosarcoTestTools.tempUrl(data.file)))
+            endedSpy.clear()
+            actions.saveImage(MosarcoTestTools.tempUrl(data.file))
+            compare(shell.messageDialog.asked, [], "told at the end")
+            endedSpy.wait(20000)
+            compare(endedSpy.signalArguments[0][0], false)
             compare(shell.messageDialog.asked, ["cannotSaveFile"])
             compare(shell.messageDialog.reason, data.reason)
         }
