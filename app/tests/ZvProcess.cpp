@@ -65,7 +65,11 @@ ZvProcess::ZvProcess(std::string program, std::vector<std::string> argv)
 
 void ZvProcess::setEnv(const std::string& name, const std::string& value)
 {
-    m_env.push_back(name + "=" + value);
+    const std::string prefix = name + "=";
+    m_env.erase(std::remove_if(m_env.begin(), m_env.end(),
+                               [&](const std::string& entry) { return entry.compare(0, prefix.size(), prefix) == 0; }),
+                m_env.end());
+    m_env.push_back(prefix + value);
 }
 
 bool ZvProcess::start()
