@@ -1,6 +1,7 @@
 #include "ImageFileReader.h"
 
 #include "EmbeddedProfileCheck.h"
+#include "MetadataReader.h"
 #include "PixelBudget.h"
 
 #include <QDebug>
@@ -118,6 +119,7 @@ bool ImageFileReader::read(const std::string& path, cv::Mat& image, Zanther::Fil
     read.format = input->format_name();
     read.icc = iccProfile(read.spec);
     input->close();
+    read.metadata = MetadataReader::read(path);
 
     image = upright(workingImage(pixels, read.icc, cms), orientation(read.spec));
     info = std::move(read);

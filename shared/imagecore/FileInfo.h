@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PhotoMetadata.h"
+
 #include <OpenImageIO/imageio.h>
 #include <string>
 #include <vector>
@@ -7,15 +9,16 @@
 namespace Zanther {
 
 // What the core knows of the image file read last: its OpenImageIO ImageSpec (stored
-// width and height, before the orientation is applied; metadata such as
-// "Orientation", an int), path (UTF-8), OpenImageIO format name ("jpeg", "png",
-// "tiff" ...) and embedded ICC profile (empty when none).
+// width and height, before the orientation is applied; "Orientation", an int),
+// path (UTF-8), OpenImageIO format name ("jpeg", "png", "tiff" ...), embedded
+// ICC profile (empty when none) and the metadata a saved file carries on.
 struct FileInfo
 {
     OIIO::ImageSpec spec;
     std::string path;
     std::string format;
     std::vector<unsigned char> icc;
+    PhotoMetadata metadata;
 };
 
 } // namespace Zanther

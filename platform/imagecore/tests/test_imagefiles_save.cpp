@@ -319,8 +319,8 @@ TEST_F(ImageFileSave, PngDepthCompressionAndInterlace)
                                                    {"Default Compression", 2, false},
                                                    {"Best Compression", 3, false},
                                                    {"No Compression", 0, true}};
-    ASSERT_TRUE(m_info.spec.extra_attribs.empty());
-    m_info.spec.attribute("ImageDescription", "kept through the interlacing");
+    ASSERT_TRUE(m_info.metadata.exif.empty());
+    m_info.metadata.exif["Exif.Image.ImageDescription"] = "kept through the interlacing";
     for (const char* depth : {"8 bits", "16 bits", "16 bit"}) {
         for (const Compression& compression : compressions) {
             for (const char* interlace : {"NONE", "INTERLACED"}) {
@@ -511,7 +511,7 @@ TEST_F(ImageFileSave, UprightWithOrientationOneAndTheOtherMetadata)
     }));
     cv::Mat image;
     ASSERT_TRUE(ImageIOManager::loadFile(path("camera.jpg"), image, m_info, m_cms));
-    ASSERT_NEAR(m_info.spec.get_float_attribute("ExposureTime"), 0.01f, 1e-5);
+    ASSERT_NEAR(m_info.metadata.exif["Exif.Photo.ExposureTime"].toFloat(), 0.01f, 1e-5);
     for (const char* format : {"TIFF", "JPEG", "PNG"}) {
         SCOPED_TRACE(format);
         const QString name = QString("out.") + QString(format).toLower();
