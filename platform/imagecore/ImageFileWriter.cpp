@@ -190,7 +190,7 @@ bool ImageFileWriter::write(const std::string& pathOrUrl, const cv::Mat& image, 
     if (pixels.empty())
         return fail(path, "unsupported image type", "The image cannot be stored in that format.", failure);
     const OIIO::ImageSpec spec = fileSpec(pixels, options, profile);
-    const Zanther::PhotoMetadata metadata = SavedMetadata::carried(info.metadata, pixels.cols, pixels.rows);
+    const Zanther::PhotoMetadata metadata = SavedMetadata::carried(info.metadata, pixels.cols, pixels.rows, profile.describesSRGB());
     if (options.format == Format::Tiff) {
         if (!TiffSaver::save(path, pixels, spec, metadata, failure))
             return false;

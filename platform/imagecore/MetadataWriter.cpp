@@ -71,6 +71,21 @@ std::vector<unsigned char> ioBytes(Exiv2::BasicIo& io)
     return std::vector<unsigned char>(buffer.pData_, buffer.pData_ + buffer.size_);
 }
 
+// The main-directory tags a JPEG's EXIF requires, when the photo had none.
+void addJpegRequiredTags(Exiv2::ExifData& exif)
+{
+    if (exif.empty())
+        return;
+    const auto absent = [&](const char* key) { return exif.findKey(Exiv2::ExifKey(key)) == exif.end(); };
+    if (absent("Exif.Image.XResolution") || absent("Exif.Image.YResolution") || absent("Exif.Image.ResolutionUnit")) {
+        exif["Exif.Image.XResolution"] = Exiv2::URational(72, 1);
+        exif["Exif.Image.YResolution"] = Exiv2::URational(72, 1);
+        exif["Exif.Image.ResolutionUnit"] = uint16_t(2); // inches
+    }
+    if (absent("Exif.Image.YCbCrPositioning"))
+        exif["Exif.Image.YCbCrPositioning"] = uint16_t(1); // centred
+}
+
 bool isAscii(const std::string& text)
 {
     return std::all_of(text.begin(), text.end(), [](char c) { return uchar(c) < 0x80; });
@@ -84,6 +99,7 @@ std::vector<unsigned char> MetadataWriter::intoJpeg(const std::vector<unsigned c
     const size_t at = afterJfif(jpeg);
     if (at == 0)
         return {};
+    addJpegRequiredTags(metadata.exif);
     for (const std::string& key : SavedMetadata::fitJpegSegments(metadata))
         qDebug() << kCaller << "left out of the JPEG, too large for its segment:" << QString::fromStdString(key);
     std::vector<unsigned char> out(jpeg.begin(), jpeg.begin() + long(at));
@@ -132,6 +148,12 @@ bool MetadataWriter::intoTiff(const QString& path, const Zanther::PhotoMetadata&
         Exiv2::ExifData& exif = image->exifData();
         for (const Exiv2::Exifdatum& datum : metadata.exif)
             exif[datum.key()] = datum.value();
+        // A TIFF's size is its own tags': the EXIF copies are not allowed there.
+        for (const char* key : {"Exif.Photo.PixelXDimension", "Exif.Photo.PixelYDimension"}) {
+            const auto copy = exif.findKey(Exiv2::ExifKey(key));
+            if (copy != exif.end())
+                exif.erase(copy);
+        }
         const std::string comment = joined(metadata.comments);
         if (!comment.empty() && exif.findKey(Exiv2::ExifKey("Exif.Photo.UserComment")) == exif.end())
             exif["Exif.Photo.UserComment"] = (isAscii(comment) ? "charset=Ascii " : "charset=Unicode ") + comment;

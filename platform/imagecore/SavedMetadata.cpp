@@ -97,7 +97,7 @@ void fitSegment(Container& entries, const Bytes& bytes, std::vector<std::string>
 
 } // namespace
 
-Zanther::PhotoMetadata SavedMetadata::carried(const Zanther::PhotoMetadata& opened, int width, int height)
+Zanther::PhotoMetadata SavedMetadata::carried(const Zanther::PhotoMetadata& opened, int width, int height, bool srgb)
 {
     Zanther::PhotoMetadata saved;
     for (const Exiv2::Exifdatum& datum : opened.exif)
@@ -106,8 +106,9 @@ Zanther::PhotoMetadata SavedMetadata::carried(const Zanther::PhotoMetadata& open
     if (!opened.exif.empty()) {
         saved.exif["Exif.Photo.PixelXDimension"] = uint32_t(width);
         saved.exif["Exif.Photo.PixelYDimension"] = uint32_t(height);
+        saved.exif["Exif.Photo.ColorSpace"] = uint16_t(srgb ? 1 : 0xFFFF); // else uncalibrated
+        saved.exif["Exif.Image.Orientation"] = uint16_t(1);
     }
-    saved.exif["Exif.Image.Orientation"] = uint16_t(1);
     saved.iptc = opened.iptc;
     for (const Exiv2::Xmpdatum& datum : opened.xmp)
         if (isCarriedXmp(datum))

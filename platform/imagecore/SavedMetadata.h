@@ -14,14 +14,14 @@ namespace detail {
 // Kept: EXIF (main, EXIF, GPS and interoperability directories), IPTC, XMP
 // and the comments. Dropped or set anew: what describes the old pixels or
 // file: the image-structure tags of a TIFF (size, samples, strips, tiles,
-// compression, profile ...), thumbnails, maker notes, EXIF colour space,
-// XMP tiff:/exif: structure properties; the orientation becomes 1 (EXIF, and
-// XMP where it had one), the pixel dimensions (where the photo had EXIF)
-// those of the new pixels.
+// compression, profile ...), thumbnails, maker notes, XMP tiff:/exif:
+// structure properties. Where the photo had EXIF, its orientation becomes 1,
+// the pixel dimensions those of the new pixels and the colour space sRGB or
+// uncalibrated, as the saved profile; an XMP orientation becomes 1 too.
 class SavedMetadata
 {
 public:
-    static Zanther::PhotoMetadata carried(const Zanther::PhotoMetadata& opened, int width, int height);
+    static Zanther::PhotoMetadata carried(const Zanther::PhotoMetadata& opened, int width, int height, bool srgb);
 
     // Leaves out of `metadata` what would overflow the JPEG segment holding
     // it (EXIF, XMP and IPTC one segment each of at most 64 KB, each comment

@@ -48,19 +48,12 @@ protected:
 using zvtest::JpegSegment;
 using zvtest::jpegHeader;
 using zvtest::samplingFactors;
+using zvtest::lumaQuantisation;
+using zvtest::expectedLumaQuantisation;
 
 bool hasMarker(const std::vector<JpegSegment>& segments, uchar marker)
 {
     return std::any_of(segments.begin(), segments.end(), [&](const JpegSegment& s) { return s.marker == marker; });
-}
-
-// First entry of the luminance quantisation table (table 0).
-int lumaQuantisation(const std::vector<JpegSegment>& segments)
-{
-    for (const JpegSegment& s : segments)
-        if (s.marker == 0xDB && (uchar(s.data[0]) & 0x0F) == 0)
-            return uchar(s.data[1]);
-    return -1;
 }
 
 // Number of codes of the AC luminance Huffman table (162 in the standard one).
@@ -78,13 +71,6 @@ int lumaAcCodes(const std::vector<JpegSegment>& segments)
         }
     }
     return -1;
-}
-
-// libjpeg's table for a quality: the standard value 16 scaled.
-int expectedLumaQuantisation(int quality)
-{
-    const int scale = quality < 50 ? 5000 / quality : 200 - 2 * quality;
-    return std::clamp((16 * scale + 50) / 100, 1, 255);
 }
 
 struct PngChunk
