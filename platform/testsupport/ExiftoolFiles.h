@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QTemporaryFile>
 #include <string>
+#include <vector>
 
 namespace zvtest {
 
@@ -57,6 +58,45 @@ inline QSet<QString> validationWarnings(const std::string& path)
     if (!lines.isEmpty())
         lines.removeFirst();
     return QSet<QString>(lines.begin(), lines.end());
+}
+
+// A field as exiftool writes it and reads it back (JSON, numbers as numbers).
+struct Field
+{
+    QStringList written;
+    const char* tag;
+    QJsonValue value;
+};
+
+// What a camera and a photo program put into a photo: EXIF with GPS, IPTC, XMP.
+inline const std::vector<Field>& cameraFields()
+{
+    static const std::vector<Field> fields = {
+        {{"-Make=Zanther Test Optics"}, "Make", "Zanther Test Optics"},
+        {{"-Model=ZT-6"}, "Model", "ZT-6"},
+        {{"-DateTimeOriginal=2021:05:04 10:11:12"}, "DateTimeOriginal", "2021:05:04 10:11:12"},
+        {{"-GPSLatitude=48.858", "-GPSLatitudeRef=N"}, "GPSLatitude", 48.858},
+        {{"-GPSLongitude=2.294", "-GPSLongitudeRef=E"}, "GPSLongitude", 2.294},
+        {{"-Artist=A. Person"}, "Artist", "A. Person"},
+        {{"-Copyright=(c) A. Person"}, "Copyright", "(c) A. Person"},
+        {{"-ImageDescription=A rocket at dusk"}, "ImageDescription", "A rocket at dusk"},
+        {{"-UserComment=Shot from the roof"}, "UserComment", "Shot from the roof"},
+        {{"-IPTC:Caption-Abstract=The launch"}, "Caption-Abstract", "The launch"},
+        {{"-IPTC:Keywords=rocket", "-IPTC:Keywords=dusk"}, "Keywords", QJsonArray{"rocket", "dusk"}},
+        {{"-IPTC:City=Kourou"}, "City", "Kourou"},
+        {{"-XMP:Subject=launch", "-XMP:Subject=evening"}, "Subject", QJsonArray{"launch", "evening"}},
+        {{"-XMP:Rating=4"}, "Rating", 4},
+    };
+    return fields;
+}
+
+// The fields' tag names, as exiftoolRead takes them.
+inline QStringList names(const std::vector<Field>& fields)
+{
+    QStringList out;
+    for (const Field& f : fields)
+        out << f.tag;
+    return out;
 }
 
 } // namespace zvtest

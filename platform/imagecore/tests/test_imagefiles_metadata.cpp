@@ -16,46 +16,9 @@ using namespace filetest;
 namespace {
 
 using Options = std::map<std::string, std::string>;
-
-enum class Kind { Exif, Iptc, Xmp };
-
-// A field as exiftool writes it and reads it back.
-struct Field
-{
-    Kind kind;
-    QStringList written;
-    const char* tag;
-    QJsonValue value;
-};
-
-const std::vector<Field>& cameraFields()
-{
-    static const std::vector<Field> fields = {
-        {Kind::Exif, {"-Make=Zanther Test Optics"}, "Make", "Zanther Test Optics"},
-        {Kind::Exif, {"-Model=ZT-6"}, "Model", "ZT-6"},
-        {Kind::Exif, {"-DateTimeOriginal=2021:05:04 10:11:12"}, "DateTimeOriginal", "2021:05:04 10:11:12"},
-        {Kind::Exif, {"-GPSLatitude=48.858", "-GPSLatitudeRef=N"}, "GPSLatitude", 48.858},
-        {Kind::Exif, {"-GPSLongitude=2.294", "-GPSLongitudeRef=E"}, "GPSLongitude", 2.294},
-        {Kind::Exif, {"-Artist=A. Person"}, "Artist", "A. Person"},
-        {Kind::Exif, {"-Copyright=(c) A. Person"}, "Copyright", "(c) A. Person"},
-        {Kind::Exif, {"-ImageDescription=A rocket at dusk"}, "ImageDescription", "A rocket at dusk"},
-        {Kind::Exif, {"-UserComment=Shot from the roof"}, "UserComment", "Shot from the roof"},
-        {Kind::Iptc, {"-IPTC:Caption-Abstract=The launch"}, "Caption-Abstract", "The launch"},
-        {Kind::Iptc, {"-IPTC:Keywords=rocket", "-IPTC:Keywords=dusk"}, "Keywords", QJsonArray{"rocket", "dusk"}},
-        {Kind::Iptc, {"-IPTC:City=Kourou"}, "City", "Kourou"},
-        {Kind::Xmp, {"-XMP:Subject=launch", "-XMP:Subject=evening"}, "Subject", QJsonArray{"launch", "evening"}},
-        {Kind::Xmp, {"-XMP:Rating=4"}, "Rating", 4},
-    };
-    return fields;
-}
-
-QStringList names(const std::vector<Field>& fields)
-{
-    QStringList out;
-    for (const Field& f : fields)
-        out << f.tag;
-    return out;
-}
+using zvtest::cameraFields;
+using zvtest::Field;
+using zvtest::names;
 
 // Every writer and encoding, with what its format holds.
 struct Save
