@@ -141,6 +141,8 @@ std::vector<unsigned char> MetadataWriter::intoPng(const std::vector<unsigned ch
 
 bool MetadataWriter::intoTiff(const QString& path, const Zanther::PhotoMetadata& metadata, QString& detail)
 {
+    if (metadata.exif.empty() && metadata.iptc.empty() && metadata.xmp.empty() && metadata.comments.empty())
+        return true;
     Exiv2Library::ready();
     try {
         const Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
