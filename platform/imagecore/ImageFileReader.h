@@ -21,7 +21,7 @@ namespace detail {
 // taken as sRGB; a file whose profile is damaged (EmbeddedProfileCheck) is
 // refused as damaged before OpenImageIO sees it. The pixels are turned upright
 // by the EXIF orientation while FileInfo keeps the stored size and
-// "Orientation".
+// "Orientation"; FileInfo's metadata is what MetadataReader reads of the file.
 //
 // `image` and `info` change only when the whole file was read: a failed read
 // leaves the record of the last image read, so an export keeps matching it.

@@ -99,19 +99,24 @@ std::vector<unsigned char> MetadataWriter::intoJpeg(const std::vector<unsigned c
     const size_t at = afterJfif(jpeg);
     if (at == 0)
         return {};
-    addJpegRequiredTags(metadata.exif);
-    for (const std::string& key : SavedMetadata::fitJpegSegments(metadata))
-        qDebug() << kCaller << "left out of the JPEG, too large for its segment:" << QString::fromStdString(key);
     std::vector<unsigned char> out(jpeg.begin(), jpeg.begin() + long(at));
-    appendSegment(out, 0xE1, std::string("Exif\0\0", 6), SavedMetadata::exifBlock(metadata.exif));
-    const std::string xmp = SavedMetadata::xmpPacket(metadata.xmp);
-    if (!xmp.empty())
-        appendSegment(out, 0xE1, std::string("http://ns.adobe.com/xap/1.0/\0", 29),
-                      reinterpret_cast<const unsigned char*>(xmp.data()), xmp.size());
-    appendSegment(out, 0xED, std::string("Photoshop 3.0\0", 14), SavedMetadata::iptcBlock(metadata.iptc));
-    for (const std::string& comment : metadata.comments)
-        appendSegment(out, 0xFE, std::string(), reinterpret_cast<const unsigned char*>(comment.data()),
-                      comment.size());
+    try {
+        addJpegRequiredTags(metadata.exif);
+        for (const std::string& key : SavedMetadata::fitJpegSegments(metadata))
+            qDebug() << kCaller << "left out of the JPEG, too large for its segment:" << QString::fromStdString(key);
+        appendSegment(out, 0xE1, std::string("Exif\0\0", 6), SavedMetadata::exifBlock(metadata.exif));
+        const std::string xmp = SavedMetadata::xmpPacket(metadata.xmp);
+        if (!xmp.empty())
+            appendSegment(out, 0xE1, std::string("http://ns.adobe.com/xap/1.0/\0", 29),
+                          reinterpret_cast<const unsigned char*>(xmp.data()), xmp.size());
+        appendSegment(out, 0xED, std::string("Photoshop 3.0\0", 14), SavedMetadata::iptcBlock(metadata.iptc));
+        for (const std::string& comment : metadata.comments)
+            appendSegment(out, 0xFE, std::string(), reinterpret_cast<const unsigned char*>(comment.data()),
+                          comment.size());
+    } catch (const std::exception& error) {
+        qWarning() << kCaller << "metadata left out of the JPEG:" << error.what();
+        return jpeg;
+    }
     out.insert(out.end(), jpeg.begin() + long(at), jpeg.end());
     return out;
 }
@@ -133,7 +138,11 @@ std::vector<unsigned char> MetadataWriter::intoPng(const std::vector<unsigned ch
             qWarning() << kCaller << "IPTC and XMP left out of the PNG:" << error.what();
         }
     }
-    out = PngMetadataChunk::insert(out, "eXIf", SavedMetadata::exifBlock(metadata.exif));
+    try {
+        out = PngMetadataChunk::insert(out, "eXIf", SavedMetadata::exifBlock(metadata.exif));
+    } catch (const std::exception& error) {
+        qWarning() << kCaller << "EXIF left out of the PNG:" << error.what();
+    }
     if (!metadata.comments.empty())
         out = PngMetadataChunk::insert(out, "iTXt", internationalText("Comment", joined(metadata.comments)));
     return out;

@@ -16,7 +16,8 @@ namespace detail {
 // writes them, the comments in one "Comment" text; TIFF: EXIF, GPS, IPTC and
 // XMP by Exiv2 into the written file, the comments as the EXIF user comment
 // when the photo has none. No text is cut: what does not fit is left out
-// whole and logged.
+// whole and logged. Metadata Exiv2 cannot encode leaves a JPEG or PNG as the
+// codec wrote it (logged); a TIFF's save then fails with Exiv2's words.
 class MetadataWriter
 {
 public:

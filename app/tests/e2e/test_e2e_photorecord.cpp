@@ -97,6 +97,21 @@ protected:
         return process.wait(600000);
     }
 
+    // camera.jpg opened and saved as JPEG, TIFF and PNG by the Save As, every
+    // dialog and box answered.
+    zvtest::ProcessResult saveAsThreeTimes(const QString& artefacts)
+    {
+        std::vector<FileDialogTyper::Entry> entries{{"Open an Image", "camera.jpg"}};
+        for (const FileDialogTyper::Entry& e : threeSaves(pictures(), "Save File"))
+            entries.push_back(e);
+        FileDialogTyper dialogs(entries, pictures() + "/dialog-");
+        const zvtest::ProcessResult result = run(QStringLiteral("CameraSavingDriver.qml"));
+        dialogs.stop();
+        keepArtefacts(pictures(), artefacts);
+        EXPECT_EQ(dialogs.typed(), int(entries.size())) << "every dialog and box is answered";
+        return result;
+    }
+
     ProgramEnvironment env; // of "Zanther Velarte 2"
 };
 
@@ -114,15 +129,7 @@ class PhotoRecordOnTheNodeEdition : public NodeEditorPath, public ::testing::Wit
 
 TEST_F(PhotoRecord, SaveAsKeepsIt)
 {
-    std::vector<FileDialogTyper::Entry> entries{{"Open an Image", "camera.jpg"}};
-    for (const FileDialogTyper::Entry& e : threeSaves(pictures(), "Save File"))
-        entries.push_back(e);
-    FileDialogTyper dialogs(entries, pictures() + "/dialog-");
-    const zvtest::ProcessResult result = run(QStringLiteral("CameraSavingDriver.qml"));
-    dialogs.stop();
-    keepArtefacts(pictures(), "photo-record-save-as");
-    EXPECT_EQ(dialogs.typed(), int(entries.size())) << "every dialog and box is answered";
-    expectThreeSaves(result, pictures());
+    expectThreeSaves(saveAsThreeTimes("photo-record-save-as"), pictures());
 }
 
 // The photo handed over in each format, written back in it.
@@ -150,13 +157,7 @@ TEST_F(PhotoRecord, SaveAsWritesTheBlankOwnerCameraJpeg)
     const QString camera = pictures() + "/camera.jpg";
     QFile::remove(camera);
     ASSERT_TRUE(QFile::copy(QStringLiteral(ZV_TESTDATA_DIR "/blank-owner.jpg"), camera));
-    std::vector<FileDialogTyper::Entry> entries{{"Open an Image", "camera.jpg"}};
-    for (const FileDialogTyper::Entry& e : threeSaves(pictures(), "Save File"))
-        entries.push_back(e);
-    FileDialogTyper dialogs(entries, pictures() + "/dialog-");
-    const zvtest::ProcessResult result = run(QStringLiteral("CameraSavingDriver.qml"));
-    dialogs.stop();
-    keepArtefacts(pictures(), "photo-record-blank-owner");
+    const zvtest::ProcessResult result = saveAsThreeTimes("photo-record-blank-owner");
     ASSERT_FALSE(result.timedOut) << result.err;
     EXPECT_EQ(result.exitCode, 0) << result.err;
     expectSteps(result.err, {"saved camera-1.jpg", "saved camera-2.tif", "saved camera-3.png", "exit"});
