@@ -194,18 +194,24 @@ bool giveTexts(const std::string& path, const std::string& text)
 }
 
 // Photos in each format whose texts are empty, blank (NUL bytes, as a camera
-// with no owner set writes them) or beyond any JPEG segment.
+// with no owner set writes them) or huge: together beyond the JPEG segment of
+// their kind in PNG and TIFF, filling the segments of a JPEG (which cannot
+// hold more).
 bool writeTextPhotos(const QString& dir)
 {
     const struct
     {
         const char* name;
         std::string text;
-    } texts[] = {{"empty", ""}, {"blank", std::string(64, '\0')}, {"huge", std::string(70000, 'h')}};
+        std::string jpegText;
+    } texts[] = {{"empty", "", ""},
+                 {"blank", std::string(64, '\0'), std::string(64, '\0')},
+                 {"huge", std::string(16000, 'h'), std::string(8000, 'h')}};
     for (const auto& t : texts) {
-        for (const char* extension : {"jpg", "png", "tif"}) {
+        for (const std::string extension : {"jpg", "png", "tif"}) {
             const std::string path = dir.toStdString() + "/" + t.name + "-texts." + extension;
-            if (!writeImage(path, 3, OIIO::TypeDesc::UINT8, false) || !giveTexts(path, t.text))
+            const std::string& text = extension == "jpg" ? t.jpegText : t.text;
+            if (!writeImage(path, 3, OIIO::TypeDesc::UINT8, false) || !giveTexts(path, text))
                 return false;
         }
     }

@@ -17,7 +17,7 @@ ASAN_OPTIONS=detect_leaks=0 cmake --build "$build" --target zv_fuzz --parallel "
 # segment figures and a few planes, small image and texture files; an image
 # to save, and one read for its metadata, may hold texts beyond a JPEG
 # segment's 64 KB.
-declare -A maxLen=([preset]=16384 [hostrecord]=4096 [imagefile]=65536 [imagesave]=196608 [metadata]=196608
+declare -A maxLen=([preset]=16384 [hostrecord]=4096 [imagefile]=65536 [imagesave]=196608 [metadata]=262144
                    [texturefile]=65536 [cloudreply]=65536)
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # Leaks are looked for once the time is up, over every input kept: full
