@@ -37,5 +37,12 @@ void Exiv2Library::ready()
     });
 }
 
+std::vector<unsigned char> Exiv2Library::bytes(Exiv2::BasicIo& io)
+{
+    io.seek(0, Exiv2::BasicIo::beg);
+    const Exiv2::DataBuf buffer = io.read(long(io.size()));
+    return std::vector<unsigned char>(buffer.pData_, buffer.pData_ + buffer.size_);
+}
+
 } // namespace detail
 } // namespace Imagecore

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <exiv2/basicio.hpp>
+#include <vector>
+
 namespace Imagecore {
 namespace detail {
 
@@ -10,6 +13,8 @@ class Exiv2Library
 {
 public:
     static void ready();
+    // All bytes Exiv2 wrote into `io`.
+    static std::vector<unsigned char> bytes(Exiv2::BasicIo& io);
 };
 
 } // namespace detail

@@ -90,8 +90,8 @@ void joinExtendedXmp(Exiv2::XmpData& xmp, const std::map<QByteArray, ExtendedPac
         xmp.add(datum);
 }
 
-// A PNG's "Comment" texts (tEXt, uncompressed iTXt) and its eXIf block.
-void readPngChunks(QFile& file, std::vector<std::string>& comments, QByteArray& exif)
+// A PNG's texts (tEXt, uncompressed iTXt) in order, by keyword, and its eXIf block.
+void readPngChunks(QFile& file, std::vector<std::pair<QByteArray, std::string>>& texts, QByteArray& exif)
 {
     qint64 at = 8;
     for (;;) {
@@ -105,10 +105,11 @@ void readPngChunks(QFile& file, std::vector<std::string>& comments, QByteArray& 
             return;
         if (type == "tEXt" || type == "iTXt" || type == "eXIf") {
             const QByteArray data = file.read(qint64(length));
+            const int keywordEnd = data.indexOf('\0');
             if (type == "eXIf") {
                 exif = data;
-            } else if (data.startsWith(QByteArray("Comment\0", 8))) {
-                QByteArray text = data.mid(8);
+            } else if (keywordEnd > 0) {
+                QByteArray text = data.mid(keywordEnd + 1);
                 if (type == "iTXt") {
                     // Compression flag and method, then language and translated keyword.
                     const bool compressed = !text.isEmpty() && text[0] != '\0';
@@ -118,11 +119,53 @@ void readPngChunks(QFile& file, std::vector<std::string>& comments, QByteArray& 
                 } else {
                     text = QString::fromLatin1(text).toUtf8();
                 }
-                if (!text.isEmpty())
-                    comments.emplace_back(text.constData(), size_t(text.size()));
+                texts.emplace_back(data.left(keywordEnd), text.toStdString());
             }
         }
         at += 12 + qint64(length);
+    }
+}
+
+// The EXIF key a PNG text stands for: the standard keywords, and the EXIF
+// names other writers use as keywords ("Make", "Exif:DateTimeOriginal",
+// "GPS:LatitudeRef"); empty for others.
+std::string exifKeyOfPngText(const QByteArray& keyword)
+{
+    static const std::map<QByteArray, std::string> standard = {
+        {"Author", "Exif.Image.Artist"},           {"Artist", "Exif.Image.Artist"},
+        {"Copyright", "Exif.Image.Copyright"},     {"Description", "Exif.Image.ImageDescription"},
+        {"ImageDescription", "Exif.Image.ImageDescription"},
+        {"Software", "Exif.Image.Software"},       {"Make", "Exif.Image.Make"},
+        {"Model", "Exif.Image.Model"},             {"DateTime", "Exif.Image.DateTime"}};
+    const auto known = standard.find(keyword);
+    if (known != standard.end())
+        return known->second;
+    if (keyword.startsWith("Exif:"))
+        return "Exif.Photo." + keyword.mid(5).toStdString();
+    if (keyword.startsWith("GPS:"))
+        return "Exif.GPSInfo.GPS" + keyword.mid(4).toStdString();
+    return {};
+}
+
+// The texts into the comments and, where the EXIF lacks them, the EXIF.
+void addPngTexts(const std::vector<std::pair<QByteArray, std::string>>& texts, Zanther::PhotoMetadata& metadata)
+{
+    for (const auto& text : texts) {
+        if (text.first == "Comment") {
+            if (!text.second.empty())
+                metadata.comments.push_back(text.second);
+            continue;
+        }
+        const std::string name = exifKeyOfPngText(text.first);
+        if (name.empty() || text.second.empty())
+            continue;
+        try {
+            const Exiv2::ExifKey key(name);
+            if (metadata.exif.findKey(key) == metadata.exif.end())
+                metadata.exif[name].setValue(text.second);
+        } catch (const Exiv2::AnyError&) {
+            // Not an EXIF name after all.
+        }
     }
 }
 
@@ -137,11 +180,13 @@ void readOwnStructure(const std::string& path, Zanther::PhotoMetadata& metadata)
         readJpegSegments(file, metadata.comments, packets);
         joinExtendedXmp(metadata.xmp, packets);
     } else if (signature == QByteArray("\x89PNG\r\n\x1A\n", 8)) {
+        std::vector<std::pair<QByteArray, std::string>> texts;
         QByteArray exif;
-        readPngChunks(file, metadata.comments, exif);
+        readPngChunks(file, texts, exif);
         if (metadata.exif.empty() && !exif.isEmpty())
             Exiv2::ExifParser::decode(metadata.exif, reinterpret_cast<const Exiv2::byte*>(exif.constData()),
                                       uint32_t(exif.size()));
+        addPngTexts(texts, metadata);
     }
 }
 

@@ -7,7 +7,6 @@
 #include <QDebug>
 #include <QFile>
 #include <exiv2/exiv2.hpp>
-#include <numeric>
 
 namespace Imagecore {
 namespace detail {
@@ -62,13 +61,6 @@ std::vector<unsigned char> internationalText(const std::string& keyword, const s
     data.insert(data.end(), fields, fields + sizeof fields);
     data.insert(data.end(), text.begin(), text.end());
     return data;
-}
-
-std::vector<unsigned char> ioBytes(Exiv2::BasicIo& io)
-{
-    io.seek(0, Exiv2::BasicIo::beg);
-    const Exiv2::DataBuf buffer = io.read(long(io.size()));
-    return std::vector<unsigned char>(buffer.pData_, buffer.pData_ + buffer.size_);
 }
 
 // The main-directory tags a JPEG's EXIF requires, when the photo had none.
@@ -133,7 +125,7 @@ std::vector<unsigned char> MetadataWriter::intoPng(const std::vector<unsigned ch
             image->setIptcData(metadata.iptc);
             image->setXmpData(metadata.xmp);
             image->writeMetadata();
-            out = ioBytes(image->io());
+            out = Exiv2Library::bytes(image->io());
         } catch (const std::exception& error) {
             qWarning() << kCaller << "IPTC and XMP left out of the PNG:" << error.what();
         }

@@ -144,9 +144,7 @@ std::vector<unsigned char> SavedMetadata::exifBlock(const Exiv2::ExifData& exif)
     // The TIFF encoder: the JPEG one leaves out tags over 4 KB beyond 64 KB.
     Exiv2::MemIo io;
     Exiv2::TiffParser::encode(io, nullptr, 0, Exiv2::littleEndian, exif, Exiv2::IptcData(), Exiv2::XmpData());
-    io.seek(0, Exiv2::BasicIo::beg);
-    const Exiv2::DataBuf block = io.read(long(io.size()));
-    return std::vector<unsigned char>(block.pData_, block.pData_ + block.size_);
+    return Exiv2Library::bytes(io);
 }
 
 std::vector<unsigned char> SavedMetadata::iptcBlock(const Exiv2::IptcData& iptc)
