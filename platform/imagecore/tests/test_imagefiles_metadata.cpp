@@ -162,8 +162,8 @@ TEST_F(ImageFileMetadata, BlankTextsSaveInEveryFormat)
 }
 
 // What only a reader of the file's own structure sees: two JPEG comments, an
-// Extended XMP packet, a PNG's Comment text and a TIFF text over 65 536
-// characters; kept whole where the saved format holds them; an XMP
+// Extended XMP packet, a PNG's Comment text and texts named as EXIF tags, a
+// TIFF text over 65 536 characters; kept whole where the saved format holds them; an XMP
 // description beside the EXIF one replaces neither.
 TEST_F(ImageFileMetadata, CommentsExtendedXmpAndLongTextsKeptWhole)
 {
@@ -178,6 +178,12 @@ TEST_F(ImageFileMetadata, CommentsExtendedXmpAndLongTextsKeptWhole)
         bytes.insert(2, second);
         ASSERT_TRUE(writeBytes(QString::fromStdString(twoComments), bytes));
     }
+    // A PNG whose writer keeps EXIF names as its texts.
+    const std::string texts = path("texts.png");
+    ASSERT_TRUE(writeWithOiio(texts, m_pixels, [](OIIO::ImageSpec& s) {
+        s.attribute("Make", "Zanther Test Optics");
+        s.attribute("Exif:DateTimeOriginal", "2021:05:04 10:11:12");
+    }));
     const struct
     {
         const char* what;
@@ -190,6 +196,7 @@ TEST_F(ImageFileMetadata, CommentsExtendedXmpAndLongTextsKeptWhole)
         {"extended XMP", photo("extended.jpg", {"-XMP:Description<=" + longFile}), "Description", longText,
          "jpg"},
         {"PNG comment", photo("comment.png", {"-PNG:Comment=from the PNG"}), "Comment", "from the PNG", ""},
+        {"PNG texts of EXIF names", texts, "DateTimeOriginal", "2021:05:04 10:11:12", ""},
         {"long TIFF text", photo("long.tif", {"-ImageDescription<=" + longFile}), "ImageDescription", longText,
          "jpg"},
         {"EXIF and XMP descriptions",
