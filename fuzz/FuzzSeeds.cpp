@@ -1,5 +1,6 @@
 // Writes the seed corpora of the fuzz targets into <out>/<target>/: small
-// generated presets, host records, images and a texture.
+// generated presets, host records, images (texts of every kind empty, blank
+// and huge among them) and a texture.
 #include "CZNIPC.h"
 #include "CameraStyleProfile.h"
 #include "EmbeddedProfiles.h"
@@ -9,6 +10,7 @@
 #include "TVelarte.h"
 
 #include <OpenImageIO/imageio.h>
+#include <exiv2/exiv2.hpp>
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -199,6 +201,71 @@ bool writeSavedPhotos(const QString& dir)
         && writeDamagedProfilePhotos(dir);
 }
 
+// Texts of every kind (EXIF, IPTC, XMP, the comment) all `text` in the photo
+// at `path`; a JPEG also gets a zero-length comment segment.
+bool giveTexts(const std::string& path, const std::string& text)
+{
+    try {
+        const Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(path);
+        image->readMetadata();
+        Exiv2::ExifData& exif = image->exifData();
+        exif["Exif.Image.Make"] = "Seed Optics";
+        for (const char* key : {"Exif.Image.Artist", "Exif.Image.Copyright", "Exif.Image.ImageDescription",
+                                "Exif.Image.Software", "Exif.Photo.DateTimeOriginal"})
+            exif[key] = text;
+        exif["Exif.Photo.UserComment"] = "charset=Ascii " + text;
+        exif["Exif.GPSInfo.GPSLatitudeRef"] = text;
+        Exiv2::IptcData& iptc = image->iptcData();
+        for (const char* key : {"Iptc.Application2.Caption", "Iptc.Application2.Byline", "Iptc.Application2.City",
+                                "Iptc.Application2.Keywords", "Iptc.Application2.Program"})
+            iptc[key] = text;
+        Exiv2::XmpData& xmp = image->xmpData();
+        xmp["Xmp.dc.description"] = text;
+        xmp["Xmp.dc.subject"] = text;
+        xmp["Xmp.tiff.Orientation"] = text;
+        if (image->mimeType() != "image/tiff")
+            image->setComment(text);
+        image->writeMetadata();
+    } catch (const Exiv2::AnyError& error) {
+        std::fprintf(stderr, "%s: %s\n", path.c_str(), error.what());
+        return false;
+    }
+    if (path.substr(path.size() - 4) != ".jpg")
+        return true;
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray bytes = file.readAll();
+    file.close();
+    bytes.insert(2, QByteArray("\xFF\xFE\x00\x02", 4));
+    return writeFile(QString::fromStdString(path), bytes);
+}
+
+// Photos in each format whose texts are empty, blank (NUL bytes, as a camera
+// with no owner set writes them) or huge: together beyond the JPEG segment of
+// their kind in PNG and TIFF, filling the segments of a JPEG (which cannot
+// hold more).
+bool writeTextPhotos(const QString& dir)
+{
+    const struct
+    {
+        const char* name;
+        std::string text;
+        std::string jpegText;
+    } texts[] = {{"empty", "", ""},
+                 {"blank", std::string(64, '\0'), std::string(64, '\0')},
+                 {"huge", std::string(16000, 'h'), std::string(8000, 'h')}};
+    for (const auto& t : texts) {
+        for (const std::string extension : {"jpg", "png", "tif"}) {
+            const std::string path = dir.toStdString() + "/" + t.name + "-texts." + extension;
+            const std::string& text = extension == "jpg" ? t.jpegText : t.text;
+            if (!writeImage(path, 3, OIIO::TypeDesc::UINT8, false) || !giveTexts(path, text))
+                return false;
+        }
+    }
+    return true;
+}
+
 bool writeTextures(const QString& imageDir, const QString& dir)
 {
     return ImageIOManager::generateMipImageTIFFFile(imageDir + "/rgba.png", dir + "/rgba.tx")
@@ -240,10 +307,13 @@ int main(int argc, char** argv)
         return 2;
     }
     const QString out = QString::fromLocal8Bit(argv[1]);
-    for (const char* target : {"preset", "hostrecord", "imagefile", "imagesave", "texturefile", "cloudreply"})
+    for (const char* target :
+         {"preset", "hostrecord", "imagefile", "imagesave", "metadata", "texturefile", "cloudreply"})
         QDir().mkpath(out + "/" + target);
     const bool ok = writePresets(out + "/preset") && writeHostRecords(out + "/hostrecord")
         && writeImages(out + "/imagefile") && writeSavedPhotos(out + "/imagesave")
+        && writeTextPhotos(out + "/imagesave") && writeImages(out + "/metadata") && writeSavedPhotos(out + "/metadata")
+        && writeTextPhotos(out + "/metadata")
         && writeTextures(out + "/imagefile", out + "/texturefile")
         && writeCloudReplies(out + "/cloudreply");
     if (!ok)

@@ -1,5 +1,6 @@
 #include "ImageFileReader.h"
 
+#include "MetadataReader.h"
 #include "PixelBudget.h"
 #include "ProfileSafeInput.h"
 
@@ -115,6 +116,7 @@ bool ImageFileReader::read(const std::string& path, cv::Mat& image, Zanther::Fil
     read.icc = iccProfile(read.spec);
     read.iccLeftOut = input.profileLeftOut();
     input->close();
+    read.metadata = MetadataReader::read(path);
 
     image = upright(workingImage(pixels, read.icc, cms), orientation(read.spec));
     info = std::move(read);

@@ -21,7 +21,8 @@ namespace detail {
 // taken as sRGB; a damaged profile (EmbeddedProfileCheck) is left out before
 // OpenImageIO sees it, and the file opens as one without a profile
 // (FileInfo::iccLeftOut). The pixels are turned upright by the EXIF
-// orientation while FileInfo keeps the stored size and "Orientation".
+// orientation while FileInfo keeps the stored size and "Orientation";
+// FileInfo's metadata is what MetadataReader reads of the file.
 //
 // `image` and `info` change only when the whole file was read: a failed read
 // leaves the record of the last image read, so an export keeps matching it.

@@ -5,7 +5,7 @@
 #include "FileReplacement.h"
 #include "ImageDepth.h"
 #include "JpegOptimizer.h"
-#include "PngExifChunk.h"
+#include "MetadataWriter.h"
 #include "PngInterlacer.h"
 #include "SavedMetadata.h"
 #include "TiffSaver.h"
@@ -71,13 +71,11 @@ cv::Mat filePixels(const cv::Mat& image, const ExportOptions& options, const Col
     return pixels;
 }
 
-OIIO::ImageSpec fileSpec(const cv::Mat& pixels, const ExportOptions& options, const ColorProfile& profile,
-                         const Zanther::FileInfo& info)
+// Pixels, profile and encoding only: the metadata is written after the codec.
+OIIO::ImageSpec fileSpec(const cv::Mat& pixels, const ExportOptions& options, const ColorProfile& profile)
 {
     OIIO::ImageSpec spec(pixels.cols, pixels.rows, pixels.channels(),
                          pixels.depth() == CV_8U ? OIIO::TypeDesc::UINT8 : OIIO::TypeDesc::UINT16);
-    spec.extra_attribs = SavedMetadata::carried(info.spec);
-    spec.attribute("Orientation", 1);
     const QByteArray icc = profile.icc();
     spec.attribute("ICCProfile", OIIO::TypeDesc(OIIO::TypeDesc::UINT8, icc.size()), icc.constData());
     if (pixels.channels() == 4)
@@ -90,8 +88,8 @@ OIIO::ImageSpec fileSpec(const cv::Mat& pixels, const ExportOptions& options, co
         break;
     case Format::Tiff:
         spec.attribute("Compression", options.tiffCompression);
-        // The EXIF sub-directory holds at least the file's own size: libtiff
-        // refuses an empty one, as OpenImageIO writes for a photo without EXIF.
+        // OpenImageIO always writes an EXIF sub-directory, which libtiff
+        // refuses empty: it holds at least the file's own size.
         spec.attribute("Exif:PixelXDimension", pixels.cols);
         spec.attribute("Exif:PixelYDimension", pixels.rows);
         break;
@@ -99,28 +97,6 @@ OIIO::ImageSpec fileSpec(const cv::Mat& pixels, const ExportOptions& options, co
     case Format::Unknown: break;
     }
     return spec;
-}
-
-// The metadata as each format holds it: a JPEG's segments are bounded, a
-// PNG's EXIF goes into its eXIf chunk rather than into private text chunks.
-bool fitMetadata(OIIO::ImageSpec& spec, const ExportOptions& options)
-{
-    if (options.format == Format::Png) {
-        auto& attributes = spec.extra_attribs;
-        attributes.erase(std::remove_if(attributes.begin(), attributes.end(),
-                                        [](const OIIO::ParamValue& p) {
-                                            const QString name = QString::fromStdString(p.name().string()).toLower();
-                                            return name.startsWith("exif:") || name.startsWith("gps:");
-                                        }),
-                         attributes.end());
-    }
-    if (options.format != Format::Jpeg)
-        return true;
-    std::vector<std::string> leftOut;
-    const bool fits = SavedMetadata::fitJpegSegments(spec, leftOut);
-    for (const std::string& name : leftOut)
-        qDebug() << kCaller << "left out of the JPEG, too large for its segment:" << QString::fromStdString(name);
-    return fits;
 }
 
 bool encodeWith(OIIO::ImageOutput* output, const std::string& name, const cv::Mat& pixels,
@@ -139,20 +115,23 @@ bool encodeWith(OIIO::ImageOutput* output, const std::string& name, const cv::Ma
 }
 
 // A JPEG or PNG encoded in memory, with what only a pass after OpenImageIO
-// can give; empty on failure.
+// can give, the metadata last; empty on failure.
 std::vector<unsigned char> encodeInMemory(const cv::Mat& pixels, const OIIO::ImageSpec& spec,
-                                          const ExportOptions& options, const std::vector<unsigned char>& exif)
+                                          const ExportOptions& options, const Zanther::PhotoMetadata& metadata)
 {
     std::vector<unsigned char> bytes;
     OIIO::Filesystem::IOVecOutput proxy(bytes);
     if (!encodeWith(OIIO::ImageOutput::create(options.formatName(), &proxy).get(),
                     std::string("memory.") + options.formatName(), pixels, spec))
         return {};
-    if (options.format == Format::Jpeg)
-        return options.jpegProgressive ? bytes : JpegOptimizer::optimize(bytes);
+    if (options.format == Format::Jpeg) {
+        if (!options.jpegProgressive)
+            bytes = JpegOptimizer::optimize(bytes);
+        return bytes.empty() ? bytes : MetadataWriter::intoJpeg(bytes, metadata);
+    }
     if (options.pngInterlaced)
         bytes = PngInterlacer::interlace(bytes, pixels, options.pngCompressionLevel);
-    return bytes.empty() ? bytes : PngExifChunk::insert(bytes, exif);
+    return bytes.empty() ? bytes : MetadataWriter::intoPng(bytes, metadata);
 }
 
 // The bytes replace the file only when all of them were written.
@@ -196,17 +175,13 @@ bool ImageFileWriter::write(const std::string& pathOrUrl, const cv::Mat& image, 
     const cv::Mat pixels = filePixels(image, options, profile, cms);
     if (pixels.empty())
         return fail(path, "unsupported image type", "The image cannot be stored in that format.", failure);
-    OIIO::ImageSpec spec = fileSpec(pixels, options, profile, info);
-    const std::vector<unsigned char> exif =
-        options.format == Format::Png ? SavedMetadata::exifBlock(spec) : std::vector<unsigned char>();
-    if (!fitMetadata(spec, options))
-        return fail(path, "metadata beyond the JPEG segments", "The photo's metadata does not fit in a JPEG file.",
-                    failure);
+    const OIIO::ImageSpec spec = fileSpec(pixels, options, profile);
+    const Zanther::PhotoMetadata metadata = SavedMetadata::carried(info.metadata, pixels.cols, pixels.rows, profile.describesSRGB());
     if (options.format == Format::Tiff) {
-        if (!TiffSaver::save(path, pixels, spec, failure))
+        if (!TiffSaver::save(path, pixels, spec, metadata, failure))
             return false;
     } else {
-        const std::vector<unsigned char> bytes = encodeInMemory(pixels, spec, options, exif);
+        const std::vector<unsigned char> bytes = encodeInMemory(pixels, spec, options, metadata);
         if (bytes.empty())
             return fail(path, "encoding failed", "The image could not be encoded.", failure);
         if (!store(path, bytes, failure))

@@ -1,34 +1,42 @@
 #pragma once
 
-#include <OpenImageIO/imageio.h>
+#include "PhotoMetadata.h"
+
 #include <string>
 #include <vector>
 
 namespace Imagecore {
 namespace detail {
 
-// The metadata of the opened file as a saved file carries it.
+// The metadata of the opened file as a saved file carries it, and the blocks
+// it is written in.
 //
-// Kept: EXIF (GPS included), IPTC and the other standard tags. Dropped: what
-// describes the old pixels or file (orientation, profile, compression,
-// format-specific and OpenImageIO keys, pixel dimensions, EXIF colour space,
-// thumbnails). A JPEG holds each kind of metadata in one segment of at most
-// 64 KB: what would overflow one is left out whole, largest first; the
-// camera's make, model and date taken are never left out.
+// Kept: EXIF (main, EXIF, GPS and interoperability directories), IPTC, XMP
+// and the comments. Dropped or set anew: what describes the old pixels or
+// file: the image-structure tags of a TIFF (size, samples, strips, tiles,
+// compression, profile ...), thumbnails, maker notes, XMP tiff:/exif:
+// structure properties. Where the photo had EXIF, its orientation becomes 1,
+// the pixel dimensions those of the new pixels and the colour space sRGB or
+// uncalibrated, as the saved profile; an XMP orientation becomes 1 too.
 class SavedMetadata
 {
 public:
-    // The opened file's attributes that a saved file carries.
-    static OIIO::ParamValueList carried(const OIIO::ImageSpec& opened);
+    static Zanther::PhotoMetadata carried(const Zanther::PhotoMetadata& opened, int width, int height, bool srgb);
 
-    // Removes from `spec` what would overflow the segments OpenImageIO writes
-    // into a JPEG (EXIF, XMP, IPTC and the comment); returns the names left
-    // out. False when even the kept tags do not fit.
-    static bool fitJpegSegments(OIIO::ImageSpec& spec, std::vector<std::string>& leftOut);
+    // Leaves out of `metadata` what would overflow the JPEG segment holding
+    // it (EXIF, XMP and IPTC one segment each of at most 64 KB, each comment
+    // one): the segment's largest entry first, the camera's make, model and
+    // date taken last. Gives the keys left out.
+    static std::vector<std::string> fitJpegSegments(Zanther::PhotoMetadata& metadata);
 
-    // The EXIF and GPS tags of `spec` as OpenImageIO encodes them into a
-    // JPEG: a TIFF header and its directories, as an eXIf chunk holds them.
-    static std::vector<unsigned char> exifBlock(const OIIO::ImageSpec& spec);
+    // EXIF as a TIFF header and its directories (an APP1 segment's or an
+    // eXIf chunk's content after its own header); empty without EXIF.
+    static std::vector<unsigned char> exifBlock(const Exiv2::ExifData& exif);
+    // IPTC as a Photoshop resource block (an APP13 segment's content after
+    // "Photoshop 3.0"); empty without IPTC.
+    static std::vector<unsigned char> iptcBlock(const Exiv2::IptcData& iptc);
+    // The XMP packet; empty without XMP.
+    static std::string xmpPacket(const Exiv2::XmpData& xmp);
 };
 
 } // namespace detail

@@ -1,8 +1,9 @@
 #pragma once
 // What tests read from written image files: the header segments of a JPEG
-// and its chroma sampling, and the 16-bit samples that are no 8-bit level
+// with its chroma sampling and quality, and the 16-bit samples that are no 8-bit level
 // widened exactly (k x 257).
 #include <QByteArray>
+#include <algorithm>
 #include <QtEndian>
 #include <opencv2/core.hpp>
 #include <vector>
@@ -43,6 +44,22 @@ inline std::vector<int> samplingFactors(const std::vector<JpegSegment>& segments
             factors.push_back(uchar(s.data[6 + 3 * c + 1]));
     }
     return factors;
+}
+
+// First entry of the luminance quantisation table (table 0).
+inline int lumaQuantisation(const std::vector<JpegSegment>& segments)
+{
+    for (const JpegSegment& s : segments)
+        if (s.marker == 0xDB && (uchar(s.data[0]) & 0x0F) == 0)
+            return uchar(s.data[1]);
+    return -1;
+}
+
+// libjpeg's table for a quality: the standard value 16 scaled.
+inline int expectedLumaQuantisation(int quality)
+{
+    const int scale = quality < 50 ? 5000 / quality : 200 - 2 * quality;
+    return std::clamp((16 * scale + 50) / 100, 1, 255);
 }
 
 // Samples of a 16-bit image whose low byte differs from their high byte.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PhotoMetadata.h"
+
 #include <OpenImageIO/imageio.h>
 #include <string>
 #include <vector>
@@ -7,11 +9,11 @@
 namespace Zanther {
 
 // What the core knows of the image file read last: its OpenImageIO ImageSpec (stored
-// width and height, before the orientation is applied; metadata such as
-// "Orientation", an int), path (UTF-8), OpenImageIO format name ("jpeg", "png",
-// "tiff" ...) and embedded ICC profile (empty when none). iccLeftOut: the file
-// embeds a damaged profile, which was left out (icc is empty, the pixels were
-// taken as sRGB).
+// width and height, before the orientation is applied; "Orientation", an int),
+// path (UTF-8), OpenImageIO format name ("jpeg", "png", "tiff" ...), embedded
+// ICC profile (empty when none) and the metadata a saved file carries on.
+// iccLeftOut: the file embeds a damaged profile, which was left out (icc is
+// empty, the pixels were taken as sRGB).
 struct FileInfo
 {
     OIIO::ImageSpec spec;
@@ -19,6 +21,7 @@ struct FileInfo
     std::string format;
     std::vector<unsigned char> icc;
     bool iccLeftOut = false;
+    PhotoMetadata metadata;
 };
 
 } // namespace Zanther

@@ -8,9 +8,12 @@
 // in the JPEG and TIFF boxes, the first of the PNG box's spaces (it offers no
 // "Default"). Each file, read with OpenImageIO, keeps the make and the date
 // taken, stands upright at orientation 1 and holds the profile chosen,
-// "Default" being the photo's own; the save back keeps the photo's own.
+// "Default" being the photo's own; the save back keeps the photo's own. A
+// camera JPEG with blank owner texts saves on the Save As; a TIFF handed
+// over with GPS, IPTC and XMP comes back with each of them, read by exiftool.
 #include "CameraPhoto.h"
 #include "E2eChecks.h"
+#include "ExiftoolFiles.h"
 #include "FileDialogTyper.h"
 #include "NodeEditorPath.h"
 #include "ProgramEnvironment.h"
@@ -39,6 +42,12 @@ cv::Mat uprightPhoto()
 void expectPhotoRecord(const QString& path, const cv::Mat& upright, const char* profile = zvtest::kCameraProfile)
 {
     zvtest::expectCameraRecord(path.toStdString(), upright, profile);
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QString savedName(const QString& folder, int i)
@@ -88,6 +97,21 @@ protected:
         return process.wait(600000);
     }
 
+    // camera.jpg opened and saved as JPEG, TIFF and PNG by the Save As, every
+    // dialog and box answered.
+    zvtest::ProcessResult saveAsThreeTimes(const QString& artefacts)
+    {
+        std::vector<FileDialogTyper::Entry> entries{{"Open an Image", "camera.jpg"}};
+        for (const FileDialogTyper::Entry& e : threeSaves(pictures(), "Save File"))
+            entries.push_back(e);
+        FileDialogTyper dialogs(entries, pictures() + "/dialog-");
+        const zvtest::ProcessResult result = run(QStringLiteral("CameraSavingDriver.qml"));
+        dialogs.stop();
+        keepArtefacts(pictures(), artefacts);
+        EXPECT_EQ(dialogs.typed(), int(entries.size())) << "every dialog and box is answered";
+        return result;
+    }
+
     ProgramEnvironment env; // of "Zanther Velarte 2"
 };
 
@@ -105,15 +129,7 @@ class PhotoRecordOnTheNodeEdition : public NodeEditorPath, public ::testing::Wit
 
 TEST_F(PhotoRecord, SaveAsKeepsIt)
 {
-    std::vector<FileDialogTyper::Entry> entries{{"Open an Image", "camera.jpg"}};
-    for (const FileDialogTyper::Entry& e : threeSaves(pictures(), "Save File"))
-        entries.push_back(e);
-    FileDialogTyper dialogs(entries, pictures() + "/dialog-");
-    const zvtest::ProcessResult result = run(QStringLiteral("CameraSavingDriver.qml"));
-    dialogs.stop();
-    keepArtefacts(pictures(), "photo-record-save-as");
-    EXPECT_EQ(dialogs.typed(), int(entries.size())) << "every dialog and box is answered";
-    expectThreeSaves(result, pictures());
+    expectThreeSaves(saveAsThreeTimes("photo-record-save-as"), pictures());
 }
 
 // The photo handed over in each format, written back in it.
@@ -131,6 +147,47 @@ TEST_F(PhotoRecord, TheExternalEditorsSaveBackKeepsIt)
         expectSteps(result.err, {"painted", "apply"});
         expectPhotoRecord(path, upright);
     }
+}
+
+// Artist and copyright of 64 NUL bytes, an empty description, IPTC caption,
+// by-line and city and a zero-length comment, as a camera with no owner set
+// writes them: the three saves are written and the program stays to its Ctrl+Q.
+TEST_F(PhotoRecord, SaveAsWritesTheBlankOwnerCameraJpeg)
+{
+    const QString camera = pictures() + "/camera.jpg";
+    QFile::remove(camera);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZV_TESTDATA_DIR "/blank-owner.jpg"), camera));
+    const zvtest::ProcessResult result = saveAsThreeTimes("photo-record-blank-owner");
+    ASSERT_FALSE(result.timedOut) << result.err;
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    expectSteps(result.err, {"saved camera-1.jpg", "saved camera-2.tif", "saved camera-3.png", "exit"});
+    for (int i = 1; i <= 3; ++i) {
+        const QJsonObject read = zvtest::exiftoolRead(savedName(pictures(), i).toStdString(), {"Make", "Orientation"});
+        EXPECT_EQ(read["Make"], "Zanther Test Optics") << i;
+        EXPECT_EQ(read["Orientation"], 1) << i;
+    }
+}
+
+// The catalogue host's own path: every field of the handed TIFF is in the
+// file written back.
+TEST_F(PhotoRecord, TheExternalEditorsSaveBackKeepsEveryField)
+{
+    const QString path = pictures() + "/fields.tif";
+    ASSERT_TRUE(zvtest::writeCameraPhoto(path.toStdString(), uprightPhoto()));
+    QStringList tags;
+    for (const zvtest::Field& f : zvtest::cameraFields())
+        tags << f.written;
+    ASSERT_TRUE(zvtest::exiftoolWrite(path.toStdString(), tags));
+    const QByteArray before = fileBytes(path);
+    const zvtest::ProcessResult result = run(QStringLiteral("E2eDriver.qml"), {"-edit", path.toStdString()});
+    keepArtefacts(pictures(), "photo-record-external-fields");
+    ASSERT_FALSE(result.timedOut) << result.err;
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    expectSteps(result.err, {"painted", "apply"});
+    EXPECT_NE(fileBytes(path), before) << "the file is written back";
+    const QJsonObject read = zvtest::exiftoolRead(path.toStdString(), zvtest::names(zvtest::cameraFields()));
+    for (const zvtest::Field& f : zvtest::cameraFields())
+        EXPECT_EQ(read[f.tag], f.value) << f.tag;
 }
 
 TEST_P(PhotoRecordOnTheNodeEdition, SaveImageKeepsIt)

@@ -49,19 +49,12 @@ protected:
 using zvtest::JpegSegment;
 using zvtest::jpegHeader;
 using zvtest::samplingFactors;
+using zvtest::lumaQuantisation;
+using zvtest::expectedLumaQuantisation;
 
 bool hasMarker(const std::vector<JpegSegment>& segments, uchar marker)
 {
     return std::any_of(segments.begin(), segments.end(), [&](const JpegSegment& s) { return s.marker == marker; });
-}
-
-// First entry of the luminance quantisation table (table 0).
-int lumaQuantisation(const std::vector<JpegSegment>& segments)
-{
-    for (const JpegSegment& s : segments)
-        if (s.marker == 0xDB && (uchar(s.data[0]) & 0x0F) == 0)
-            return uchar(s.data[1]);
-    return -1;
 }
 
 // Number of codes of the AC luminance Huffman table (162 in the standard one).
@@ -79,13 +72,6 @@ int lumaAcCodes(const std::vector<JpegSegment>& segments)
         }
     }
     return -1;
-}
-
-// libjpeg's table for a quality: the standard value 16 scaled.
-int expectedLumaQuantisation(int quality)
-{
-    const int scale = quality < 50 ? 5000 / quality : 200 - 2 * quality;
-    return std::clamp((16 * scale + 50) / 100, 1, 255);
 }
 
 struct PngChunk
@@ -319,8 +305,8 @@ TEST_F(ImageFileSave, PngDepthCompressionAndInterlace)
                                                    {"Default Compression", 2, false},
                                                    {"Best Compression", 3, false},
                                                    {"No Compression", 0, true}};
-    ASSERT_TRUE(m_info.spec.extra_attribs.empty());
-    m_info.spec.attribute("ImageDescription", "kept through the interlacing");
+    ASSERT_TRUE(m_info.metadata.exif.empty());
+    m_info.metadata.exif["Exif.Image.ImageDescription"] = "kept through the interlacing";
     for (const char* depth : {"8 bits", "16 bits", "16 bit"}) {
         for (const Compression& compression : compressions) {
             for (const char* interlace : {"NONE", "INTERLACED"}) {
@@ -544,7 +530,7 @@ TEST_F(ImageFileSave, UprightWithOrientationOneAndTheOtherMetadata)
     }));
     cv::Mat image;
     ASSERT_TRUE(ImageIOManager::loadFile(path("camera.jpg"), image, m_info, m_cms));
-    ASSERT_NEAR(m_info.spec.get_float_attribute("ExposureTime"), 0.01f, 1e-5);
+    ASSERT_NEAR(m_info.metadata.exif["Exif.Photo.ExposureTime"].toFloat(), 0.01f, 1e-5);
     for (const char* format : {"TIFF", "JPEG", "PNG"}) {
         SCOPED_TRACE(format);
         const QString name = QString("out.") + QString(format).toLower();

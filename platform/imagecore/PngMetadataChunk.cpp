@@ -1,4 +1,4 @@
-#include "PngExifChunk.h"
+#include "PngMetadataChunk.h"
 
 #include "PngInterlacer.h"
 
@@ -20,27 +20,26 @@ void appendBigEndian(std::vector<unsigned char>& out, quint32 value)
 
 } // namespace
 
-std::vector<unsigned char> PngExifChunk::insert(const std::vector<unsigned char>& png,
-                                                const std::vector<unsigned char>& exif)
+std::vector<unsigned char> PngMetadataChunk::insert(const std::vector<unsigned char>& png, const std::string& type,
+                                                    const std::vector<unsigned char>& data)
 {
-    if (exif.empty())
+    if (data.empty() || type.size() != 4)
         return png;
     const std::vector<PngInterlacer::Chunk> chunks = PngInterlacer::chunks(png);
-    const auto data = std::find_if(chunks.begin(), chunks.end(), [](const PngInterlacer::Chunk& c) {
+    const auto image = std::find_if(chunks.begin(), chunks.end(), [](const PngInterlacer::Chunk& c) {
         return c.type == "IDAT";
     });
-    if (data == chunks.end())
+    if (image == chunks.end())
         return {};
     std::vector<unsigned char> chunk;
-    appendBigEndian(chunk, quint32(exif.size()));
-    const unsigned char type[] = {'e', 'X', 'I', 'f'};
-    chunk.insert(chunk.end(), type, type + 4);
-    chunk.insert(chunk.end(), exif.begin(), exif.end());
+    appendBigEndian(chunk, quint32(data.size()));
+    chunk.insert(chunk.end(), type.begin(), type.end());
+    chunk.insert(chunk.end(), data.begin(), data.end());
     appendBigEndian(chunk, quint32(crc32(0, chunk.data() + 4, uInt(chunk.size() - 4))));
 
-    std::vector<unsigned char> out(png.begin(), png.begin() + long(data->offset));
+    std::vector<unsigned char> out(png.begin(), png.begin() + long(image->offset));
     out.insert(out.end(), chunk.begin(), chunk.end());
-    out.insert(out.end(), png.begin() + long(data->offset), png.end());
+    out.insert(out.end(), png.begin() + long(image->offset), png.end());
     return out;
 }
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "PhotoMetadata.h"
+
+#include <QString>
+#include <string>
+#include <vector>
+
+namespace Imagecore {
+namespace detail {
+
+// The metadata a save carries (SavedMetadata::carried) written into a file
+// the codec encoded with pixels and profile only. JPEG: EXIF, XMP and IPTC
+// segments and a comment segment each, fitted to 64 KB per segment, put
+// after the JFIF header; PNG: EXIF in an eXIf chunk, XMP and IPTC as Exiv2
+// writes them, the comments in one "Comment" text; TIFF: EXIF, GPS, IPTC and
+// XMP by Exiv2 into the written file, the comments as the EXIF user comment
+// when the photo has none. No text is cut: what does not fit is left out
+// whole and logged. Metadata Exiv2 cannot encode leaves a JPEG or PNG as the
+// codec wrote it (logged); a TIFF's save then fails with Exiv2's words.
+class MetadataWriter
+{
+public:
+    // Empty when the bytes are not a JPEG (or PNG) header.
+    static std::vector<unsigned char> intoJpeg(const std::vector<unsigned char>& jpeg,
+                                               Zanther::PhotoMetadata metadata);
+    static std::vector<unsigned char> intoPng(const std::vector<unsigned char>& png,
+                                              const Zanther::PhotoMetadata& metadata);
+    // False with Exiv2's words in `detail` when the file cannot be rewritten.
+    static bool intoTiff(const QString& path, const Zanther::PhotoMetadata& metadata, QString& detail);
+};
+
+} // namespace detail
+} // namespace Imagecore
