@@ -6,7 +6,7 @@ import TPresets 1.0
 
 // The main window's global objects as the node editor finds them by name,
 // with a real image server and the real preset store. The message dialog
-// counts what it is asked to say and keeps the last reason of a failed save.
+// records what it is asked to say and keeps the last reason of a failed save.
 Item {
     id: znMain
 
@@ -46,6 +46,12 @@ Item {
         }
         function cannotOpenFile() {
             asked.push("cannotOpenFile")
+        }
+        function imageChanged() {
+            asked.push("imageChanged")
+        }
+        function dragDropImageChanged(fileUrl) {
+            asked.push("dragDropImageChanged " + fileUrl)
         }
     }
 
