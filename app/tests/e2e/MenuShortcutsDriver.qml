@@ -1,23 +1,19 @@
 import QtQuick 2.5
-import QtQuick.Controls 1.4
-import Qt.labs.settings 1.0
 import TBase 1.0
-import ZnAppDelegate 1.0
 
 // Test root that presses, as real keys, every shortcut that the menu bar of
 // each screen shows, and sees each one's action triggered. "Zanther Velarte
 // 2": the painterly screen. "Filter Mosarco": the Image/Raw Adjust screen
-// (then applied), the
-// chooser, the light-flare editor (left by its Cancel) and the node editor,
-// where Ctrl+O over a tree the driver changes must ask first. Each screen
-// carries unsaved work before its keys, so Exit asks instead of ending the
-// program. An action whose menu entry is disabled is pressed once others
-// have enabled it (100% enables Fit, Undo enables Redo). The test program
-// closes every dialog and box that a key opens with Escape. Logs "<screen>
-// shortcuts <n>", "<screen> <keys> ran <entry>" for each, then "done".
-// Both open big.jpg of the picture folder first, larger than the view, so
-// that the zoom entries have somewhere to go.
-// Input, grabs and log lines as in E2eDriver.
+// (then applied), the chooser, the light-flare editor (left by its Cancel)
+// and the node editor, where Ctrl+O over a tree the driver changes must ask
+// first. Both open big.jpg of the picture folder first, larger than the
+// view, so that the zoom entries have somewhere to go. Each screen carries
+// unsaved work before its keys, so Exit asks instead of ending the program.
+// An action whose menu entry is disabled is pressed once others have enabled
+// it (100% enables Fit, Undo enables Redo). The test program closes every
+// dialog and box that a key opens with Escape. Logs "<screen> shortcuts
+// <n>", "<screen> <keys> ran <entry>" for each, then "done". Input, grabs and
+// log lines as in E2eDriver.
 E2eDriver {
     id: shortcuts
 
@@ -193,17 +189,7 @@ E2eDriver {
 
     // An editor's card: it loads no effect; its main actions become the editor's.
     function openEditor(text, then) {
-        var list = findChild(topLevel, "rightPanel").moduleListView
-        var index = -1
-        for (var i = 0; i < list.model.count; ++i) {
-            if (list.model.get(i).displayText === text)
-                index = i
-        }
-        if (index < 0)
-            return fail("no card " + text)
-        list.positionViewAtIndex(index, 0)
-        waitFor("card shown " + text, function () { return list.itemAtIndex(index) !== null }, function () {
-            clickOn(findChild(list.itemAtIndex(index), "card"))
+        clickCard(topLevel, text, function () {
             waitFor(text + " screen", function () {
                 return main.globalActions.editorActions() !== null && quiet()
             }, function () {

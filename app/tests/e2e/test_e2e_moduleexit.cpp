@@ -12,6 +12,7 @@
 
 #include <QFile>
 #include <QSettings>
+#include <QVariantMap>
 #include <cctype>
 #include <gtest/gtest.h>
 #include <string>
@@ -20,6 +21,15 @@
 namespace {
 
 using namespace e2e;
+
+// The driver's path, in the settings group "e2eModuleExit" of the profile.
+void writePath(const QString& root, const QVariantMap& path)
+{
+    QSettings settings(root + "/config/Zanther/Filter Mosarco.conf", QSettings::IniFormat);
+    settings.beginGroup("e2eModuleExit");
+    for (auto it = path.begin(); it != path.end(); ++it)
+        settings.setValue(it.key(), it.value());
+}
 
 struct ExitCase
 {
@@ -37,14 +47,7 @@ TEST_P(ModuleExitPath, NoToTheExitQuestionQuits)
 {
     const ExitCase row = GetParam();
     ASSERT_TRUE(QFile::copy(QStringLiteral(ZV_TESTDATA_DIR "/chelsea.png"), pictures() + "/chelsea.png"));
-    {
-        QSettings settings(env.root() + "/config/Zanther/Filter Mosarco.conf", QSettings::IniFormat);
-        settings.beginGroup("e2eModuleExit");
-        settings.setValue("card", row.card);
-        settings.setValue("panel", row.panel);
-        settings.setValue("slider", row.slider);
-        settings.setValue("typed", row.typed);
-    }
+    writePath(env.root(), {{"card", row.card}, {"panel", row.panel}, {"slider", row.slider}, {"typed", row.typed}});
     const zvtest::ProcessResult result = run("ModuleExitDriver.qml");
     keepArtefacts(pictures(), QStringLiteral("moduleexit-") + QString(row.card).replace('/', '-'));
 
@@ -83,17 +86,8 @@ TEST_P(AppliedStepsPath, NoToTheModulesChangeAsksAboutTheAppliedSteps)
 {
     const StepsCase row = GetParam();
     ASSERT_TRUE(QFile::copy(QStringLiteral(ZV_TESTDATA_DIR "/chelsea.png"), pictures() + "/chelsea.png"));
-    {
-        QSettings settings(env.root() + "/config/Zanther/Filter Mosarco.conf", QSettings::IniFormat);
-        settings.beginGroup("e2eModuleExit");
-        settings.setValue("card", "Image/Raw Adjust");
-        settings.setValue("panel", "essentialPanel");
-        settings.setValue("slider", "brightness");
-        settings.setValue("typed", "0.3");
-        settings.setValue("applied", 3);
-        settings.setValue("way", row.way);
-        settings.setValue("second", row.second);
-    }
+    writePath(env.root(), {{"card", "Image/Raw Adjust"}, {"panel", "essentialPanel"}, {"slider", "brightness"},
+                           {"typed", "0.3"}, {"applied", 3}, {"way", row.way}, {"second", row.second}});
     const bool saves = std::string(row.second) == "yes";
     std::vector<FileDialogTyper::Entry> typed{{"Warning", "", {"alt+n"}}};
     if (saves) {

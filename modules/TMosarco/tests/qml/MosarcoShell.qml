@@ -55,14 +55,18 @@ Item {
         }
     }
 
-    // The top-level actions: no save of theirs runs, so no way out waits;
-    // they count how the editor's saves ended.
+    // The top-level actions: while `saving` a way out waits (the last one
+    // taken is held), else none does; they count how the editor's saves ended.
     QtObject {
         id: globalActions
         property int dropped: 0
         property int succeeded: 0
+        property bool saving: false
+        property var heldWayOut: null
         function waitsForSave(wayOut) {
-            return false
+            if (saving)
+                heldWayOut = wayOut
+            return saving
         }
         function askedSaveDropped() {
             dropped++

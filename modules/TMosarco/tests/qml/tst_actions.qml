@@ -104,6 +104,35 @@ MosarcoShell {
             compare(actions.recentFilesModel.get(0).name, "chelsea.png")
         }
 
+        // A recent entry taken while a save runs waits for it; then it asks
+        // only if the tree changed since the save started.
+        function test_aRecentEntryHeldForASaveAsksIfTheTreeChangedSince_data() {
+            return [{tag: "saved as it was", changedSince: false},
+                    {tag: "changed since", changedSince: true}]
+        }
+        function test_aRecentEntryHeldForASaveAsksIfTheTreeChangedSince(data) {
+            verify(actions.takeImage(MosarcoTestTools.photoUrl("astronaut.png")))
+            verify(actions.takeImage(MosarcoTestTools.photoUrl("chelsea.png")))
+            shell.server.tnodeModel.createChild("V2GroupRelativeToOnePxl", null)
+            shell.messageDialog.asked = []
+            shell.global.saving = true
+            var file = findChild(menu, "fileMenu")
+            file.items[file.recentAt + 1].trigger()
+            shell.global.saving = false
+            verify(shell.global.heldWayOut, "held for the save")
+            compare(shell.messageDialog.asked, [], "nothing asked while the save runs")
+            actions.saveConfirmed(MosarcoTestTools.tempUrl("held.png"))
+            if (data.changedSince)
+                shell.server.tnodeModel.createChild("V2GroupRelativeToOnePxl", null)
+            shell.global.heldWayOut()
+            shell.global.heldWayOut = null
+            compare(shell.messageDialog.asked,
+                    data.changedSince ? ["dragDropImageChanged " + MosarcoTestTools.photoUrl("astronaut.png")] : [])
+            compare(String(shell.server.imageList.imageUrl),
+                    String(MosarcoTestTools.photoUrl(data.changedSince ? "chelsea.png" : "astronaut.png")))
+            compare(root.childrenList.length, data.changedSince ? 2 : 0)
+        }
+
         SignalSpy { id: runningSpy; target: actions; signalName: "saveRunningChanged" }
         SignalSpy { id: endedSpy; target: actions; signalName: "saveEnded" }
 
