@@ -869,6 +869,28 @@ Item {
             openAndWait("coffee.png", 600, 400)
         }
 
+        // An editor that opens images into its own tree holds the shortcuts
+        // of the actions it shares, and opening goes there, not into the history.
+        function test_anEditorWithItsOwnOpenTakesTheOpen() {
+            compare(actions.actNewProject.shortcut, "Ctrl+O")
+            compare(actions.actExit.shortcut, "Ctrl+Q")
+            var editor = shell.loadFakeModule("FakeNodeEditor.qml").editorActions
+            compare(actions.actNewProject.shortcut, "")
+            compare(actions.actExit.shortcut, "")
+            compare(actions.actPreference.shortcut, "")
+            actions.actOpenNew.trigger()
+            compare(editor.dialogsShown, 1)
+            verify(!actions.fileDialog.visible, "the history's dialog stays closed")
+            importSpy.clear()
+            var url = HistoryTestTools.freshPhotoUrl("chelsea.png")
+            actions.newProject(url)
+            compare(editor.taken, [String(url)])
+            wait(200)
+            compare(importSpy.count, 0, "nothing imported into the history")
+            shell.unloadModule()
+            compare(actions.actNewProject.shortcut, "Ctrl+O")
+        }
+
         function test_preferencesOfTheTopLevelModule() {
             shell.settings.showStartupWindow = false
             shell.settings.startWithPresetPanel = true
