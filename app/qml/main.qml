@@ -312,14 +312,10 @@ ApplicationWindow {
         id: tMessageDialog
         title: qsTr("May I have your attention, please?")
 
+        // The top-level actions quit, asking about applied steps still unsaved.
         onNo: {
-            if (_which !== "exitWarning")
-                return
-            var effect = currentEffect()
-            if (effect)
-                effect.prepareToQuit()
-            else
-                Qt.quit()
+            if (_which === "exitWarning")
+                globalActions.exitDeclined()
         }
     }
 

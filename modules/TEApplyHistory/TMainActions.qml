@@ -36,6 +36,12 @@ import "qrc:/TControls/ExportOptions.js" as ExportOptions
 // that box is up is dropped too: input that a save held back arrives then.
 // A save that never reports holds a way out for saveReportBound at most: it
 // then counts as failed, and the box says so.
+//
+// No to the exit question leaves the loaded screen's own change unsaved, but
+// applied steps that Save Image has not written are asked about once more,
+// as Exit asks about them. The node editor opens images into its own tree:
+// opening goes there while it is loaded, and the editor's actions that share
+// a role with these hold the shortcut alone.
 Item {
     id: _top
 
@@ -61,7 +67,7 @@ Item {
 
     property Action actNewProject: Action {
         text: "&Open Image..."
-        shortcut: qsTr("Ctrl+O")
+        shortcut: _top.editorHolds("actNewProject") ? "" : qsTr("Ctrl+O")
         enabled: _top.isStandalone
         onTriggered: {
             dlog("actNewProject")
@@ -80,6 +86,10 @@ Item {
         enabled: _top.isStandalone
         onTriggered: {
             dlog("actOpenNew")
+            if (_top.editorHolds("actNewProject")) {
+                _top.editorActions().showOpenDialog()
+                return
+            }
             fdialg.title = qsTr("Open an Image")
             fdialg.selectExisting = true
             fdialg.nameFilters = ["Image files (*.jpg *.jpeg *.tif *.tiff *.png)"]
@@ -112,8 +122,7 @@ Item {
 
     property Action actExit: Action {
         text: "Exit"
-        // The editors that own an Exit of their own keep Ctrl+Q to themselves.
-        shortcut: _top.currentModule && _top.currentModule.actExit ? "" : qsTr("Ctrl+Q")
+        shortcut: _top.editorHolds("actExit") ? "" : qsTr("Ctrl+Q")
         enabled: _top.isStandalone
         onTriggered: {
             dlog("actExit")
@@ -195,7 +204,7 @@ Item {
 
     property Action actPreference: Action {
         text: "Preference..."
-        shortcut: StandardKey.Preferences
+        shortcut: _top.editorHolds("actPreference") ? "" : StandardKey.Preferences
         onTriggered: {
             dlog("actPreference")
             var moduleName = tDatabase.module_uid === "TVelarte" ? "TEVelarte" : tDatabase.module_uid
@@ -223,9 +232,18 @@ Item {
         return currentModule && currentModule.editorActions ? currentModule.editorActions : null
     }
 
+    // Whether the loaded editor has an action of that name.
+    function editorHolds(actionName) {
+        var editor = editorActions()
+        return !!editor && !!editor[actionName]
+    }
+
     // The loaded screen's own save when the screen has an unsaved change of
-    // its own, else null: a frame module's Save As, an editor's Save Image.
+    // its own that the user has not declined, else null: a frame module's
+    // Save As, an editor's Save Image.
     function ownSaveAction() {
+        if (p.screenChangeDeclined)
+            return null
         var actions = moduleActions()
         if (actions)
             return actions.shouldShowExitWarning() ? actions.actSaveAs : null
@@ -258,6 +276,7 @@ Item {
     // exit question, else go on with the interrupted open.
     function askedSaveSucceeded() {
         dlog("askedSaveSucceeded")
+        p.screenChangeDeclined = false
         if (tMessageDialog._exitAfterSave && tMessageDialog._which === "exitWarning")
             znMain.prepareToQuitApp()
         else
@@ -269,6 +288,7 @@ Item {
     function askedSaveDropped() {
         dlog("askedSaveDropped")
         tMessageDialog._exitAfterSave = false
+        p.screenChangeDeclined = false
         p.forgetOpenRequest()
     }
 
@@ -279,6 +299,10 @@ Item {
         dlog("newProject")
         if (waitsForSave(function () { _top.openAfterSave(imageUrl) }))
             return
+        if (editorHolds("actNewProject")) {
+            editorActions().takeImage(imageUrl)
+            return
+        }
         imImport.srcUrl = imageUrl
         imImport.procOutput(p.openTag)
     }
@@ -300,6 +324,18 @@ Item {
             tMessageDialog.exitWarning()
         else
             znMain.prepareToQuitApp()
+    }
+
+    // No to the exit question: the screen's own change goes unsaved, and
+    // applied steps still unsaved are asked about before the program ends.
+    function exitDeclined() {
+        dlog("exitDeclined")
+        if (ownSaveAction() !== null && historyUnsaved) {
+            Qt.callLater(p.askAboutSteps)
+            return
+        }
+        p.screenChangeDeclined = false
+        znMain.prepareToQuitApp()
     }
 
     // Whether a save is under way: Save Image's or the loaded screen's own.
@@ -370,6 +406,8 @@ Item {
 
         property url saveFileUrl
         property var wayOutAfterSave: null
+        // No was answered about the loaded screen's own change on the way out.
+        property bool screenChangeDeclined: false
         // The applied result as the loaded module's own save started.
         property var moduleSaveEntry
         readonly property var saveFilters: ["JPEG Images (*.jpg *.jpeg)", "TIFF Images (*.tif *.tiff)",
@@ -441,6 +479,14 @@ Item {
             _top.askedSaveDropped()
             tMessageDialog.cannotSaveFile(qsTr("The save did not end within %1 s.")
                                           .arg(Math.ceil(_top.saveReportBound / 1000)))
+        }
+
+        // The exit question once more, about the applied steps alone. Only
+        // once the answered box has closed: a box shown again from its own
+        // answer would close with it, and closing reports a rejection too.
+        function askAboutSteps() {
+            screenChangeDeclined = true
+            tMessageDialog.exitWarning()
         }
 
         function forgetOpenRequest() {
@@ -567,6 +613,7 @@ Item {
             // Cancel drops the interrupted open, drop or exit.
             function onRejected() {
                 p.forgetOpenRequest()
+                p.screenChangeDeclined = false
                 if (tMessageDialog._which === "exitWarning")
                     tMessageDialog._exitAfterSave = false
             }

@@ -4,18 +4,30 @@ import TBase 1.0
 
 // The node editor's action set: Open Image as a new project besides the
 // shared actions. Every image it accepts goes to the front of the recent
-// list both editors show.
+// list both editors show. Open Image and a recent file, over a tree changed
+// since it was opened or saved, ask first; the answer goes on through the
+// top-level actions, which open into this editor while it is loaded.
 TMainActionsBase {
     id: top
 
     property alias actNewProject: aNewProject
 
-    // True when the image was taken: the tree emptied first, then the image
-    // set as the server's source. Taken while a save runs, it waits for the
-    // save (false then).
+    // A recent file. True when the image was taken; taken while a save
+    // runs, it waits for the save, and over a changed tree it asks (false
+    // then).
     function newProject(imageUrl) {
         if (globalActions.waitsForSave(function () { top.newProject(imageUrl) }))
             return false
+        if (hasUnsavedChange()) {
+            tMessageDialog.dragDropImageChanged(imageUrl)
+            return false
+        }
+        return takeImage(imageUrl)
+    }
+
+    // True when the image was taken: the tree emptied first, then the image
+    // set as the server's source.
+    function takeImage(imageUrl) {
         var size = TUtils.getUrlImageSize(imageUrl)
         console.log("open image: " + imageUrl, size.width, size.height)
         if (!(size.width > 0 && size.height > 0))
@@ -27,10 +39,15 @@ TMainActionsBase {
         return true
     }
 
+    function showOpenDialog() {
+        top.openFileDialog(qsTr("Open an Image"), true, ["Image files (*.jpg *.png *.tif)"], top.settings.openPath,
+                           false)
+    }
+
     root: procServer ? procServer.tnodeModel.rootNode : null
     preference: TMainPreferrence {}
     fileDialogLogName: "TFileDialog"
-    acceptOpen: function (fileUrl) { top.newProject(fileUrl) }
+    acceptOpen: function (fileUrl) { top.takeImage(fileUrl) }
 
     Action {
         id: aNewProject
@@ -40,8 +57,10 @@ TMainActionsBase {
         onTriggered: {
             if (globalActions.waitsForSave(function () { aNewProject.trigger() }))
                 return
-            top.openFileDialog(qsTr("Open an Image"), true, ["Image files (*.jpg *.png *.tif)"],
-                               top.settings.openPath, false)
+            if (top.hasUnsavedChange())
+                tMessageDialog.imageChanged()
+            else
+                top.showOpenDialog()
         }
     }
 }

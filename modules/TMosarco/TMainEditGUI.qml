@@ -214,8 +214,8 @@ Item {
 
     Component.onCompleted: {
         TUtils.processEvents()
-        if (!tMainActions.newProject(prefSettings.initialExampleImage))
-            tMainActions.actNewProject.trigger()
+        if (!tMainActions.takeImage(prefSettings.initialExampleImage))
+            tMainActions.showOpenDialog()
         top.rootNode.procMode = TImproc.FULL
     }
 }

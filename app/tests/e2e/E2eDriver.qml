@@ -487,9 +487,8 @@ Window {
         })
     }
 
-    // The chooser's card of that text clicked on the top-level screen
-    // topLevel; then the module screen it opens is the entry.
-    function openCard(topLevel, text, then) {
+    // The chooser's card of that text clicked on the top-level screen topLevel.
+    function clickCard(topLevel, text, then) {
         var list = findChild(topLevel, "rightPanel").moduleListView
         var index = -1
         for (var i = 0; i < list.model.count; ++i) {
@@ -501,6 +500,14 @@ Window {
         list.positionViewAtIndex(index, 0) // ListView.Beginning
         waitFor("card shown", function () { return list.itemAtIndex(index) !== null }, function () {
             clickOn(findChild(list.itemAtIndex(index), "card"))
+            then()
+        })
+    }
+
+    // The chooser's card of that text clicked on the top-level screen
+    // topLevel; then the module screen it opens is the entry.
+    function openCard(topLevel, text, then) {
+        clickCard(topLevel, text, function () {
             waitFor("module screen", function () { return main.currentEffect() !== null }, function () {
                 entry = findEntry(main.contentItem)
                 if (!entry)

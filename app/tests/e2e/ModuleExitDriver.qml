@@ -7,12 +7,19 @@ import TBase 1.0
 // saving: the welcome box closed, the photo chelsea.png of the picture folder
 // opened, the chooser card named in the settings group "e2eModuleExit"
 // clicked, a number typed into the named slider's field (in the named panel,
-// opened first), Ctrl+Q, and No to "save the change before exit?". The
-// program must then end by itself. Input, grabs and log lines as in E2eDriver.
+// opened first); with `applied` set, that many rounds of the card changed
+// and applied first, unsaved. Then the way out (`way`: "ctrl+q", or
+// "cancel", the module's Cancel button) and No to "save the change before
+// exit?"; with applied steps (`second` set) the test program types that No,
+// the question comes once more, about them, and is answered from here
+// (`second`: "no", or "yes", which saves them through the test program's
+// keys). The program must then end by itself. Input, grabs and log lines as
+// in E2eDriver.
 E2eDriver {
     id: moduleExit
 
     property var topLevel: null
+    property int roundsApplied: 0
 
     steps: exitSteps
     findStart: function () { return findTopLevel() }
@@ -24,6 +31,40 @@ E2eDriver {
         property string panel: ""
         property string slider: ""
         property string typed: ""
+        property int applied: 0
+        property string way: "ctrl+q"
+        property string second: ""
+    }
+
+    function changeCard(then) {
+        openCard(topLevel, path.card, function () {
+            entry.actions.actShowEditing.checked = true
+            if (path.panel !== "")
+                findChild(entry, path.panel).state = "expanded"
+            var field = findChild(findChild(entry, path.slider), "textField")
+            if (!field)
+                return fail("no field in " + path.slider)
+            waitSettledThen("field shown", function () {
+                typeInto(field, path.typed, function () {
+                    pressKeys("Return")
+                    waitSettledThen("changed", then, function () { return entry.actions.shouldShowExitWarning() })
+                })
+            }, function () { return field.visible && field.width > 0 })
+        })
+    }
+
+    function applyRounds() {
+        if (roundsApplied === path.applied)
+            return nextStep()
+        changeCard(function () {
+            var apply = button("applyButton")
+            entry = topLevel
+            clickOn(apply)
+            waitFor("chooser again", function () { return main.currentEffect() === null }, function () {
+                log("applied " + ++roundsApplied)
+                applyRounds()
+            })
+        })
     }
 
     readonly property var exitSteps: [
@@ -35,25 +76,44 @@ E2eDriver {
             main.globalActions.newProject(TUtils.stringToUrl(folder + "/chelsea.png"))
             waitFor("opened", function () { return TUtils.tsmatSize(topLevel.output).width > 0 }, nextStep)
         },
-        function () { openCard(topLevel, path.card, nextStep) },
-        function () {
-            entry.actions.actShowEditing.checked = true
-            if (path.panel !== "")
-                findChild(entry, path.panel).state = "expanded"
-            var field = findChild(findChild(entry, path.slider), "textField")
-            if (!field)
-                return fail("no field in " + path.slider)
-            waitSettledThen("field shown", function () {
-                typeInto(field, path.typed, function () {
-                    pressKeys("Return")
-                    waitSettledThen("changed", nextStep, function () { return entry.actions.shouldShowExitWarning() })
-                })
-            }, function () { return field.visible && field.width > 0 })
-        },
+        applyRounds,
+        function () { changeCard(nextStep) },
         function () {
             log("changed")
-            pressKeys("ctrl+q")
-            answerExitQuestion(StandardButton.No, "no", awaitQuit)
+            if (path.way === "cancel")
+                clickOn(button("cancelButton"))
+            else
+                pressKeys("ctrl+q")
+            if (path.second === "")
+                return answerExitQuestion(StandardButton.No, "no", awaitQuit)
+            answerTwice()
         }
     ]
+
+    // The test program types No to the first question; the box closes and
+    // shows again, perhaps between two ticks, and is answered from here.
+    function answerTwice() {
+        waitFor("exit question", function () {
+            var box = messageBox()
+            return box && box.visible && box._which === "exitWarning"
+        }, function () {
+            var box = messageBox()
+            var shows = 0
+            var watch = function () { shows += box.visible ? 1 : 0 }
+            // The dialogs' property tells its changes by this name.
+            var shown = box.visibilityChanged || box.visibleChanged
+            shown.connect(watch)
+            log("asked " + box.text)
+            log("no")
+            waitFor("asked again", function () { return shows > 0 && box.visible }, function () {
+                shown.disconnect(watch)
+                grab("asked again", function () {
+                    log("asked again " + box.text)
+                    log(path.second)
+                    box.click(path.second === "yes" ? StandardButton.Yes : StandardButton.No)
+                    awaitQuit()
+                })
+            })
+        })
+    }
 }

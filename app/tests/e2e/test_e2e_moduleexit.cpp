@@ -1,20 +1,35 @@
 // Leaving a changed effect module of the node-editor edition with Ctrl+Q and
 // No to "save the change before exit?": the program ends, with status 0, in
-// every module built on the module frame. ModuleExitDriver.qml plays the
+// every module built on the module frame. With applied steps unsaved, the
+// module's Cancel or Ctrl+Q and that No ask once more, about the steps: No
+// ends the program, Yes saves them first. ModuleExitDriver.qml plays the
 // person inside the program; the settings group "e2eModuleExit" tells it the
-// card, the slider and the number typed.
+// card, the slider and the number typed, the rounds applied, the way out and
+// the second answer.
 #include "E2eChecks.h"
+#include "FileDialogTyper.h"
 #include "NodeEditorPath.h"
 
 #include <QFile>
 #include <QSettings>
+#include <QVariantMap>
 #include <cctype>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 
 using namespace e2e;
+
+// The driver's path, in the settings group "e2eModuleExit" of the profile.
+void writePath(const QString& root, const QVariantMap& path)
+{
+    QSettings settings(root + "/config/Zanther/Filter Mosarco.conf", QSettings::IniFormat);
+    settings.beginGroup("e2eModuleExit");
+    for (auto it = path.begin(); it != path.end(); ++it)
+        settings.setValue(it.key(), it.value());
+}
 
 struct ExitCase
 {
@@ -32,14 +47,7 @@ TEST_P(ModuleExitPath, NoToTheExitQuestionQuits)
 {
     const ExitCase row = GetParam();
     ASSERT_TRUE(QFile::copy(QStringLiteral(ZV_TESTDATA_DIR "/chelsea.png"), pictures() + "/chelsea.png"));
-    {
-        QSettings settings(env.root() + "/config/Zanther/Filter Mosarco.conf", QSettings::IniFormat);
-        settings.beginGroup("e2eModuleExit");
-        settings.setValue("card", row.card);
-        settings.setValue("panel", row.panel);
-        settings.setValue("slider", row.slider);
-        settings.setValue("typed", row.typed);
-    }
+    writePath(env.root(), {{"card", row.card}, {"panel", row.panel}, {"slider", row.slider}, {"typed", row.typed}});
     const zvtest::ProcessResult result = run("ModuleExitDriver.qml");
     keepArtefacts(pictures(), QStringLiteral("moduleexit-") + QString(row.card).replace('/', '-'));
 
@@ -62,5 +70,50 @@ INSTANTIATE_TEST_SUITE_P(FrameModules, ModuleExitPath,
                              }
                              return name;
                          });
+
+struct StepsCase
+{
+    const char* name;
+    const char* way;
+    const char* second;
+};
+
+class AppliedStepsPath : public NodeEditorPath, public ::testing::WithParamInterface<StepsCase>
+{
+};
+
+TEST_P(AppliedStepsPath, NoToTheModulesChangeAsksAboutTheAppliedSteps)
+{
+    const StepsCase row = GetParam();
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZV_TESTDATA_DIR "/chelsea.png"), pictures() + "/chelsea.png"));
+    writePath(env.root(), {{"card", "Image/Raw Adjust"}, {"panel", "essentialPanel"}, {"slider", "brightness"},
+                           {"typed", "0.3"}, {"applied", 3}, {"way", row.way}, {"second", row.second}});
+    const bool saves = std::string(row.second) == "yes";
+    std::vector<FileDialogTyper::Entry> typed{{"Warning", "", {"alt+n"}}};
+    if (saves) {
+        typed.push_back({"Save Image", "steps.jpg"});
+        typed.push_back({"JPEG Options", "", {"Return"}});
+    }
+    FileDialogTyper dialogs(typed, pictures() + "/filedialog-");
+    const zvtest::ProcessResult result = run("ModuleExitDriver.qml");
+    dialogs.stop();
+    keepArtefacts(pictures(), QStringLiteral("appliedsteps-") + row.name);
+
+    ASSERT_FALSE(result.timedOut) << result.err;
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    expectSteps(result.err, {"welcome closed", "applied 3", "changed",
+                             "asked Image changed. Do you want to save the change before exit?", "no",
+                             "asked again Image changed. Do you want to save the change before exit?", row.second});
+    EXPECT_EQ(dialogs.typed(), int(typed.size())) << result.err;
+    const cv::Mat saved = readColour(pictures() + "/steps.jpg");
+    EXPECT_EQ(saved.empty(), !saves) << "the steps are written on Yes only";
+    if (saves)
+        EXPECT_EQ(saved.size(), cv::Size(451, 300));
+}
+
+INSTANTIATE_TEST_SUITE_P(WaysOut, AppliedStepsPath,
+                         ::testing::Values(StepsCase{"CancelNo", "cancel", "no"}, StepsCase{"CancelYes", "cancel", "yes"},
+                                           StepsCase{"CtrlQNo", "ctrl+q", "no"}),
+                         [](const ::testing::TestParamInfo<StepsCase>& info) { return std::string(info.param.name); });
 
 } // namespace

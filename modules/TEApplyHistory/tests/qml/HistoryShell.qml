@@ -84,8 +84,13 @@ Item {
         property url savePath: ""
     }
 
+    // With the main window's own answer to No on the exit question.
     TMessageDialog {
         id: tMessageDialog
+        onNo: {
+            if (_which === "exitWarning")
+                globalActions.exitDeclined()
+        }
     }
 
     TDatabaseInterface {

@@ -817,6 +817,98 @@ Item {
             ownSpy.destroy()
         }
 
+        // No to the exit question drops the loaded screen's own change; applied
+        // steps still unsaved are asked about once more before the program
+        // ends, and Yes then writes them through Save Image.
+        function test_noToTheScreensChangeAsksAboutTheAppliedSteps_data() {
+            return [
+                {tag: "module, steps saved", screen: "FakeModule.qml", own: true, applied: false, second: ""},
+                {tag: "module, steps unsaved, No", screen: "FakeModule.qml", own: true, applied: true, second: "no"},
+                {tag: "module, steps unsaved, Cancel", screen: "FakeModule.qml", own: true, applied: true,
+                 second: "cancel"},
+                {tag: "module, steps unsaved, Yes", screen: "FakeModule.qml", own: true, applied: true, second: "yes"},
+                {tag: "editor, steps unsaved, No", screen: "FakeEditor.qml", own: true, applied: true, second: "no"},
+                {tag: "chooser, steps unsaved", screen: "", own: false, applied: true, second: ""},
+                {tag: "module unchanged, steps unsaved", screen: "FakeModule.qml", own: false, applied: true,
+                 second: ""},
+            ]
+        }
+
+        function test_noToTheScreensChangeAsksAboutTheAppliedSteps(data) {
+            openAndWait("coffee.png", 600, 400)
+            if (data.applied) {
+                entry.pushImage(HistoryTestTools.photo("astronaut.png"), "applied")
+                waitForOutput(512, 512)
+            }
+            var screen = data.screen === "" ? null : shell.loadFakeModule(data.screen)
+            var ownActions = screen ? (screen.actions || screen.editorActions) : null
+            if (ownActions)
+                ownActions.unsaved = data.own
+            var ownSpy = Qt.createQmlObject("import QtTest 1.1; SignalSpy { signalName: 'triggered' }", tc)
+            ownSpy.target = ownActions ? (ownActions.actSaveAs || ownActions.actSaveImage) : null
+            var dialog = shell.messageDialog
+            var quits = shell.quitCalls
+            actions.actExit.trigger()
+            compare(dialog._which, "exitWarning")
+            dialog.click(StandardButton.No)
+            if (data.second === "") {
+                compare(shell.quitCalls, quits + 1, "nothing more to ask")
+            } else {
+                compare(shell.quitCalls, quits, "the applied steps are asked about")
+                compare(dialog._which, "exitWarning")
+                tryVerify(function () { return dialog.visible }, 5000, "asked anew")
+            }
+            if (data.second === "no") {
+                dialog.click(StandardButton.No)
+                compare(shell.quitCalls, quits + 1)
+            } else if (data.second === "cancel") {
+                dialog.click(StandardButton.Cancel)
+                compare(shell.quitCalls, quits)
+                // The screen's change counts again: the next way out asks about it first.
+                shell.appDelegate.nextSaveFileName = ""
+                actions.quitApp()
+                compare(dialog._which, "exitWarning")
+                dialog.click(StandardButton.Yes)
+                compare(ownSpy.count, 1, "the screen's own save")
+                compare(shell.quitCalls, quits)
+            } else if (data.second === "yes") {
+                shell.appDelegate.nextSaveFileName = TUtils.urlToLocalFilePath(HistoryTestTools.tempUrl("steps.png"))
+                dialog.click(StandardButton.Yes)
+                verify(actions.pngOptionsDialog.visible, "Save Image writes the applied steps")
+                actions.pngOptionsDialog.accepted()
+                exportSpy.wait(20000)
+                compare(shell.quitCalls, quits + 1, "and the program ends")
+            }
+            compare(ownSpy.count, data.second === "cancel" ? 1 : 0, "the screen's own save only when asked anew")
+            dialog.visible = false
+            dialog._exitAfterSave = false
+            ownSpy.destroy()
+            // Unsaved steps would make the next test's open ask.
+            openAndWait("coffee.png", 600, 400)
+        }
+
+        // An editor that opens images into its own tree holds the shortcuts
+        // of the actions it shares, and opening goes there, not into the history.
+        function test_anEditorWithItsOwnOpenTakesTheOpen() {
+            compare(actions.actNewProject.shortcut, "Ctrl+O")
+            compare(actions.actExit.shortcut, "Ctrl+Q")
+            var editor = shell.loadFakeModule("FakeNodeEditor.qml").editorActions
+            compare(actions.actNewProject.shortcut, "")
+            compare(actions.actExit.shortcut, "")
+            compare(actions.actPreference.shortcut, "")
+            actions.actOpenNew.trigger()
+            compare(editor.dialogsShown, 1)
+            verify(!actions.fileDialog.visible, "the history's dialog stays closed")
+            importSpy.clear()
+            var url = HistoryTestTools.freshPhotoUrl("chelsea.png")
+            actions.newProject(url)
+            compare(editor.taken, [String(url)])
+            wait(200)
+            compare(importSpy.count, 0, "nothing imported into the history")
+            shell.unloadModule()
+            compare(actions.actNewProject.shortcut, "Ctrl+O")
+        }
+
         function test_preferencesOfTheTopLevelModule() {
             shell.settings.showStartupWindow = false
             shell.settings.startWithPresetPanel = true

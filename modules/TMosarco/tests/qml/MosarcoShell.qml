@@ -6,7 +6,7 @@ import TPresets 1.0
 
 // The main window's global objects as the node editor finds them by name,
 // with a real image server and the real preset store. The message dialog
-// counts what it is asked to say and keeps the last reason of a failed save.
+// records what it is asked to say and keeps the last reason of a failed save.
 Item {
     id: znMain
 
@@ -47,16 +47,26 @@ Item {
         function cannotOpenFile() {
             asked.push("cannotOpenFile")
         }
+        function imageChanged() {
+            asked.push("imageChanged")
+        }
+        function dragDropImageChanged(fileUrl) {
+            asked.push("dragDropImageChanged " + fileUrl)
+        }
     }
 
-    // The top-level actions: no save of theirs runs, so no way out waits;
-    // they count how the editor's saves ended.
+    // The top-level actions: while `saving` a way out waits (the last one
+    // taken is held), else none does; they count how the editor's saves ended.
     QtObject {
         id: globalActions
         property int dropped: 0
         property int succeeded: 0
+        property bool saving: false
+        property var heldWayOut: null
         function waitsForSave(wayOut) {
-            return false
+            if (saving)
+                heldWayOut = wayOut
+            return saving
         }
         function askedSaveDropped() {
             dropped++

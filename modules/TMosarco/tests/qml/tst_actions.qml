@@ -8,7 +8,8 @@ import MosarcoTest 1.0
 import TMosarco 1.0
 
 // The node editor's actions and menu bar on the real image server: what
-// newProject takes and what it leaves, and a recent entry opening its image.
+// takeImage takes and what it leaves, a recent entry opening its image, and
+// Open Image and a recent entry asking first over a changed tree.
 MosarcoShell {
     id: shell
 
@@ -35,24 +36,24 @@ MosarcoShell {
             shell.server.tnodeModel.createChild("V2GroupRelativeToOnePxl", null)
         }
 
-        function test_newProjectRefusesWhatIsNoImage_data() {
+        function test_takeImageRefusesWhatIsNoImage_data() {
             return [{tag: "empty", url: ""},
                     {tag: "http", url: "http://127.0.0.1:1/photo.jpg"},
                     {tag: "missing file", url: MosarcoTestTools.tempUrl("missing.png")}]
         }
-        function test_newProjectRefusesWhatIsNoImage(data) {
-            compare(actions.newProject(data.url), false)
+        function test_takeImageRefusesWhatIsNoImage(data) {
+            compare(actions.takeImage(data.url), false)
             compare(root.childrenList.length, 1, "the tree stays")
             compare(actions.recentFilesModel.count, 0, "the recent list stays")
             compare(String(root.imageUrl), String(MosarcoTestTools.photoUrl("coffee.png")))
         }
 
-        function test_newProjectClearsTheTreeFirstThenOpensTheImage() {
+        function test_takeImageClearsTheTreeFirstThenOpensTheImage() {
             var url = MosarcoTestTools.photoUrl("chelsea.png")
             var childrenWhenOpened = -1
             var watch = function () { childrenWhenOpened = root.childrenList.length }
             shell.server.imageList.imageUrlChanged.connect(watch)
-            compare(actions.newProject(url), true)
+            compare(actions.takeImage(url), true)
             shell.server.imageList.imageUrlChanged.disconnect(watch)
             compare(childrenWhenOpened, 0, "cleared before the image was set")
             compare(String(shell.server.imageList.imageUrl), String(url))
@@ -64,19 +65,72 @@ MosarcoShell {
         function test_theThirdRecentEntryMovesFirst() {
             var names = ["astronaut.png", "chelsea.png", "rocket.jpg"]
             for (var i = 0; i < names.length; ++i)
-                verify(actions.newProject(MosarcoTestTools.photoUrl(names[i])))
+                verify(actions.takeImage(MosarcoTestTools.photoUrl(names[i])))
             var file = findChild(menu, "fileMenu")
             var at = file.recentAt
             compare(file.items[at].text, "  rocket.jpg")
             compare(file.items[at + 2].text, "  astronaut.png")
-            shell.server.tnodeModel.createChild("V2GroupRelativeToOnePxl", null)
+            shell.messageDialog.asked = []
             file.items[at + 2].trigger()
-            compare(root.childrenList.length, 0, "the tree cleared")
+            compare(shell.messageDialog.asked, [], "an unchanged tree asks nothing")
             compare(String(shell.server.imageList.imageUrl), String(MosarcoTestTools.photoUrl("astronaut.png")))
             compare(file.items[at].text, "  astronaut.png", "first in the menu")
             compare(file.items[at + 1].text, "  rocket.jpg")
             compare(JSON.parse(actions.settings.recentFiles)[0].name, "astronaut.png", "first in storage")
             compare(JSON.parse(actions.settings.recentFiles).length, 3)
+        }
+
+        // Over a tree changed since it was opened, Open Image and a recent
+        // entry ask, and the tree, the image and the recent list stay.
+        function test_aChangedTreeIsAskedAboutFirst_data() {
+            return [{tag: "open image", asks: "imageChanged",
+                     way: function () { actions.actNewProject.trigger() }},
+                    {tag: "recent entry", asks: "dragDropImageChanged " + MosarcoTestTools.photoUrl("astronaut.png"),
+                     way: function () {
+                         var file = findChild(menu, "fileMenu")
+                         file.items[file.recentAt + 1].trigger()
+                     }}]
+        }
+        function test_aChangedTreeIsAskedAboutFirst(data) {
+            verify(actions.takeImage(MosarcoTestTools.photoUrl("astronaut.png")))
+            verify(actions.takeImage(MosarcoTestTools.photoUrl("chelsea.png")))
+            shell.server.tnodeModel.createChild("V2GroupRelativeToOnePxl", null)
+            shell.messageDialog.asked = []
+            data.way()
+            compare(shell.messageDialog.asked, [data.asks])
+            verify(!actions.fileDialog.visible, "no open dialog before the answer")
+            compare(root.childrenList.length, 1, "the tree stays")
+            compare(String(shell.server.imageList.imageUrl), String(MosarcoTestTools.photoUrl("chelsea.png")))
+            compare(actions.recentFilesModel.get(0).name, "chelsea.png")
+        }
+
+        // A recent entry taken while a save runs waits for it; then it asks
+        // only if the tree changed since the save started.
+        function test_aRecentEntryHeldForASaveAsksIfTheTreeChangedSince_data() {
+            return [{tag: "saved as it was", changedSince: false},
+                    {tag: "changed since", changedSince: true}]
+        }
+        function test_aRecentEntryHeldForASaveAsksIfTheTreeChangedSince(data) {
+            verify(actions.takeImage(MosarcoTestTools.photoUrl("astronaut.png")))
+            verify(actions.takeImage(MosarcoTestTools.photoUrl("chelsea.png")))
+            shell.server.tnodeModel.createChild("V2GroupRelativeToOnePxl", null)
+            shell.messageDialog.asked = []
+            shell.global.saving = true
+            var file = findChild(menu, "fileMenu")
+            file.items[file.recentAt + 1].trigger()
+            shell.global.saving = false
+            verify(shell.global.heldWayOut, "held for the save")
+            compare(shell.messageDialog.asked, [], "nothing asked while the save runs")
+            actions.saveConfirmed(MosarcoTestTools.tempUrl("held.png"))
+            if (data.changedSince)
+                shell.server.tnodeModel.createChild("V2GroupRelativeToOnePxl", null)
+            shell.global.heldWayOut()
+            shell.global.heldWayOut = null
+            compare(shell.messageDialog.asked,
+                    data.changedSince ? ["dragDropImageChanged " + MosarcoTestTools.photoUrl("astronaut.png")] : [])
+            compare(String(shell.server.imageList.imageUrl),
+                    String(MosarcoTestTools.photoUrl(data.changedSince ? "chelsea.png" : "astronaut.png")))
+            compare(root.childrenList.length, data.changedSince ? 2 : 0)
         }
 
         SignalSpy { id: runningSpy; target: actions; signalName: "saveRunningChanged" }
@@ -90,7 +144,7 @@ MosarcoShell {
                     {tag: "failed", file: "gone/marked.png", ok: false}]
         }
         function test_aSaveMarksTheTreeItWrote(data) {
-            verify(actions.newProject(MosarcoTestTools.photoUrl("chelsea.png")))
+            verify(actions.takeImage(MosarcoTestTools.photoUrl("chelsea.png")))
             verify(!actions.hasUnsavedChange(), "the opened photo counts as saved")
             shell.server.tnodeModel.createChild("V2GroupRelativeToOnePxl", null)
             verify(actions.hasUnsavedChange())
@@ -115,6 +169,7 @@ MosarcoShell {
         }
 
         function test_openImageOpensTheImageDialog() {
+            verify(actions.takeImage(MosarcoTestTools.photoUrl("chelsea.png")))
             actions.actNewProject.trigger()
             var dialog = actions.fileDialog
             compare(dialog.title, "Open an Image")
