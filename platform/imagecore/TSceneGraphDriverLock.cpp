@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QOpenGLContext>
+#include <QPointer>
 #include <QQuickWindow>
 #include <QRunnable>
 #include <QSGNode>
@@ -41,10 +42,14 @@ public:
         : m_hook(hook)
     {
     }
-    ~ReleaseStarts() override { m_hook->frameStarts(); }
+    ~ReleaseStarts() override
+    {
+        if (m_hook)
+            m_hook->frameStarts();
+    }
 
 private:
-    TSceneGraphDriverLock* m_hook;
+    QPointer<TSceneGraphDriverLock> m_hook; // gone with the application
 };
 
 void TSceneGraphDriverLock::install()

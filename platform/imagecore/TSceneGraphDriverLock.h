@@ -9,9 +9,9 @@ class QQuickWindow;
 // start, each frame from its synchronisation through its rendering up to the
 // swap (or, when nothing changed, until the render thread turns to its
 // events), a window's stop as it hides, and its scene graph's release as it
-// is deleted (by deleteLater) until its render thread has let go of its
-// context. A grab renders without a swap: the render
-// thread lets go once it has read the image back. Windows made before
+// is deleted until its render thread has let go of its context. A grab
+// renders without a swap: the render thread lets go once it has read the
+// image back. Windows made before
 // install() are taken as they are; windows made after, before their first
 // frame.
 //
