@@ -4,13 +4,17 @@
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
+#include <QDebug>
 #include <QEvent>
 #include <QGuiApplication>
-#include <QMutexLocker>
 #include <QOpenGLContext>
+#include <QPointer>
 #include <QQuickWindow>
 #include <QRunnable>
+#include <QSGNode>
 #include <QThread>
+#include <QtQuick/private/qquickwindow_p.h>
+#include <QtQuick/private/qsgcontext_p.h>
 
 namespace {
 
@@ -23,11 +27,30 @@ public:
     ~LetGoWhenDone() override { TGLDriverLock::release(); }
 };
 
-// Set while a render thread's window goes: the thread holds on until it has
-// let go of its context (or ends).
+// Set while a render thread releases a scene graph: the thread holds on until
+// it has let go of its context (or ends).
 thread_local bool t_stopping = false;
 
 } // namespace
+
+// Put first among the nodes a window's scene graph release deletes, so the
+// render thread holds before it deletes the others.
+class TSceneGraphDriverLock::ReleaseStarts : public QSGNode
+{
+public:
+    explicit ReleaseStarts(TSceneGraphDriverLock* hook)
+        : m_hook(hook)
+    {
+    }
+    ~ReleaseStarts() override
+    {
+        if (m_hook)
+            m_hook->frameStarts();
+    }
+
+private:
+    QPointer<TSceneGraphDriverLock> m_hook; // gone with the application
+};
 
 void TSceneGraphDriverLock::install()
 {
@@ -56,33 +79,43 @@ bool TSceneGraphDriverLock::eventFilter(QObject* watched, QEvent* event)
     if (!watched->isWindowType())
         return false;
     auto* window = qobject_cast<QQuickWindow*>(watched);
+    if (!window)
+        return false;
     // Shown before it is exposed, so before its first frame.
-    if (window && event->type() == QEvent::Show)
+    if (event->type() == QEvent::Show)
         watch(window);
-    if (window && event->type() == QEvent::DeferredDelete && m_watched.contains(window))
-        going(window);
+    if (m_watched.contains(window))
+        checkNotHeld(window, event);
     return false;
 }
 
-void TSceneGraphDriverLock::going(QQuickWindow* window)
+bool TSceneGraphDriverLock::hasRenderThread(QQuickWindow* window) const
 {
-    if (window->isVisible() && window->isExposed()) {
-        // Its render thread stops it on a signal, and holds until it is done.
-        QMutexLocker lock(&m_goingMutex);
-        m_going.insert(window);
-        return;
-    }
-    // The render thread of a window hidden or obscured releases its scene
-    // graph and context with no signal first: the GUI thread, which waits for
-    // it meanwhile, holds for it.
-    TGLDriverLock::hold();
-    connect(window, &QObject::destroyed, this, &TSceneGraphDriverLock::frameEnds, Qt::DirectConnection);
+    // The render context lives on the render thread from its start to its end.
+    const QSGRenderContext* context = QQuickWindowPrivate::get(window)->context;
+    return context && context->thread() != thread();
 }
 
-bool TSceneGraphDriverLock::isGoing(QQuickWindow* window)
+void TSceneGraphDriverLock::checkNotHeld(QQuickWindow* window, QEvent* event) const
 {
-    QMutexLocker lock(&m_goingMutex);
-    return m_going.contains(window);
+    if (!TGLDriverLock::held())
+        return;
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::Expose:
+    case QEvent::UpdateRequest:
+    case QEvent::Close:
+    case QEvent::DeferredDelete:
+        break;
+    default:
+        return;
+    }
+    if (!hasRenderThread(window))
+        return;
+    qCritical() << "TSceneGraphDriverLock: the GUI thread holds the driver lock at" << event->type() << "of"
+                << window << "which waits for its render thread";
+    Q_ASSERT_X(false, "TSceneGraphDriverLock", "the GUI thread waits for a render thread while it holds the driver lock");
 }
 
 void TSceneGraphDriverLock::watch(QQuickWindow* window)
@@ -90,11 +123,7 @@ void TSceneGraphDriverLock::watch(QQuickWindow* window)
     if (m_watched.contains(window))
         return;
     m_watched.insert(window);
-    connect(window, &QObject::destroyed, this, [this, window] {
-        m_watched.remove(window);
-        QMutexLocker lock(&m_goingMutex);
-        m_going.remove(window);
-    });
+    connect(window, &QObject::destroyed, this, [this, window] { m_watched.remove(window); });
     // Held from the synchronisation on: the render thread deletes the
     // textures let go during it before it renders.
     connect(window, &QQuickWindow::sceneGraphInitialized, this, &TSceneGraphDriverLock::frameStarts, Qt::DirectConnection);
@@ -103,6 +132,7 @@ void TSceneGraphDriverLock::watch(QQuickWindow* window)
     connect(window, &QQuickWindow::afterRendering, this, [this, window] { renderingEnds(window); }, Qt::DirectConnection);
     connect(window, &QQuickWindow::frameSwapped, this, &TSceneGraphDriverLock::frameEnds, Qt::DirectConnection);
     connect(window, &QQuickWindow::sceneGraphAboutToStop, this, [this, window] { stopStarts(window); }, Qt::DirectConnection);
+    connect(window, &QQuickWindow::sceneGraphInvalidated, this, &TSceneGraphDriverLock::sceneGraphGone, Qt::DirectConnection);
 }
 
 void TSceneGraphDriverLock::frameStarts()
@@ -132,13 +162,23 @@ void TSceneGraphDriverLock::stopStarts(QQuickWindow* window)
     frameStarts();
     if (!TGLDriverLock::held() || QThread::currentThread() == thread())
         return;
-    if (isGoing(window)) {
-        t_stopping = true; // its scene graph and context go next
-        return;
-    }
-    // Hidden or obscured: the thread lets go once this event is handled (at
-    // once, when the window is no longer its to post to).
+    // The scene graph's release may follow, with no signal first (as the
+    // window is deleted, or its resources released): the first node it
+    // deletes makes the thread hold. Should the window show again, its next
+    // synchronisation deletes that node instead. The GUI thread waits for
+    // this stop meanwhile.
+    QQuickWindowPrivate::get(window)->cleanupNodeList.prepend(new ReleaseStarts(this));
+    // The thread lets go once this event is handled (at once, when the window
+    // is no longer its to post to).
     window->scheduleRenderJob(new LetGoWhenDone, QQuickWindow::NoStage);
+}
+
+void TSceneGraphDriverLock::sceneGraphGone()
+{
+    // Held on through the textures let go meanwhile and the context's end,
+    // after the thread has turned to its events.
+    if (TGLDriverLock::held() && QThread::currentThread() != thread())
+        t_stopping = true;
 }
 
 void TSceneGraphDriverLock::frameEnds()

@@ -2,6 +2,9 @@
 
 #include "ImagecoreExport.h"
 
+// Who may hold it while waiting for whom: see the lock order in
+// TSceneGraphDriverLock.h.
+//
 // One thread at a time in OpenGL, where the driver cannot take two. llvmpipe
 // checks a resource against every context's pending scenes with no lock
 // against the threads that fill and reset them, so two shared contexts drawing
