@@ -62,11 +62,11 @@ Item {
 
     // A save confirmed in the options; one that a question asked for goes on from there.
     function saveConfirmed(imageUrl) {
-        savedState.exportStarted(0, treeText())
+        var token = savedState.exportStarted(0, treeText())
         p.saveRunning = true
         var written = saveImage(imageUrl)
         p.saveRunning = false
-        savedState.exportEnded(written)
+        savedState.exportEnded(token, written)
         saveEnded(written)
         if (written)
             globalActions.askedSaveSucceeded()
