@@ -50,9 +50,9 @@ MessageDialog {
     // A save outlasted the wait of a way out; it goes on, and nothing was lost.
     function saveStillRunning(seconds) {
         _which = "saveStillRunning"
-        ask(StandardIcon.Information, qsTr("Information"), qsTr("The save is still running."),
+        ask(StandardIcon.Information, qsTr("Information"), qsTr("The save is still running."), "", StandardButton.Ok,
             qsTr("The save did not end within %1 s. It goes on, and the image counts as saved once it is written.")
-            .arg(seconds), StandardButton.Ok)
+            .arg(seconds))
     }
 
     function imageChanged() {

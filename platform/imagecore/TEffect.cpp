@@ -566,14 +566,8 @@ void TEffect::reportUnrun(int kind, const QString& tag, const QString& why)
 void TEffect::endUnrun(int kind, const QString& tag, const QString& why)
 {
     // Any thread (the queue's caller): the count and the report belong to the GUI thread.
-    QMetaObject::invokeMethod(
-        this,
-        [this, kind, tag, why] {
-            setPendingRequests(m_pendingRequests - 1);
-            if (kind == TImpRequest::Output)
-                emit procDone(tag, false, why);
-        },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] { setPendingRequests(m_pendingRequests - 1); }, Qt::QueuedConnection);
+    reportUnrun(kind, tag, why);
 }
 
 void TEffect::previewForThumbnailViews()

@@ -520,8 +520,8 @@ Item {
             compare(shell.quitCalls, quits, "the way out was let go, not taken")
             compare(shell.messageDialog._which, "saveStillRunning")
             compare(shell.messageDialog.text, "The save is still running.")
-            verify(shell.messageDialog.detailedText.indexOf("The save did not end within 1 s.") === 0,
-                   shell.messageDialog.detailedText)
+            verify(shell.messageDialog.informativeText.indexOf("The save did not end within 1 s.") === 0,
+                   shell.messageDialog.informativeText)
             shell.messageDialog.visible = false
             actions.actExit.trigger()
             verify(actions.wayOutHeld, "the next way out waits for the save again")
