@@ -17,10 +17,11 @@ import "qrc:/TControls/ExportOptions.js" as ExportOptions
 // Image marks the state it took (currentState) through markSaved. An exit
 // attempt (Yes to the exit warning) ends with its export or when the user
 // drops out of the save dialogs; the exit flags are reset then, but never
-// while the output of a host-mode Apply is still awaited. A save runs from
-// the render of its output to the end of its export (saveRunning, then
-// saveEnded); Cancel taken meanwhile waits for it through the main actions,
-// which may give up on a save that never ends (abandonSave).
+// while the output of a host-mode Apply is still awaited. Each save carries
+// its own token from its full-size render to the end of its export, so
+// saves made one after another each render and write their own file, in
+// order, and each ends in one saveEnded; saveRunning holds while any runs.
+// Cancel taken meanwhile waits for them through the main actions.
 Item {
     id: _actions
 
@@ -78,15 +79,11 @@ Item {
         text: qsTr("Save As...")
         shortcut: qsTr("Ctrl+S")
         onTriggered: {
-            dlog("actSaveImage, output awaited for a save: " + p.saveOutputPending)
-            if (p.saveOutputPending) {
-                p.saveOutputPending = false
-                imExport.procOutput()
-            } else if (!imExport.destUrl) {
+            dlog("actSaveImage " + p.lastSaveUrl)
+            if (p.lastSaveUrl === "")
                 actSaveAs.trigger()
-            } else {
-                p.saveImage(imExport.destUrl)
-            }
+            else
+                p.saveImage(p.lastSaveUrl)
         }
     }
     property Action actSaveAs: Action {
@@ -314,35 +311,39 @@ Item {
         p.applyOutputPending = false
     }
 
-    // The frame: whether an arriving output was rendered for a save.
+    // Whether a save still waits for its full-size render.
     function saveOutputPending() {
-        return p.saveOutputPending
+        return p.saves.some(function (save) { return !save.rendered })
     }
 
-    // The frame: the output a save waited for could not be rendered; the
-    // save ends there, failed.
-    function saveRenderFailed() {
-        dlog("saveRenderFailed")
-        p.saveOutputPending = false
-        if (!p.saveRunning)
+    // The frame: the effect's request `token` has ended. False when no save
+    // carries it. A save's render that succeeded goes on to its export with
+    // the output it rendered; one that failed is the frame's to end
+    // (exportDone).
+    function renderEnded(token, isSuccess) {
+        var save = p.saveOf(token)
+        if (!save || save.rendered)
+            return false
+        dlog("renderEnded " + token + " " + isSuccess)
+        save.rendered = true
+        if (isSuccess) {
+            imExport.destUrl = save.url
+            imExport.metaData = save.options
+            imExport.procOutput(token)
+        }
+        return true
+    }
+
+    // The frame: the save `token` has ended. A success makes it count.
+    function exportDone(token, isSuccess) {
+        dlog("exportDone " + token + " " + isSuccess)
+        savedState.exportEnded(token, isSuccess)
+        var save = p.saveOf(token)
+        if (!save)
             return
-        p.saveRunning = false
-        _actions.saveEnded(false)
-    }
-
-    // The save under way will never report (the main actions gave up
-    // waiting): it ends failed, and a late report counts for nothing.
-    function abandonSave() {
-        dlog("abandonSave")
-        p.saveOutputPending = false
-        p.saveRunning = false
-        savedState.forgetExports()
-    }
-
-    // The frame: the export has ended. A success makes the confirmed save count.
-    function exportDone(isSuccess) {
-        dlog("exportDone " + isSuccess)
-        savedState.exportEnded(isSuccess)
+        p.saves.splice(p.saves.indexOf(save), 1)
+        p.saveRunning = p.saves.length > 0
+        _actions.saveEnded(isSuccess)
     }
 
     // An exit attempt has ended without the application closing.
@@ -364,9 +365,20 @@ Item {
         id: p
 
         property string saveFilePath: ""
-        property bool saveOutputPending: false
+        // The file the last save wrote: Ctrl+S writes it again.
+        property string lastSaveUrl: ""
+        // The saves under way, oldest first: {"token", "url", "options", "rendered"}.
+        property var saves: []
         property bool applyOutputPending: false
         property bool saveRunning: false
+
+        function saveOf(token) {
+            for (var i = 0; i < saves.length; ++i) {
+                if (saves[i].token === token)
+                    return saves[i]
+            }
+            return null
+        }
 
         // The preset text while the parameters differ from the undo step's, else "".
         function changeText() {
@@ -399,24 +411,13 @@ Item {
 
 
         function saveImage(imageUrl) {
-            dlog("saveImage " + imageUrl)
-            imExport.destUrl = imageUrl
-            imExport.metaData = ExportOptions.map(imageUrl, tSaveJPegDialog, tSaveTiffDialog, tSavePngDialog)
-            savedState.exportStarted(teffect.undoStepId(), changeText())
-            saveOutputPending = true
+            var token = savedState.exportStarted(teffect.undoStepId(), changeText())
+            dlog("saveImage " + imageUrl + " " + token)
+            lastSaveUrl = imageUrl
+            saves.push({"token": token, "url": imageUrl, "rendered": false,
+                        "options": ExportOptions.map(imageUrl, tSaveJPegDialog, tSaveTiffDialog, tSavePngDialog)})
             saveRunning = true
-            teffect.procOutput()
-        }
-
-        Connections {
-            target: imExport
-
-            function onProcDone(reqTag, isSuccess, msg) {
-                if (!p.saveRunning)
-                    return
-                p.saveRunning = false
-                _actions.saveEnded(isSuccess)
-            }
+            teffect.procOutput(token)
         }
 
         TSaveJPEGDialog {

@@ -293,19 +293,14 @@ Item {
             tMainActions.applyOutputArrived()
             _top.output = output
             finished(true)
-        } else if (tMainActions.saveOutputPending()) {
-            tMainActions.actSaveImage.trigger()
-        } else {
-            dlog("_top::onProcOutputDone(): no one waits for this output")
         }
     }
 
-    // An output that a save waited for and that failed ends the save as a
-    // failed export does; previews and thumbnails carry tags of their own.
+    // A save's render goes on to its export; one that failed ends the save
+    // as a failed export does. Previews and thumbnails carry tags of their own.
     function onProcDone(reqTag, isSuccess, msg) {
-        if (isSuccess || reqTag !== "" || !tMainActions.saveOutputPending())
+        if (!tMainActions.renderEnded(reqTag, isSuccess) || isSuccess)
             return
-        tMainActions.saveRenderFailed()
         onExportDone(reqTag, false, msg || qsTr("The image could not be rendered at full size."))
     }
 
@@ -320,7 +315,7 @@ Item {
     function onExportDone(reqTag, isSuccess, msg) {
         dlog("imageExport::onProcDone()")
         console.log("imageExport, procDone, tag, result:", reqTag, isSuccess)
-        tMainActions.exportDone(isSuccess)
+        tMainActions.exportDone(reqTag, isSuccess)
         if (!isSuccess) {
             console.log("Fail to save image. " + msg)
             tMainActions.exitAttemptEnded()

@@ -54,6 +54,14 @@ MessageDialog {
             StandardButton.Close)
     }
 
+    // A save outlasted the wait of a way out; it goes on, and nothing was lost.
+    function saveStillRunning(seconds) {
+        _which = "saveStillRunning"
+        ask(StandardIcon.Information, qsTr("Information"), qsTr("The save is still running."), "", StandardButton.Ok,
+            qsTr("The save did not end within %1 s. It goes on, and the image counts as saved once it is written.")
+            .arg(seconds))
+    }
+
     function imageChanged() {
         _which = "imageChanged"
         ask(StandardIcon.Warning, qsTr("Warning"), qsTr("Image changed. Do you want to save the change?"), "",

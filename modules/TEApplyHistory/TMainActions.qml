@@ -13,10 +13,11 @@ import "qrc:/TControls/ExportOptions.js" as ExportOptions
 // globalActions. Opening and saving only start the import and export effects;
 // both run on the image server and report through them.
 //
-// A save counts as saved only once the export reports success; it marks the
-// state it wrote: the applied result and the loaded module's state as they
-// were when it started. A module's own successful save writes what its
-// screen shows over the applied result, which then counts as saved too.
+// A save counts as saved only once the export reports success; each export
+// carries its own token to its report, and marks the state it wrote: the
+// applied result and the loaded module's state as they were when it started.
+// A module's own successful save writes what its screen shows over the
+// applied result, which then counts as saved too.
 // openImageSuccessful is emitted only after an image was opened: the masking
 // panel clears the user's mask on it. The reason of a warning
 // (tMessageDialog._which) is cleared once its dialog is answered: on Cancel,
@@ -34,8 +35,8 @@ import "qrc:/TControls/ExportOptions.js" as ExportOptions
 // succeeded; an open then asks again if the screen changed meanwhile. After a
 // failure the program stays with the failure's box, and a way out taken while
 // that box is up is dropped too: input that a save held back arrives then.
-// A save that never reports holds a way out for saveReportBound at most: it
-// then counts as failed, and the box says so.
+// A save that has not ended within 120 s lets go of the way out:
+// a box says it still runs, and the save goes on and counts once it ends.
 //
 // No to the exit question leaves the loaded screen's own change unsaved, but
 // applied steps that Save Image has not written are asked about once more,
@@ -57,7 +58,6 @@ Item {
     readonly property bool historyUnsaved: !!imHistory && savedEntry.differs(imHistory.currentEntryId, "")
     // A way out waits for a running save; the main window says the program is saving.
     readonly property bool wayOutHeld: p.wayOutAfterSave !== null
-    property int saveReportBound: 120000
 
     // The dialogs, reachable so that a test can inspect and confirm them.
     readonly property alias fileDialog: fdialg
@@ -435,21 +435,21 @@ Item {
             dialog.open(text)
         }
 
-        function saveImage(imageUrl) {
+        function saveImage(imageUrl, token) {
             imExport.destUrl = imageUrl.toString()
             imExport.metaData = ExportOptions.map(imageUrl, tSaveJPegDialog, tSaveTiffDialog, tSavePngDialog)
-            imExport.procOutput()
+            imExport.procOutput(token)
         }
 
         // The export writes the applied result and the loaded module's state as they are now.
         function optionsConfirmed() {
-            p.saveImage(p.saveFileUrl)
             var actions = _top.moduleActions()
             var state = actions ? actions.currentState() : null
-            savedEntry.exportStarted(_top.imHistory.currentEntryId, "", state ? function () {
+            var token = savedEntry.exportStarted(_top.imHistory.currentEntryId, "", state ? function () {
                 if (_top.moduleActions() === actions)
                     actions.markSaved(state)
             } : null)
+            p.saveImage(p.saveFileUrl, token)
         }
 
         // At the next turn, once the save's own handlers have run: the way
@@ -467,18 +467,13 @@ Item {
                 wayOut()
         }
 
-        // No report came within the bound: the saves under way count as
-        // failed and the way out is dropped with the failure's box.
-        function saveNeverReported() {
-            _top.dlog("saveNeverReported")
-            var actions = _top.moduleActions()
-            if (actions && actions.saveRunning)
-                actions.abandonSave()
-            savedEntry.forgetExports()
+        // The saves under way outlast the bound: the way out is let go, so
+        // the program does not wait unseen, and the box says the save goes on.
+        function saveOutlastedBound() {
+            _top.dlog("saveOutlastedBound")
             wayOutAfterSave = null
             _top.askedSaveDropped()
-            tMessageDialog.cannotSaveFile(qsTr("The save did not end within %1 s.")
-                                          .arg(Math.ceil(_top.saveReportBound / 1000)))
+            tMessageDialog.saveStillRunning(Math.ceil(saveReportWatch.interval / 1000))
         }
 
         // The exit question once more, about the applied steps alone. Only
@@ -537,7 +532,7 @@ Item {
             target: _top.imExport
 
             function onProcDone(reqTag, isSuccess, msg) {
-                if (!savedEntry.exportEnded(isSuccess))
+                if (!savedEntry.exportEnded(reqTag, isSuccess))
                     return
                 if (!isSuccess) {
                     _top.askedSaveDropped()
@@ -567,7 +562,8 @@ Item {
 
             function onSaveEnded(isSuccess) {
                 var entry = p.moduleSaveEntry
-                p.moduleSaveEntry = undefined
+                if (!target.saveRunning)
+                    p.moduleSaveEntry = undefined
                 if (isSuccess && entry !== undefined)
                     savedEntry.mark(entry, "")
                 p.saveEnded(isSuccess)
@@ -584,9 +580,11 @@ Item {
         }
 
         Timer {
-            interval: _top.saveReportBound
+            id: saveReportWatch
+            objectName: "saveReportWatch"
+            interval: 120000
             running: _top.wayOutHeld
-            onTriggered: p.saveNeverReported()
+            onTriggered: p.saveOutlastedBound()
         }
 
         Connections {

@@ -263,10 +263,8 @@ void TEffect::enqueuePreset(const QString& puid, const QVariantMap& params)
 
 bool TEffect::withdrawQueuedPreset(const QString& puid)
 {
-    const int removed = TImpRequestQueue::instance().remove(uid(), TImpRequest::Preset, puid);
-    if (removed > 0)
-        setPendingRequests(m_pendingRequests - removed);
-    return removed > 0;
+    // A withdrawn request ends through its unrun.
+    return TImpRequestQueue::instance().remove(uid(), TImpRequest::Preset, puid) > 0;
 }
 
 QVariantList TEffect::presetTreeSnapshots(const QVariantList& children)
@@ -482,11 +480,8 @@ void TEffect::procOutput(const QString& tag)
 
 void TEffect::clearProcQueue()
 {
-    TImpRequestQueue& queue = TImpRequestQueue::instance();
-    const QStringList outputs = queue.removeKind(uid(), TImpRequest::Output);
-    for (const QString& tag : outputs)
-        reportUnrun(TImpRequest::Output, tag, QStringLiteral("The image changed before it was rendered."));
-    setPendingRequests(m_pendingRequests - int(outputs.size()) - queue.clear(uid()));
+    // Each dropped request ends through its unrun.
+    TImpRequestQueue::instance().clear(uid(), QStringLiteral("The image changed before it was rendered."));
     // A running preset request rendered the old input: its reply is not wanted.
     m_heldPresets.clear();
     m_presetSerials.clear();
@@ -532,13 +527,18 @@ bool TEffect::submit(const TEffectRequest& request)
 {
     if (Imagecore::isShutDown())
         return false;
-    const int replaced = TImpRequestQueue::instance().enqueue(
-        {uid(), TImpRequest::Kind(request.kind), request.tag, [request] { request.run(); }});
-    if (replaced < 0) {
+    // Counted before it is queued: a request it replaces ends through its unrun.
+    setPendingRequests(m_pendingRequests + 1);
+    const int kind = request.kind;
+    const QString tag = request.tag;
+    const auto unrun = [this, kind, tag](const QString& why) { endUnrun(kind, tag, why); };
+    if (TImpRequestQueue::instance().enqueue(
+            {uid(), TImpRequest::Kind(request.kind), request.tag, [request] { request.run(); }, unrun})
+        < 0) {
         qWarning() << "TEffect::submit() - the server is stopped; request" << request.tag << "dropped";
+        setPendingRequests(m_pendingRequests - 1);
         return false;
     }
-    setPendingRequests(m_pendingRequests + 1 - replaced);
     return true;
 }
 
@@ -561,6 +561,13 @@ void TEffect::reportUnrun(int kind, const QString& tag, const QString& why)
     if (kind != TImpRequest::Output)
         return;
     QMetaObject::invokeMethod(this, [this, tag, why] { emit procDone(tag, false, why); }, Qt::QueuedConnection);
+}
+
+void TEffect::endUnrun(int kind, const QString& tag, const QString& why)
+{
+    // Any thread (the queue's caller): the count and the report belong to the GUI thread.
+    QMetaObject::invokeMethod(this, [this] { setPendingRequests(m_pendingRequests - 1); }, Qt::QueuedConnection);
+    reportUnrun(kind, tag, why);
 }
 
 void TEffect::previewForThumbnailViews()

@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <algorithm>
+#include <iterator>
 
 TImpRequestQueue& TImpRequestQueue::instance()
 {
@@ -11,58 +12,61 @@ TImpRequestQueue& TImpRequestQueue::instance()
 
 int TImpRequestQueue::enqueue(TImpRequest request)
 {
-    QMutexLocker lock(&m_mutex);
-    if (m_closed)
-        return -1;
-    int replaced = 0;
-    if (request.kind == TImpRequest::Preview && request.owner != 0) {
-        const auto sameOwnerPreview = [&](const TImpRequest& r) {
-            return r.owner == request.owner && r.kind == TImpRequest::Preview;
-        };
-        const auto end = std::remove_if(m_requests.begin(), m_requests.end(), sameOwnerPreview);
-        replaced = int(std::distance(end, m_requests.end()));
-        m_requests.erase(end, m_requests.end());
+    std::vector<TImpRequest> replaced;
+    {
+        QMutexLocker lock(&m_mutex);
+        if (m_closed)
+            return -1;
+        if (request.kind == TImpRequest::Preview && request.owner != 0) {
+            replaced = take([&](const TImpRequest& r) {
+                return r.owner == request.owner && r.kind == TImpRequest::Preview;
+            });
+        }
+        m_requests.push_back(std::move(request));
+        // Under the lock, so a server that is stopping cannot be woken after it left.
+        if (m_wakeUp)
+            m_wakeUp();
     }
-    m_requests.push_back(std::move(request));
-    // Under the lock, so a server that is stopping cannot be woken after it left.
-    if (m_wakeUp)
-        m_wakeUp();
-    return replaced;
+    return tellUnrun(std::move(replaced), QString());
 }
 
-int TImpRequestQueue::clear(uint owner)
+int TImpRequestQueue::clear(uint owner, const QString& why)
 {
-    QMutexLocker lock(&m_mutex);
-    const auto end = std::remove_if(m_requests.begin(), m_requests.end(),
-                                    [owner](const TImpRequest& r) { return r.owner == owner; });
-    const int dropped = int(std::distance(end, m_requests.end()));
-    m_requests.erase(end, m_requests.end());
-    return dropped;
-}
-
-QStringList TImpRequestQueue::removeKind(uint owner, TImpRequest::Kind kind)
-{
-    QMutexLocker lock(&m_mutex);
-    QStringList tags;
-    const auto end = std::remove_if(m_requests.begin(), m_requests.end(), [&](const TImpRequest& r) {
-        if (r.owner != owner || r.kind != kind)
-            return false;
-        tags << r.tag;
-        return true;
-    });
-    m_requests.erase(end, m_requests.end());
-    return tags;
+    std::vector<TImpRequest> dropped;
+    {
+        QMutexLocker lock(&m_mutex);
+        dropped = take([owner](const TImpRequest& r) { return r.owner == owner; });
+    }
+    return tellUnrun(std::move(dropped), why);
 }
 
 int TImpRequestQueue::remove(uint owner, TImpRequest::Kind kind, const QString& tag)
 {
-    QMutexLocker lock(&m_mutex);
-    const auto end = std::remove_if(m_requests.begin(), m_requests.end(), [&](const TImpRequest& r) {
-        return r.owner == owner && r.kind == kind && r.tag == tag;
-    });
-    const int dropped = int(std::distance(end, m_requests.end()));
-    m_requests.erase(end, m_requests.end());
-    return dropped;
+    std::vector<TImpRequest> dropped;
+    {
+        QMutexLocker lock(&m_mutex);
+        dropped = take([&](const TImpRequest& r) { return r.owner == owner && r.kind == kind && r.tag == tag; });
+    }
+    return tellUnrun(std::move(dropped), QString());
+}
+
+std::vector<TImpRequest> TImpRequestQueue::take(const std::function<bool(const TImpRequest&)>& drop)
+{
+    std::vector<TImpRequest> taken;
+    const auto kept = std::stable_partition(m_requests.begin(), m_requests.end(),
+                                            [&](const TImpRequest& r) { return !drop(r); });
+    std::move(kept, m_requests.end(), std::back_inserter(taken));
+    m_requests.erase(kept, m_requests.end());
+    return taken;
+}
+
+int TImpRequestQueue::tellUnrun(std::vector<TImpRequest> dropped, const QString& why)
+{
+    for (const TImpRequest& request : dropped) {
+        if (request.unrun)
+            request.unrun(why);
+    }
+    return int(dropped.size());
 }
 
 int TImpRequestQueue::size() const
@@ -92,13 +96,15 @@ void TImpRequestQueue::setWakeUp(const std::function<void()>& wakeUp)
 
 int TImpRequestQueue::close()
 {
-    QMutexLocker lock(&m_mutex);
-    m_closed = true;
-    const int dropped = int(m_requests.size());
-    m_requests.clear();
-    if (dropped > 0)
-        qDebug() << "TImpRequestQueue::close() - dropped" << dropped << "queued requests";
-    return dropped;
+    std::vector<TImpRequest> dropped;
+    {
+        QMutexLocker lock(&m_mutex);
+        m_closed = true;
+        dropped = take([](const TImpRequest&) { return true; });
+    }
+    if (!dropped.empty())
+        qDebug() << "TImpRequestQueue::close() - dropped" << dropped.size() << "queued requests";
+    return tellUnrun(std::move(dropped), QStringLiteral("The image server has stopped."));
 }
 
 void TImpRequestQueue::reopen()

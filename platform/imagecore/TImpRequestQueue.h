@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <deque>
 #include <functional>
+#include <vector>
 
 // One unit of work for the image server: queued on any thread, run on the
 // server thread. The run function carries everything the work needs (state
@@ -19,6 +20,10 @@ struct TImpRequest
     Kind kind = Output;
     QString tag;
     std::function<void()> run;
+    // Called once when the queue drops the request without running it (a
+    // newer preview, clear, remove, close), on the dropping thread once the
+    // queue's lock is let go; `why` says what dropped it.
+    std::function<void(const QString& why)> unrun = {};
 };
 
 // The process-wide request queue of the image server. Thread-safe. Requests
@@ -26,8 +31,10 @@ struct TImpRequest
 // server is ready.
 //
 // - A new preview drops the owner's queued (not running) previews: the newest
-//   preview wins. The running request is never touched.
+//   preview wins. The running request is never touched. Nothing else is
+//   replaced: every output request runs unless it is dropped below.
 // - After close() nothing is accepted until reopen(); close drops what waits.
+// - Every request ends once: it runs, or its unrun is called as it is dropped.
 class TImpRequestQueue
 {
 public:
@@ -36,10 +43,8 @@ public:
     // Returns the number of the owner's requests this one replaced, or -1 when
     // the queue is closed and the request was dropped.
     int enqueue(TImpRequest request);
-    // Drops the owner's queued requests; returns how many.
-    int clear(uint owner);
-    // Drops the owner's queued requests of this kind; returns their tags, oldest first.
-    QStringList removeKind(uint owner, TImpRequest::Kind kind);
+    // Drops the owner's queued requests, telling them why; returns how many.
+    int clear(uint owner, const QString& why = QString());
     // Drops the owner's queued requests of this kind and tag; returns how many.
     int remove(uint owner, TImpRequest::Kind kind, const QString& tag);
     int size() const;
@@ -58,6 +63,11 @@ public:
 
 private:
     TImpRequestQueue() = default;
+
+    // Moves the requests that `drop` picks out of the queue; call under the lock.
+    std::vector<TImpRequest> take(const std::function<bool(const TImpRequest&)>& drop);
+    // Outside the lock: each dropped request hears why.
+    static int tellUnrun(std::vector<TImpRequest> dropped, const QString& why);
 
     mutable QMutex m_mutex;
     std::deque<TImpRequest> m_requests;

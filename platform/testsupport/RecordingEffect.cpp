@@ -30,6 +30,7 @@ void RecordingEffect::recordWrites()
 void RecordingEffect::clearRecord()
 {
     m_previews = m_outputs = m_undoPoints = m_queueClears = 0;
+    m_outputTags.clear();
     m_lastUndoTarget.clear();
     m_dabs.clear();
     m_brushes.clear();
@@ -79,10 +80,14 @@ void RecordingEffect::procPreview(bool)
     m_calls.append(QStringLiteral("preview"));
 }
 
-void RecordingEffect::procOutput(const QString&)
+void RecordingEffect::procOutput(const QString& tag)
 {
     ++m_outputs;
-    QTimer::singleShot(0, this, [this] { setOutput(input()); });
+    m_outputTags.append(tag);
+    QTimer::singleShot(0, this, [this, tag] {
+        setOutput(input());
+        emit procDone(tag, true, QString());
+    });
 }
 
 void RecordingEffect::clearProcQueue()

@@ -8,8 +8,9 @@
 
 // A masking effect that renders nothing: it records the calls the panels make
 // (previews, outputs, undo points, dabs, brush settings, parameter writes) for
-// the tests, and answers procOutput with its input as output on the next turn
-// of the event loop, as the image server would.
+// the tests, and answers procOutput with its input as output, then
+// procDone(tag, true), on the next turn of the event loop, as the image
+// server would.
 //
 // Preset thumbnails: procPreset is recorded and answered after presetDelay ms
 // with a presetImageSize picture of a colour made from the uid (a new image
@@ -30,6 +31,8 @@ public:
 
     Q_INVOKABLE int previews() const { return m_previews; }
     Q_INVOKABLE int outputs() const { return m_outputs; }
+    // The tag of each procOutput, oldest first.
+    Q_INVOKABLE QStringList outputTags() const { return m_outputTags; }
     Q_INVOKABLE int undoPoints() const { return m_undoPoints; }
     Q_INVOKABLE int queueClears() const { return m_queueClears; }
     // maskUndoTarget as the last undo point found it.
@@ -68,6 +71,7 @@ private:
 
     int m_previews = 0;
     int m_outputs = 0;
+    QStringList m_outputTags;
     int m_undoPoints = 0;
     int m_queueClears = 0;
     QString m_lastUndoTarget;

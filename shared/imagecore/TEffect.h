@@ -29,8 +29,10 @@ class TEffectRequest;
 //   undoes a later setOutput), then procDone(tag, ok, msg) follows, msg being
 //   the update "errorMessage". Dropped previews and presets send nothing; an
 //   output that never runs (dropped by clearProcQueue, refused by a stopped
-//   server) ends failed all the same, procDone at the next turn, so a save
-//   waiting for it always hears.
+//   server, dropped as the server stops) ends failed all the same, procDone
+//   at the next turn, so a save waiting for it always hears. Outputs are
+//   never replaced: each one asked for runs or ends failed, once, under the
+//   tag it was given.
 // - Previews carry the tag "PREVIEW". Preview decimation for a W x H input is
 //   max(1, floor(min(W / 1620, H / 1000))); outputs run at 1.
 // - An input without uid (0) gets a new one for the requests, so two
@@ -312,6 +314,9 @@ private:
     void enqueue(int kind, const QString& tag, bool forceRedraw);
     // An output request that will never run: procDone(tag, false, why) at the next turn.
     void reportUnrun(int kind, const QString& tag, const QString& why);
+    // A queued request the queue dropped: it stops counting as pending and,
+    // an output, ends failed, at the next turn on the GUI thread.
+    void endUnrun(int kind, const QString& tag, const QString& why);
     void enqueuePreset(const QString& puid, const QVariantMap& params);
     // Takes the preset request of puid off the server queue; false when none waits there.
     bool withdrawQueuedPreset(const QString& puid);

@@ -425,6 +425,9 @@ Window {
             exporter.procDone.disconnect(handler)
             if (!isSuccess)
                 return fail("export " + fileName + " " + msg)
+            // A path, or a file URL of it: the file this export was given.
+            if (exporter.destUrl.toString().replace(/^file:\/\//, "") !== folder + "/" + fileName)
+                return fail("the save dialog gave " + exporter.destUrl)
             log("exported " + fileName)
             next()
         }
@@ -437,9 +440,6 @@ Window {
         waitFor("options " + optionsDialog, function () { return options.visible }, function () {
             log("options " + optionsDialog)
             options.click(StandardButton.Save)
-            // A path, or a file URL of it.
-            if (exporter.destUrl.toString().replace(/^file:\/\//, "") !== folder + "/" + fileName)
-                fail("the save dialog gave " + exporter.destUrl)
         })
     }
 

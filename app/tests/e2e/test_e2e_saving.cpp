@@ -18,7 +18,8 @@
 // third and a fourth press Escape while the Save As of a large photo renders
 // (LeaveWhileSavingDriver.qml): the program says it is saving and waits for
 // the save, then ends, or shows the failure of a save into a read-only folder
-// and stays.
+// and stays. A fifth makes two Save As in a row while the photo is still
+// painted (TwoSavesDriver.qml): both files are written.
 #include "ProgramEnvironment.h"
 #include "E2eChecks.h"
 #include "FileDialogTyper.h"
@@ -75,19 +76,21 @@ protected:
     }
 
     // A 6000 x 6000 photo, Pictures/big.jpg.
-    cv::Mat writeBigPhoto()
+    cv::Mat writeBigPhoto() { return writePhoto(QStringLiteral("big.jpg"), cv::Size(6000, 6000)); }
+
+    // A JPEG of that size in Pictures, made from a test photo.
+    cv::Mat writePhoto(const QString& name, const cv::Size& size)
     {
-        const int side = 6000;
         if (!QDir(env.root()).mkpath("Pictures"))
             return {};
         const cv::Mat photo = readColour(QStringLiteral(ZV_TESTDATA_DIR "/astronaut.png"));
         if (photo.empty())
             return {};
-        cv::Mat big;
-        cv::resize(photo, big, cv::Size(side, side), 0, 0, cv::INTER_CUBIC);
-        if (!cv::imwrite((pictures() + "/big.jpg").toStdString(), big, {cv::IMWRITE_JPEG_QUALITY, 90}))
+        cv::Mat resized;
+        cv::resize(photo, resized, size, 0, 0, cv::INTER_CUBIC);
+        if (!cv::imwrite((pictures() + "/" + name).toStdString(), resized, {cv::IMWRITE_JPEG_QUALITY, 90}))
             return {};
-        return big;
+        return resized;
     }
 
     // LeaveWhileSavingDriver.qml saving big.jpg as `file` (the replace
@@ -360,4 +363,40 @@ TEST_F(Saving, EscapeWhileALargePhotoSavesIntoALockedFolderShowsTheFailure)
     EXPECT_FALSE(contains(result.err, "e2e: saved")) << result.err;
     EXPECT_EQ(typed, 4) << "every dialog and box is answered";
     EXPECT_EQ(after, old);
+}
+
+// Save As TIFF of a 3000 x 2000 photo while it is still painted, then Save As
+// JPEG, its options confirmed some seconds after the first's, while the
+// first save's full-size render still waits behind the painting: each save
+// renders and writes its own file, whole, and each ends told under its own
+// token.
+TEST_F(Saving, TwoSaveAsInARowWriteBothFiles)
+{
+    const cv::Mat photo = writePhoto(QStringLiteral("wide.jpg"), cv::Size(3000, 2000));
+    ASSERT_FALSE(photo.empty());
+    const QString files[] = {pictures() + "/wide-first.tif", pictures() + "/wide-second.jpg"};
+    FileDialogTyper dialogs({{"Open an Image", "wide.jpg"},
+                             {"Save File", files[0].toStdString()},
+                             {"TIFF Options", "", {"Return"}},
+                             {"Save File", files[1].toStdString()},
+                             {"JPEG Options", "", {"Return"}}},
+                            pictures() + "/dialog-");
+    const ProcessResult result = run(QStringLiteral("TwoSavesDriver.qml"));
+    dialogs.stop();
+    keepArtefacts(pictures(), "two-saves");
+
+    ASSERT_FALSE(result.timedOut) << result.err;
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    expectSteps(result.err, {"window", "module", "welcome closed", "painting", "save as first", "save as second",
+                             "both ended", "exit"});
+    EXPECT_TRUE(contains(result.err, "e2e: second confirmed, first still waits for its render")) << result.err;
+    EXPECT_EQ(dialogs.typed(), 5) << "every dialog and box is answered";
+    EXPECT_TRUE(contains(result.err, "e2e: save ended save 1 ok")) << result.err;
+    EXPECT_TRUE(contains(result.err, "e2e: save ended save 2 ok")) << result.err;
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        const cv::Mat written = readColour(file);
+        ASSERT_FALSE(written.empty()) << "no whole file";
+        EXPECT_EQ(written.size(), photo.size());
+    }
 }

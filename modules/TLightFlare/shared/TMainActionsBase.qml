@@ -74,14 +74,15 @@ Item {
     // and a save that a question asked for goes on from there.
     function saveImage(imageUrl) {
         console.log("saveImage called - " + imageUrl)
-        savedState.exportStarted(0, treeText())
+        p.saveTokens.push(savedState.exportStarted(0, treeText()))
         p.savesRunning++
         top.root.saveOutputToFile(imageUrl, exportOptions(imageUrl))
     }
 
+    // Saves end in the order they started.
     function saveFinished(isSuccess, failure) {
         p.savesRunning--
-        savedState.exportEnded(isSuccess)
+        savedState.exportEnded(p.saveTokens.shift(), isSuccess)
         if (!isSuccess)
             tMessageDialog.cannotSaveFile(failure)
         saveEnded(isSuccess)
@@ -206,6 +207,7 @@ Item {
 
         property url saveFileUrl
         property int savesRunning: 0
+        property var saveTokens: [] // of the running saves, oldest first
         property alias fdialg: fdialg
         property alias settings: settings
         property alias tSaveJPegDialog: tSaveJPegDialog

@@ -132,6 +132,42 @@ TEST(ImpRequestQueue, NewestPreviewOfAnOwnerWins)
     EXPECT_EQ(drain(queue), QStringList({"out", "other", "p2"}));
 }
 
+// Outputs are never replaced, and whatever drops a request tells it once why.
+TEST(ImpRequestQueue, EveryRequestRunsOrHearsOnceThatItWasDropped)
+{
+    TImpRequestQueue& queue = TImpRequestQueue::instance();
+    QStringList ran;
+    QStringList unrun;
+    const auto tracked = [&](uint owner, TImpRequest::Kind kind, const QString& tag) {
+        TImpRequest r = request(owner, kind, tag, &ran);
+        r.unrun = [&unrun, tag](const QString& why) { unrun.append(tag + ": " + why); };
+        return r;
+    };
+    EXPECT_EQ(queue.enqueue(tracked(1, TImpRequest::Output, "save 1")), 0);
+    EXPECT_EQ(queue.enqueue(tracked(1, TImpRequest::Output, "save 2")), 0) << "a second output replaces nothing";
+    queue.enqueue(tracked(1, TImpRequest::Preview, "preview 1"));
+    EXPECT_EQ(queue.enqueue(tracked(1, TImpRequest::Preview, "preview 2")), 1);
+    queue.enqueue(tracked(1, TImpRequest::Preset, "preset"));
+    EXPECT_EQ(queue.remove(1, TImpRequest::Preset, "preset"), 1);
+    queue.enqueue(tracked(2, TImpRequest::Output, "other"));
+    EXPECT_EQ(queue.clear(2, "the image changed"), 1);
+    EXPECT_EQ(queue.close(), 3);
+    queue.reopen();
+    EXPECT_EQ(unrun, QStringList({"preview 1: ", "preset: ", "other: the image changed",
+                                  "save 1: The image server has stopped.", "save 2: The image server has stopped.",
+                                  "preview 2: The image server has stopped."}));
+    EXPECT_TRUE(ran.isEmpty());
+
+    queue.enqueue(tracked(1, TImpRequest::Output, "taken"));
+    TImpRequest next;
+    ASSERT_TRUE(queue.takeNext(next));
+    next.run();
+    EXPECT_EQ(queue.close(), 0);
+    queue.reopen();
+    EXPECT_EQ(ran, QStringList({"taken"}));
+    EXPECT_EQ(unrun.size(), 6) << "a request taken to run is not told it was dropped";
+}
+
 TEST(ImpRequestQueue, ClearDropsOnlyTheOwnersRequestsAndCloseRejects)
 {
     TImpRequestQueue& queue = TImpRequestQueue::instance();

@@ -1,5 +1,5 @@
 // Imagecore::shutDown() with the server busy: the running request finishes,
-// queued ones are dropped, workers are destroyed on the server thread with
+// queued ones are dropped (a dropped output ends failed), workers are destroyed on the server thread with
 // its context current, the thread stops and nothing is queued afterwards.
 #include "Imagecore.h"
 #include "TEFactory.h"
@@ -10,6 +10,7 @@
 #include "TImpServerThread.h"
 
 #include <QCoreApplication>
+#include <QMap>
 #include <QOpenGLContext>
 #include <QSemaphore>
 #include <QSignalSpy>
@@ -94,6 +95,20 @@ TEST(ServerShutDown, DrainsTheRunningRequestAndDropsTheQueue)
     EXPECT_TRUE(g_destroyedWithContext.load());
     EXPECT_EQ(TImpServerThread::current(), nullptr);
     EXPECT_TRUE(serverThread->isFinished());
+    ASSERT_TRUE(waitFor([&] { return done.count() == 3; }));
+    QThread::msleep(50);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(done.count(), 3) << "each output ends once";
+    QMap<QString, QVariantList> byTag;
+    for (const QVariantList& args : qAsConst(done))
+        byTag.insert(args[0].toString(), args);
+    EXPECT_TRUE(byTag.value("running").value(1).toBool());
+    for (const QString tag : {"queued 1", "queued 2"}) {
+        ASSERT_TRUE(byTag.contains(tag)) << "a dropped output still ends, under its own tag";
+        EXPECT_FALSE(byTag[tag][1].toBool());
+        EXPECT_EQ(byTag[tag][2].toString(), "The image server has stopped.");
+    }
+    EXPECT_FALSE(effect.isBusy());
 
     done.clear();
     effect.procOutput("after");

@@ -48,6 +48,12 @@ TestShell {
             effect.clearRecord()
         }
 
+        // The token of the last save started: its render's tag, carried to its export.
+        function saveToken() {
+            var tags = effect.outputTags()
+            return tags[tags.length - 1]
+        }
+
         function cleanup() {
             shell.unload()
             entry = actions = effect = null
@@ -260,6 +266,7 @@ TestShell {
             compare(shell.settings.savePath.toString(), "file:///tmp", "the save folder is stored at once")
             dialog.okClicked()
             dialog.visible = false
+            wait(20) // the output arrives and the export starts
             var exporter = findChild(entry, "imageExport")
             compare(exporter.destUrl, data.file)
             compare(exporter.metaData["FILE_URL"], data.keys ? data.file : undefined)
@@ -284,7 +291,7 @@ TestShell {
             verify(actions.shouldShowExitWarning(), "confirming the options alone saves nothing")
             var exporter = findChild(entry, "imageExport")
             wait(20) // the output arrives and the export starts
-            exporter.procDone("export", false, "cannot write")
+            exporter.procDone(saveToken(), false, "cannot write")
             verify(actions.shouldShowExitWarning(), "a failed export leaves the changes unsaved")
             compare(shell.quitCalls, 0, "the program stays open")
             compare(shell.messageDialog.saveFailures, failures + 1, "the error shows")
@@ -307,7 +314,7 @@ TestShell {
             optionDialog("tSavePngDialog").visible = false
             effect.setUndoPoint() // an edit while the export runs stays unsaved
             wait(20)
-            findChild(entry, "imageExport").procDone("export", true, "")
+            findChild(entry, "imageExport").procDone(saveToken(), true, "")
             compare(shell.quitCalls, 1, "the program closes after the save")
             verify(actions.shouldShowExitWarning(), "the edit made while the export ran is unsaved")
             actions.actUndo.trigger()
@@ -324,7 +331,7 @@ TestShell {
             if (during)
                 during()
             wait(20)
-            findChild(entry, "imageExport").procDone("export", ok, ok ? "" : "cannot write")
+            findChild(entry, "imageExport").procDone(saveToken(), ok, ok ? "" : "cannot write")
             shell.messageDialog.visible = false
         }
 
@@ -390,7 +397,7 @@ TestShell {
             verify(actions.saveRunning)
             effect.procDone("PREVIEW", false, "a preview fails")
             verify(actions.saveRunning, "a failed preview is not the save's output")
-            effect.procDone("", false, "out of GPU memory")
+            effect.procDone(saveToken(), false, "out of GPU memory")
             verify(!actions.saveRunning)
             compare(saveEndedSpy.count, 1)
             compare(saveEndedSpy.signalArguments[0][0], false)
@@ -534,7 +541,7 @@ TestShell {
             verify(actions.saveRunning)
             effect.opacity = 0.5
             wait(20)
-            findChild(entry, "imageExport").procDone("export", data.ok, data.ok ? "" : "cannot write")
+            findChild(entry, "imageExport").procDone(saveToken(), data.ok, data.ok ? "" : "cannot write")
             shell.messageDialog.visible = false
             compare(saveEndedSpy.count, 1)
             verify(actions.shouldShowExitWarning(), "the change made while it ran")
@@ -542,25 +549,66 @@ TestShell {
             compare(actions.shouldShowExitWarning(), !data.ok, "the state it wrote")
         }
 
-        // A save the main actions gave up waiting for ends there; a late
-        // report of it counts for nothing.
-        function test_an_abandoned_save_counts_for_nothing() {
+        // Saves made one after another, Save As or Ctrl+S, each render their
+        // own output and write their own file; each report ends its own
+        // save, in whatever order they come, and marks the state it wrote.
+        function test_saves_in_a_row_each_write_their_own_file_data() {
+            return [
+                { tag: "Save As, Save As", second: "/tmp/second.tif", ends: [0, 1], oks: [true, true], saved: true },
+                { tag: "Save As, then Ctrl+S while it renders", second: "", ends: [0, 1], oks: [true, true],
+                  saved: true },
+                { tag: "reports in the other order", second: "/tmp/second.tif", ends: [1, 0], oks: [true, true],
+                  saved: true },
+                { tag: "the first fails", second: "/tmp/second.tif", ends: [0, 1], oks: [false, true], saved: true },
+                { tag: "the second fails", second: "/tmp/second.tif", ends: [0, 1], oks: [true, false],
+                  saved: false }
+            ]
+        }
+
+        function test_saves_in_a_row_each_write_their_own_file(data) {
             load(ZnAppDelegate.Standalone)
             giveImage()
             effect.opacity = 0.4
             saveEndedSpy.target = actions
             saveEndedSpy.clear()
-            shell.appDelegate.nextSaveFileName = "/tmp/out.png"
+            var exporter = findChild(entry, "imageExport")
+            var exportSpy = Qt.createQmlObject("import QtTest 1.1; SignalSpy { signalName: \"destUrlChanged\" }", tc)
+            exportSpy.target = exporter
+            var files = ["/tmp/first.png", data.second || "/tmp/first.png"]
+            shell.appDelegate.nextSaveFileName = files[0]
             actions.actSaveAs.trigger()
             optionDialog("tSavePngDialog").okClicked()
             optionDialog("tSavePngDialog").visible = false
-            verify(actions.saveRunning)
-            actions.abandonSave()
+            effect.opacity = 0.5
+            if (data.second) {
+                shell.appDelegate.nextSaveFileName = data.second
+                actions.actSaveAs.trigger()
+                optionDialog("tSaveTiffDialog").okClicked()
+                optionDialog("tSaveTiffDialog").visible = false
+            } else {
+                actions.actSaveImage.trigger()
+            }
+            var tokens = effect.outputTags()
+            compare(tokens.length, 2, "each save renders its own output")
+            verify(tokens[0] !== tokens[1], "each save has its own token")
+            verify(actions.saveOutputPending())
+            wait(20) // both outputs arrive and both exports start
+            verify(!actions.saveOutputPending())
+            compare(exportSpy.count, data.second ? 2 : 1, "each export is given its file")
+            compare(exporter.destUrl, files[1])
+            for (var i = 0; i < 2; ++i) {
+                var which = data.ends[i]
+                verify(actions.saveRunning, "a save runs till its own report")
+                exporter.procDone(tokens[which], data.oks[which], data.oks[which] ? "" : "cannot write")
+                shell.messageDialog.visible = false
+            }
             verify(!actions.saveRunning)
-            wait(20)
-            findChild(entry, "imageExport").procDone("export", true, "")
-            compare(saveEndedSpy.count, 0)
-            verify(actions.shouldShowExitWarning())
+            compare(saveEndedSpy.count, 2, "each save ends once")
+            exporter.procDone(tokens[1], true, "")
+            compare(saveEndedSpy.count, 2, "a report is counted once")
+            compare(actions.shouldShowExitWarning(), !data.saved,
+                    "the state the second save wrote, once it succeeded")
+            exportSpy.destroy()
         }
 
         function test_output_nobody_waits_for_is_ignored() {

@@ -10,7 +10,6 @@ Item {
         property bool unsaved: false
         property int step: 1
         property var marked: []
-        property int abandoned: 0
         property bool saveRunning: false
         signal saveEnded(bool isSuccess)
         property Action actSaveAs: Action {}
@@ -26,12 +25,7 @@ Item {
         }
         function markOpened() {
             markedOpened++
-        }
-        function abandonSave() {
-            abandoned++
-            saveRunning = false
-        }
-    }
+        }    }
     property QtObject settings: QtObject {
         objectName: "fakeModuleSettings"
     }

@@ -501,26 +501,62 @@ Item {
             verify(shell.messageDialog.visible)
         }
 
-        // A save that never reports holds a way out for the bound only: it
-        // then counts as failed, the box says so and the way out is dropped.
-        function test_aSaveThatNeverReportsReleasesTheWayOut() {
+        // A save that outlasts the bound is not called failed: the way out is
+        // let go with a box that says the save goes on, a late success still
+        // counts, and a way out taken meanwhile waits for it again.
+        function test_saveOutlastingTheBoundGoesOn() {
+            openAndWait("coffee.png", 600, 400)
+            entry.pushImage(HistoryTestTools.photo("astronaut.png"), "applied")
+            waitForOutput(512, 512)
             var module = shell.loadFakeModule()
             var quits = shell.quitCalls
-            actions.saveReportBound = 300
+            var watch = findChild(actions, "saveReportWatch")
+            watch.interval = 300
             module.actions.saveRunning = true
             actions.actExit.trigger()
             verify(actions.wayOutHeld)
             tryVerify(function () { return !actions.wayOutHeld }, 5000)
-            actions.saveReportBound = 120000
-            compare(module.actions.abandoned, 1)
-            verify(!actions.saveRunning())
-            compare(shell.quitCalls, quits)
-            compare(shell.messageDialog._which, "cannotSaveFile")
-            verify(shell.messageDialog.detailedText.endsWith("\nThe save did not end within 1 s."),
-                   shell.messageDialog.detailedText)
+            watch.interval = 120000
+            verify(actions.saveRunning(), "the save still runs")
+            compare(shell.quitCalls, quits, "the way out was let go, not taken")
+            compare(shell.messageDialog._which, "saveStillRunning")
+            compare(shell.messageDialog.text, "The save is still running.")
+            verify(shell.messageDialog.informativeText.indexOf("The save did not end within 1 s.") === 0,
+                   shell.messageDialog.informativeText)
             shell.messageDialog.visible = false
             actions.actExit.trigger()
-            compare(shell.quitCalls, quits + 1, "the next way out is taken")
+            verify(actions.wayOutHeld, "the next way out waits for the save again")
+            compare(shell.quitCalls, quits)
+            module.actions.saveRunning = false
+            module.actions.saveEnded(true)
+            verify(!actions.historyUnsaved, "the late success counts as saved")
+            tryCompare(shell, "quitCalls", quits + 1)
+            verify(!actions.wayOutHeld)
+        }
+
+        // Two Save Image in a row write both files; each report ends its own
+        // save, and the last one marks the result saved.
+        function test_twoSavesInARowWriteBothFiles() {
+            openAndWait("coffee.png", 600, 400)
+            entry.pushImage(HistoryTestTools.photo("astronaut.png"), "applied")
+            waitForOutput(512, 512)
+            verify(actions.historyUnsaved)
+            var names = ["row-first.png", "row-second.jpg"]
+            exportSpy.clear()
+            save(names[0])
+            actions.pngOptionsDialog.accepted()
+            save(names[1])
+            actions.jpegOptionsDialog.accepted()
+            verify(actions.saveRunning())
+            tryCompare(exportSpy, "count", 2, 40000)
+            var tokens = [exportSpy.signalArguments[0][0], exportSpy.signalArguments[1][0]]
+            verify(tokens[0] !== "" && tokens[0] !== tokens[1], "each save reports with its own token")
+            for (var i = 0; i < 2; ++i) {
+                verify(exportSpy.signalArguments[i][1], exportSpy.signalArguments[i][2])
+                compare(HistoryTestTools.imageSize(HistoryTestTools.tempUrl(names[i])), Qt.size(512, 512), names[i])
+            }
+            verify(!actions.saveRunning())
+            verify(!actions.historyUnsaved)
         }
 
         // After an Apply, the loaded module's own successful save writes the
