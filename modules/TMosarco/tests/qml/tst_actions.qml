@@ -121,9 +121,10 @@ MosarcoShell {
             shell.global.saving = false
             verify(shell.global.heldWayOut, "held for the save")
             compare(shell.messageDialog.asked, [], "nothing asked while the save runs")
-            actions.saveConfirmed(MosarcoTestTools.tempUrl("held.png"))
+            actions.saveImage(MosarcoTestTools.tempUrl("held.png"))
             if (data.changedSince)
                 shell.server.tnodeModel.createChild("V2GroupRelativeToOnePxl", null)
+            tryVerify(function () { return !actions.saveRunning }, 20000, "the save ended")
             shell.global.heldWayOut()
             shell.global.heldWayOut = null
             compare(shell.messageDialog.asked,
