@@ -38,8 +38,7 @@ endif()
 # The environment of every test run.
 set(ZV_TEST_ENV "QT_QPA_PLATFORM=xcb;QT_XCB_GL_INTEGRATION=xcb_glx;LIBGL_ALWAYS_SOFTWARE=1")
 if(ZV_SANITIZE)
-  # The programs the end-to-end tests start have the test preview gate preloaded.
-  list(APPEND ZV_TEST_ENV "ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0" "UBSAN_OPTIONS=print_stacktrace=1")
+  list(APPEND ZV_TEST_ENV "ASAN_OPTIONS=detect_leaks=0" "UBSAN_OPTIONS=print_stacktrace=1")
 endif()
 if(ZV_TSAN)
   list(APPEND ZV_TEST_ENV "TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/tsan.supp ignore_noninstrumented_modules=1 second_deadlock_stack=1")

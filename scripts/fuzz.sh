@@ -25,6 +25,9 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # libraries) slow each run too much to have them while fuzzing.
 fuzzing=detect_leaks=0
 replaying=detect_leaks=1:fast_unwind_on_malloc=0:malloc_context_size=20
+# Those stacks make an input with many entries (10 000 IPTC keywords) about
+# fifteen times slower: the replay's own limit per input.
+replayTimeout=120
 # The cloud-reply target's data lives on the QML engine's heap, which is mapped
 # memory the leak checker does not scan: everything it holds would show as
 # lost. Its replay looks for memory errors only.
@@ -38,11 +41,11 @@ for t in preset hostrecord imagefile imagesave metadata texturefile cloudreply; 
   mkdir -p "$corpus" "$findings"
   inputs=("$corpus" "$build/fuzz/seeds/$t")
   [ -d "$top/fuzz/regressions/$t" ] && inputs+=("$top/fuzz/regressions/$t")
-  options=(-max_len="${maxLen[$t]}" -timeout=10 -dict="$top/fuzz/dictionaries/$t.dict"
+  options=(-max_len="${maxLen[$t]}" -dict="$top/fuzz/dictionaries/$t.dict"
            -artifact_prefix="$findings/" -print_final_stats=1)
   echo "== fuzz_$t for ${seconds}s"
-  if ! ASAN_OPTIONS=$fuzzing "$build/bin/fuzz_$t" -max_total_time="$seconds" "${options[@]}" "${inputs[@]}" \
-      || ! ASAN_OPTIONS=${replayingOf[$t]:-$replaying} "$build/bin/fuzz_$t" -runs=0 "${options[@]}" "${inputs[@]}"; then
+  if ! ASAN_OPTIONS=$fuzzing "$build/bin/fuzz_$t" -max_total_time="$seconds" -timeout=10 "${options[@]}" "${inputs[@]}" \
+      || ! ASAN_OPTIONS=${replayingOf[$t]:-$replaying} "$build/bin/fuzz_$t" -runs=0 -timeout="$replayTimeout" "${options[@]}" "${inputs[@]}"; then
     echo "fuzz_$t found a fault; its input is in $findings" >&2
     status=1
   fi

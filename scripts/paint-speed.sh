@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Measures how long the painterly program paints its preview as a person sees
 # it: a 7360 x 4912 JPEG opened with -e, the view set by its key (Ctrl+0 the
-# fitted view, Ctrl+1 the 1:1 view), then "High" and "Med" of "Number of
+# fitted view, Ctrl+1 the 1:1 view) into the window given the input focus (no
+# window manager gives it), the zoom its title shows checked (the run fails
+# when the view is not the one asked for), then "High" and "Med" of "Number of
 # Strokes" clicked in turn by real X input, each painting timed from its
 # "Input Size" log line to the "All done" after it, stamped as the lines
 # arrive. Each start has its own Xvfb display and a copy of a home that an
@@ -19,6 +21,7 @@ starts=${1:-4}
 shift || true
 programs=("$@")
 [ ${#programs[@]} -gt 0 ] || programs=("$top/build/bin/Zanther Velarte 2")
+failed=
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -45,6 +48,33 @@ wait_line() {
   return 1
 }
 
+# The zoom in per cent that the title of window $1 shows ("... @ 13.9%").
+title_zoom() {
+  xdotool getwindowname "$1" | sed -n 's/.* @ \([0-9.]*\)%$/\1/p'
+}
+
+# Gives the program's window the input focus, presses the key of view $1 (fit
+# or 1:1) and waits until the title shows that view's zoom: 100% at 1:1, less
+# when fitted. Prints the zoom; fails after ten seconds.
+set_view() {
+  local view=$1 window zoom
+  window=$(xdotool search --onlyvisible --name '^Zanther Velarte 2 V' | head -n 1)
+  [ -n "$window" ] || return 1
+  xdotool windowfocus --sync "$window"
+  [ "$view" = fit ] && xdotool key ctrl+0 || xdotool key ctrl+1
+  for _ in $(seq 100); do
+    zoom=$(title_zoom "$window")
+    if [ "$view" = fit ]; then
+      awk -v z="$zoom" 'BEGIN { exit !(z != "" && z < 100) }' && { echo "$zoom"; return 0; }
+    else
+      [ "$zoom" = 100 ] && { echo "$zoom"; return 0; }
+    fi
+    sleep 0.1
+  done
+  echo "${zoom:-no zoom in the title}"
+  return 1
+}
+
 # Waits until the log has grown by nothing for two seconds.
 wait_quiet() {
   local log=$1 before now
@@ -58,7 +88,7 @@ wait_quiet() {
 
 # one_start <program index> <view: fit or 1:1> [untimed]
 one_start() {
-  local p=$1 view=$2 untimed=${3:-} display xvfb app log=$work/log at painting start end
+  local p=$1 view=$2 untimed=${3:-} display xvfb app log=$work/log at painting start end zoom
   display=$(( 300 + RANDOM % 600 ))
   while [ -e "/tmp/.X11-unix/X$display" ]; do display=$(( 300 + RANDOM % 600 )); done
   Xvfb ":$display" -screen 0 1600x1200x24 -nolisten tcp >/dev/null 2>&1 &
@@ -81,9 +111,13 @@ one_start() {
   export DISPLAY=":$display"
   if [ -z "$untimed" ]; then
     xdotool mousemove $canvas
-    [ "$view" = fit ] && xdotool key ctrl+0 || xdotool key ctrl+1
+    if ! zoom=$(set_view "$view"); then
+      echo "program $p: the $view view was not reached (zoom $zoom)" >&2
+      failed=1
+    fi
     sleep 1
     for painting in High Med High Med; do
+      [ -z "$failed" ] || break
       at=$(wc -l <"$log")
       # shellcheck disable=SC2086
       xdotool mousemove ${button[$painting]} click 1
@@ -92,7 +126,7 @@ one_start() {
       start=$(sed -n "${start}p" "$log" | cut -d' ' -f1)
       end=$(sed -n "${end}p" "$log" | cut -d' ' -f1)
       echo "$p $view $painting $((end - start))" >>"$work/times"
-      echo "program $p, $view view, $painting: $((end - start)) ms, load $(cut -d' ' -f1 /proc/loadavg)"
+      echo "program $p, $view view (zoom $zoom%), $painting: $((end - start)) ms, load $(cut -d' ' -f1 /proc/loadavg)"
       wait_quiet "$log"
     done
     xdotool mousemove $canvas
@@ -102,6 +136,7 @@ one_start() {
   wait "$app" 2>/dev/null
   kill "$xvfb" 2>/dev/null
   wait "$xvfb" 2>/dev/null
+  [ -z "$failed" ] || exit 3
 }
 
 for p in "${!programs[@]}"; do

@@ -268,23 +268,43 @@ ApplicationWindow {
         property bool showWelcomeCloud: true
     }
 
-    // Shown while a way out (exit, close, open) waits for a running save.
-    Text {
-        objectName: "savingNotice"
+    // Shown from the moment a save is asked until it ends, on every screen,
+    // and while a way out (exit, close, open) waits for a running save.
+    Rectangle {
         z: 200
         anchors.centerIn: parent
-        visible: !!globalActions && globalActions.wayOutHeld
-        text: qsTr("Saving the image...")
-        color: TC.colorText
-        font.pixelSize: Math.round(fontSizeStd * 1.5)
+        visible: !!globalActions && (globalActions.savingFileName !== "" || globalActions.wayOutHeld)
+        width: savingTexts.width + 2 * savingTexts.margin
+        height: savingTexts.height + 2 * savingTexts.margin
+        color: TC.colorPanel
+        border.color: TC.colorImageBorder
+        radius: 4
 
-        Rectangle {
-            z: -1
-            anchors.fill: parent
-            anchors.margins: -Math.round(fontSizeStd * 1.5)
-            color: TC.colorPanel
-            border.color: TC.colorImageBorder
-            radius: 4
+        Column {
+            id: savingTexts
+
+            readonly property int margin: Math.round(fontSizeStd * 1.5)
+
+            anchors.centerIn: parent
+            spacing: Math.round(fontSizeStd / 2)
+
+            Text {
+                objectName: "savingNotice"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: qsTr("Saving the image...")
+                color: TC.colorText
+                font.pixelSize: Math.round(fontSizeStd * 1.5)
+            }
+            Text {
+                objectName: "savingFileName"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(implicitWidth, znMain.width * 0.6)
+                visible: text !== ""
+                text: globalActions ? globalActions.savingFileName : ""
+                elide: Text.ElideMiddle
+                color: TC.colorText
+                font.pixelSize: fontSizeStd
+            }
         }
     }
 

@@ -41,10 +41,9 @@ public:
         process.setEnv("XDG_CONFIG_HOME", (root() + "/config").toStdString());
         process.setEnv("XDG_DATA_HOME", (root() + "/data").toStdString());
 #ifdef ZV_TEST_QML_IMPORT_DIR
-        // The test-only QML modules (ZvTestHooks), and the preview gate they
-        // offer, which comes before the core library.
+        // The test-only QML modules (ZvTestHooks, whose preview gate the
+        // test roots import).
         process.setEnv("QML2_IMPORT_PATH", ZV_TEST_QML_IMPORT_DIR);
-        process.setEnv("LD_PRELOAD", ZV_PREVIEW_GATE);
 #endif
         if (rootQml.isEmpty())
             process.setEnv("ZV_TEST_MAIN_QML", "");

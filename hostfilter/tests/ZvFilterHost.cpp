@@ -7,7 +7,8 @@
 //   reads / writes (requests per plane), unprepared (requests without padding
 //   and rate), lockCalls, unlockCalls, lockedAfter, leftover (segment names
 //   in /dev/shm), children (not reaped), maxDiff8 / changed / outsideChanged
-//   (output against input), browsed (addresses the about box opened).
+//   (output against input), browsed (addresses the about box opened); with
+//   --settle, settled.children (left after the later calls, see settle()).
 // With several runs (one --fake per run) the keys of run N > 1 start "runN.".
 //
 //   zv_filterhost --filter SO (--image PHOTO | --size WxH) --mode N
@@ -249,6 +250,19 @@ void runOnce(const Options& o, PluginMainProc entry, int run)
         host->image().save(QString::fromStdString(o.output));
 }
 
+// A later call of the entry point collects a program that outlived its run:
+// one call every 100 ms until no child is left, for at most --settle MS.
+void settle(const Options& o, PluginMainProc entry)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(o.settleMs);
+    auto host = FilterHostStandIn::withoutPixels(8, 8, o.mode);
+    do {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        host->call(entry, 99);
+    } while (childProcesses() > 0 && std::chrono::steady_clock::now() < deadline);
+    std::printf("settled.children=%d\n", childProcesses());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -268,12 +282,7 @@ int main(int argc, char** argv)
     const int runs = std::max<int>(1, int(o.fakes.size()));
     for (int run = 1; run <= runs; ++run)
         runOnce(o, entry, run);
-    if (o.settleMs >= 0) {
-        // A later call of the entry point collects a program that outlived its run.
-        std::this_thread::sleep_for(std::chrono::milliseconds(o.settleMs));
-        auto host = FilterHostStandIn::withoutPixels(8, 8, o.mode);
-        host->call(entry, 99);
-        std::printf("settled.children=%d\n", childProcesses());
-    }
+    if (o.settleMs >= 0)
+        settle(o, entry);
     return 0;
 }

@@ -65,10 +65,14 @@ Program fakeProgram()
     return {ZV_FAKEPROGRAM, std::string()};
 }
 
+// A program may end well after its last word (a loaded machine); the plug-in
+// does not hold the host for it, and the host's later calls collect it.
+const std::string settleBound = "60000";
+
 HostReport runHost(std::vector<std::string> args, const Program& program, const std::string& fakeReport = {})
 {
     ProgramEnvironment env;
-    std::vector<std::string> argv = {ZV_FILTERHOST, "--filter", ZV_PLUGIN};
+    std::vector<std::string> argv = {ZV_FILTERHOST, "--filter", ZV_PLUGIN, "--settle", settleBound};
     argv.insert(argv.end(), args.begin(), args.end());
     ZvProcess host(ZV_FILTERHOST, argv);
     QString root;
@@ -110,12 +114,13 @@ std::string hex(const std::vector<unsigned char>& bytes)
     return text;
 }
 
-// What every run leaves behind: balanced locks, no segment name, no child.
+// What every run leaves behind: balanced locks, no segment name, and no
+// child once the host's later calls have collected it.
 void expectCleanEnd(const HostReport& r, const std::string& what, const std::string& prefix = std::string())
 {
     EXPECT_EQ(r.number(prefix + "lockedAfter"), 0) << what;
     EXPECT_EQ(r.number(prefix + "leftover"), 0) << what;
-    EXPECT_EQ(r.number(prefix + "children"), 0) << what;
+    EXPECT_EQ(r.number("settled.children"), 0) << what;
 }
 
 bool isGreyMode(int mode)
@@ -209,16 +214,13 @@ TEST(HostFilterRoundTrip, ScriptedRunWithoutDialogIsSilent)
 
 TEST(HostFilterRoundTrip, SilentRunOfTheRealProgramWithoutPresetIsAnError)
 {
-    // The program may still be shutting down when the wait ends; a later call collects it.
-    const HostReport r = runHost(
-        {"--image", chelsea, "--mode", "3", "--descriptor", "", "--play-info", "0", "--settle", "5000"}, ownMainQml());
+    const HostReport r =
+        runHost({"--image", chelsea, "--mode", "3", "--descriptor", "", "--play-info", "0"}, ownMainQml());
     EXPECT_EQ(r.at("result.start"), "-128") << r.log;
     EXPECT_EQ(r.alerts(), std::vector<std::string>{"Cannot Proceed: unknown error from GUI"}) << r.log;
     EXPECT_EQ(r.number("changed"), 0);
     EXPECT_EQ(r.at("zvmk"), "");
-    EXPECT_EQ(r.number("lockedAfter"), 0);
-    EXPECT_EQ(r.number("leftover"), 0);
-    EXPECT_EQ(r.number("settled.children"), 0);
+    expectCleanEnd(r, "silent run");
 }
 
 TEST(HostFilterRoundTrip, RecordAsTheFakeProgramFindsIt)
@@ -315,6 +317,8 @@ TEST(HostFilterRoundTrip, ProgramFailuresBecomeAlerts)
         EXPECT_EQ(r.number("changed"), 0) << c.what;
         EXPECT_EQ(r.at("writes"), "0,0,0") << c.what;
         EXPECT_EQ(r.at("zvmk"), "start-id") << c.what;
+        if (c.alert == crashed)
+            EXPECT_EQ(r.number("children"), 0) << c.what << ": the wait collects a program that ended";
         expectCleanEnd(r, c.what);
     }
 }
@@ -343,8 +347,7 @@ TEST(HostFilterRoundTrip, IdWrittenUnderTheHeldLockArrivesWhole)
 
 TEST(HostFilterRoundTrip, LingeringProgramIsReapedByALaterCall)
 {
-    const HostReport r = runHost({"--image", chelsea, "--mode", "3", "--fake", "linger", "--settle", "2500"},
-                                 fakeProgram());
+    const HostReport r = runHost({"--image", chelsea, "--mode", "3", "--fake", "linger"}, fakeProgram());
     EXPECT_EQ(r.at("result.start"), "0") << r.log;
     EXPECT_EQ(r.number("leftover"), 0);
     EXPECT_EQ(r.number("children"), 1) << "the program outlived the run";

@@ -1,8 +1,8 @@
 #include "GLightFlareBaseNodeWorker.h"
 
-#include "GLBlendMode.h"
 #include "GLightFlareGroupingWorker.h"
 #include "LightFlare.h"
+#include "LightFlareLayerBlend.h"
 #include "TNode.h"
 
 GLightFlareBaseNodeWorker::GLightFlareBaseNodeWorker(unsigned a, unsigned b)
@@ -38,9 +38,9 @@ float GLightFlareBaseNodeWorker::cal_aspectGUIMeaning_fromCorrectMeaning(float a
 
 void GLightFlareBaseNodeWorker::blendPlaced(const TSFbo& source, TSFbo& target, int blendMode, float opacity) const
 {
-    GLBlendMode blend;
-    blend.proc(source, paramValue<QPointF>(QStringLiteral("translate")), paramValue<float>(QStringLiteral("scale")),
-               paramValue<float>(QStringLiteral("rotate")) * 360.f, blendMode, opacity, target);
+    LightFlare::blendOntoTarget(source, paramValue<QPointF>(QStringLiteral("translate")),
+                                paramValue<float>(QStringLiteral("scale")), paramValue<float>(QStringLiteral("rotate")),
+                                blendMode, opacity, target);
 }
 
 void GLightFlareBaseNodeWorker::blendThroughSelection(const TSFbo& source, TSFbo& target, int blendMode,

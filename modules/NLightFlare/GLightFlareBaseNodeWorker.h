@@ -23,7 +23,7 @@ public:
     static float cal_aspectGUIMeaning_fromCorrectMeaning(float a);
 
 protected:
-    // GLBlendMode of source onto target with "translate", "scale" and
+    // LightFlare::blendOntoTarget of source with "translate", "scale" and
     // "rotate" (turns).
     void blendPlaced(const TSFbo& source, TSFbo& target, int blendMode, float opacity) const;
     // The same, with source first limited by the selection of "selType".

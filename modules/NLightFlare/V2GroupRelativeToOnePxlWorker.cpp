@@ -1,11 +1,11 @@
 #include "V2GroupRelativeToOnePxlWorker.h"
 
 #include "DefaultBlendScope.h"
-#include "GLBlendMode.h"
 #include "GLImFilter.h"
 #include "GLProg.h"
 #include "LFEdition.h"
 #include "LightFlare.h"
+#include "LightFlareLayerBlend.h"
 #include "TGLDriverLock.h"
 #include "TNode.h"
 
@@ -67,9 +67,7 @@ QString V2GroupRelativeToOnePxlWorker::postProc(const TSFbo& in, TSFbo& out)
         GLImFilter add(LFEdition::nodes().shaderPath("linear_srgb_to_srgb.frag"), kDefaultVert);
         add.setUniformValue(QStringLiteral("brightness0"), LightFlare::mapFloat(params(), QStringLiteral("brightness")));
         add.setUniformValue(QStringLiteral("brightness1"), 1.f);
-        TSFbo sum = add.filter(placedFlare(flare), out);
-        sum.setScale(out.scale());
-        GLBlendMode().proc(sum, QPointF(), 1.f, 0.f, TNode::Normal, 1.f, out);
+        LightFlare::blendOntoTarget(add.filter(placedFlare(flare), out), QPointF(), 1.f, 0.f, TNode::Normal, 1.f, out);
     } else {
         TSFbo selected = out;
         applySelection(flare, selected);

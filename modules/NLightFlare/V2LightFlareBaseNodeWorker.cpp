@@ -1,6 +1,6 @@
 #include "V2LightFlareBaseNodeWorker.h"
 
-#include "GLBlendMode.h"
+#include "LightFlareLayerBlend.h"
 #include "TNode.h"
 #include "V2GroupRelativeToOnePxlWorker.h"
 
@@ -72,13 +72,9 @@ void V2LightFlareBaseNodeWorker::applySelection(const TSFbo& source, TSFbo& sele
 
 void V2LightFlareBaseNodeWorker::blendPlaced(const TSFbo& source, TSFbo& target, int blendMode, float opacity) const
 {
-    // The flare's images cover the target pixel for pixel, whatever scale the
-    // renderers left on them.
-    TSFbo layer = source;
-    layer.setScale(target.scale());
-    GLBlendMode blend;
-    blend.proc(layer, paramValue<QPointF>(QStringLiteral("translate")), paramValue<float>(QStringLiteral("scale")),
-               paramValue<float>(QStringLiteral("rotate")) * 360.f, blendMode, opacity, target);
+    LightFlare::blendOntoTarget(source, paramValue<QPointF>(QStringLiteral("translate")),
+                                paramValue<float>(QStringLiteral("scale")), paramValue<float>(QStringLiteral("rotate")),
+                                blendMode, opacity, target);
 }
 
 void V2LightFlareBaseNodeWorker::reduceAndFillGroupMap(TSFbo& buffer, float& workingScale, Map& groupMap)

@@ -34,7 +34,7 @@ protected:
     // selection into selected (which holds the image below); other values
     // leave selected as it is.
     void applySelection(const TSFbo& source, TSFbo& selected);
-    // GLBlendMode of source onto target with "translate", "scale" and
+    // LightFlare::blendOntoTarget of source with "translate", "scale" and
     // "rotate" (turns).
     void blendPlaced(const TSFbo& source, TSFbo& target, int blendMode, float opacity) const;
 

@@ -198,6 +198,11 @@ QString TUtils::imageSizeRefusal(const QString& filename)
     return sizeRefusal(*imageReader(filename));
 }
 
+QString TUtils::saveRefusal(const QString& pathOrUrl)
+{
+    return QString::fromStdString(ImageIOManager::saveRefusal(pathOrUrl.toStdString()));
+}
+
 bool TUtils::resizeImageFile(const QString& inputImageFile, const QString& resizedImageFile,
                              const QSize& outImageSize)
 {

@@ -51,6 +51,10 @@ public:
     // for the person who chose it ("the image is too large (60000 × 60000
     // pixels)").
     Q_INVOKABLE QString imageSizeRefusal(const QString& filename);
+    // Why a save to the file (a path or a "file:" URL) would be refused
+    // before anything is written, as the save itself would say it; empty
+    // when it may go ahead.
+    Q_INVOKABLE QString saveRefusal(const QString& pathOrUrl);
     // False, touching nothing, when the output exists or the input is refused
     // by imageSizeRefusal; false when reading or writing fails (no output is
     // left behind then).

@@ -21,6 +21,7 @@ import "qrc:/TControls/ExportOptions.js" as ExportOptions
 // its own token from its full-size render to the end of its export, so
 // saves made one after another each render and write their own file, in
 // order, and each ends in one saveEnded; saveRunning holds while any runs.
+// A destination that cannot be written is refused before the render.
 // Cancel taken meanwhile waits for them through the main actions.
 Item {
     id: _actions
@@ -34,6 +35,8 @@ Item {
     property bool _bActionWillExitApp: false
 
     readonly property bool saveRunning: p.saveRunning
+    // The file the newest running save writes, "" while none runs.
+    readonly property string savingFileName: p.saveRunning ? TUtils.urlToFileName(p.lastSaveUrl) : ""
 
     signal saveEnded(bool isSuccess)
 
@@ -405,12 +408,20 @@ Item {
 
         function confirmOptions() {
             dlog("confirmOptions " + saveFilePath)
-            saveImage(saveFilePath)
-            globalActions.onExitSaveImageDialogDetermineNextProgramState()
+            if (saveImage(saveFilePath))
+                globalActions.onExitSaveImageDialogDetermineNextProgramState()
         }
 
 
+        // False when the destination cannot be written: that is said before
+        // the full-size render, as a failed export says it.
         function saveImage(imageUrl) {
+            var refusal = TUtils.saveRefusal(imageUrl)
+            if (refusal !== "") {
+                exitAttemptEnded()
+                tMessageDialog.cannotSaveFile(refusal)
+                return false
+            }
             var token = savedState.exportStarted(teffect.undoStepId(), changeText())
             dlog("saveImage " + imageUrl + " " + token)
             lastSaveUrl = imageUrl
@@ -418,6 +429,7 @@ Item {
                         "options": ExportOptions.map(imageUrl, tSaveJPegDialog, tSaveTiffDialog, tSavePngDialog)})
             saveRunning = true
             teffect.procOutput(token)
+            return true
         }
 
         TSaveJPEGDialog {

@@ -271,7 +271,7 @@ Item {
         var url = drop.urls[0]
         console.log("Drop fileName", url)
         try {
-            globalActions.newProject(url)
+            globalActions.openAsking(url)
         } catch (e) {
             tMessageDialog.cannotOpenFile()
         }

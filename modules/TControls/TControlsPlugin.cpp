@@ -6,6 +6,7 @@
 #include "TGLImageView.h"
 #include "TImpImageList.h"
 #include "TImpImageListWorker.h"
+#include "TMessageBoxDefault.h"
 #include "TNodeFactory.h"
 #include "TNodeRootWithAdjust.h"
 #include "TNodeRootWithAdjustWorker.h"
@@ -71,6 +72,7 @@ void TControlsPlugin::registerTypes(const char* uri)
     qmlRegisterSingletonType<TDialogText>(uri, 1, 0, "TDialogText",
                                           [](QQmlEngine*, QJSEngine*) -> QObject* { return new TDialogText(); });
     TDialogPlacement::installOnce();
+    TMessageBoxDefault::installOnce();
 
     const QString hidden = QStringLiteral("Hidden");
     TNodeFactory::registerNodeClass(QStringLiteral("TNodeRoot"), createRootNodeWithAdjust,

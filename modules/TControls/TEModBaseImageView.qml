@@ -115,11 +115,7 @@ Rectangle {
         onDropped: {
             if (!drop.hasUrls)
                 return
-            var url = drop.urls[0]
-            if (globalActions.wantsSave())
-                tMessageDialog.dragDropImageChanged(url)
-            else
-                globalActions.newProject(url)
+            globalActions.openAsking(drop.urls[0])
         }
     }
 

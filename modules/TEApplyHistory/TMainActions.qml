@@ -52,12 +52,24 @@ Item {
     property var imPreview
     property TImageExport imExport
     property var currentModule: moduleLoader.item
+    // The loaded editor's (light flare, node editor) actions, or null. The
+    // shortcuts it shares with these pass to it and back in one change of
+    // this property: it holds them from the moment the loader has it, these
+    // until then, also while it loads.
+    readonly property var loadedEditorActions: currentModule && currentModule.editorActions
+                                               ? currentModule.editorActions : null
 
     readonly property bool isStandalone: tAppDelegate.editorMode === ZnAppDelegate.Standalone
     // The step is the history's current entry; the screen shows no settings of its own.
     readonly property bool historyUnsaved: !!imHistory && savedEntry.differs(imHistory.currentEntryId, "")
     // A way out waits for a running save; the main window says the program is saving.
     readonly property bool wayOutHeld: p.wayOutAfterSave !== null
+    // The file the newest running save writes (Save Image's, else the loaded
+    // screen's own), "" while none runs: the main window names it.
+    readonly property string savingFileName: {
+        var screen = moduleActions() || editorActions()
+        return p.savingFileName || (screen && screen.savingFileName ? screen.savingFileName : "")
+    }
 
     // The dialogs, reachable so that a test can inspect and confirm them.
     readonly property alias fileDialog: fdialg
@@ -227,9 +239,8 @@ Item {
         return currentModule && currentModule.actions ? currentModule.actions : null
     }
 
-    // The loaded editor's (light flare, node editor) actions, or null.
     function editorActions() {
-        return currentModule && currentModule.editorActions ? currentModule.editorActions : null
+        return loadedEditorActions
     }
 
     // Whether the loaded editor has an action of that name.
@@ -297,7 +308,7 @@ Item {
     // the module as they were.
     function newProject(imageUrl) {
         dlog("newProject")
-        if (waitsForSave(function () { _top.openAfterSave(imageUrl) }))
+        if (waitsForSave(function () { _top.openAsking(imageUrl) }))
             return
         if (editorHolds("actNewProject")) {
             editorActions().takeImage(imageUrl)
@@ -307,9 +318,14 @@ Item {
         imImport.procOutput(p.openTag)
     }
 
-    // An open held for a save: a change made since asks first.
-    function openAfterSave(imageUrl) {
-        dlog("openAfterSave")
+    // An image to open in place of the photo, as a drop or a recent file asks
+    // for it: once a running save has ended, unsaved work is asked about
+    // first, as the open action does (an open held for a save asks about a
+    // change made since).
+    function openAsking(imageUrl) {
+        dlog("openAsking")
+        if (waitsForSave(function () { _top.openAsking(imageUrl) }))
+            return
         if (wantsSave())
             tMessageDialog.dragDropImageChanged(imageUrl)
         else
@@ -405,6 +421,7 @@ Item {
         id: p
 
         property url saveFileUrl
+        property string savingFileName: ""
         property var wayOutAfterSave: null
         // No was answered about the loaded screen's own change on the way out.
         property bool screenChangeDeclined: false
@@ -436,13 +453,22 @@ Item {
         }
 
         function saveImage(imageUrl, token) {
+            savingFileName = TUtils.urlToFileName(imageUrl)
             imExport.destUrl = imageUrl.toString()
             imExport.metaData = ExportOptions.map(imageUrl, tSaveJPegDialog, tSaveTiffDialog, tSavePngDialog)
             imExport.procOutput(token)
         }
 
-        // The export writes the applied result and the loaded module's state as they are now.
+        // The export writes the applied result and the loaded module's state
+        // as they are now; a destination that cannot be written is refused
+        // before it starts.
         function optionsConfirmed() {
+            var refusal = TUtils.saveRefusal(p.saveFileUrl)
+            if (refusal !== "") {
+                _top.askedSaveDropped()
+                tMessageDialog.cannotSaveFile(refusal)
+                return
+            }
             var actions = _top.moduleActions()
             var state = actions ? actions.currentState() : null
             var token = savedEntry.exportStarted(_top.imHistory.currentEntryId, "", state ? function () {
@@ -534,6 +560,8 @@ Item {
             function onProcDone(reqTag, isSuccess, msg) {
                 if (!savedEntry.exportEnded(reqTag, isSuccess))
                     return
+                if (savedEntry.exporting.length === 0)
+                    p.savingFileName = ""
                 if (!isSuccess) {
                     _top.askedSaveDropped()
                     tMessageDialog.cannotSaveFile(msg)

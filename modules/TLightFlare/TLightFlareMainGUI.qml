@@ -17,6 +17,7 @@ Item {
     property var output
     property alias mainMenu: tMainMenu
     property alias prefSettings: tMainActions.preferenceSettings
+    property alias editorActions: tMainActions
 
     readonly property var root: tNodeProcServer.tnodeModel.rootNode
 
@@ -100,18 +101,18 @@ Item {
                 var thumbnails = tNodeProcServer.thumbnails
                 thumbnails.procMode = TImproc.THUMBNAIL
                 thumbnails.computePreset(TUtils.stringToPreset(presetParams), true)
-                thumbnails.blockAndUpdateFbo(presetGuid, "_output_")
+                thumbnails.updateFbo(presetGuid, "_output_")
                 thumbnails.removeAllChildren()
             }
             onReqPresetPreview: {
                 tempUID = top.root.attachPreset(TUtils.stringToPreset(presetParams))
-                top.root.blockAndUpdateFbo()
+                top.root.updateFbo()
             }
             onRemovePreview: {
                 if (tempUID === -1)
                     return
                 top.root.removePreset(tempUID)
-                top.root.blockAndUpdateFbo()
+                top.root.updateFbo()
                 tempUID = -1
             }
             onApplyPreset: {

@@ -20,9 +20,10 @@ TMainActionsBase {
             go()
     }
 
-    // The URL goes to the top-level module; true when it names an image.
+    // A recent file: the URL goes to the top-level module, which asks first
+    // about unsaved work, its own or this editor's; true when it names an image.
     function newProject(url) {
-        globalActions.newProject(url)
+        globalActions.openAsking(url)
         return TUtils.getUrlImageSize(url).width > 0
     }
 

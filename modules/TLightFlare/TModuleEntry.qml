@@ -10,7 +10,9 @@ import "qrc:/TBase/QvConfigure.js" as TC
 // The light-flare editor: effects (children of the image server's root) made
 // from presets or "New Effect", their elements tried from the library and
 // kept, edited in their panels, saved as presets; Apply publishes the result.
-// The entry owns every connection between the panels.
+// The entry owns every connection between the panels. A change of the tree
+// asks for a render and returns; the preview shows it once the server has
+// drawn it, so the window goes on while the server works (a save).
 Item {
     id: top
     objectName: "lightFlareEntry"
@@ -32,7 +34,7 @@ Item {
     property alias editing: tPanEditing
     property alias showEffects: aShowEffects
     property alias showElements: aShowElements
-    // An Apply the user asked for is under way: its output ends the module.
+    // An Apply the user asked for is under way: its own render's output ends the module.
     property bool applyRequested: false
 
     readonly property var root: tNodeProcServer.rootNode
@@ -66,19 +68,13 @@ Item {
         tNodeProcServer.adoptOpenedPhotoRecord()
         releasePanels()
         root.removeAllChildren()
-        root.blockAndUpdateFbo()
+        root.updateFbo()
         tMainActions.markOpened()
         if (!aShowEffects.checked)
             aShowEffects.trigger()
     }
 
-    onOutputChanged: {
-        console.log("onOutputChanged")
-        if (!applyRequested)
-            return
-        applyRequested = false
-        finished(true)
-    }
+    onOutputChanged: console.log("onOutputChanged")
 
     Component.onCompleted: {
         console.log("TLightFlareGUI - onCompleted", width, height)
@@ -110,6 +106,17 @@ Item {
         target: tMainActions
         function onApplyTaken() { top.applyRequested = true }
         function onCancelTaken() { top.finished(false) }
+    }
+
+    // Renders asked before Apply may publish their outputs first.
+    Connections {
+        target: tNodeProcServer
+        function onApplied() {
+            if (!top.applyRequested)
+                return
+            top.applyRequested = false
+            top.finished(true)
+        }
     }
 
     TMainMenu {
@@ -153,13 +160,13 @@ Item {
 
             onReqPresetPreview: {
                 tempUID = root.attachPreset(TUtils.stringToPreset(presetParams))
-                root.blockAndUpdateFbo()
+                root.updateFbo()
             }
             onRemovePreview: {
                 if (tempUID === -1)
                     return
                 root.removePreset(tempUID)
-                root.blockAndUpdateFbo()
+                root.updateFbo()
                 tempUID = -1
             }
             onApplyPreset: {
@@ -201,7 +208,7 @@ Item {
                 if (!effect)
                     return
                 tNodeProcServer.createChild(elementName, effect)
-                root.blockAndUpdateFbo()
+                root.updateFbo()
                 elementHovered = true
             }
             onRemoveElement: {
@@ -211,7 +218,7 @@ Item {
                     return
                 var children = effect.childrenList
                 tNodeProcServer.deleteNode(children[children.length - 1])
-                root.blockAndUpdateFbo()
+                root.updateFbo()
                 elementHovered = false
             }
             onAddElement: {

@@ -41,7 +41,7 @@ ScrollView {
     function deleteRow(index) {
         deleting(index)
         procServer.deleteNode(nodeAt(index))
-        procServer.rootNode.blockAndUpdateFbo()
+        procServer.rootNode.updateFbo()
         deleteIndex = index
     }
 

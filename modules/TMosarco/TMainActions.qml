@@ -52,7 +52,7 @@ TMainActionsBase {
     Action {
         id: aNewProject
         text: "&Open Image..."
-        shortcut: qsTr("Ctrl+O")
+        shortcut: top.holdsShortcuts ? qsTr("Ctrl+O") : ""
         iconSource: "qrc:/TControls/icons/center-white.png"
         onTriggered: {
             if (globalActions.waitsForSave(function () { aNewProject.trigger() }))

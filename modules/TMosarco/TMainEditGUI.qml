@@ -185,7 +185,7 @@ Item {
             var thumbnails = tNodeProcServer.thumbnails
             thumbnails.procMode = TImproc.THUMBNAIL
             thumbnails.computePreset(TUtils.stringToPreset(presetParams), true)
-            thumbnails.blockAndUpdateFbo(presetGuid, "_output_")
+            thumbnails.updateFbo(presetGuid, "_output_")
             thumbnails.removeAllChildren()
         }
 
@@ -203,7 +203,7 @@ Item {
             top.rootNode.removeAllChildren()
             top.rootNode.computePreset(preset, true)
             model.endUpdate()
-            top.rootNode.blockAndUpdateFbo()
+            top.rootNode.updateFbo()
             var tag = tPanPresets.drawTag
             top.rootNode.drawCmd(tag, Qt.point(0.5, 0.5), true, false, -1)
             top.rootNode.drawCmd(tag, Qt.point(0.55, 0.55), false, false, -1)

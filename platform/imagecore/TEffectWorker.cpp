@@ -3,6 +3,7 @@
 #include "InputFboUid.h"
 #include "TEffect.h"
 #include "TEffectRequest.h"
+#include "TGLDriverLock.h"
 #include "TImpServerThread.h"
 #include "TTreeNodeWorker.h"
 #include "TUid.h"
@@ -21,6 +22,8 @@ const QString kPresetMode = QStringLiteral("PRESET");
 const QString kChildren = QStringLiteral("_children_");
 
 } // namespace
+
+std::atomic<TEffectWorker::PreviewWatcher> TEffectWorker::s_previewWatcher{nullptr};
 
 TEffectWorker::TEffectWorker(const QString& name, unsigned a, unsigned b)
     : TEBaseWorker(name, a, b)
@@ -106,6 +109,15 @@ void TEffectWorker::procFinished(const QString& reqTag, const QString& msg, bool
 void TEffectWorker::drawPreview(TSFbo& image)
 {
     TImpServerThread::drawToView(m_previewerUid, image);
+    if (const PreviewWatcher watcher = s_previewWatcher) {
+        const TGLDriverLock::Pause drawing; // the view draws meanwhile
+        watcher(m_previewerUid);
+    }
+}
+
+void TEffectWorker::setPreviewWatcher(PreviewWatcher watcher)
+{
+    s_previewWatcher = watcher;
 }
 
 void TEffectWorker::blockingProcProgress(int percent, const QString& text)

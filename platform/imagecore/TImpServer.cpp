@@ -18,6 +18,7 @@
 #include <QDebug>
 #include <QFileInfo>
 #include <QMetaObject>
+#include <QPointer>
 #include <mutex>
 #include <unistd.h>
 
@@ -164,7 +165,13 @@ void TImpServer::apply()
 {
     const int mode = m_rootNode->procMode();
     m_rootNode->setProcMode(TImproc::FULL);
-    m_rootNode->updateFbo(QString(), QString());
+    TNodeRenderState::FollowUp told;
+    told.report = [self = QPointer<TImpServer>(this)] {
+        if (self)
+            emit self->applied();
+    };
+    TNodeRenderState::submit(*m_rootNode, TNodeRenderState::Publish{false, m_rootNode->uid(), {}, {}, {}},
+                             std::move(told));
     m_rootNode->setProcMode(mode);
 }
 

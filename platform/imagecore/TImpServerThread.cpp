@@ -4,6 +4,7 @@
 #include "GLProg.h"
 #include "Imagecore.h"
 #include "ImagecoreInternal.h"
+#include "TDrawObserver.h"
 #include "TDrawTextureRegistry.h"
 #include "TFboViewProvider.h"
 #include "TImpRequestQueue.h"
@@ -15,7 +16,6 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QEvent>
-#include <QLoggingCategory>
 #include <QMutex>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
@@ -26,7 +26,29 @@ std::atomic<TFboViewProvider*> TImpServerThread::m_fboViewProvider_p{nullptr};
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcDraw, "imagecore.draw", QtWarningMsg)
+// The draw observer: read with one load where none is set; the mutex is held
+// while it is called or replaced.
+struct DrawObserverSlot
+{
+    QMutex mutex;
+    std::atomic<TDrawObserver*> observer{nullptr};
+};
+
+DrawObserverSlot& drawObserverSlot()
+{
+    static DrawObserverSlot slot;
+    return slot;
+}
+
+void tellDrawObserver(uint viewUid, const TSFbo& image)
+{
+    DrawObserverSlot& slot = drawObserverSlot();
+    if (!slot.observer.load(std::memory_order_acquire))
+        return;
+    QMutexLocker lock(&slot.mutex);
+    if (TDrawObserver* const observer = slot.observer)
+        observer->drawn(viewUid, image);
+}
 
 // What the running server learnt of its GL implementation; read from any thread.
 struct ServerInfo
@@ -325,8 +347,7 @@ void TImpServerThread::drawToView(uint viewUid, const TSFbo& image)
 {
     if (viewUid == 0 || image.isEmpty())
         return;
-    qCDebug(lcDraw).nospace() << "view " << viewUid << " image " << image.uid() << " " << image.size().width()
-                              << "x" << image.size().height() << " scale " << image.scale();
+    tellDrawObserver(viewUid, image);
     TDrawTextureRegistry& views = TDrawTextureRegistry::instance();
     if (!views.hasView(viewUid))
         return;
@@ -343,6 +364,18 @@ void TImpServerThread::drawToView(uint viewUid, const TSFbo& image)
     // Complete before the render thread's context samples it.
     f->glFinish();
     views.handOver(viewUid, copy);
+}
+
+void TImpServerThread::setDrawObserver(TDrawObserver* observer)
+{
+    DrawObserverSlot& slot = drawObserverSlot();
+    QMutexLocker lock(&slot.mutex);
+    slot.observer = observer;
+}
+
+TDrawObserver* TImpServerThread::drawObserver()
+{
+    return drawObserverSlot().observer;
 }
 
 void TImpServerThread::invokeOnServer(const std::function<void()>& fn)

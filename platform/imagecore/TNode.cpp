@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -52,6 +53,8 @@ TNode::TNode(TImproc* parent, unsigned id)
 
 TNode::~TNode()
 {
+    for (const int token : std::exchange(m_savesRunning, {}))
+        emit saveEnded(token, false, QString::fromLatin1(kSaveAbandoned));
     for (TNode* child : qAsConst(m_childNodes))
         child->m_parentNode = nullptr;
     if (m_parentNode)
@@ -468,8 +471,11 @@ void TNode::setSourceFile(const Zanther::FileInfo& info)
     m_sourceFile = std::make_unique<Zanther::FileInfo>(info);
 }
 
-void TNode::saveOutputToFile(const QUrl& url, const QVariantMap& exportOptions)
+int TNode::saveOutputToFile(const QUrl& url, const QVariantMap& exportOptions)
 {
+    static int lastToken = 0;
+    const int token = ++lastToken;
+    m_savesRunning.append(token);
     // The file holds the full-resolution render of the tree as it is now, whatever the preview shows.
     TNode* top = topNode();
     struct Outcome
@@ -490,12 +496,13 @@ void TNode::saveOutputToFile(const QUrl& url, const QVariantMap& exportOptions)
         ColorManagementSystem cms;
         outcome->written = ImageIOManager::saveFile(path, full.mat(), info, cms, options, outcome->failure);
     };
-    write.report = [self = QPointer<TNode>(this), outcome] {
-        if (self)
-            emit self->saveEnded(outcome->written, QString::fromStdString(outcome->failure));
+    write.report = [self = QPointer<TNode>(this), outcome, token] {
+        if (self && self->m_savesRunning.removeOne(token))
+            emit self->saveEnded(token, outcome->written, QString::fromStdString(outcome->failure));
     };
     const int mode = top->procMode();
     top->setProcMode(FULL);
     TNodeRenderState::submit(*top, TNodeRenderState::Publish{false, uid(), {}, {}, {}}, std::move(write));
     top->setProcMode(mode);
+    return token;
 }

@@ -1,14 +1,19 @@
 #pragma once
 
+#include "TDrawObserver.h"
+
+#include <QMutex>
 #include <QSize>
-#include <QtGlobal>
+#include <map>
 
 namespace zvtest {
 
-// What the image server drew into each view, as its "imagecore.draw" debug
-// lines tell it: every call of TImpServerThread::drawToView, whether or not
-// a view took the image. Those lines are kept here and not printed.
-class DrawLog
+// What the image server drew into each view (every call of
+// TImpServerThread::drawToView, whether or not a view took the image) while
+// this log is its draw observer: from the log's making, with no record, until
+// it goes or another log is made. Reading a log that is not the observer ends
+// the test program, so that a count never reads 0 for want of an observer.
+class DrawLog : public TDrawObserver
 {
 public:
     struct Record
@@ -19,11 +24,19 @@ public:
         uint imageUid = 0;
     };
 
-    // Turns the draw lines on and puts the log in front of the message
-    // handler; again after another handler went in front.
-    static void install();
-    // The draws into the view since the log was installed.
-    static Record record(uint viewUid);
+    DrawLog();
+    ~DrawLog() override;
+    DrawLog(const DrawLog&) = delete;
+    DrawLog& operator=(const DrawLog&) = delete;
+
+    // The draws into the view since the log was made.
+    Record record(uint viewUid) const;
+
+    void drawn(uint viewUid, const TSFbo& image) override;
+
+private:
+    mutable QMutex m_mutex;
+    std::map<uint, Record> m_records;
 };
 
 } // namespace zvtest

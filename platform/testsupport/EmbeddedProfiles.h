@@ -1,8 +1,8 @@
 #pragma once
 
-// Colour profiles put into image files byte by byte, as a writer that checks
-// nothing would put them (libpng refuses to write a damaged one). Users link
-// zlib.
+// Colour profiles, and other PNG chunks, put into image files byte by byte,
+// as a writer that checks nothing would put them (libpng refuses to write a
+// damaged one). Users link zlib.
 #include <QByteArray>
 #include <QtEndian>
 #include <zlib.h>
@@ -38,18 +38,29 @@ inline QByteArray jpegWithProfile(const QByteArray& jpeg, const QByteArray& icc,
     return jpeg.left(2) + segments + jpeg.mid(2);
 }
 
-// A PNG with the profile in an iCCP chunk right after its header.
-inline QByteArray pngWithProfile(const QByteArray& png, const QByteArray& icc)
+// A PNG chunk of `type` holding `data`, with its length and checksum.
+inline QByteArray pngChunk(const QByteArray& type, const QByteArray& data)
 {
-    const QByteArray data = QByteArray("test\0\0", 6) + qCompress(icc).mid(4);
     QByteArray chunk(4, '\0');
     qToBigEndian<quint32>(quint32(data.size()), chunk.data());
-    chunk += "iCCP" + data;
+    chunk += type + data;
     QByteArray crc(4, '\0');
     const auto* typed = reinterpret_cast<const Bytef*>(chunk.constData() + 4);
     qToBigEndian<quint32>(quint32(crc32(0, typed, uInt(data.size() + 4))), crc.data());
+    return chunk + crc;
+}
+
+// A PNG with `chunks` right after its header.
+inline QByteArray pngWithChunks(const QByteArray& png, const QByteArray& chunks)
+{
     const int afterHeader = 8 + 25;
-    return png.left(afterHeader) + chunk + crc + png.mid(afterHeader);
+    return png.left(afterHeader) + chunks + png.mid(afterHeader);
+}
+
+// A PNG with the profile in an iCCP chunk right after its header.
+inline QByteArray pngWithProfile(const QByteArray& png, const QByteArray& icc)
+{
+    return pngWithChunks(png, pngChunk("iCCP", QByteArray("test\0\0", 6) + qCompress(icc).mid(4)));
 }
 
 } // namespace zvtest

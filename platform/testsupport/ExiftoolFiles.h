@@ -60,6 +60,18 @@ inline QSet<QString> validationWarnings(const std::string& path)
     return QSet<QString>(lines.begin(), lines.end());
 }
 
+// The warnings of the saved file's validation that its source's lacks, one a
+// line; empty when a save adds none.
+inline std::string warningsBeyond(const std::string& saved, const QSet<QString>& ofSource)
+{
+    QStringList added;
+    for (const QString& warning : validationWarnings(saved))
+        if (!ofSource.contains(warning))
+            added << warning;
+    added.sort();
+    return added.join('\n').toStdString();
+}
+
 // A field as exiftool writes it and reads it back (JSON, numbers as numbers).
 struct Field
 {

@@ -2,13 +2,11 @@
 
 #include "TDrawTextureRegistry.h"
 #include "TEffectWorker.h"
-#include "TGLDriverLock.h"
 
 #include <QDebug>
 #include <QThread>
 
 #include <algorithm>
-#include <dlfcn.h>
 
 namespace {
 
@@ -23,13 +21,20 @@ bool serverStops()
 
 } // namespace
 
-std::atomic<PreviewGate*> PreviewGate::s_made{nullptr};
-
 PreviewGate& PreviewGate::instance()
 {
     static PreviewGate gate;
-    s_made = &gate;
     return gate;
+}
+
+PreviewGate::PreviewGate()
+{
+    TEffectWorker::setPreviewWatcher(&PreviewGate::hold);
+}
+
+PreviewGate::~PreviewGate()
+{
+    TEffectWorker::setPreviewWatcher(nullptr);
 }
 
 bool PreviewGate::holding() const
@@ -70,25 +75,9 @@ void PreviewGate::setLimit(std::chrono::milliseconds limit)
 
 void PreviewGate::hold(uint viewUid)
 {
-    PreviewGate* const gate = s_made;
-    if (!gate || !gate->holding())
-        return;
-    const TGLDriverLock::Pause drawing; // the view draws meanwhile
-    gate->waitForGrab(viewUid);
-}
-
-// Comes before the core library's own in the lookup: this library is
-// preloaded into the programs the tests start, and linked into the test
-// programs themselves. Hands the preview over as the core does, then holds.
-void TEffectWorker::drawPreview(TSFbo& image)
-{
-    using CoreDraw = void (*)(TEffectWorker*, TSFbo&);
-    static const auto coreDraw =
-        reinterpret_cast<CoreDraw>(dlsym(RTLD_NEXT, "_ZN13TEffectWorker11drawPreviewER5TSFbo"));
-    if (!coreDraw)
-        qFatal("PreviewGate - the core library's TEffectWorker::drawPreview was not found");
-    coreDraw(this, image);
-    PreviewGate::hold(m_previewerUid);
+    PreviewGate& gate = instance(); // made before it was set
+    if (gate.holding())
+        gate.waitForGrab(viewUid);
 }
 
 void PreviewGate::waitForGrab(uint viewUid)

@@ -9,15 +9,15 @@
 #include <functional>
 
 // A test's hold on the progressive previews, so that it sees each one on the
-// screen however fast the effect renders. This library stands in front of the
-// core's TEffectWorker::drawPreview (see PreviewGate.cpp); while `holding`, a
-// worker's drawPreview returns only once the view has drawn the preview and
-// the test has acknowledged a grab of the screen taken after that, once
-// `limit` has passed, or once the server stops.
+// screen however fast the effect renders. Made, it is the effect workers'
+// preview watcher; while `holding`, a worker's drawPreview returns only once
+// the view has drawn the preview and the test has acknowledged a grab of the
+// screen taken after that, once `limit` has passed, or once the server stops.
 //
 // The test's side (GUI thread): on shownChanged, grab the screen, then
 // acknowledge the `shown` read before the grab. QML reaches it as the
-// singleton PreviewGate of the module ZvTestHooks 1.0.
+// singleton PreviewGate of the module ZvTestHooks 1.0, which a program's test
+// root imports.
 class PreviewGate : public QObject
 {
     Q_OBJECT
@@ -26,9 +26,10 @@ class PreviewGate : public QObject
     Q_PROPERTY(int shown READ shown NOTIFY shownChanged)
 
 public:
-    // Made on the GUI thread (a preview never makes it), before the server
-    // draws any preview it should hold.
+    // Made on the GUI thread, before the server draws any preview it should
+    // hold.
     static PreviewGate& instance();
+    ~PreviewGate() override;
 
     bool holding() const;
     // Off lets a waiting preview go at once.
@@ -39,23 +40,21 @@ public:
     // The longest a preview waits (30 s unless set).
     void setLimit(std::chrono::milliseconds limit);
 
-    // Server thread, after a preview was handed to the view `viewUid`: waits
-    // there while holding, with the driver lock let go.
-    static void hold(uint viewUid);
-
 signals:
     void holdingChanged(bool holding);
     void shownChanged();
 
 private:
-    PreviewGate() = default;
+    PreviewGate();
 
+    // The preview watcher: server thread, after a preview was handed to the
+    // view `viewUid`; waits there while holding.
+    static void hold(uint viewUid);
     void waitForGrab(uint viewUid);
     // With m_mutex held: waits until `done` holds, the gate is let go or the
     // server stops; false past the deadline.
     bool waitFor(const std::function<bool()>& done, const QDeadlineTimer& deadline);
 
-    static std::atomic<PreviewGate*> s_made;
     std::atomic<bool> m_holding{false};
     mutable QMutex m_mutex;
     QWaitCondition m_changed; // acknowledged or let go

@@ -1,7 +1,8 @@
 #pragma once
 
 // File systems a test makes for itself: a small tmpfs that a filler file has
-// filled, and a folder mounted read-only onto itself. They live in a private
+// filled, a folder mounted read-only onto itself, and a FAT file system (as
+// camera cards have) through FUSE. They live in a private
 // mount namespace of the calling thread, which the processes it starts
 // inherit, so nothing outside the test sees them and they vanish with it.
 // Needs root or unprivileged user namespaces; enter() says why when neither
@@ -9,7 +10,9 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QString>
+#include <QStringList>
 
 #include <cerrno>
 #include <cstring>
@@ -68,6 +71,24 @@ public:
         if (mount(path.constData(), path.constData(), nullptr, MS_BIND, nullptr) != 0
             || mount(nullptr, path.constData(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0)
             return fail("no read-only bind mount", reason);
+        return true;
+    }
+
+    // A FAT file system of 4 MiB at `dir` (made when missing), its image
+    // beside it, its files shown as `owner`'s with mode 0755, as a desktop
+    // mounts a camera's card for the person using it. Needs fusefat and
+    // mkfs.fat (dosfstools).
+    static bool fatFileSystem(const QString& dir, unsigned int owner, std::string& reason)
+    {
+        QDir().mkpath(dir);
+        const QString image = dir + ".img";
+        QFile::remove(image);
+        if (QProcess::execute("mkfs.fat", {"-C", image, "4096"}) != 0)
+            return fail("no FAT image (mkfs.fat)", reason);
+        const QString ids = QString::number(owner);
+        const QString options = "rw+,allow_other,umask=022,uid=" + ids + ",gid=" + ids;
+        if (QProcess::execute("fusefat", {"-o", options, image, dir}) != 0)
+            return fail("FAT image not mounted (fusefat)", reason);
         return true;
     }
 

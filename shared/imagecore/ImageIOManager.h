@@ -65,6 +65,11 @@ public:
     static bool saveFile(const std::string& path, const cv::Mat& image, Zanther::FileInfo& info,
                          ColorManagementSystem& cms, const std::map<std::string, std::string>& options,
                          std::string& failure);
+    // Why a save to `path` (a "file:" URL text too) would be refused
+    // before anything is written, in the sentence saveFile gives ("The
+    // folder does not exist.", "The file is read-only.", "The file belongs
+    // to another user."); empty when the save may go ahead.
+    static std::string saveRefusal(const std::string& path);
     // The same with a Qt map: every value as its text (a url its URL text, a
     // bool "true" or "false"). Callers pass a named map: a braced list would
     // fit both overloads.

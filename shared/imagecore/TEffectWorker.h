@@ -7,6 +7,7 @@
 
 #include <QPointer>
 #include <QStringList>
+#include <atomic>
 #include <map>
 #include <utility>
 
@@ -70,8 +71,17 @@ public:
     // Older form: msg becomes the update "errorMessage".
     void procFinished(const QString& reqTag, const QString& msg, bool ok, const QVariantMap& updates);
 
-    // An intermediate image for the previewer view while doProc runs.
+    // An intermediate image for the previewer view while doProc runs; the
+    // preview watcher, when one is set, is called after the hand-over.
     void drawPreview(TSFbo& image);
+
+    // Called on the server thread after each intermediate image was handed to
+    // its view, with the view's uid. It may wait, for the view to draw the
+    // image say (the GL driver lock is let go meanwhile), and returns once the
+    // server thread is asked to stop (QThread::isInterruptionRequested). Any
+    // thread may set it; tests do, the program never.
+    using PreviewWatcher = void (*)(uint viewUid);
+    static void setPreviewWatcher(PreviewWatcher watcher);
 
     // Reaches QML as the effect's blockingBusy(percent, text); >= 100 ends a wait.
     void blockingProcProgress(int percent, const QString& text);
@@ -106,6 +116,8 @@ private:
     void publish(const TSFbo& result);
     // The snapshot without base parameters, plus the input's uid.
     QVariantMap processingKey() const;
+
+    static std::atomic<PreviewWatcher> s_previewWatcher;
 
     QPointer<TEffect> m_effect;
     int m_requestKind = 0;

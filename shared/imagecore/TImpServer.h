@@ -29,7 +29,9 @@ class TNodeThumbnails;
 // image as the root's source), thumbnails (preset thumbnail files) and
 // tnodeModel. createChild and deleteNode change the tree at once and signal
 // the child counts after the calling handler returned. apply renders the
-// root's tree at full resolution and then publishes rootNode.output. The
+// root's tree at full resolution and then publishes rootNode.output; applied
+// follows once that render's output is the root's (renders asked before it
+// may publish theirs first). The
 // history holds root presets with what the tree's drawing targets held:
 // setUndoPoint (also any node's) appends one, undo / redo (prev / next alike)
 // move in it and write the stored values into the tree (the same nodes while
@@ -99,6 +101,7 @@ signals:
     void thumbnailsChanged();
     void historyChanged();
     void numOfReqsInQeueueChanged();
+    void applied();
 
 private:
     void setReady();

@@ -14,6 +14,7 @@
 class QOffscreenSurface;
 class QOpenGLContext;
 class QOpenGLFunctions_3_3_Core;
+class TDrawObserver;
 class TFboViewProvider;
 class TSFbo;
 class TSMat;
@@ -63,9 +64,12 @@ public:
 
     // Server thread: hands a copy of the image to the view with this uid (see
     // TDrawTextureBase); without such a view nothing is drawn. Each call is
-    // logged under the category "imagecore.draw" (debug, off by default):
-    // "view V image I WxH scale S".
+    // told to the draw observer, when one is set.
     static void drawToView(uint viewUid, const TSFbo& image);
+    // Any thread: the one draw observer (null: none, the default). Once this
+    // returns, the observer it replaced is called no more.
+    static void setDrawObserver(TDrawObserver* observer);
+    static TDrawObserver* drawObserver();
 
     // Any thread: runs fn on the server thread, queued, between requests;
     // dropped when no server runs.

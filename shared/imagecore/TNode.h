@@ -92,6 +92,7 @@ public:
 
     static constexpr int kThumbnailLongSide = 256;
     static constexpr int kBlockingWaitMs = 10000;
+    static constexpr const char* kSaveAbandoned = "The save was abandoned: its work was closed before it ended.";
 
     explicit TNode(TImproc* parent = nullptr, unsigned id = 0);
     ~TNode() override;
@@ -183,10 +184,12 @@ public slots:
     virtual QVariantMap computePreset(const QVariantMap& preset, bool apply = false);
     // Queues a full-resolution render of the tree as it is now and its write
     // through ImageIOManager::saveFile, both on the image server, and returns
-    // at once. saveEnded follows exactly once per call, in the order of the
-    // calls: false when the render gave no full-size image or the file
-    // cannot be written (an unknown format included).
-    virtual void saveOutputToFile(const QUrl& url, const QVariantMap& exportOptions);
+    // at once with the save's token (unique in the process, above 0).
+    // saveEnded follows exactly once per call, with that token, in the order
+    // of the calls: false when the render gave no full-size image or the file
+    // cannot be written (an unknown format included). A node destroyed first
+    // ends its saves as it goes, false with kSaveAbandoned.
+    virtual int saveOutputToFile(const QUrl& url, const QVariantMap& exportOptions);
 
 signals:
     void textChanged();
@@ -203,9 +206,9 @@ signals:
     void serialInputChanged(bool value);
     TL_COMMON_PARAMS(TL_PARAM_SIGNAL)
     void undoPointRequested();
-    // A save's end; failure is one sentence for the person saving ("The disk
-    // is full."), empty after a success.
-    void saveEnded(bool isSuccess, const QString& failure);
+    // A save's end, with its token; failure is one sentence for the person
+    // saving ("The disk is full."), empty after a success.
+    void saveEnded(int token, bool isSuccess, const QString& failure);
 
 protected:
     // The tree's render (top node): queued, or waited for.
@@ -230,5 +233,6 @@ private:
     qreal m_lowrezScale = 0.5;
     bool m_updateScheduled = false;
     bool m_childCountPending = false;
+    QList<int> m_savesRunning; // tokens, oldest first
     std::unique_ptr<TNodeDrawTargets> m_drawTargets;
 };

@@ -7,8 +7,8 @@ import ZvTestHooks 1.0
 // start nothing else), save it with Ctrl+Shift+S; the test program answers
 // the save dialog and the options box. Then Escape, the screen's Exit, while
 // the save's output still waits for its render: "e2e: escape during the
-// render". While it waits the screen must say the program is saving ("e2e:
-// saving notice <text>"). The previews go on, and the program must end the save first: a
+// render". While it waits the screen must say the program is saving and
+// name the file ("e2e: saving notice <text> <name>"). The previews go on, and the program must end the save first: a
 // written file ("e2e: saved <file>"), after which it ends by itself, or the
 // box that tells the failure ("e2e: save failed <file>: <details>"), which
 // the test program closes; the program then stays ("e2e: kept on") until
@@ -84,7 +84,9 @@ E2eDriver {
                 var notice = findShown(main.contentItem, "savingNotice")
                 return notice && notice.text === "Saving the image..."
             }, function () {
-                log("saving notice " + findShown(main.contentItem, "savingNotice").text)
+                var name = findShown(main.contentItem, "savingFileName")
+                log("saving notice " + findShown(main.contentItem, "savingNotice").text + " "
+                    + (name ? name.text : "(no name)"))
                 grab("saving-notice", nextStep)
             })
         },

@@ -38,12 +38,15 @@ E2eDriver {
         return out.join("+")
     }
 
-    // Every entry of the window's menu bar that shows a shortcut, sub-menus too.
+    // Every shown entry of the window's menu bar that shows a shortcut (its
+    // action's, or its own), sub-menus too.
     function menuEntries() {
         var found = []
         var walk = function (menu) {
             for (var i = 0; i < menu.items.length; ++i) {
                 var item = menu.items[i]
+                if (item.visible === false)
+                    continue
                 if (item.items !== undefined)
                     walk(item)
                 else if (item.shortcut !== undefined && String(item.shortcut) !== "")
@@ -52,8 +55,10 @@ E2eDriver {
             }
         }
         var menus = main.menuBar.menus
-        for (var m = 0; m < menus.length; ++m)
-            walk(menus[m])
+        for (var m = 0; m < menus.length; ++m) {
+            if (menus[m].visible !== false)
+                walk(menus[m])
+        }
         return found
     }
 

@@ -13,8 +13,16 @@ import TBase 1.0
 // exit?"; with applied steps (`second` set) the test program types that No,
 // the question comes once more, about them, and is answered from here
 // (`second`: "no", or "yes", which saves them through the test program's
-// keys). The program must then end by itself. Input, grabs and log lines as
-// in E2eDriver.
+// keys). With `way` "flare-recent" the way is a recent file of the
+// light-flare editor instead: the "Zorud Odori" card opened after the
+// applied rounds, its File menu opened and its entry "coffee.png" (of the
+// picture folder) clicked by the pointer; the test program answers the
+// question (`second`: "cancel", "no" or "yes", which saves the steps through
+// the test program's keys; "e2e: asked <text>" when it showed). Then "e2e:
+// photo <file name> steps <count>" once the top level shows what the answer
+// left, and Ctrl+Q, whose exit question (unsaved steps) the test program
+// answers with No. The program must then end by itself. Input, grabs and log
+// lines as in E2eDriver.
 E2eDriver {
     id: moduleExit
 
@@ -77,7 +85,11 @@ E2eDriver {
             waitFor("opened", function () { return TUtils.tsmatSize(topLevel.output).width > 0 }, nextStep)
         },
         applyRounds,
-        function () { changeCard(nextStep) },
+        function () {
+            if (path.way === "flare-recent")
+                return recentInTheFlareEditor()
+            changeCard(nextStep)
+        },
         function () {
             log("changed")
             if (path.way === "cancel")
@@ -89,6 +101,77 @@ E2eDriver {
             answerTwice()
         }
     ]
+
+    // The light-flare editor opened over the applied steps, and its recent
+    // file clicked; the question, if asked, answered by the test program.
+    function recentInTheFlareEditor() {
+        clickCard(topLevel, "Zorud Odori", function () {
+            var flare = function () {
+                var list = main.contentItem.children
+                for (var i = 0; i < list.length; ++i) {
+                    if (list[i].item && list[i].item.objectName === "lightFlareEntry")
+                        return list[i].item
+                }
+                return null
+            }
+            waitSettledThen("light-flare screen", function () {
+                var editor = flare()
+                var actions = editor.editorActions
+                actions.settings.recentFiles = JSON.stringify([{"name": "coffee.png",
+                                                                "path": "file://" + folder + "/coffee.png"}])
+                actions.recentFilesModel.push()
+                var menu = editor.mainMenu.menus[0]
+                var recent = function () { return menu.items[menu.recentAt] }
+                log("light-flare screen")
+                clickOn(menu.__visualItem)
+                waitFor("File menu", popupHeldStill(menu, function () { return !!recent() && !!recent().__visualItem }),
+                        function () {
+                    watchQuestion()
+                    log("recent " + recent().text.trim())
+                    clickOn(recent().__visualItem)
+                    waitFor("recent entry taken", function () { return !menu.__popupVisible }, afterTheAnswer)
+                })
+            }, function () {
+                var editor = flare()
+                return editor && editor.root.canvasSize.width > 0 && editor.root.childCount === 0
+                        && editor.editorActions.procServer.numOfReqsInQeueue === 0
+            })
+        })
+    }
+
+    // Logs the question the moment it shows: the test program may answer it
+    // between two ticks.
+    function watchQuestion() {
+        var box = messageBox()
+        var shown = box.visibilityChanged || box.visibleChanged
+        var watch = function () {
+            if (!box.visible)
+                return
+            shown.disconnect(watch)
+            log("asked " + box.text)
+        }
+        shown.connect(watch)
+    }
+
+    // Once the question is answered (or none came) and the top level shows
+    // what is left, Ctrl+Q; the exit question that unsaved steps ask is
+    // answered No by the test program.
+    function afterTheAnswer() {
+        var box = messageBox()
+        var photo = function () { return TUtils.urlToFileName(main.globalActions.imImport.srcUrl) }
+        var expected = path.second === "cancel" ? "chelsea.png" : "coffee.png"
+        waitSettledThen("answered", function () {
+            log("photo " + photo() + " steps " + (main.globalActions.historyUnsaved ? "unsaved" : "saved"))
+            grab("answered", function () {
+                watchQuestion()
+                log("exit")
+                pressKeysInMain("ctrl+q", awaitQuit)
+            })
+        }, function () {
+            return !box.visible && photo() === expected && !main.globalActions.wayOutHeld
+                    && TUtils.tsmatSize(topLevel.output).width === (expected === "coffee.png" ? 600 : 451)
+        })
+    }
 
     // The test program types No to the first question; the box closes and
     // shows again, perhaps between two ticks, and is answered from here.

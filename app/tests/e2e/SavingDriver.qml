@@ -11,7 +11,8 @@ import QtQuick 2.5
 // dialogs, the format options boxes, the other boxes and the exit questions
 // with real keys. Each box logs "e2e: box <title> window x y w h" (the main
 // window, for the box's placement); each save logs "e2e: saved <file>" or
-// "e2e: save failed <file>: <details>" (line breaks as " | ").
+// "e2e: save failed <file>: <details>" (line breaks as " | "), or "e2e: save
+// refused: <details>" when refused before the render.
 E2eDriver {
     id: saving
 
@@ -111,7 +112,9 @@ E2eDriver {
 
     // One Save As: the shortcut (into the main window, which a closed dialog
     // leaves without the focus), the options box shown, then the export's
-    // end; a failed export waits for its message box to be closed.
+    // end; a failed export waits for its message box to be closed. A
+    // destination refused before the render ends with its box and no export
+    // ("e2e: save refused: <details>").
     function saveAs(next) {
         var exporter = findChild(entry, "imageExport")
         if (!exporter)
@@ -126,8 +129,27 @@ E2eDriver {
         pressKeysInMain("ctrl+shift+s", function () {
             waitFor("options shown", function () { return shownOptions() !== null }, function () {
                 logBox(shownOptions().objectName)
-                waitFor("export", function () { return exported !== null }, function () { exportEnded(next) })
+                waitFor("export", function () { return exported !== null || refusalShown() }, function () {
+                    if (exported === null)
+                        return saveRefused(next)
+                    exportEnded(next)
+                })
             })
+        })
+    }
+
+    function refusalShown() {
+        var box = messageBox()
+        return !!box && box.visible && box._which === "cannotSaveFile"
+    }
+
+    function saveRefused(next) {
+        var box = messageBox()
+        log("save refused: " + box.detailedText.replace(/\n/g, " | "))
+        waitFor("refusal closed", function () { return !box.visible }, function () {
+            if (exported !== null)
+                return fail("an export ran after the refusal")
+            next()
         })
     }
 

@@ -24,11 +24,25 @@ import TBase 1.0
 // which waits for the save ("e2e: recent file held for the save", the notice
 // shown) and opens once it is written ("e2e: saved <file>", then "e2e: opened
 // small.jpg after the save"); then Ctrl+Q leaves.
+// "flare-draws": the light-flare editor's Ctrl+S as a PNG, written; while it
+// writes, the pointer rests on a preset cell ("e2e: hovered during the save",
+// its preview asked) and opens the File menu ("e2e: file menu open during the
+// save", else "... after the save", then "e2e: longest stall <ms>": the
+// longest the window went without a turn of its event loop from the pointer
+// coming onto the cell until the menu opened); Escape closes it, the pointer leaves the
+// cell, the save ends ("e2e: saved <file>"), then Ctrl+Q leaves.
 // "change": while the save runs, the Image/Raw Adjust card and its Brightness
 // turned by the wheel ("e2e: changed during the save", or "e2e: the save
 // ended before the change" when the window took too little input meanwhile);
 // once the save has ended ("e2e: saved <file>"), Ctrl+Q must ask about the
 // change ("e2e: asked <text>"), answered by the test program.
+// "top-refused", "module-refused", "flare-refused", "nodes-refused": the same
+// saves into a folder that does not exist, no Ctrl+Q: the failure's box must
+// show with no save begun ("e2e: save started <file>" when the window names
+// one), and the test program closes it with Return.
+// As each options box goes, the notice must be on the screen with the file's
+// name ("e2e: notice at the start <text> <name>", else "e2e: no notice at
+// the start").
 // Grabs and log lines as in E2eDriver.
 E2eDriver {
     id: wayOut
@@ -36,6 +50,9 @@ E2eDriver {
     property var topLevel: null
     readonly property int side: 6000
     readonly property string path: TUtils.readString(folder + "/path.txt").trim()
+    readonly property bool refused: path.indexOf("-refused") > 0
+    readonly property string screen: path.replace("-refused", "")
+    readonly property string savedName: refused ? "absent/big.tif" : "full/big.tif"
     // The save under way: started once its options box is confirmed, ended
     // when it has told its end.
     property bool saving: false
@@ -92,6 +109,8 @@ E2eDriver {
     // `saving` ends with the editor's save.
     function editorSave(actions, dialog, intoTheSave, then) {
         actions.saveEnded.connect(function (isSuccess) {
+            if (watchingStalls)
+                tick() // a stall that lasted to the save's end
             saving = false
             if (isSuccess)
                 log("saved " + TUtils.urlToFileName(actions.fileDialog.fileUrl))
@@ -127,6 +146,59 @@ E2eDriver {
         })
     }
 
+    // The longest gap between two ticks of the window's event loop while
+    // `watchingStalls`.
+    property bool watchingStalls: false
+    property real lastTick: 0
+    property real longestStall: 0
+    function tick() {
+        var now = Date.now()
+        longestStall = Math.max(longestStall, now - lastTick)
+        lastTick = now
+    }
+    Timer {
+        interval: 20
+        repeat: true
+        running: wayOut.watchingStalls
+        onRunningChanged: wayOut.lastTick = Date.now()
+        onTriggered: wayOut.tick()
+    }
+
+    // A preset cell's preview and the File menu asked for while the editor's
+    // save writes: the window goes on drawing and takes the click.
+    function drawsDuringTheSave(actions) {
+        var cell = entry.effects.presetView.gridView.itemAtIndex(0)
+        var menu = entry.mainMenu.menus[0]
+        if (!cell)
+            return fail("no preset cell")
+        if (!saving)
+            return fail("the save ended before the pointer came")
+        watchingStalls = true
+        hoverOn(cell)
+        waitFor("preview asked", function () { return entry.root.childCount === 1 }, function () {
+            log((saving ? "hovered during the save " : "hovered after the save ") + findChild(cell, "cellName").text)
+            clickOn(menu.__visualItem)
+            waitFor("File menu", popupHeldStill(menu), function () {
+                tick()
+                watchingStalls = false
+                log(saving ? "file menu open during the save" : "file menu open after the save")
+                log("longest stall " + Math.round(longestStall))
+                grab("file-menu-open", function () {
+                    pressKeys("Escape")
+                    waitFor("File menu closed", function () { return !menu.__popupVisible }, function () {
+                        hoverOn(entry.preview)
+                        waitSettledThen("saved", function () {
+                            log("exit")
+                            pressKeysInMain("ctrl+q", awaitQuit)
+                        }, function () {
+                            return !saving && entry.root.childCount === 0 && actions.procServer.numOfReqsInQeueue === 0
+                        })
+                    })
+                })
+            })
+        })
+    }
+
     // The light-flare editor with the photo; its actions.
     function openFlareEditor(then) {
         var isEditor = function (item) { return item.objectName === "lightFlareEntry" }
@@ -153,6 +225,8 @@ E2eDriver {
             dialog.visibilityChanged.disconnect(started)
             saving = true
             log("saving")
+            // Once the box's own OK handler has asked for the save.
+            Qt.callLater(lookForNoticeAtTheStart)
         }
         waitFor("options shown", function () { return dialog.visible }, function () {
             dialog.visibilityChanged.connect(started)
@@ -191,6 +265,17 @@ E2eDriver {
             return
         log("saving notice " + notice.text)
         grab("saving-notice", function () {})
+    }
+
+    function lookForNoticeAtTheStart() {
+        var notice = shownInWindow("savingNotice")
+        if (!notice) {
+            log("no notice at the start")
+            return
+        }
+        var name = shownInWindow("savingFileName")
+        log("notice at the start " + notice.text + " " + (name ? name.text : "(no name)"))
+        grab("notice-at-the-start", function () {})
     }
 
     function failureShown() {
@@ -291,6 +376,10 @@ E2eDriver {
         function () {
             topLevel = entry
             log("path " + path + " window " + main.width + " " + main.height)
+            main.globalActions.savingFileNameChanged.connect(function () {
+                if (main.globalActions.savingFileName !== "")
+                    log("save started " + main.globalActions.savingFileName)
+            })
             closeWelcome(nextStep)
         },
         function () {
@@ -301,27 +390,26 @@ E2eDriver {
             }, function () { return photoWidth() === side && !topLevel.mainActions.imHistory.isBusy })
         },
         function () {
-            if (path === "top") {
-                return topLevelSave("full/big.tif", true, function () {
-                    leaveDuringTheSave("full/big.tif")
+            if (screen === "top") {
+                return topLevelSave(savedName, !refused, function () {
+                    leaveDuringTheSave(savedName)
                 })
             }
             if (path === "change")
                 return topLevelSave("big-Edit.png", false, function () { changeDuringTheSave(askedOnExit) })
-            if (path === "module") {
+            if (screen === "module") {
                 return openAdjust(function () {
                     findChild(entry, "imageExport").procDone.connect(function () { saving = false })
                     pressKeysInMain("ctrl+shift+s", function () {
-                        savingFrom(findChild(entry, "tSaveTiffDialog"), topLevel.mainActions.actExit, function () {
-                            leaveDuringTheSave("full/big.tif")
-                        })
+                        savingFrom(findChild(entry, "tSaveTiffDialog"), refused ? null : topLevel.mainActions.actExit,
+                                   function () { leaveDuringTheSave(savedName) })
                     })
                 })
             }
-            if (path === "nodes") {
+            if (screen === "nodes") {
                 return openNodeEditor(function (actions) {
-                    editorSave(actions, actions.saveTiffDialog, true, function () {
-                        leaveDuringTheSave("full/big.tif")
+                    editorSave(actions, actions.saveTiffDialog, !refused, function () {
+                        leaveDuringTheSave(savedName)
                     })
                 })
             }
@@ -333,9 +421,14 @@ E2eDriver {
                     editorSave(actions, actions.saveJpegDialog, false, function () { recentDuringTheSave(actions) })
                 })
             }
+            if (path === "flare-draws") {
+                return openFlareEditor(function (actions) {
+                    editorSave(actions, actions.savePngDialog, false, function () { drawsDuringTheSave(actions) })
+                })
+            }
             openFlareEditor(function (actions) {
-                editorSave(actions, actions.saveTiffDialog, true, function () {
-                    leaveDuringTheSave("full/big.tif")
+                editorSave(actions, actions.saveTiffDialog, !refused, function () {
+                    leaveDuringTheSave(savedName)
                 })
             })
         }

@@ -228,13 +228,14 @@ protected:
 } // namespace
 
 // Six saves in a row of a 6000 x 6000 photo, nothing changed between, on
-// one save path: each renders a full-size image, and none stays behind once
-// it is written or refused. Resident memory after the sixth save lies within
-// one such image (16-bit RGB) of the memory after the second written one
-// (the light-flare editor's preview shows each full-size result, refused
-// or written, and from the second save on its two buffers both hold one), or
-// of the memory after the first refused one elsewhere. Each refusal's box says why and is closed before
-// the next try.
+// one save path: each written save renders a full-size image, and none stays
+// behind once it is written or refused. The refused ones alternate a missing
+// folder, refused before any render, and a name the writer refuses after its
+// render. Resident memory after the sixth save lies within one such image
+// (16-bit RGB) of the memory after the second, the first that rendered on
+// every path (the light-flare editor's preview shows each full-size result,
+// refused or written, and from the second save on its two buffers both hold
+// one). Each refusal's box says why and is closed before the next try.
 TEST_P(SavingMemory, SixSavesOfALargePhotoKeepNoCopyOfIt)
 {
     const SavePath path = GetParam();
@@ -285,9 +286,7 @@ TEST_P(SavingMemory, SixSavesOfALargePhotoKeepNoCopyOfIt)
     RecordProperty("residentAfterFirstSaveMB", int(resident[0]));
     RecordProperty("residentAfterSixthSaveMB", int(resident[5]));
     const double imageMB = side * double(side) * 3 * 2 / (1024 * 1024);
-    const bool previewShowsEach = std::string(path.name) == "flare"; // refused saves render too
-    const double baseline = path.refused && !previewShowsEach ? resident[0] : resident[1];
-    EXPECT_LT(resident[5] - baseline, imageMB) << "resident MB after each save:" << each;
+    EXPECT_LT(resident[5] - resident[1], imageMB) << "resident MB after each save:" << each;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPath, SavingMemory,

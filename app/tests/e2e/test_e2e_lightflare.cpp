@@ -3,16 +3,21 @@
 // and trashed, the light source moved, the effect saved as a preset with its
 // picture, deleted and brought back from its cell, Ctrl+S as a PNG, Apply
 // and the top-level Save Image as a JPEG; a second start in the same home
-// lists the preset. LightFlareDriver.qml plays the person; this side types
-// into the file dialogs, plays the pointer and keys, and checks the grabs,
-// the files and the logs.
+// lists the preset. Then where a flare lands on photos the editor's view
+// shows scaled (LightFlareGeometryDriver.qml): in the view, brought back as a
+// preset, in the preset's picture and in the file saved after Apply.
+// LightFlareDriver.qml plays the person; this side types into the file
+// dialogs, plays the pointer and keys, and checks the grabs, the files and
+// the logs.
 #include "E2eChecks.h"
 #include "FileDialogTyper.h"
 #include "NodeEditorPath.h"
 
 #include <QFile>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cstdio>
+#include <iostream>
 #include <set>
 #include <gtest/gtest.h>
 #include <opencv2/imgproc.hpp>
@@ -59,7 +64,73 @@ bool isJpeg(const QString& path)
     return file.open(QIODevice::ReadOnly) && file.read(2) == QByteArray("\xFF\xD8", 2);
 }
 
+// The light a flare adds to a picture: where the pixels that brightened by
+// more than 40 lie, their centre and area as fractions of the picture.
+struct FlareSpot
+{
+    cv::Point2d centre{-1, -1};
+    double area = 0;
+};
+
+// The spot of shown over photo, both first brought to the size `at`.
+FlareSpot flareSpot(const cv::Mat& photo, const cv::Mat& shown, const cv::Size& at)
+{
+    const auto grey = [&](const cv::Mat& image) {
+        cv::Mat eight, resized, out;
+        image.convertTo(eight, CV_8U, image.depth() == CV_16U ? 1.0 / 257.0 : 1.0);
+        cv::resize(eight, resized, at, 0, 0, cv::INTER_AREA);
+        cv::cvtColor(resized, out, cv::COLOR_BGR2GRAY);
+        out.convertTo(out, CV_32F);
+        return out;
+    };
+    cv::Mat mask;
+    cv::threshold(grey(shown) - grey(photo), mask, 40, 255, cv::THRESH_BINARY);
+    const cv::Moments m = cv::moments(mask, true);
+    if (m.m00 < 1)
+        return {};
+    return {{m.m10 / m.m00 / at.width, m.m01 / m.m00 / at.height}, m.m00 / at.area()};
+}
+
+std::ostream& operator<<(std::ostream& out, const FlareSpot& spot)
+{
+    return out << "centre (" << spot.centre.x << ", " << spot.centre.y << ") area " << spot.area;
+}
+
+// The same place within 0.03 of the picture's sides, the same area within a
+// quarter of it.
+void expectSameSpot(const FlareSpot& a, const FlareSpot& b, const std::string& what)
+{
+    SCOPED_TRACE(what);
+    ASSERT_GT(a.area, 0.0) << "no flare in the first";
+    ASSERT_GT(b.area, 0.0) << "no flare in the second";
+    EXPECT_NEAR(a.centre.x, b.centre.x, 0.03) << a << " against " << b;
+    EXPECT_NEAR(a.centre.y, b.centre.y, 0.03) << a << " against " << b;
+    EXPECT_NEAR(a.area / b.area, 1.0, 0.25) << a << " against " << b;
+}
+
 using LightFlarePath = NodeEditorPath;
+
+// A photo size and an element of the "Zorud Odori" category with its Scale
+// (0: as it comes), in a window of that size.
+struct FlareCase
+{
+    const char* name;
+    cv::Size photo;
+    const char* element;
+    double scale;
+    QSize window;
+};
+
+void PrintTo(const FlareCase& flareCase, std::ostream* out)
+{
+    *out << flareCase.name;
+}
+
+class FlareGeometry : public NodeEditorPath, public ::testing::WithParamInterface<FlareCase>
+{
+protected:
+    FlareGeometry() { windowSize = GetParam().window; }
+};
 
 // The thumbnail resources of the six factory light-flare presets the store seeds.
 const std::set<std::string> kFactoryThumbnails = {
@@ -220,3 +291,81 @@ TEST_F(LightFlarePath, ElementsPresetSaveApplyAndASecondStart)
                              "asked Image changed. Do you want to save the change before exit?", "no"});
     EXPECT_EQ(second.err.find("Ambiguous shortcut overload"), std::string::npos) << "Ctrl+Q has one owner";
 }
+
+// The flare where the editor shows it, where the preset brings it back, where
+// Apply and the saved file put it, and in the preset's picture: the same
+// place and size relative to the picture, at sizes where the editor's view
+// shows the photo scaled.
+TEST_P(FlareGeometry, TheFlareLandsWhereTheEditorShowsIt)
+{
+    const FlareCase& flareCase = GetParam();
+    const cv::Mat astronaut = readColour(QStringLiteral(ZV_TESTDATA_DIR "/astronaut.png"));
+    ASSERT_FALSE(astronaut.empty());
+    cv::Mat photo;
+    // Darker, so that the light the flare adds shows everywhere.
+    cv::resize(astronaut * 0.5, photo, flareCase.photo, 0, 0, cv::INTER_AREA);
+    ASSERT_TRUE(cv::imwrite((pictures() + "/photo.jpg").toStdString(), photo, {cv::IMWRITE_JPEG_QUALITY, 95}));
+    const cv::Mat original = readColour(pictures() + "/photo.jpg");
+    QFile caseFile(pictures() + "/flare-case.txt");
+    ASSERT_TRUE(caseFile.open(QIODevice::WriteOnly));
+    caseFile.write(QByteArray(flareCase.element) + " " + QByteArray::number(flareCase.scale));
+    caseFile.close();
+
+    FileDialogTyper dialogs({{"Open an Image", "photo.jpg"}, {"Save Image", "flare.png"}}, pictures() + "/filedialog-");
+    const ProcessResult result = run("LightFlareGeometryDriver.qml");
+    dialogs.stop();
+    keepArtefacts(pictures(), QStringLiteral("flaregeometry-") + flareCase.name);
+
+    ASSERT_FALSE(result.timedOut) << result.err;
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    expectSteps(result.err, {"opened", "light-flare screen", "kept", "editor", "saved Starry Rocket",
+                             "applied preset Starry Rocket", "applied", "exported flare.png", "exit"});
+    EXPECT_TRUE(contains(logged(result.err, "new effect"), "V2GroupRelativeToOnePxl category Zorud Odori"));
+    EXPECT_TRUE(contains(logged(result.err, "kept"), std::string("children ") + flareCase.element));
+    if (flareCase.scale > 0) {
+        double scale = 0;
+        ASSERT_EQ(std::sscanf(logged(result.err, "editor").c_str(), "scale %lf", &scale), 1);
+        EXPECT_NEAR(scale, flareCase.scale, 0.005);
+    }
+
+    const QRect view = loggedRect(result.err);
+    ASSERT_FALSE(view.isEmpty()) << result.err;
+    const cv::Mat shownPhoto = shown("photo", view);
+    const cv::Mat editor = shown("editor", view);
+    const cv::Mat presetApplied = shown("preset applied", view);
+    ASSERT_FALSE(shownPhoto.empty() || editor.empty() || presetApplied.empty());
+    const cv::Mat png = readColour(pictures() + "/flare.png");
+    ASSERT_FALSE(png.empty());
+    EXPECT_EQ(png.size(), original.size());
+
+    const cv::Size at = editor.size();
+    const FlareSpot inEditor = flareSpot(shownPhoto, editor, at);
+    const FlareSpot fromPreset = flareSpot(shownPhoto, presetApplied, at);
+    const FlareSpot inFile = flareSpot(original, png, at);
+    expectSameSpot(inEditor, inFile, "the editor's view and the saved file");
+    expectSameSpot(fromPreset, inFile, "the preset brought back and the saved file");
+
+    // The preset's picture holds the photo's middle, cropped square: the
+    // flare lies where Apply puts it, relative to that picture.
+    const QString thumbnail = QString::fromStdString(logged(result.err, "thumbnail"));
+    const cv::Mat picture = readColour(thumbnail);
+    ASSERT_FALSE(picture.empty()) << thumbnail.toStdString();
+    const int side = std::min(original.cols, original.rows);
+    const cv::Mat square = original(cv::Rect((original.cols - side) / 2, (original.rows - side) / 2, side, side));
+    const FlareSpot inPicture = flareSpot(square, picture, picture.size());
+    std::cout << flareCase.name << ": editor " << inEditor << "; preset " << fromPreset << "; file " << inFile
+              << "; preset's picture " << inPicture << "\n";
+    ASSERT_GT(inPicture.area, 0.0) << "no flare in the preset's picture";
+    EXPECT_NEAR(inPicture.centre.x, inFile.centre.x, 0.05) << inPicture << " against the file's " << inFile;
+    EXPECT_NEAR(inPicture.centre.y, inFile.centre.y, 0.05) << inPicture << " against the file's " << inFile;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PhotoSizes, FlareGeometry,
+    // The program's first window size, where the editor's view is smaller
+    // than both photos; a larger one, where the library shows the glow disc's
+    // cell without scrolling.
+    ::testing::Values(FlareCase{"small", {600, 400}, "GStarBurstSunRaysLong", 0, {1024, 572}},
+                      FlareCase{"large", {3000, 2000}, "GStarBurstSunRaysLong", 0, {1024, 572}},
+                      FlareCase{"largeDisc", {3000, 2000}, "GGlowDiscFading", 1.9, {1400, 1100}}),
+    [](const ::testing::TestParamInfo<FlareCase>& info) { return std::string(info.param.name); });

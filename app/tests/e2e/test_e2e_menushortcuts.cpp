@@ -1,5 +1,5 @@
-// Every shortcut a menu shows, pressed as a real key on every screen of both
-// editions, runs its action: the painterly screen of "Zanther Velarte 2";
+// Every shortcut a menu shows, read from the menus of the running program and
+// pressed as a real key on every screen of both editions, runs its action: the painterly screen of "Zanther Velarte 2";
 // the Image/Raw Adjust screen, the chooser, the light-flare editor and the
 // node editor of "Filter Mosarco", where Ctrl+O over a changed tree asks
 // first. MenuShortcutsDriver.qml presses the keys and watches the actions;
@@ -17,8 +17,9 @@
 #include <opencv2/imgproc.hpp>
 
 #include <atomic>
-#include <initializer_list>
 #include <chrono>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -76,9 +77,26 @@ struct Edition
 {
     const char* application;
     const char* program;
-    // "<screen> <keys>" of every entry that must have run.
-    std::vector<std::string> ran;
+    // The screens whose menus the driver reads.
+    std::vector<std::string> screens;
 };
+
+// The shortcuts that the driver read from the screen's menus, from its line
+// "<screen> shortcuts <n>: <keys> <keys> ..."; empty when it has none.
+std::vector<std::string> shownShortcuts(const std::string& log, const std::string& screen)
+{
+    const std::string tag = "e2e: " + screen + " shortcuts ";
+    const size_t at = log.find(tag);
+    if (at == std::string::npos)
+        return {};
+    std::istringstream line(log.substr(at + tag.size(), log.find('\n', at) - at - tag.size()));
+    size_t count = 0;
+    char colon = 0;
+    line >> count >> colon;
+    std::vector<std::string> keys{std::istream_iterator<std::string>(line), std::istream_iterator<std::string>()};
+    EXPECT_EQ(keys.size(), count) << screen;
+    return keys;
+}
 
 std::ostream& operator<<(std::ostream& out, const Edition& row)
 {
@@ -118,40 +136,20 @@ TEST_P(MenuShortcuts, EveryShortcutAMenuShowsRunsItsAction)
     expectSteps(result.err, {"done"});
     if (std::string(row.application) == "Filter Mosarco")
         expectSteps(result.err, {"node editor asks before it opens"});
-    for (const std::string& ran : row.ran)
-        EXPECT_TRUE(contains(result.err, "e2e: " + ran + " ran ")) << ran << "\n" << result.err;
+    for (const std::string& screen : row.screens) {
+        const std::vector<std::string> shown = shownShortcuts(result.err, screen);
+        EXPECT_FALSE(shown.empty()) << screen << ": no menu shortcut read\n" << result.err;
+        for (const std::string& keys : shown)
+            EXPECT_TRUE(contains(result.err, "e2e: " + screen + " " + keys + " ran ")) << screen << " " << keys;
+    }
     EXPECT_FALSE(contains(result.err, "Ambiguous shortcut overload")) << result.err;
     EXPECT_GT(dismisser.dismissed(), 0);
 }
 
-// The entries of a screen's menus that show a shortcut, as "<screen> <keys>".
-std::vector<std::string> entries(const std::string& screen, std::initializer_list<const char*> keys)
-{
-    std::vector<std::string> out;
-    for (const char* k : keys)
-        out.push_back(screen + " " + k);
-    return out;
-}
-
-std::vector<std::string> frameScreen(const std::string& screen)
-{
-    return entries(screen, {"Ctrl+O", "Ctrl+Shift+S", "Ctrl+Q", "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+0", "Ctrl+1", "Ctrl++",
-                            "Ctrl+-"});
-}
-
-std::vector<std::string> mosarcoScreens()
-{
-    std::vector<std::string> out = frameScreen("adjust");
-    for (const char* screen : {"chooser", "light flare", "node editor"}) {
-        const std::vector<std::string> file = entries(screen, {"Ctrl+O", "Ctrl+S", "Ctrl+Q"});
-        out.insert(out.end(), file.begin(), file.end());
-    }
-    return out;
-}
-
 INSTANTIATE_TEST_SUITE_P(BothEditions, MenuShortcuts,
-                         ::testing::Values(Edition{"Zanther Velarte 2", ZV_VELARTE_PROGRAM, frameScreen("painterly")},
-                                           Edition{"Filter Mosarco", ZV_PROGRAM, mosarcoScreens()}),
+                         ::testing::Values(Edition{"Zanther Velarte 2", ZV_VELARTE_PROGRAM, {"painterly"}},
+                                           Edition{"Filter Mosarco", ZV_PROGRAM,
+                                                   {"adjust", "chooser", "light flare", "node editor"}}),
                          [](const ::testing::TestParamInfo<Edition>& info) {
                              return std::string(info.index == 0 ? "Velarte" : "Mosarco");
                          });

@@ -11,6 +11,7 @@
 // "Default" being the photo's own; the save back keeps the photo's own. A
 // camera JPEG with blank owner texts saves on the Save As; a TIFF handed
 // over with GPS, IPTC and XMP comes back with each of them, read by exiftool.
+// No saved file has a warning of exiftool's validation that its photo lacks.
 #include "CameraPhoto.h"
 #include "E2eChecks.h"
 #include "ExiftoolFiles.h"
@@ -72,8 +73,11 @@ void expectThreeSaves(const zvtest::ProcessResult& result, const QString& folder
     EXPECT_EQ(result.exitCode, 0) << result.err;
     expectSteps(result.err, {"saved camera-1.jpg", "saved camera-2.tif", "saved camera-3.png", "exit"});
     const cv::Mat upright = uprightPhoto();
-    for (int i = 1; i <= 3; ++i)
+    const QSet<QString> ofPhoto = zvtest::validationWarnings((folder + "/camera.jpg").toStdString());
+    for (int i = 1; i <= 3; ++i) {
         expectPhotoRecord(savedName(folder, i), upright, kChosenProfiles[i - 1]);
+        EXPECT_EQ(zvtest::warningsBeyond(savedName(folder, i).toStdString(), ofPhoto), "") << i;
+    }
 }
 
 class PhotoRecord : public ::testing::Test
@@ -140,12 +144,14 @@ TEST_F(PhotoRecord, TheExternalEditorsSaveBackKeepsIt)
         SCOPED_TRACE(format);
         const QString path = pictures() + "/handed." + format;
         ASSERT_TRUE(zvtest::writeCameraPhoto(path.toStdString(), upright));
+        const QSet<QString> ofPhoto = zvtest::validationWarnings(path.toStdString());
         const zvtest::ProcessResult result = run(QStringLiteral("E2eDriver.qml"), {"-edit", path.toStdString()});
         keepArtefacts(pictures(), QString("photo-record-external-") + format);
         ASSERT_FALSE(result.timedOut) << result.err;
         EXPECT_EQ(result.exitCode, 0) << result.err;
         expectSteps(result.err, {"painted", "apply"});
         expectPhotoRecord(path, upright);
+        EXPECT_EQ(zvtest::warningsBeyond(path.toStdString(), ofPhoto), "");
     }
 }
 
@@ -161,10 +167,12 @@ TEST_F(PhotoRecord, SaveAsWritesTheBlankOwnerCameraJpeg)
     ASSERT_FALSE(result.timedOut) << result.err;
     EXPECT_EQ(result.exitCode, 0) << result.err;
     expectSteps(result.err, {"saved camera-1.jpg", "saved camera-2.tif", "saved camera-3.png", "exit"});
+    const QSet<QString> ofPhoto = zvtest::validationWarnings(camera.toStdString());
     for (int i = 1; i <= 3; ++i) {
         const QJsonObject read = zvtest::exiftoolRead(savedName(pictures(), i).toStdString(), {"Make", "Orientation"});
         EXPECT_EQ(read["Make"], "Zanther Test Optics") << i;
         EXPECT_EQ(read["Orientation"], 1) << i;
+        EXPECT_EQ(zvtest::warningsBeyond(savedName(pictures(), i).toStdString(), ofPhoto), "") << i;
     }
 }
 
@@ -179,6 +187,7 @@ TEST_F(PhotoRecord, TheExternalEditorsSaveBackKeepsEveryField)
         tags << f.written;
     ASSERT_TRUE(zvtest::exiftoolWrite(path.toStdString(), tags));
     const QByteArray before = fileBytes(path);
+    const QSet<QString> ofPhoto = zvtest::validationWarnings(path.toStdString());
     const zvtest::ProcessResult result = run(QStringLiteral("E2eDriver.qml"), {"-edit", path.toStdString()});
     keepArtefacts(pictures(), "photo-record-external-fields");
     ASSERT_FALSE(result.timedOut) << result.err;
@@ -188,6 +197,7 @@ TEST_F(PhotoRecord, TheExternalEditorsSaveBackKeepsEveryField)
     const QJsonObject read = zvtest::exiftoolRead(path.toStdString(), zvtest::names(zvtest::cameraFields()));
     for (const zvtest::Field& f : zvtest::cameraFields())
         EXPECT_EQ(read[f.tag], f.value) << f.tag;
+    EXPECT_EQ(zvtest::warningsBeyond(path.toStdString(), ofPhoto), "");
 }
 
 TEST_P(PhotoRecordOnTheNodeEdition, SaveImageKeepsIt)

@@ -61,9 +61,6 @@ protected:
         zvtest::ZvProcess process("/usr/bin/setpriv",
                                   {"setpriv", "--reuid=" + uid, "--regid=" + uid, "--clear-groups", ZV_PROGRAM});
         env.apply(process, driver);
-        // setpriv changes its user only while it runs one thread: the preview
-        // gate, whose libraries start threads, stays out (no preview is held here).
-        process.setEnv("LD_PRELOAD", "");
         PointerPlayer pointer;
         if (!process.start())
             return {};

@@ -7,7 +7,8 @@
 // and TIFF (the photo's own sRGB profile under "DEFAULT") hold the painting's
 // 8-bit levels exactly. The program starts over a damaged preset store,
 // whose box it closes with Return. It confirms each options box with Return and
-// closes each error box with Escape, and checks the files written, the
+// closes each error box with Escape (the read-only folder's, refused before
+// the painting is rendered, with Return), and checks the files written, the
 // reasons shown and the old files kept. Before the saves it types a name
 // into "Save Effect", closes an error box and cancels an exit question;
 // after them it answers the exit question No. Every box, save dialog and
@@ -17,8 +18,8 @@
 // six times in a row (SavingMemoryDriver.qml): no save keeps a copy of it. A
 // third and a fourth press Escape while the Save As of a large photo renders
 // (LeaveWhileSavingDriver.qml): the program says it is saving and waits for
-// the save, then ends, or shows the failure of a save into a read-only folder
-// and stays. A fifth makes two Save As in a row while the photo is still
+// the save, then ends, or shows the failure of a save into a folder that
+// fills up and stays; the screen names the file it saves. A fifth makes two Save As in a row while the photo is still
 // painted (TwoSavesDriver.qml): both files are written.
 #include "ProgramEnvironment.h"
 #include "E2eChecks.h"
@@ -171,7 +172,7 @@ TEST_F(Saving, ProposedNameUnderEachFilterAndRefusalsWithTheirReason)
                              closeError,
                              {"Save File", (pictures() + "/locked/chelsea-Edit.jpg").toStdString(), {}, "alt+y"},
                              confirmOptions[0],
-                             closeError,
+                             {"Warning", "", {"Return"}},
                              {"Warning", "", {"alt+n"}}},
                             pictures() + "/dialog-");
     const ProcessResult result = run();
@@ -222,8 +223,9 @@ TEST_F(Saving, ProposedNameUnderEachFilterAndRefusalsWithTheirReason)
         "This is usually due to corrupted image or the image format is not supported by this program";
     EXPECT_TRUE(contains(result.err, "e2e: save failed full/chelsea-Edit.jpg: " + corrupted + " | The disk is full."))
         << result.err;
-    EXPECT_TRUE(contains(result.err,
-                         "e2e: save failed locked/chelsea-Edit.jpg: " + corrupted + " | The folder cannot be written."))
+    // The read-only folder is refused before the painting is rendered, and
+    // Return closes its box.
+    EXPECT_TRUE(contains(result.err, "e2e: save refused: " + corrupted + " | The folder cannot be written."))
         << result.err;
     EXPECT_EQ(fullAfter, old);
     EXPECT_EQ(lockedAfter, old);
@@ -324,41 +326,38 @@ TEST_F(Saving, EscapeWhileALargePhotoSavesWaitsForTheSave)
     ASSERT_FALSE(result.timedOut) << result.err;
     EXPECT_EQ(result.exitCode, 0) << result.err;
     expectSteps(result.err, {"window", "module", "welcome closed", "held", "escape during the render",
-                             "saving notice Saving the image...", "saved big-Edit.jpg"});
+                             "saving notice Saving the image... big-Edit.jpg", "saved big-Edit.jpg"});
     EXPECT_EQ(typed, 3) << "every dialog and box is answered";
     const cv::Mat written = readColour(saved);
     ASSERT_FALSE(written.empty()) << "no whole file\n" << result.err;
     EXPECT_EQ(written.size(), big.size());
 }
 
-// The same Escape while the save goes into a read-only folder: the box tells
-// the failure and the program stays, the old file kept, until Ctrl+Q.
-TEST_F(Saving, EscapeWhileALargePhotoSavesIntoALockedFolderShowsTheFailure)
+// The same Escape while the save goes into a folder that fills up: the box
+// tells the failure and the program stays, the old file kept, until Ctrl+Q.
+TEST_F(Saving, EscapeWhileALargePhotoSavesIntoAFullFolderShowsTheFailure)
 {
     std::string reason;
     if (!PrivateMounts::enter(reason))
         GTEST_SKIP() << "no file systems of its own for the test: " << reason;
     const cv::Mat big = writeBigPhoto();
     ASSERT_FALSE(big.empty());
-    ASSERT_TRUE(QDir(pictures()).mkpath("locked"));
     const QByteArray old = bytesOf(QStringLiteral(ZV_TESTDATA_DIR "/rocket.jpg"));
-    QFile locked(pictures() + "/locked/big-Edit.jpg");
-    ASSERT_TRUE(locked.open(QIODevice::WriteOnly) && locked.write(old) == old.size());
-    locked.close();
-    ASSERT_TRUE(PrivateMounts::readOnlyFolder(pictures() + "/locked", reason)) << reason;
+    const QString full = pictures() + "/full";
+    ASSERT_TRUE(PrivateMounts::fullFileSystem(full, 512, "big-Edit.jpg", old, reason)) << reason;
 
     int typed = 0;
     const ProcessResult result =
-        leaveWhileSaving(locked.fileName(), "alt+y", {{"Warning", "", {"Escape"}}}, typed);
-    keepArtefacts(pictures(), "leave-while-saving-locked");
-    const QByteArray after = bytesOf(locked.fileName());
-    PrivateMounts::release(pictures() + "/locked");
+        leaveWhileSaving(full + "/big-Edit.jpg", "alt+y", {{"Warning", "", {"Escape"}}}, typed);
+    keepArtefacts(pictures(), "leave-while-saving-full");
+    const QByteArray after = bytesOf(full + "/big-Edit.jpg");
+    PrivateMounts::release(full);
 
     ASSERT_FALSE(result.timedOut) << result.err;
     EXPECT_EQ(result.exitCode, 0) << result.err;
-    expectSteps(result.err, {"held", "escape during the render", "saving notice Saving the image...",
-                             "save failed locked/big-Edit.jpg: This is usually due to corrupted image or the image "
-                             "format is not supported by this program | The folder cannot be written.",
+    expectSteps(result.err, {"held", "escape during the render", "saving notice Saving the image... big-Edit.jpg",
+                             "save failed full/big-Edit.jpg: This is usually due to corrupted image or the image "
+                             "format is not supported by this program | The disk is full.",
                              "kept on"});
     EXPECT_FALSE(contains(result.err, "e2e: saved")) << result.err;
     EXPECT_EQ(typed, 4) << "every dialog and box is answered";

@@ -6,7 +6,12 @@
 // program is saving, the failure's box shows, and the program stays. A
 // change on the Adjust screen while the top-level Save Image writes: Ctrl+Q
 // afterwards asks about it. In the node editor, the File menu opened and a
-// recent file clicked while its save writes: the open waits and follows.
+// recent file clicked while its save writes: the open waits and follows. In
+// the light-flare editor a preset's preview and the File menu asked for while
+// its own save writes: the window goes on meanwhile. On each of the four
+// screens the notice names the file from the moment its options box goes,
+// and a save into a folder that does not exist is refused before anything is
+// rendered, its box closed by Return.
 // SavingWayOutDriver.qml plays the person inside the program; this side
 // answers the open, save and options dialogs and the boxes with real keys.
 #include "E2eChecks.h"
@@ -19,6 +24,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QRegularExpression>
 #include <QSize>
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -42,6 +48,17 @@ struct WayOutCase
     QSize window;
     bool editorOpensThePhoto; // the node editor's own open dialog, answered with the photo
 };
+
+// The four screens' saves.
+const WayOutCase kScreens[] = {{"TopLevelSaveImage", "top", "Save Image", QSize(1024, 572), false},
+                               {"AdjustScreenSaveAs", "module", "Save File", QSize(1024, 572), false},
+                               {"LightFlareEditorCtrlS", "flare", "Save Image", QSize(1400, 1100), false},
+                               {"NodeEditorCtrlS", "nodes", "Save Image", QSize(1024, 572), true}};
+
+std::string screenName(const ::testing::TestParamInfo<WayOutCase>& info)
+{
+    return info.param.name;
+}
 
 class SavingWayOut : public NodeEditorPath
 {
@@ -152,6 +169,7 @@ TEST_P(FailingSaveWayOut, CtrlQDuringAFailingSaveShowsTheFailureAndStays)
     ASSERT_FALSE(result.timedOut) << result.err;
     EXPECT_EQ(result.exitCode, 0) << result.err;
     expectStepsInOrder(result.err, {"window", "module", "welcome closed", "opened 6000", "saving",
+                                    "save started big.tif", "notice at the start Saving the image... big.tif",
                                     "ctrl+q during the save", "saving notice Saving the image...",
                                     "save failed full/big.tif: Cannot save the image you selected | ", "kept on",
                                     "exit"});
@@ -165,14 +183,45 @@ TEST_P(FailingSaveWayOut, CtrlQDuringAFailingSaveShowsTheFailureAndStays)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, FailingSaveWayOut,
-                         ::testing::Values(WayOutCase{"TopLevelSaveImage", "top", "Save Image", QSize(1024, 572), false},
-                                           WayOutCase{"AdjustScreenSaveAs", "module", "Save File", QSize(1024, 572),
-                                                      false},
-                                           WayOutCase{"LightFlareEditorCtrlS", "flare", "Save Image",
-                                                      QSize(1400, 1100), false},
-                                           WayOutCase{"NodeEditorCtrlS", "nodes", "Save Image", QSize(1024, 572),
-                                                      true}),
-                         [](const ::testing::TestParamInfo<WayOutCase>& info) { return std::string(info.param.name); });
+                         ::testing::ValuesIn(kScreens), screenName);
+
+namespace {
+
+class RefusedDestination : public FailingSaveWayOut
+{
+};
+
+} // namespace
+
+// A save into a folder that does not exist: the failure's box says so with
+// no save begun (nothing rendered, no notice), and Return closes it.
+TEST_P(RefusedDestination, AMissingFolderIsRefusedBeforeTheRenderAndReturnClosesTheBox)
+{
+    ASSERT_TRUE(writeBigPhoto(cv::Size(side, side)));
+    std::vector<FileDialogTyper::Entry> answers{
+        {GetParam().saveDialog, (pictures() + "/absent/big.tif").toStdString()},
+        {"TIFF Options", "", {"Return"}},
+        {"Warning", "", {"Return"}}};
+    if (GetParam().editorOpensThePhoto)
+        answers.insert(answers.begin(), {"Open an Image", (pictures() + "/big.jpg").toStdString()});
+    int typed = 0;
+    const ProcessResult result = walk((GetParam().path + std::string("-refused")).c_str(), answers, typed);
+    keep(QStringLiteral("refused-destination-") + GetParam().name);
+
+    ASSERT_FALSE(result.timedOut) << result.err;
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    expectStepsInOrder(result.err, {"window", "module", "welcome closed", "opened 6000", "saving",
+                                    "no notice at the start",
+                                    "save failed absent/big.tif: Cannot save the image you selected | ", "kept on",
+                                    "exit"});
+    EXPECT_TRUE(contains(result.err, "| The folder does not exist.\n")) << result.err;
+    EXPECT_FALSE(contains(result.err, "e2e: save started")) << result.err;
+    EXPECT_EQ(typed, int(answers.size()) + 1) << "the open, save and options dialogs and the failure's box are answered";
+    EXPECT_FALSE(QFileInfo::exists(pictures() + "/absent")) << "no folder is made";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScreen, RefusedDestination,
+                         ::testing::ValuesIn(kScreens), screenName);
 
 namespace {
 
@@ -249,4 +298,42 @@ TEST_F(NodeEditorSave, ARecentFileClickedDuringTheSaveOpensAfterIt)
                                     "saved big-Edit.jpg", "opened small.jpg after the save", "exit"});
     EXPECT_EQ(typed, 4) << "the two open dialogs, the save dialog and the options are answered\n" << result.err;
     EXPECT_EQ(written, QSize(side, side));
+}
+
+namespace {
+
+class FlareEditorSave : public SavingWayOut
+{
+};
+
+} // namespace
+
+// The light-flare editor's Ctrl+S writing a 6000 x 4000 photo as a PNG: a
+// preset cell hovered and the File menu clicked while it writes; the preview
+// is asked for without waiting on the save, so the menu opens during it.
+TEST_F(FlareEditorSave, PreviewsAndMenusGoOnWhileTheSaveWrites)
+{
+    ASSERT_TRUE(writeBigPhoto(cv::Size(side, 4000)));
+    const QString saved = pictures() + "/big-Edit.png";
+
+    int typed = 0;
+    const ProcessResult result =
+        walk("flare-draws", {{"Save Image", saved.toStdString()}, {"PNG Options", "", {"Return"}}}, typed);
+    const QSize written = pngSize(saved);
+    QFile::remove(saved);
+    keep(QStringLiteral("saving-way-out-flare-draws"));
+
+    ASSERT_FALSE(result.timedOut) << result.err;
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    expectStepsInOrder(result.err, {"opened 6000", "saving", "hovered during the save",
+                                    "file menu open during the save", "longest stall", "saved big-Edit.png",
+                                    "exit"});
+    const QRegularExpressionMatch stall =
+        QRegularExpression("e2e: longest stall (\\d+)").match(QString::fromStdString(result.err));
+    // Told, not bounded: a frame the window draws meanwhile waits for the
+    // render thread, which shares the GL driver with the save's own passes.
+    ASSERT_TRUE(stall.hasMatch()) << result.err;
+    RecordProperty("longestStallMs", stall.captured(1).toInt());
+    EXPECT_EQ(typed, 3) << "the open, save and options dialogs are answered\n" << result.err;
+    EXPECT_EQ(written, QSize(side, 4000));
 }

@@ -22,9 +22,6 @@
 
 #include <cstring>
 
-// The draws into the views, read from the server's draw log.
-static const bool kDrawLogInstalled = (zvtest::DrawLog::install(), true);
-
 using effecttest::SignalLog;
 using zvtest::LogRecorder;
 
@@ -524,6 +521,7 @@ protected:
 // effect's previewer view.
 TEST_F(TApplyHistoryServer, PreviewShowsTheCurrentEntry)
 {
+    const zvtest::DrawLog draws;
     TApplyHistory history;
     const uint viewUid = TUid().uid();
     history.setPreviewerUid(viewUid);
@@ -549,10 +547,10 @@ TEST_F(TApplyHistoryServer, PreviewShowsTheCurrentEntry)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         c.step();
-        const int before = zvtest::DrawLog::record(viewUid).count;
+        const int before = draws.record(viewUid).count;
         history.procPreview();
-        ASSERT_TRUE(effecttest::waitFor([&] { return zvtest::DrawLog::record(viewUid).count > before; }));
-        const zvtest::DrawLog::Record record = zvtest::DrawLog::record(viewUid);
+        ASSERT_TRUE(effecttest::waitFor([&] { return draws.record(viewUid).count > before; }));
+        const zvtest::DrawLog::Record record = draws.record(viewUid);
         EXPECT_EQ(record.size, c.shown.size() / c.decimation);
         EXPECT_FLOAT_EQ(record.scale, 1.f / c.decimation);
         EXPECT_EQ(record.imageUid, TUid::hash(TUid::hash(c.shown.uid(), uint(c.decimation)), uint(GL_R11F_G11F_B10F)));

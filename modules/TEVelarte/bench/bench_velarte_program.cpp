@@ -1,7 +1,9 @@
 // The painterly program itself, as a person meets it: started on an Xvfb
 // display of its own with a 7360 x 4912 JPEG (-e), the view set by its key
-// (Ctrl+0 fitted, Ctrl+1 1:1), then "High" and "Med" of "Number of Strokes"
-// clicked in turn by real X input (xdotool). An iteration is one preview
+// (Ctrl+0 fitted, Ctrl+1 1:1) into the window given the input focus (no
+// window manager gives it) and checked by the zoom its title shows (the run
+// fails when the view is not the one asked for), then "High" and "Med" of
+// "Number of Strokes" clicked in turn by real X input (xdotool). An iteration is one preview
 // painting (1840 x 1228), timed from its "Input Size" log line to the
 // "All done" after it as the lines arrive; "high_ms" and "med_ms" are the
 // medians of each kind.
@@ -16,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 #include <benchmark/benchmark.h>
@@ -124,7 +127,8 @@ public:
         }
     }
 
-    void input(const QStringList& args) const
+    // What xdotool printed.
+    QString input(const QStringList& args) const
     {
         QProcess tool;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -132,6 +136,30 @@ public:
         tool.setProcessEnvironment(env);
         tool.start("xdotool", args);
         tool.waitForFinished(10000);
+        return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+    }
+
+    // Gives the program's window the input focus, presses the view's key and
+    // waits until the title shows its zoom: 100% at 1:1, less when fitted.
+    // The zoom in per cent; -1 when the view was not reached in ten seconds.
+    double setView(View view)
+    {
+        const QString window = input({"search", "--onlyvisible", "--name", "^Zanther Velarte 2 V"}).section('\n', 0, 0);
+        if (window.isEmpty())
+            return -1;
+        input({"windowfocus", "--sync", window});
+        input({"key", view == View::Fitted ? "ctrl+0" : "ctrl+1"});
+        static const QRegularExpression zoomText(QStringLiteral(" @ ([0-9.]+)%$"));
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 10000) {
+            const QRegularExpressionMatch m = zoomText.match(input({"getwindowname", window}));
+            const double zoom = m.hasMatch() ? m.captured(1).toDouble() : -1;
+            if (view == View::Fitted ? zoom > 0 && zoom < 100 : zoom == 100)
+                return zoom;
+            QThread::msleep(100);
+        }
+        return -1;
     }
 
     // Milliseconds from the painting's "Input Size" to its "All done"; -1 when none came.
@@ -189,7 +217,11 @@ void paintInProgram(benchmark::State& state, const QString& program, View view)
     }
     run.waitQuiet();
     run.input(kCanvas);
-    run.input({"key", view == View::Fitted ? "ctrl+0" : "ctrl+1"});
+    const double zoom = run.setView(view);
+    if (zoom < 0) {
+        state.SkipWithError(view == View::Fitted ? "the view was not fitted" : "the view was not 1:1");
+        return;
+    }
     QThread::msleep(1000);
     std::vector<double> high;
     std::vector<double> med;
@@ -206,6 +238,7 @@ void paintInProgram(benchmark::State& state, const QString& program, View view)
     }
     state.counters["high_ms"] = median(high);
     state.counters["med_ms"] = median(med);
+    state.counters["zoom_pc"] = zoom;
 }
 
 } // namespace

@@ -31,20 +31,11 @@ bool identical(const cv::Mat& a, const cv::Mat& b)
 
 } // namespace
 
-class VelartePipeline : public VelarteServerTest
-{
-protected:
-    // The draws into the views, read from the server's draw log, in front of
-    // the quiet recorder of the stages' lines.
-    static void SetUpTestSuite()
-    {
-        VelarteServerTest::SetUpTestSuite();
-        zvtest::DrawLog::install();
-    }
-};
+using VelartePipeline = VelarteServerTest;
 
 TEST_F(VelartePipeline, ImageSizesOfEachMode)
 {
+    const zvtest::DrawLog draws;
     struct Case
     {
         const char* name;
@@ -82,7 +73,7 @@ TEST_F(VelartePipeline, ImageSizesOfEachMode)
         if (c.outputRun) {
             EXPECT_EQ(effect.output().size(), c.result) << c.name;
         } else {
-            EXPECT_EQ(zvtest::DrawLog::record(previewer).size, c.result) << c.name;
+            EXPECT_EQ(draws.record(previewer).size, c.result) << c.name;
         }
     }
 }
@@ -126,6 +117,7 @@ TEST_F(VelartePipeline, CachedStagesRunOnlyAfterTheirInputsChange)
 
 TEST_F(VelartePipeline, OnlyInteractivePreviewsShowThePaintingGrow)
 {
+    const zvtest::DrawLog draws;
     TVelarte effect;
     setInput(effect, photo("coffee.png"));
     effect.setdensity_level(2);
@@ -156,9 +148,9 @@ TEST_F(VelartePipeline, OnlyInteractivePreviewsShowThePaintingGrow)
         LogRecorder::clear();
         ASSERT_TRUE(c.outputRun ? output(effect) : preview(effect)) << c.name;
         EXPECT_EQ(LogRecorder::countStartingWith(kPainting), 1) << c.name;
-        const int draws = zvtest::DrawLog::record(previewer).count;
-        EXPECT_GE(draws, c.minDraws) << c.name;
-        EXPECT_LE(draws, c.maxDraws) << c.name;
+        const int drawn = draws.record(previewer).count;
+        EXPECT_GE(drawn, c.minDraws) << c.name;
+        EXPECT_LE(drawn, c.maxDraws) << c.name;
     }
 }
 

@@ -17,8 +17,10 @@ import "qrc:/TControls/ExportOptions.js" as ExportOptions
 // The editor's work is unsaved while root's tree differs from the one last
 // opened or written by Save Image (the tree as the save started). The save
 // renders and writes on the image server while the window goes on; its end
-// comes back from root. saveRunning and saveEnded tell the top-level actions,
-// which hold a way out taken meanwhile. Exit leaves through them; they ask first.
+// comes back from root with the token the save was given (a root destroyed
+// first ends its saves as failed). saveRunning and saveEnded tell the
+// top-level actions, which hold a way out taken meanwhile. Exit leaves
+// through them; they ask first.
 Item {
     id: top
 
@@ -42,6 +44,12 @@ Item {
     property alias savePngDialog: p.tSavePngDialog
 
     readonly property bool saveRunning: p.savesRunning > 0
+    // The shortcuts shared with the top-level actions are these actions'
+    // only while the top level takes them for the loaded editor's, never
+    // both at once: two holders of one key would leave it to neither.
+    readonly property bool holdsShortcuts: globalActions.loadedEditorActions === top
+    // The file the newest running save writes, "" while none runs.
+    readonly property string savingFileName: saveRunning ? TUtils.urlToFileName(p.savingUrl) : ""
 
     signal saveEnded(bool isSuccess)
 
@@ -74,15 +82,25 @@ Item {
     // and a save that a question asked for goes on from there.
     function saveImage(imageUrl) {
         console.log("saveImage called - " + imageUrl)
-        p.saveTokens.push(savedState.exportStarted(0, treeText()))
+        // A destination that cannot be written is refused before the render.
+        var refusal = TUtils.saveRefusal(imageUrl)
+        if (refusal !== "") {
+            tMessageDialog.cannotSaveFile(refusal)
+            globalActions.askedSaveDropped()
+            return
+        }
+        p.savingUrl = imageUrl
+        var exported = savedState.exportStarted(0, treeText())
+        p.saves[top.root.saveOutputToFile(imageUrl, exportOptions(imageUrl))] = exported
         p.savesRunning++
-        top.root.saveOutputToFile(imageUrl, exportOptions(imageUrl))
     }
 
-    // Saves end in the order they started.
-    function saveFinished(isSuccess, failure) {
+    // The end of the save given that token.
+    function saveFinished(token, isSuccess, failure) {
+        var exported = p.saves[token]
+        delete p.saves[token]
         p.savesRunning--
-        savedState.exportEnded(p.saveTokens.shift(), isSuccess)
+        savedState.exportEnded(exported, isSuccess)
         if (!isSuccess)
             tMessageDialog.cannotSaveFile(failure)
         saveEnded(isSuccess)
@@ -105,7 +123,7 @@ Item {
     Action {
         id: aSaveImage
         text: "&Save Image..."
-        shortcut: qsTr("Ctrl+S")
+        shortcut: top.holdsShortcuts ? qsTr("Ctrl+S") : ""
         iconSource: "qrc:/TControls/icons/center-white.png"
         onTriggered: top.openFileDialog(qsTr("Save Image"), false, ["Image files (*.jpg *.jpeg *.tif *.tiff *.png)"],
                                         p.settings.savePath, false)
@@ -126,14 +144,14 @@ Item {
     Action {
         id: aExit
         text: "E&xit"
-        shortcut: qsTr("Ctrl+Q")
+        shortcut: top.holdsShortcuts ? qsTr("Ctrl+Q") : ""
         iconSource: "qrc:/TControls/icons/center-white.png"
         onTriggered: globalActions.quitApp()
     }
     Action {
         id: aPreference
         text: "Preference..."
-        shortcut: StandardKey.Preferences
+        shortcut: top.holdsShortcuts ? StandardKey.Preferences : ""
         iconSource: "qrc:/TControls/icons/center-white.png"
         onTriggered: top.preference.open()
     }
@@ -196,9 +214,9 @@ Item {
     Connections {
         target: top.root
 
-        function onSaveEnded(isSuccess, failure) {
-            if (p.savesRunning > 0)
-                top.saveFinished(isSuccess, failure)
+        function onSaveEnded(token, isSuccess, failure) {
+            if (p.saves.hasOwnProperty(token))
+                top.saveFinished(token, isSuccess, failure)
         }
     }
 
@@ -206,8 +224,9 @@ Item {
         id: p
 
         property url saveFileUrl
+        property url savingUrl
         property int savesRunning: 0
-        property var saveTokens: [] // of the running saves, oldest first
+        property var saves: ({}) // by the token of each running save: its saved-state token
         property alias fdialg: fdialg
         property alias settings: settings
         property alias tSaveJPegDialog: tSaveJPegDialog

@@ -245,6 +245,7 @@ double meanError16(const cv::Mat& out16, const cv::Mat& expected8)
 
 TEST_F(EffectTest, PreviewAndOutputRunOnTheServerThread)
 {
+    const zvtest::DrawLog draws;
     TTestEffect effect;
     effect.setPreviewerUid(77);
     effect.setInput(TSMat(photo(), 11));
@@ -254,8 +255,8 @@ TEST_F(EffectTest, PreviewAndOutputRunOnTheServerThread)
     ASSERT_EQ(preview.size(), 3);
     EXPECT_EQ(preview[0].toString(), "PREVIEW");
     EXPECT_TRUE(preview[1].toBool());
-    EXPECT_EQ(zvtest::DrawLog::record(77).count, 1);
-    EXPECT_EQ(zvtest::DrawLog::record(77).size, QSize(600, 400));
+    EXPECT_EQ(draws.record(77).count, 1);
+    EXPECT_EQ(draws.record(77).size, QSize(600, 400));
     EXPECT_EQ(outputChanged.count(), 0) << "a preview does not set the output";
 
     const QList<QVariant> output = runAndWait(effect, [&] { effect.procOutput("out1"); });
@@ -653,6 +654,7 @@ TEST_F(EffectTest, IsBusyChangesAfterTheCallReturns)
 
 TEST_F(EffectTest, ProgressAndIntermediatePreviewsReachTheirTargets)
 {
+    const zvtest::DrawLog draws;
     TTestEffect effect;
     effect.setInput(TSMat(photo(), 61));
     effect.setPreviewerUid(88);
@@ -663,7 +665,7 @@ TEST_F(EffectTest, ProgressAndIntermediatePreviewsReachTheirTargets)
     EXPECT_EQ(busy[0][0].toInt(), 20);
     EXPECT_EQ(busy[0][1].toString(), "preprocessing");
     EXPECT_EQ(busy[1][0].toInt(), 100);
-    EXPECT_EQ(zvtest::DrawLog::record(88).count, 2) << "one intermediate and the final preview";
+    EXPECT_EQ(draws.record(88).count, 2) << "one intermediate and the final preview";
 }
 
 TEST_F(EffectTest, OnlyBaseParameterChangesReuseTheProcessedImage)
@@ -712,6 +714,3 @@ TEST_F(EffectTest, SelfRunWorkerHandsBackItsUpdates)
 }
 
 #include "test_effect.moc"
-
-// The draws into the views, read from the server's draw log.
-static const bool kDrawLogInstalled = (zvtest::DrawLog::install(), true);

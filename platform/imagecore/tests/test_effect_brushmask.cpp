@@ -270,6 +270,7 @@ TEST_F(BrushMaskTest, ColourAwareDabsStayOnThePressedColour)
 
 TEST_F(BrushMaskTest, MaskThumbnailIsDrawnWhileAMaskIsChosen)
 {
+    const zvtest::DrawLog draws;
     TBrushEffect effect;
     effect.setInput(TSMat(cv::Mat(100, 200, CV_8UC3, cv::Scalar::all(0)), 8));
     effect.setMaskPreviewerUid(4321);
@@ -281,16 +282,16 @@ TEST_F(BrushMaskTest, MaskThumbnailIsDrawnWhileAMaskIsChosen)
         return waitFor([&] { return done.count() > 0; });
     };
     ASSERT_TRUE(preview());
-    EXPECT_EQ(zvtest::DrawLog::record(4321).count, 0) << "no mask chosen";
+    EXPECT_EQ(draws.record(4321).count, 0) << "no mask chosen";
     effect.setMaskType(-2); // switched off, type remembered: the thumbnail still shows it
     ASSERT_TRUE(preview());
-    const zvtest::DrawLog::Record first = zvtest::DrawLog::record(4321);
+    const zvtest::DrawLog::Record first = draws.record(4321);
     EXPECT_EQ(first.count, 1);
     EXPECT_EQ(first.size, QSize(50, 25)) << "fitted into the thumbnail size, aspect kept";
     effect.setMaskType(4);
     ASSERT_TRUE(preview());
-    EXPECT_EQ(zvtest::DrawLog::record(4321).count, 2);
-    EXPECT_NE(zvtest::DrawLog::record(4321).imageUid, first.imageUid);
+    EXPECT_EQ(draws.record(4321).count, 2);
+    EXPECT_NE(draws.record(4321).imageUid, first.imageUid);
 }
 
 TEST_F(BrushMaskTest, MaskWorkSurvivesClearProcQueue)
@@ -317,6 +318,3 @@ TEST_F(BrushMaskTest, MaskWorkSurvivesClearProcQueue)
 }
 
 #include "test_effect_brushmask.moc"
-
-// The draws into the views, read from the server's draw log.
-static const bool kDrawLogInstalled = (zvtest::DrawLog::install(), true);

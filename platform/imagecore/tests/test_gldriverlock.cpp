@@ -313,12 +313,17 @@ TEST_F(GLDriverLockTest, SharedContextsDrawingTheWayThatCrashesTheDriverRunThrou
     constexpr int kServerScenes = 12;
     std::atomic<int> scenes{0};
     std::atomic<long> frameDraws{0};
+    std::atomic<int> framesReady{0};
 
     // As the image server: one long run on a big target, scenes of many draws
     // that each bind 16 of 1024 textures, flushed per scene; gives way per draw.
     std::thread server([&] {
         zvtest::GLTestContext context;
         auto* f = context.context()->versionFunctions<QOpenGLFunctions_3_3_Core>();
+        // The windows' threads are set up first, so that their count measures
+        // the giving way and not how long a context takes to make.
+        while (framesReady < 2)
+            std::this_thread::yield();
         const TGLDriverLock::Section section;
         constexpr int kUnits = 16;
         const GLint rect = f->glGetUniformLocation(quadProgram(f, kUnits), "rect");
@@ -354,6 +359,7 @@ TEST_F(GLDriverLockTest, SharedContextsDrawingTheWayThatCrashesTheDriverRunThrou
             const std::vector<GLuint> names = textures(f, 256, 8);
             bindTarget(f, 256);
             TGLDriverLock::release();
+            ++framesReady;
             std::mt19937 random(seed);
             for (long i = 0; scenes < kServerScenes; ++i) {
                 TGLDriverLock::hold();

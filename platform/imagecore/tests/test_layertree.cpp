@@ -20,9 +20,6 @@
 #include <gtest/gtest.h>
 #include <opencv2/imgproc.hpp>
 
-// The draws into the views, read from the server's draw log.
-static const bool kDrawLogInstalled = (zvtest::DrawLog::install(), true);
-
 namespace {
 
 using effecttest::waitFor;
@@ -212,6 +209,7 @@ protected:
 
 TEST_F(LayerTreeTest, PreviewsOutputsAndPresetsRunTheTreeInTheirMode)
 {
+    const zvtest::DrawLog draws;
     addLayer(kFill, 0.8f, 1.f);
     effect.setPreviewerUid(4101);
     ASSERT_TRUE(run([&] { effect.procPreview(); }));
@@ -222,7 +220,7 @@ TEST_F(LayerTreeTest, PreviewsOutputsAndPresetsRunTheTreeInTheirMode)
     takeSeen();
     ASSERT_TRUE(run([&] { effect.procPreview(); }));
     EXPECT_EQ(takeSeen(), QStringList{"TTestFill PREVIEW 0.5"});
-    EXPECT_EQ(zvtest::DrawLog::record(4101).size, QSize(1650, 1000));
+    EXPECT_EQ(draws.record(4101).size, QSize(1650, 1000));
 
     QSignalSpy presetImages(&effect, &TEffect::presetImage);
     effect.setIsProcPresetActive(true);
@@ -293,6 +291,7 @@ TEST_F(LayerTreeTest, FailingAndEmptyLayersLeaveTheImageBelow)
 // ask one preview by themselves, whatever their number.
 TEST_F(LayerTreeTest, ThumbnailsArriveInTheirTwoViews)
 {
+    const zvtest::DrawLog draws;
     TTreeNodeLayer* layer = addLayer(kFill, 0.7f, 1.f);
     TTreeNodeLayer* plain = addLayer(kFill, 0.3f, 0.5f);
     layer->setSelType(TTreeNodeLayer::SPOT);
@@ -305,13 +304,13 @@ TEST_F(LayerTreeTest, ThumbnailsArriveInTheirTwoViews)
     ASSERT_TRUE(waitFor([&] { return done.count() > 0; }));
     effecttest::settle();
     EXPECT_EQ(done.count(), 1) << "one preview for all new views";
-    EXPECT_EQ(zvtest::DrawLog::record(4201).count, 1);
-    EXPECT_EQ(zvtest::DrawLog::record(4201).size, QSize(32, 24));
-    EXPECT_EQ(zvtest::DrawLog::record(4202).count, 1);
-    EXPECT_EQ(zvtest::DrawLog::record(4202).size, QSize(32, 24));
-    EXPECT_EQ(zvtest::DrawLog::record(4203).count, 1) << "the second row's view";
+    EXPECT_EQ(draws.record(4201).count, 1);
+    EXPECT_EQ(draws.record(4201).size, QSize(32, 24));
+    EXPECT_EQ(draws.record(4202).count, 1);
+    EXPECT_EQ(draws.record(4202).size, QSize(32, 24));
+    EXPECT_EQ(draws.record(4203).count, 1) << "the second row's view";
     ASSERT_TRUE(run([&] { effect.procOutput(); }));
-    EXPECT_EQ(zvtest::DrawLog::record(4201).count, 1) << "outputs draw no thumbnails";
+    EXPECT_EQ(draws.record(4201).count, 1) << "outputs draw no thumbnails";
 
     TTreePassEffect empty;
     QSignalSpy emptyDone(&empty, &TEffect::procDone);

@@ -202,10 +202,10 @@ struct Saved
 Saved save(TNode* root, const QString& file, const QVariantMap& options)
 {
     QSignalSpy ended(root, &TNode::saveEnded);
-    root->saveOutputToFile(QUrl::fromLocalFile(file), options);
-    if (!waitFor([&] { return ended.count() > 0; }))
+    const int token = root->saveOutputToFile(QUrl::fromLocalFile(file), options);
+    if (!waitFor([&] { return ended.count() > 0; }) || ended.at(0).at(0).toInt() != token)
         return {};
-    return {true, ended.at(0).at(0).toBool(), ended.at(0).at(1).toString()};
+    return {true, ended.at(0).at(1).toBool(), ended.at(0).at(2).toString()};
 }
 
 double level(const TSMat& image)
@@ -866,12 +866,14 @@ TEST_F(NodeServerTest, SaveWritesItsOwnFullRenderHoweverLongItIsHeld)
     node->setLevel(0.3); // its render is scheduled, not run
     g_gate.close();
     QSignalSpy ended(root, &TNode::saveEnded);
-    root->saveOutputToFile(QUrl::fromLocalFile(saved), png);
+    const int token = root->saveOutputToFile(QUrl::fromLocalFile(saved), png);
+    EXPECT_GT(token, 0);
     EXPECT_EQ(ended.count(), 0) << "the call does not wait for the save";
     EXPECT_FALSE(QFileInfo::exists(saved)) << "held at the gate until the GUI thread turns";
     node->setLevel(0.9); // after the save was asked
     ASSERT_TRUE(waitFor([&] { return ended.count() > 0; }));
-    EXPECT_TRUE(ended.at(0).at(0).toBool()) << ended.at(0).at(1).toString().toStdString();
+    EXPECT_EQ(ended.at(0).at(0).toInt(), token) << "the end carries the save's token";
+    EXPECT_TRUE(ended.at(0).at(1).toBool()) << ended.at(0).at(2).toString().toStdString();
     EXPECT_TRUE(g_gate.held().contains(QSize(40, 30))) << "the full-size render was held on the server";
     g_gate.open();
     const cv::Mat back = cv::imread(saved.toStdString(), cv::IMREAD_UNCHANGED);
@@ -908,9 +910,37 @@ TEST_F(NodeServerTest, SaveWritesItsOwnFullRenderHoweverLongItIsHeld)
     ASSERT_TRUE(waitFor([&] { return ended.count() > 0; }));
     settle(200);
     ASSERT_EQ(ended.count(), 1);
-    EXPECT_FALSE(ended.at(0).at(0).toBool());
-    EXPECT_EQ(ended.at(0).at(1).toString(), QString("The image could not be rendered at full size."));
+    EXPECT_FALSE(ended.at(0).at(1).toBool());
+    EXPECT_EQ(ended.at(0).at(2).toString(), QString("The image could not be rendered at full size."));
     EXPECT_FALSE(QFileInfo::exists(dropped));
+}
+
+// A node destroyed while its saves are held on the server ends each of them
+// as it goes, by its token, and the late writes tell nothing more.
+TEST_F(NodeServerTest, ANodeGoneBeforeItsSavesEndedEndsThemAbandoned)
+{
+    TNode* effect = m_server->createChild("TTestHeld", nullptr);
+    ASSERT_NE(effect, nullptr);
+    ASSERT_TRUE(waitFor([&] { return m_server->numOfReqsInQeueue() == 0; }));
+    QTemporaryDir dir;
+    const QVariantMap png{{"IMAGE_FORMAT", "PNG"}};
+    QList<int> ended;
+    QStringList failures;
+    QObject::connect(effect, &TNode::saveEnded, [&](int token, bool isSuccess, const QString& failure) {
+        ended.append(isSuccess ? -token : token);
+        failures.append(failure);
+    });
+    g_gate.close();
+    const int first = effect->saveOutputToFile(QUrl::fromLocalFile(dir.filePath("a.png")), png);
+    const int second = effect->saveOutputToFile(QUrl::fromLocalFile(dir.filePath("b.png")), png);
+    EXPECT_NE(first, second);
+    delete effect;
+    EXPECT_EQ(ended, (QList<int>{first, second})) << "both end, failed, in the order asked";
+    EXPECT_EQ(failures.value(0), QString::fromLatin1(TNode::kSaveAbandoned));
+    g_gate.open();
+    ASSERT_TRUE(waitFor([&] { return m_server->numOfReqsInQeueue() == 0; }));
+    settle(200);
+    EXPECT_EQ(ended.size(), 2) << "a save ends once";
 }
 
 // A blocking render that outlasts its wait is dropped when it ends late:

@@ -37,9 +37,6 @@
 #include <opencv2/imgproc.hpp>
 #include <thread>
 
-// The draws into the views, read from the server's draw log.
-static const bool kDrawLogInstalled = (zvtest::DrawLog::install(), true);
-
 namespace {
 
 // The races of the hand-over show only when a render thread of its own draws.
@@ -161,6 +158,7 @@ protected:
 
 TEST_F(ViewHandOver, DeliversACopyOnTheAdaptersThreadWithSizeScaleAndPixels)
 {
+    const zvtest::DrawLog draws;
     RecordingAdapter view;
     const cv::Mat coffee = photoRGBA8("coffee.png");
     ASSERT_TRUE(onServer([&] {
@@ -179,7 +177,7 @@ TEST_F(ViewHandOver, DeliversACopyOnTheAdaptersThreadWithSizeScaleAndPixels)
     EXPECT_TRUE(d.pendingDuringCall);
     EXPECT_TRUE(view.m_drawPending);
     EXPECT_EQ(cv::norm(readTexture(d.texture, d.size), coffee, cv::NORM_INF), 0.0);
-    EXPECT_EQ(zvtest::DrawLog::record(view.uid()).count, 1);
+    EXPECT_EQ(draws.record(view.uid()).count, 1);
 
     // A uid without a view is recorded and draws nothing.
     const int held = heldImages();

@@ -19,10 +19,6 @@ class NTextureTest : public QObject
     Q_PROPERTY(QString artefactDir READ artefactDir CONSTANT)
 
 public:
-    // Made by the first test that asks for it, once the test log has its
-    // handler: the draw log goes in front of it.
-    NTextureTest() { zvtest::DrawLog::install(); }
-
     QString artefactDir() const { return QStringLiteral(NTEXTURE_ARTEFACT_DIR); }
 
     // The coffee photo at 320 x 240, 16 bits per channel.
@@ -33,7 +29,11 @@ public:
         return TSMat(rgb, 31);
     }
 
-    Q_INVOKABLE int drawCount(uint viewUid) const { return zvtest::DrawLog::record(viewUid).count; }
+    Q_INVOKABLE int drawCount(uint viewUid) const { return m_draws.record(viewUid).count; }
+
+private:
+    // The draws into the views since the first test asked for the singleton.
+    const zvtest::DrawLog m_draws;
 };
 
 void setUpNTextureTests()

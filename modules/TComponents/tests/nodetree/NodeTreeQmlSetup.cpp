@@ -23,10 +23,6 @@ class NodeTreeTest : public QObject
     Q_PROPERTY(QString artefactDir READ artefactDir CONSTANT)
 
 public:
-    // Made by the first test that asks for it, once the test log has its
-    // handler: the draw log goes in front of it.
-    NodeTreeTest() { zvtest::DrawLog::install(); }
-
     QString artefactDir() const { return QStringLiteral(NODETREE_ARTEFACT_DIR); }
 
     // The coffee photo at 320 x 240, darkened so a white layer stands out.
@@ -37,8 +33,12 @@ public:
         return TSMat(rgb, 41);
     }
 
-    Q_INVOKABLE int drawCount(uint viewUid) const { return zvtest::DrawLog::record(viewUid).count; }
-    Q_INVOKABLE QSize drawSize(uint viewUid) const { return zvtest::DrawLog::record(viewUid).size; }
+    Q_INVOKABLE int drawCount(uint viewUid) const { return m_draws.record(viewUid).count; }
+    Q_INVOKABLE QSize drawSize(uint viewUid) const { return m_draws.record(viewUid).size; }
+
+private:
+    // The draws into the views since the first test asked for the singleton.
+    const zvtest::DrawLog m_draws;
 };
 
 // Layer classes for the loader's cases: one without a panel entry, one whose

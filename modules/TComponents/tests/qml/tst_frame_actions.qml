@@ -266,6 +266,7 @@ TestShell {
             compare(shell.settings.savePath.toString(), "file:///tmp", "the save folder is stored at once")
             dialog.okClicked()
             dialog.visible = false
+            compare(actions.savingFileName, data.file.slice(5), "the save is named from its start")
             wait(20) // the output arrives and the export starts
             var exporter = findChild(entry, "imageExport")
             compare(exporter.destUrl, data.file)
@@ -274,6 +275,28 @@ TestShell {
             compare(Object.keys(exporter.metaData).length, data.keys)
             compare(effect.outputs(), 1, "the output is rendered for the export")
             compare(shell.global.determineCalls, determined + 1, "the open request is resumed")
+        }
+
+        // Refused at once, with the reason the save itself would give: no
+        // render, no save running, the open request that asked for it dropped.
+        function test_a_missing_folder_is_refused_before_the_render() {
+            load(ZnAppDelegate.Standalone)
+            giveImage()
+            effect.setUndoPoint()
+            var failures = shell.messageDialog.saveFailures
+            var determined = shell.global.determineCalls
+            shell.appDelegate.nextSaveFileName = "/nonexistent-frame-test-folder/out.jpg"
+            actions.actSaveAs.trigger()
+            optionDialog("tSaveJPegDialog").okClicked()
+            optionDialog("tSaveJPegDialog").visible = false
+            compare(shell.messageDialog.saveFailures, failures + 1, "the refusal shows at once")
+            verify(shell.messageDialog.detailedText.indexOf("The folder does not exist.") >= 0)
+            compare(effect.outputs(), 0, "nothing is rendered")
+            verify(!actions.saveRunning)
+            compare(actions.savingFileName, "")
+            compare(shell.global.determineCalls, determined, "the open request is not resumed")
+            verify(actions.shouldShowExitWarning(), "the changes stay unsaved")
+            shell.messageDialog.visible = false
         }
 
         function test_failing_export_keeps_changes_unsaved_and_the_program_open() {

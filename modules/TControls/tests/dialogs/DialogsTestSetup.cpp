@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QVariantList>
 #include <QWindow>
 #include <QtQml>
@@ -31,8 +32,9 @@ public:
         return {};
     }
 
-    // The shown widget box: its title, texts and button texts, or an empty
-    // map (also where the dialog is drawn by QML).
+    // The shown widget box: its title, texts, button texts and the text of
+    // the button Return clicks, or an empty map (also where the dialog is
+    // drawn by QML).
     Q_INVOKABLE QVariantMap shownMessageBox() const
     {
         for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -47,7 +49,8 @@ public:
                     {"text", box->text()},
                     {"informativeText", box->informativeText()},
                     {"detailedText", box->detailedText()},
-                    {"buttons", buttons}};
+                    {"buttons", buttons},
+                    {"defaultButton", box->defaultButton() ? box->defaultButton()->text() : QString()}};
         }
         return {};
     }

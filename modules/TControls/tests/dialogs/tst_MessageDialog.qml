@@ -137,6 +137,8 @@ Item {
             compare(shown.detailedText, data.details)
             compare(shown.informativeText, data.informative || "")
             compare(shown.buttons.indexOf("Show Details...") >= 0, data.details !== "", "details button")
+            if (data.details !== "")
+                compare(shown.defaultButton, "Close", "Return closes a box with details")
         }
 
         // Each question follows a server error, a failed save with the

@@ -34,10 +34,6 @@ class PreviewsTest : public QObject
     Q_PROPERTY(QString artefactDir READ artefactDir CONSTANT)
 
 public:
-    // Made by the first test that asks for it, once the test log has its
-    // handler: the draw log goes in front of it.
-    PreviewsTest() { zvtest::DrawLog::install(); }
-
     QString artefactDir() const { return QStringLiteral(PREVIEWS_ARTEFACT_DIR); }
 
     // Draws a full-size image of width x height, reduced by scale, into the
@@ -53,7 +49,11 @@ public:
         });
     }
 
-    Q_INVOKABLE int drawCount(uint viewUid) const { return zvtest::DrawLog::record(viewUid).count; }
+    Q_INVOKABLE int drawCount(uint viewUid) const { return m_draws.record(viewUid).count; }
+
+private:
+    // The draws into the views since the first test asked for the singleton.
+    const zvtest::DrawLog m_draws;
 };
 
 void setUpPreviewsTests()

@@ -17,7 +17,7 @@ Item {
     property QtObject moduleLoader: QtObject { property var item: null }
     property QtObject tAppDelegate: QtObject { property int editorMode: 0 }
     property QtObject tMessageDialog: QtObject { function dragDropImageChanged(url) {} }
-    property QtObject globalActions: QtObject { function newProject(url) {} }
+    property QtObject globalActions: QtObject { function openAsking(url) {} }
 
     readonly property int imageWidth: 2400
     readonly property int imageHeight: 1600

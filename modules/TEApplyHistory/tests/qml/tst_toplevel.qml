@@ -60,6 +60,13 @@ Item {
             actions.actSaveImage.trigger()
         }
 
+        // The options box that the save of `name` shows, confirmed. A ".bmp"
+        // goes through the JPEG box, and its export fails: the writer takes
+        // no file of that kind.
+        function confirmOptions(name) {
+            (name.slice(-4) === ".png" ? actions.pngOptionsDialog : actions.jpegOptionsDialog).accepted()
+        }
+
         function initTestCase() {
             entry = shell.loadTopLevel()
             verify(entry)
@@ -328,21 +335,35 @@ Item {
             var module = shell.loadFakeModule()
             open("coffee.png")
             waitForOutput(600, 400)
-            save("missing-folder/failed.png")
+            // A folder that does not exist is refused before any export.
+            save("missing-folder/refused.png")
             actions.pngOptionsDialog.accepted()
-            exportSpy.wait(20000)
-            verify(!exportSpy.signalArguments[0][1])
-            compare(module.actions.marked, [])
-            // The person is told why.
+            compare(actions.savingFileName, "", "no save runs")
             compare(shell.messageDialog._which, "cannotSaveFile")
             verify(shell.messageDialog.visible)
             verify(shell.messageDialog.detailedText.endsWith("\nThe folder does not exist."),
                    shell.messageDialog.detailedText)
             shell.messageDialog.visible = false
             shell.messageDialog._which = ""
+            nextTurn()
+            compare(exportSpy.count, 0, "refused before the export")
+
+            save("failed.bmp")
+            confirmOptions("failed.bmp")
+            exportSpy.wait(20000)
+            verify(!exportSpy.signalArguments[0][1])
+            compare(module.actions.marked, [])
+            // The person is told why.
+            compare(shell.messageDialog._which, "cannotSaveFile")
+            verify(shell.messageDialog.visible)
+            verify(shell.messageDialog.detailedText.endsWith("\nThe file name does not end in .jpg, .tif or .png."),
+                   shell.messageDialog.detailedText)
+            shell.messageDialog.visible = false
+            shell.messageDialog._which = ""
 
             save("saved.png")
             actions.pngOptionsDialog.accepted()
+            compare(actions.savingFileName, "saved.png", "the save is named from its start")
             // A change made while the export runs is not what it writes.
             module.actions.step = 2
             compare(module.actions.marked, [], "not before the export ends")
@@ -421,7 +442,7 @@ Item {
         function test_exitDuringSaveImageWaitsForIt_data() {
             return [
                 { tag: "saved", file: "waited.png", ok: true, quits: 1 },
-                { tag: "failed", file: "missing-folder/waited.png", ok: false, quits: 0 }
+                { tag: "failed", file: "waited.bmp", ok: false, quits: 0 }
             ]
         }
 
@@ -429,7 +450,7 @@ Item {
             openAndWait("coffee.png", 600, 400)
             var quits = shell.quitCalls
             save(data.file)
-            actions.pngOptionsDialog.accepted()
+            confirmOptions(data.file)
             actions.actExit.trigger()
             compare(shell.quitCalls, quits, "not while the export writes")
             exportSpy.wait(20000)
@@ -488,8 +509,8 @@ Item {
             openAndWait("coffee.png", 600, 400)
             var source = actions.imImport.srcUrl
             var quits = shell.quitCalls
-            save("missing-folder/dropped.png")
-            actions.pngOptionsDialog.accepted()
+            save("dropped.bmp")
+            confirmOptions("dropped.bmp")
             exportSpy.wait(20000)
             verify(shell.messageDialog.visible)
             data.way()
@@ -594,6 +615,45 @@ Item {
             actions.actNewProject.trigger()
             compare(shell.messageDialog._which, "imageChanged")
             compare(openNewSpy.count, 1)
+        }
+
+        // A drop or an editor's recent file over applied steps asks as the
+        // open does, the loaded editor's own change included; with nothing
+        // unsaved it opens at once.
+        function test_openAskingAsksOverUnsavedWork_data() {
+            return [
+                {tag: "applied steps", steps: true, editorChange: false, asks: true},
+                {tag: "the editor's change", steps: false, editorChange: true, asks: true},
+                {tag: "nothing unsaved", steps: false, editorChange: false, asks: false},
+            ]
+        }
+
+        function test_openAskingAsksOverUnsavedWork(data) {
+            openAndWait("coffee.png", 600, 400)
+            if (data.steps) {
+                entry.pushImage(HistoryTestTools.photo("astronaut.png"), "applied")
+                waitForOutput(512, 512)
+            }
+            var editor = shell.loadFakeModule("FakeEditor.qml").editorActions
+            compare(actions.loadedEditorActions, editor)
+            editor.unsaved = data.editorChange
+            importSpy.clear()
+            var url = HistoryTestTools.freshPhotoUrl("chelsea.png")
+            actions.openAsking(url)
+            compare(shell.messageDialog._which, data.asks ? "dragDropImageChanged" : "")
+            if (data.asks) {
+                compare(String(shell.messageDialog.dragDropFileUrl), String(url))
+                wait(200)
+                compare(importSpy.count, 0, "the photo stays until answered")
+                shell.messageDialog.click(StandardButton.Cancel)
+                compare(actions.historyUnsaved, data.steps, "Cancel keeps the steps")
+                compare(actions.wantsSave(), true, "Exit still asks")
+                editor.unsaved = false
+                shell.unloadModule()
+                actions.newProject(url) // the next test starts from a saved photo
+            }
+            waitForOutput(451, 300)
+            verify(!actions.historyUnsaved)
         }
 
         function test_newProjectMarksTheModuleOpened() {
@@ -730,8 +790,8 @@ Item {
                     waitForOutput(451, 300)
                 }},
                 {step: "failed save", unsaved: true, act: function () {
-                    save("missing-folder/rule.png")
-                    actions.pngOptionsDialog.accepted()
+                    save("rule.bmp")
+                    confirmOptions("rule.bmp")
                     exportSpy.wait(20000)
                     verify(!exportSpy.signalArguments[2][1])
                     shell.messageDialog.visible = false
@@ -761,7 +821,8 @@ Item {
         function test_exitQuestionOverTheAppliedResult_data() {
             return [
                 {tag: "Yes, saved", answer: "yes", file: "exit-saved.png", quits: 1, unsaved: false},
-                {tag: "Yes, the save fails", answer: "yes", file: "missing-folder/exit.png", quits: 0, unsaved: true},
+                {tag: "Yes, the destination refused", answer: "yes", file: "missing-folder/exit.png", refused: true,
+                 quits: 0, unsaved: true},
                 {tag: "Yes, the save dialog cancelled", answer: "yes", file: "", quits: 0, unsaved: true},
                 {tag: "Yes, the options cancelled", answer: "yes", file: "exit-cancelled.png", cancelOptions: true,
                  quits: 0, unsaved: true},
@@ -792,7 +853,8 @@ Item {
                     } else {
                         actions.pngOptionsDialog.accepted()
                         compare(shell.quitCalls, quits, "not before the export ends")
-                        exportSpy.wait(20000)
+                        if (!data.refused)
+                            exportSpy.wait(20000)
                     }
                 }
             }
@@ -929,6 +991,7 @@ Item {
             compare(actions.actNewProject.shortcut, "Ctrl+O")
             compare(actions.actExit.shortcut, "Ctrl+Q")
             var editor = shell.loadFakeModule("FakeNodeEditor.qml").editorActions
+            compare(actions.loadedEditorActions, editor, "the shared shortcuts pass to it in one change")
             compare(actions.actNewProject.shortcut, "")
             compare(actions.actExit.shortcut, "")
             compare(actions.actPreference.shortcut, "")

@@ -42,7 +42,7 @@ Item {
         id: topActions
         property var opened: []
         property Action actNewProject: Action { text: "&Open Image..." }
-        function newProject(url) { opened.push(String(url)) }
+        function openAsking(url) { opened.push(String(url)) }
         // While saving is set a way out is kept in held, as the top-level actions keep it.
         property bool saving: false
         property var held: null

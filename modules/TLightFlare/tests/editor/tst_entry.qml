@@ -6,12 +6,14 @@ import LightFlareTest 1.0
 // The module entry on the real server, flare classes and store: the preset
 // and element protocols, double-clicks without a trial, presets that are no
 // effect, a new input in the element view, the edited effect deleted,
-// Apply ending the module only with its own output, and Apply and Cancel
+// previews asked without waiting, Apply ending the module only with its own
+// render's output, and Apply and Cancel
 // taken during a save waiting for it.
 EditorFixture {
     id: fixture
 
     SignalSpy { id: finishedSpy; signalName: "finished" }
+    SignalSpy { id: outputSpy; signalName: "outputChanged" }
 
     TestCase {
         name: "ModuleEntry"
@@ -169,11 +171,49 @@ EditorFixture {
             compare(root.childCount, 0)
         }
 
+        // A preview is asked for and the handler returns: the server draws
+        // it later, the window waits for nothing.
+        function test_previewsAskWithoutWaiting() {
+            root.procMode = 0 // FULL: every render publishes its output
+            outputSpy.target = root
+            outputSpy.clear()
+            entry.effects.reqPresetPreview(groupPreset)
+            compare(outputSpy.count, 0, "the hover returned before the render")
+            tryVerify(function () { return outputSpy.count > 0 }, 5000, "then the render comes")
+            outputSpy.clear()
+            entry.effects.removePreview()
+            compare(outputSpy.count, 0, "leaving returned before the render")
+            tryVerify(function () { return outputSpy.count > 0 }, 5000)
+        }
+
+        // A preview's render still under way as Apply is taken publishes
+        // first: the module ends with Apply's own render, which has no preview.
+        function test_applyEndsWithItsOwnRender() {
+            var photo = entry.input
+            root.procMode = 0 // FULL: every render publishes its output
+            outputSpy.target = root
+            outputSpy.clear()
+            entry.effects.reqPresetPreview(groupPreset)
+            tryVerify(function () { return outputSpy.count > 0 }, 5000)
+            var shown = LightFlareTest.meanDifference(entry.output, photo)
+            verify(shown > 0.5, "the preview shows: " + shown)
+            root.updateFbo("", "_output_") // the preview's render again, under way at once
+            entry.effects.removePreview()
+            var applied = null
+            entry.finished.connect(function () { applied = entry.output })
+            findChild(entry, "tMainActions").actApply.trigger()
+            tryCompare(finishedSpy, "count", 1, 5000)
+            compare(root.childCount, 0)
+            var difference = LightFlareTest.meanDifference(applied, photo)
+            verify(difference >= 0 && difference < shown / 4,
+                   "the applied image holds no preview: " + difference + " against " + shown)
+        }
+
         function test_applyEndsTheModuleOnlyWithItsOutput() {
             newEffect()
             entry.elements.hoverElement("V2NorthStar")
             entry.elements.addElement("North Star")
-            root.blockAndUpdateFbo()
+            root.updateFbo()
             wait(100)
             compare(finishedSpy.count, 0, "a render alone ends nothing")
             findChild(entry, "tMainActions").actApply.trigger()

@@ -3,12 +3,16 @@ import QtTest 1.1
 import TBase 1.0
 import TControls 1.0
 import LightFlareTest 1.0
+import QtQuick.Controls 1.4
 import TLightFlare 1.0
+import NLightFlare 1.0
 import "qrc:/TLightFlare"
 
 // The action set on the real image server: the export options map by
-// extension and the file it writes, a failed save reported, and the shared
-// recent-file list.
+// extension and the file it writes, a failed save reported, a destination
+// that cannot be written refused before the render, saves ended by their
+// tokens, the shortcuts shared with the top level held by one side at a
+// time, and the shared recent-file list.
 Item {
     id: root
     width: 400
@@ -20,18 +24,31 @@ Item {
     QtObject {
         id: tMessageDialog
         property int cannotSave: 0
-        function cannotSaveFile() { cannotSave++ }
+        property string reason: ""
+        function cannotSaveFile(why) {
+            cannotSave++
+            reason = why || ""
+        }
     }
     QtObject {
         id: globalActions
         property var opened: []
-        function newProject(url) { opened.push(String(url)) }
+        function openAsking(url) { opened.push(String(url)) }
         function askedSaveSucceeded() {}
         function askedSaveDropped() {}
+        // As the top-level actions pass the shared shortcuts to the loaded editor.
+        property var loadedEditorActions: null
+        property Action actSaveImage: Action {
+            shortcut: globalActions.loadedEditorActions ? "" : "Ctrl+S"
+        }
     }
 
     TMainActions { id: actions; procServer: tNodeProcServer }
+    TMainActions { id: beside; procServer: tNodeProcServer }
     SignalSpy { id: endedSpy; target: actions; signalName: "saveEnded" }
+    SignalSpy { id: besideSpy; target: beside; signalName: "saveEnded" }
+    SignalSpy { id: topSaveSpy; target: globalActions.actSaveImage; signalName: "triggered" }
+    SignalSpy { id: editorSaveSpy; target: actions.actSaveImage; signalName: "triggered" }
 
     TestCase {
         name: "MainActions"
@@ -75,6 +92,7 @@ Item {
             endedSpy.clear()
             actions.saveImage(url)
             verify(actions.saveRunning, "the save runs on after the call")
+            compare(actions.savingFileName, data.name, "the save is named while it runs")
             endedSpy.wait(20000)
             verify(!actions.saveRunning)
             compare(endedSpy.signalArguments[0][0], data.format !== "")
@@ -83,6 +101,71 @@ Item {
                 compare(LightFlareTest.imageFileFormat(url.substring(7)), data.format)
                 compare(LightFlareTest.imageFileSize(url.substring(7)), Qt.size(64, 48))
             }
+        }
+
+        // Another holder of the root ends its save first: each save's end
+        // reaches the actions that asked for it, whatever the order.
+        function test_savesEndByTheirTokens() {
+            endedSpy.clear()
+            besideSpy.clear()
+            var written = fileUrl("beside.png")
+            LightFlareTest.remove(written.substring(7))
+            beside.saveImage(written)
+            actions.saveImage(fileUrl("refused.bmp"))
+            tryVerify(function () { return !actions.saveRunning && !beside.saveRunning }, 20000)
+            compare(besideSpy.count, 1)
+            compare(besideSpy.signalArguments[0][0], true, "the written file's end")
+            compare(endedSpy.count, 1)
+            compare(endedSpy.signalArguments[0][0], false, "the refused format's end")
+            compare(LightFlareTest.imageFileFormat(written.substring(7)), "PNG")
+        }
+
+        // A node gone before its saves told their ends: they end, once each,
+        // and the way out waits for none of them.
+        function test_aSaveOfANodeGoneEnds() {
+            var node = tNodeProcServer.createChild("V2GroupRelativeToOnePxl", null)
+            verify(node)
+            beside.root = node
+            besideSpy.clear()
+            beside.saveImage(fileUrl("gone-a.png"))
+            beside.saveImage(fileUrl("gone-b.png"))
+            verify(beside.saveRunning)
+            tNodeProcServer.deleteNode(node)
+            tryVerify(function () { return !beside.saveRunning }, 20000)
+            wait(300)
+            compare(besideSpy.count, 2)
+            beside.root = Qt.binding(function () { return tNodeProcServer.rootNode })
+        }
+
+        // While the editor loads the top level holds Ctrl+S; once it takes
+        // the editor's actions for the loaded ones these hold it: exactly one
+        // at any time, so the key always runs a save.
+        function test_ctrlSHasOneHolder() {
+            topSaveSpy.clear()
+            editorSaveSpy.clear()
+            keyClick(Qt.Key_S, Qt.ControlModifier)
+            compare(topSaveSpy.count, 1, "the top level's, while the editor is not the loaded one")
+            compare(editorSaveSpy.count, 0)
+            globalActions.loadedEditorActions = actions
+            keyClick(Qt.Key_S, Qt.ControlModifier)
+            compare(editorSaveSpy.count, 1, "the editor's, once it is")
+            compare(topSaveSpy.count, 1)
+            actions.fileDialog.close()
+            globalActions.loadedEditorActions = null
+            compare(actions.actSaveImage.shortcut, "")
+            compare(actions.actExit.shortcut, "")
+        }
+
+        // Refused before the render, with the reason the save would give.
+        function test_aMissingFolderIsRefusedAtOnce() {
+            endedSpy.clear()
+            actions.saveImage(fileUrl("absent/out.jpg"))
+            verify(!actions.saveRunning, "no save runs")
+            compare(actions.savingFileName, "")
+            compare(tMessageDialog.cannotSave, 1)
+            compare(tMessageDialog.reason, "The folder does not exist.")
+            wait(50)
+            compare(endedSpy.count, 0, "no save ends: none began")
         }
 
         function test_theOptionDialogsChoicesGoIntoTheMap() {

@@ -21,7 +21,7 @@ Item {
         id: globalActions
         property var opened: []
         property Action actNewProject: Action { text: "&Open Image..." }
-        function newProject(url) { opened.push(String(url)) }
+        function openAsking(url) { opened.push(String(url)) }
     }
     QtObject {
         id: tDatabase

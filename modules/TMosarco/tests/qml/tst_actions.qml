@@ -142,7 +142,7 @@ MosarcoShell {
         // change made meanwhile), a failure leaves it unsaved.
         function test_aSaveMarksTheTreeItWrote_data() {
             return [{tag: "saved", file: "marked.png", ok: true},
-                    {tag: "failed", file: "gone/marked.png", ok: false}]
+                    {tag: "failed", file: "marked.xyz", ok: false}]
         }
         function test_aSaveMarksTheTreeItWrote(data) {
             verify(actions.takeImage(MosarcoTestTools.photoUrl("chelsea.png")))
@@ -180,18 +180,29 @@ MosarcoShell {
             compare(findChild(menu, "fileMenu").items[0].action, actions.actNewProject)
         }
 
-        // The box carries the writer's reason, as the top-level save shows it.
+        // The box carries the writer's reason, as the top-level save shows it:
+        // at the save's end, or at once for a destination that cannot be
+        // written, before anything is rendered (no save runs, none ends).
         function test_aFailedSaveShowsTheMessageWithItsReason_data() {
             return [{tag: "unknown type", file: "out.xyz", reason: "The file name does not end in .jpg, .tif or .png."},
-                    {tag: "missing folder", file: "gone/out.jpg", reason: "The folder does not exist."}]
+                    {tag: "missing folder", file: "gone/out.jpg", reason: "The folder does not exist.", atOnce: true}]
         }
         function test_aFailedSaveShowsTheMessageWithItsReason(data) {
             shell.messageDialog.asked = []
             endedSpy.clear()
+            var dropped = shell.global.dropped
             actions.saveImage(MosarcoTestTools.tempUrl(data.file))
-            compare(shell.messageDialog.asked, [], "told at the end")
-            endedSpy.wait(20000)
-            compare(endedSpy.signalArguments[0][0], false)
+            compare(actions.saveRunning, !data.atOnce)
+            compare(actions.savingFileName, data.atOnce ? "" : data.file)
+            compare(shell.messageDialog.asked, data.atOnce ? ["cannotSaveFile"] : [], "told at the end, or at once")
+            if (data.atOnce) {
+                compare(shell.global.dropped, dropped + 1, "the request that asked for the save is dropped")
+                wait(50)
+                compare(endedSpy.count, 0)
+            } else {
+                endedSpy.wait(20000)
+                compare(endedSpy.signalArguments[0][0], false)
+            }
             compare(shell.messageDialog.asked, ["cannotSaveFile"])
             compare(shell.messageDialog.reason, data.reason)
         }

@@ -1,0 +1,155 @@
+#!/usr/bin/env python3
+"""Writes the regression seeds of what reading a file may cost, byte for byte
+the same on every run: python3 fuzz/reader_seeds.py [regressions folder]."""
+import os
+import struct
+import sys
+import zlib
+
+# An 8 x 8 grey baseline JPEG: one block whose DC and AC codes are a single bit.
+JPEG_TABLES = (b"\xFF\xDB\x00\x43\x00" + b"\x01" * 64
+               + b"\xFF\xC0\x00\x0B\x08\x00\x08\x00\x08\x01\x01\x11\x00"
+               + b"\xFF\xC4\x00\x14\x00\x01" + b"\x00" * 15 + b"\x00"
+               + b"\xFF\xC4\x00\x14\x10\x01" + b"\x00" * 15 + b"\x00")
+JPEG_SCAN = b"\xFF\xDA\x00\x08\x01\x01\x00\x00\x3F\x00" + b"\x3F" + b"\xFF\xD9"
+
+EXTENDED_XMP = b"http://ns.adobe.com/xmp/extension/\0"
+MAIN_XMP = b"http://ns.adobe.com/xap/1.0/\0"
+
+
+def segment(marker, data):
+    return bytes([0xFF, marker]) + struct.pack(">H", len(data) + 2) + data
+
+
+def jpeg(header):
+    return b"\xFF\xD8" + header + JPEG_TABLES + JPEG_SCAN
+
+
+def xmp_packet(properties):
+    return (b'<x:xmpmeta xmlns:x="adobe:ns:meta/"><rdf:RDF xmlns:rdf="http://www.w3.org/1999/02/22-rdf-syntax-ns#">'
+            b'<rdf:Description rdf:about="" xmlns:xmpNote="http://ns.adobe.com/xmp/note/"'
+            b' xmlns:dc="http://purl.org/dc/elements/1.1/" xmlns:xmp="http://ns.adobe.com/xap/1.0/"'
+            + properties + b"/></rdf:RDF></x:xmpmeta>")
+
+
+def extended_part(guid, full, offset, data):
+    return segment(0xE1, EXTENDED_XMP + guid + struct.pack(">II", full, offset) + data)
+
+
+def guid_of(n):
+    return b"%032X" % n
+
+
+def extended_packet(guid, text):
+    """The main packet naming `guid` and the parts of an extended packet holding `text`."""
+    extended = xmp_packet(b' xmp:Label="' + text + b'"')
+    parts = b""
+    for offset in range(0, len(extended), 40):
+        parts += extended_part(guid, len(extended), offset, extended[offset:offset + 40])
+    main = segment(0xE1, MAIN_XMP + xmp_packet(b' xmpNote:HasExtendedXMP="' + guid + b'"'))
+    return main, parts
+
+
+def many_guids():
+    """6000 Extended XMP parts, each its own GUID claiming most of the file, before the main packet."""
+    named = guid_of(0xFEED)
+    main, parts = extended_packet(named, b"joined from its parts")
+    strays = b"".join(extended_part(guid_of(n), 450000, 0, b"") for n in range(6000))
+    return jpeg(strays + parts + main)
+
+
+def stray_bytes():
+    """A comment and an Extended XMP part each after bytes that are not a marker, and fill bytes."""
+    main, parts = extended_packet(guid_of(7), b"after a stray byte")
+    return jpeg(segment(0xFE, b"before the stray bytes") + b"\x00junk"
+                + segment(0xFE, b"after a stray byte") + b"\xFF\xFF\xFF" + main + b"\x20" + parts)
+
+
+def chunk(kind, data, length=None):
+    body = kind + data
+    return struct.pack(">I", len(data) if length is None else length) + body + struct.pack(">I", zlib.crc32(body))
+
+
+def png(chunks):
+    header = struct.pack(">IIBBBBB", 8, 8, 8, 0, 0, 0, 0)
+    pixels = zlib.compress(b"".join(b"\x00" + b"\x80" * 8 for _ in range(8)))
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunks + chunk(b"IDAT", pixels) + chunk(b"IEND", b"")
+
+
+def compressed_texts():
+    """A zTXt comment, a compressed iTXt description, and a compressed iTXt that inflates to 40 MB."""
+    bomb = zlib.compress(b" " * (40 << 20), 9)
+    return png(chunk(b"zTXt", b"Comment\0\0" + zlib.compress("caf\xe9 in Latin-1".encode("latin-1")))
+               + chunk(b"iTXt", b"Description\0\1\0en\0\0" + zlib.compress("a compressed caf\u00e9".encode()))
+               + chunk(b"iTXt", b"Copyright\0\1\0\0\0" + bomb))
+
+
+def broken_compressed_text():
+    """A zTXt whose text is no zlib stream, beside an uncompressed comment."""
+    return png(chunk(b"tEXt", b"Comment\0beside a broken text") + chunk(b"zTXt", b"Software\0\0not a zlib stream"))
+
+
+def broken_exif():
+    """An eXIf cut short after its byte order, after an XMP packet and a comment."""
+    xmp = xmp_packet(b' dc:format="image/png" xmp:Rating="4"')
+    return png(chunk(b"iTXt", b"XML:com.adobe.xmp\0\0\0\0\0" + xmp) + chunk(b"tEXt", b"Comment\0kept")
+               + chunk(b"eXIf", b"II*\0"))
+
+
+def icc_profile(entries, tag_size, signatures):
+    """A profile whose tag table has `entries` entries, all pointing at one 'mluc' text of `tag_size` bytes
+    whose records fill it; the entries take their signatures in turn from `signatures`."""
+    table = 132 + 12 * entries
+    records = (tag_size - 16) // 12
+    tag = b"mluc\0\0\0\0" + struct.pack(">II", records, 12)
+    tag += b"".join(b"enUS" + struct.pack(">II", 2, tag_size - 2) for _ in range(records))
+    tag += b"\0" * (tag_size - len(tag))
+    size = table + len(tag)
+    header = struct.pack(">I", size) + b"lcms" + b"\x02\x10\0\0" + b"mntrRGB XYZ " + b"\0" * 12 + b"acsp"
+    header += b"\0" * (128 - len(header))
+    body = struct.pack(">I", entries) + b"".join(
+        signatures[e % len(signatures)] + struct.pack(">II", table, tag_size) for e in range(entries))
+    return header + body + tag
+
+
+def iccp(profile):
+    return chunk(b"iCCP", b"one tag\0\0" + zlib.compress(profile, 9))
+
+
+def many_entries_at_one_tag():
+    """A 4 MB profile whose 170 000 tag entries all point at its one text."""
+    return png(iccp(icc_profile(170000, 2 << 20, [b"desc"])))
+
+
+def known_signatures_at_one_tag():
+    """A profile of the 100 tags LittleCMS takes at most, of many signatures, all at one 2 MB text."""
+    known = [b"desc", b"cprt", b"dmnd", b"dmdd", b"vued", b"ciis", b"rTRC", b"gTRC", b"bTRC", b"kTRC"]
+    return png(iccp(icc_profile(100, 2 << 20, known + [b"zv%02d" % n for n in range(90)])))
+
+
+def long_chunk_before_profile():
+    """A private chunk whose length says 80 MB in a small file, before a profile whose size lies."""
+    return png(chunk(b"zvLg", b"short", length=80 << 20) + iccp(icc_profile(1, 64, [b"desc"])[:100]))
+
+
+def main():
+    top = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "regressions")
+    seeds = {
+        "metadata/jpeg-extended-xmp-6000-guids.jpg": many_guids(),
+        "metadata/jpeg-comment-and-extended-xmp-after-stray-bytes.jpg": stray_bytes(),
+        "metadata/png-ztxt-itxt-compressed-and-a-40-mb-inflation.png": compressed_texts(),
+        "metadata/png-ztxt-not-a-zlib-stream.png": broken_compressed_text(),
+        "metadata/png-broken-exif-after-xmp.png": broken_exif(),
+        "imagefile/jpeg-comment-and-extended-xmp-after-stray-bytes.jpg": stray_bytes(),
+        "imagefile/png-icc-170000-tag-entries-at-one-text.png": many_entries_at_one_tag(),
+        "imagefile/png-icc-100-signatures-at-one-2-mb-text.png": known_signatures_at_one_tag(),
+        "imagefile/png-chunk-claims-80-mb-before-iccp.png": long_chunk_before_profile(),
+        "imagefile/png-ztxt-itxt-compressed-and-a-40-mb-inflation.png": compressed_texts(),
+    }
+    for name, data in seeds.items():
+        with open(os.path.join(top, name), "wb") as out:
+            out.write(data)
+
+
+if __name__ == "__main__":
+    main()

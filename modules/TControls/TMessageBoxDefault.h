@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QObject>
+
+// Return on a message box with details answers it with its own button.
+// The widget box behind a message dialog names no default button, so its
+// first button in the focus chain, "Show Details...", would take Return;
+// as such a box is shown, its first standard button (the only one of the
+// application's boxes with details: Close) becomes the default.
+// Installed once on the application by the module's plug-in.
+class TMessageBoxDefault : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    static void installOnce();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <exiv2/exif.hpp>
+#include <string>
+
+namespace Imagecore {
+namespace detail {
+
+// A value as people write it in a text, given to the EXIF tag it names in
+// the tag's own type. Rationals from decimals ("2.8", "-0.7"), fractions
+// ("1/250") or, for a position or time of three rationals, one decimal
+// ("52.3702", "-4.8952") or three parts ("52 deg 22' 12.7\" N", "10:11:12");
+// a position's or altitude's sign or hemisphere letter sets its reference
+// tag. Other types as Exiv2 reads them. A text no value is read from leaves
+// the EXIF as it was.
+class ExifTextValue
+{
+public:
+    static void set(Exiv2::ExifData& exif, const Exiv2::ExifKey& key, const std::string& text);
+};
+
+} // namespace detail
+} // namespace Imagecore

@@ -1,0 +1,299 @@
+#include "MetadataReader.h"
+
+#include "BoundedInflate.h"
+#include "ExifTextValue.h"
+#include "Exiv2Library.h"
+#include "JpegSegments.h"
+#include "PatchedFileView.h"
+#include "PngChunks.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QtEndian>
+#include <exiv2/exiv2.hpp>
+#include <algorithm>
+#include <map>
+
+namespace Imagecore {
+namespace detail {
+
+namespace {
+
+const char* const kCaller = "ImageIOManager::loadFile() -";
+
+const QByteArray kExtendedXmp("http://ns.adobe.com/xmp/extension/\0", 35);
+const int kGuidBytes = 32;
+const int kPartHead = 35 + kGuidBytes + 8; // signature, GUID, full size and offset
+// An extended XMP packet beyond this is left out, and the PNG texts
+// inflated beyond it in all.
+const qint64 kMaxJoined = 16 << 20;
+
+// The parts of the extended packet the main packet names, by offset.
+struct ExtendedPacket
+{
+    QByteArray guid;
+    qint64 full = -1;
+    std::map<qint64, QByteArray> parts;
+    bool agreed = true; // every part's size, offset and length within the packet
+};
+
+void addExtendedPart(QIODevice& file, const JpegSegments::Segment& segment, ExtendedPacket& packet)
+{
+    if (!file.seek(segment.dataOffset()) || segment.dataSize() < kPartHead)
+        return;
+    const QByteArray head = file.read(kPartHead);
+    if (!head.startsWith(kExtendedXmp) || head.mid(kExtendedXmp.size(), kGuidBytes) != packet.guid)
+        return;
+    const qint64 full = qFromBigEndian<quint32>(head.constData() + kExtendedXmp.size() + kGuidBytes);
+    const qint64 offset = qFromBigEndian<quint32>(head.constData() + kExtendedXmp.size() + kGuidBytes + 4);
+    const qint64 length = segment.dataSize() - kPartHead;
+    packet.agreed = packet.agreed && (packet.full < 0 || packet.full == full) && offset + length <= full
+                    && full <= std::min(kMaxJoined, file.size());
+    packet.full = full;
+    if (packet.agreed)
+        packet.parts.emplace(offset, file.read(length));
+}
+
+// The packet from its parts; empty when they do not make it whole.
+QByteArray joined(const ExtendedPacket& packet)
+{
+    QByteArray whole;
+    for (const auto& part : packet.parts) {
+        if (!packet.agreed || part.first > whole.size())
+            return {};
+        whole += part.second.mid(int(whole.size() - part.first));
+    }
+    return whole.size() == packet.full ? whole : QByteArray();
+}
+
+// The header segments of a JPEG up to its first scan: the comments and the
+// parts of the extended XMP packet `packet` names.
+void readJpegSegments(QIODevice& file, std::vector<std::string>& comments, ExtendedPacket& packet)
+{
+    JpegSegments segments(file);
+    for (JpegSegments::Segment segment; segments.next(segment);) {
+        if (segment.marker == 0xFE) {
+            const QByteArray data = segments.data(segment);
+            comments.emplace_back(data.constData(), size_t(data.size()));
+        } else if (segment.marker == 0xE1 && !packet.guid.isEmpty()) {
+            addExtendedPart(file, segment, packet);
+        }
+    }
+}
+
+// The GUID of the extended packet the main one names, taken out of `xmp`.
+QByteArray takeExtendedGuid(Exiv2::XmpData& xmp)
+{
+    const auto named = xmp.findKey(Exiv2::XmpKey("Xmp.xmpNote.HasExtendedXMP"));
+    if (named == xmp.end())
+        return {};
+    const QByteArray guid = QByteArray::fromStdString(named->toString());
+    xmp.erase(named);
+    return guid;
+}
+
+// The extended packet's properties added to `xmp`.
+void joinExtendedXmp(Exiv2::XmpData& xmp, const ExtendedPacket& packet)
+{
+    const QByteArray whole = joined(packet);
+    if (whole.isEmpty()) {
+        qWarning() << kCaller << "the Extended XMP is missing, incomplete or beyond" << kMaxJoined << "bytes, left out";
+        return;
+    }
+    Exiv2::XmpData extended;
+    if (Exiv2::XmpParser::decode(extended, whole.toStdString()) != 0) {
+        qWarning() << kCaller << "the Extended XMP cannot be decoded, left out";
+        return;
+    }
+    for (const Exiv2::Xmpdatum& datum : extended)
+        xmp.add(datum);
+}
+
+// The EXIF key a PNG text stands for: the standard keywords, and the EXIF
+// names other writers use as keywords ("Make", "Exif:DateTimeOriginal",
+// "GPS:LatitudeRef"); empty for others.
+std::string exifKeyOfPngText(const QByteArray& keyword)
+{
+    static const std::map<QByteArray, std::string> standard = {
+        {"Author", "Exif.Image.Artist"},           {"Artist", "Exif.Image.Artist"},
+        {"Copyright", "Exif.Image.Copyright"},     {"Description", "Exif.Image.ImageDescription"},
+        {"ImageDescription", "Exif.Image.ImageDescription"},
+        {"Software", "Exif.Image.Software"},       {"Make", "Exif.Image.Make"},
+        {"Model", "Exif.Image.Model"},             {"DateTime", "Exif.Image.DateTime"}};
+    const auto known = standard.find(keyword);
+    if (known != standard.end())
+        return known->second;
+    if (keyword.startsWith("Exif:"))
+        return "Exif.Photo." + keyword.mid(5).toStdString();
+    if (keyword.startsWith("GPS:"))
+        return "Exif.GPSInfo.GPS" + keyword.mid(4).toStdString();
+    return {};
+}
+
+// Whether the reader keeps the PNG texts of a keyword.
+bool isKept(const QByteArray& keyword)
+{
+    return keyword == "Comment" || !exifKeyOfPngText(keyword).empty();
+}
+
+// A PNG text chunk's text in UTF-8 (tEXt and zTXt hold Latin-1, iTXt UTF-8
+// after its flags, language and translated keyword), inflated where it is
+// compressed, within the `inflatable` bytes left of all the file's texts;
+// false when it cannot be decoded or inflates beyond them.
+bool decodeText(const QByteArray& type, const QByteArray& afterKeyword, qint64& inflatable, QByteArray& text)
+{
+    const auto inflate = [&inflatable](const QByteArray& compressed, QByteArray& out) {
+        const bool whole = BoundedInflate::inflate(compressed, inflatable, out);
+        inflatable -= out.size();
+        return whole;
+    };
+    if (type == "tEXt") {
+        text = QString::fromLatin1(afterKeyword).toUtf8();
+        return true;
+    }
+    if (type == "zTXt") {
+        QByteArray latin1;
+        if (!afterKeyword.startsWith('\0') || !inflate(afterKeyword.mid(1), latin1))
+            return false;
+        text = QString::fromLatin1(latin1).toUtf8();
+        return true;
+    }
+    const int language = afterKeyword.indexOf('\0', 2);
+    const int translated = language < 0 ? -1 : afterKeyword.indexOf('\0', language + 1);
+    if (translated < 0)
+        return false;
+    text = afterKeyword.mid(translated + 1);
+    if (afterKeyword[0] == '\0')
+        return true;
+    const QByteArray compressed = text;
+    return afterKeyword[1] == '\0' && inflate(compressed, text);
+}
+
+// What a PNG holds beside what Exiv2 reads: the texts the reader keeps, in
+// order, by keyword; its eXIf block, and the patches that hide its eXIf
+// chunks from Exiv2 (a private chunk type), whose failure on a broken one
+// would take the IPTC and XMP with it.
+struct PngExtras
+{
+    std::vector<std::pair<QByteArray, std::string>> texts;
+    QByteArray exif;
+    std::vector<PatchedFileView::Patch> exifHidden;
+};
+
+PngExtras readPngChunks(QIODevice& file)
+{
+    PngExtras extras;
+    auto& texts = extras.texts;
+    qint64 inflatable = kMaxJoined;
+    PngChunks chunks(file);
+    for (PngChunks::Chunk chunk; chunks.next(chunk);) {
+        if (chunk.type == "eXIf") {
+            extras.exif = chunks.data(chunk);
+            extras.exifHidden.push_back({chunk.offset + 4, "exIf"});
+            continue;
+        }
+        if (chunk.type != "tEXt" && chunk.type != "zTXt" && chunk.type != "iTXt")
+            continue;
+        const QByteArray data = chunks.data(chunk);
+        const int keywordEnd = data.indexOf('\0');
+        const QByteArray keyword = data.left(keywordEnd);
+        if (keywordEnd <= 0 || !isKept(keyword))
+            continue;
+        QByteArray text;
+        if (decodeText(chunk.type, data.mid(keywordEnd + 1), inflatable, text))
+            texts.emplace_back(keyword, text.toStdString());
+        else
+            qWarning() << kCaller << "the PNG text" << keyword << "cannot be decoded, or its texts inflate beyond"
+                       << kMaxJoined << "bytes, left out";
+    }
+    return extras;
+}
+
+// The PNG's eXIf block as the EXIF, where Exiv2 found none.
+void addPngExif(const QByteArray& exif, Exiv2::ExifData& data)
+{
+    if (!data.empty() || exif.isEmpty())
+        return;
+    try {
+        Exiv2::ExifParser::decode(data, reinterpret_cast<const Exiv2::byte*>(exif.constData()), uint32_t(exif.size()));
+    } catch (const std::exception& error) {
+        data.clear();
+        qWarning() << kCaller << "the PNG's eXIf chunk cannot be decoded, left out:" << error.what();
+    }
+}
+
+// The texts into the comments and, where the EXIF lacks them, the EXIF.
+void addPngTexts(const std::vector<std::pair<QByteArray, std::string>>& texts, Zanther::PhotoMetadata& metadata)
+{
+    for (const auto& text : texts) {
+        if (text.first == "Comment") {
+            if (!text.second.empty())
+                metadata.comments.push_back(text.second);
+            continue;
+        }
+        const std::string name = exifKeyOfPngText(text.first);
+        if (name.empty() || text.second.empty())
+            continue;
+        try {
+            const Exiv2::ExifKey key(name);
+            if (metadata.exif.findKey(key) == metadata.exif.end())
+                ExifTextValue::set(metadata.exif, key, text.second);
+        } catch (const Exiv2::AnyError&) {
+            // Not an EXIF name after all.
+        }
+    }
+}
+
+// The EXIF, IPTC and XMP as Exiv2 reads them from the file with `hidden`
+// patched in; none where Exiv2 fails (logged).
+void readByExiv2(const std::string& path, const std::vector<PatchedFileView::Patch>& hidden,
+                 Zanther::PhotoMetadata& metadata)
+{
+    try {
+        const FileBytes bytes = hidden.empty() ? FileBytes() : PatchedFileView::patched(path, hidden);
+        const Exiv2::Image::AutoPtr image = hidden.empty()
+                                                ? Exiv2::ImageFactory::open(path)
+                                                : Exiv2::ImageFactory::open(bytes.bytes.data(), long(bytes.bytes.size()));
+        image->readMetadata();
+        metadata.exif = image->exifData();
+        metadata.iptc = image->iptcData();
+        metadata.xmp = image->xmpData();
+    } catch (const std::exception& error) {
+        qWarning() << kCaller << "the EXIF, IPTC and XMP left out of" << QString::fromStdString(path) << ":"
+                   << error.what();
+    }
+}
+
+} // namespace
+
+Zanther::PhotoMetadata MetadataReader::read(const std::string& path)
+{
+    Exiv2Library::ready();
+    Zanther::PhotoMetadata metadata;
+    QFile file(QString::fromStdString(path));
+    try {
+        const QByteArray signature = file.open(QIODevice::ReadOnly) ? file.peek(8) : QByteArray();
+        if (signature.startsWith("\xFF\xD8")) {
+            readByExiv2(path, {}, metadata);
+            ExtendedPacket packet;
+            packet.guid = takeExtendedGuid(metadata.xmp);
+            readJpegSegments(file, metadata.comments, packet);
+            if (!packet.guid.isEmpty())
+                joinExtendedXmp(metadata.xmp, packet);
+        } else if (signature == QByteArray("\x89PNG\r\n\x1A\n", 8)) {
+            const PngExtras extras = readPngChunks(file);
+            readByExiv2(path, extras.exifHidden, metadata);
+            addPngExif(extras.exif, metadata.exif);
+            addPngTexts(extras.texts, metadata);
+        } else {
+            readByExiv2(path, {}, metadata);
+        }
+    } catch (const std::exception& error) {
+        qWarning() << kCaller << "metadata left out of" << QString::fromStdString(path) << ":" << error.what();
+        return Zanther::PhotoMetadata();
+    }
+    return metadata;
+}
+
+} // namespace detail
+} // namespace Imagecore

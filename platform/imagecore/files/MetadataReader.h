@@ -1,0 +1,28 @@
+#pragma once
+
+#include "PhotoMetadata.h"
+
+#include <string>
+
+namespace Imagecore {
+namespace detail {
+
+// The metadata of an image file through Exiv2, whatever its format: EXIF
+// (GPS included), IPTC and XMP as Exiv2 decodes them; what Exiv2 leaves
+// aside is read here: the Extended XMP packet the main packet names, joined
+// into it, every JPEG comment segment (an empty one too), a PNG's "Comment"
+// text and eXIf chunk, and the PNG texts that name an EXIF tag ("Author",
+// "Make", "Exif:DateTimeOriginal" ...) where the EXIF lacks it, compressed
+// or not, their values as ExifTextValue reads them. Nothing is cut; what
+// cannot be decoded, a joined packet beyond 16 MB and the compressed texts
+// that would inflate the PNG's texts beyond 16 MB in all, is left out and
+// logged. Reading costs memory bounded by a small multiple of the file and
+// time linear in it.
+class MetadataReader
+{
+public:
+    static Zanther::PhotoMetadata read(const std::string& path);
+};
+
+} // namespace detail
+} // namespace Imagecore

@@ -1,0 +1,118 @@
+#include "TiffSaver.h"
+
+#include "FileReplacement.h"
+#include "MetadataWriter.h"
+#include "RequiredExif.h"
+
+#include <QFile>
+#include <cerrno>
+#include <tiffio.h>
+
+namespace Imagecore {
+namespace detail {
+
+namespace {
+
+// The errno of the first call that failed, and its own words.
+struct Failure
+{
+    int error = 0;
+    QString detail;
+
+    bool set(const QString& what)
+    {
+        if (detail.isEmpty()) {
+            error = errno;
+            detail = what;
+        }
+        return false;
+    }
+};
+
+// The spec with the resolution the carried EXIF gives, filled where it
+// lacks a part: Exiv2 leaves a TIFF's main-directory resolution to the codec.
+OIIO::ImageSpec withResolution(const OIIO::ImageSpec& spec, const Exiv2::ExifData& carried)
+{
+    Exiv2::ExifData exif;
+    for (const char* key : {"Exif.Image.XResolution", "Exif.Image.YResolution", "Exif.Image.ResolutionUnit"}) {
+        const auto datum = carried.findKey(Exiv2::ExifKey(key));
+        if (datum != carried.end() && datum->count() > 0)
+            exif.add(*datum);
+    }
+    RequiredExif::fillResolution(exif);
+    OIIO::ImageSpec out = spec;
+    out.attribute("XResolution", exif["Exif.Image.XResolution"].toFloat());
+    out.attribute("YResolution", exif["Exif.Image.YResolution"].toFloat());
+    const long unit = exif["Exif.Image.ResolutionUnit"].toLong();
+    out.attribute("ResolutionUnit", unit == 3 ? "cm" : unit == 1 ? "none" : "in");
+    return out;
+}
+
+bool encode(const QString& path, const cv::Mat& pixels, const OIIO::ImageSpec& spec, Failure& failure)
+{
+    auto output = OIIO::ImageOutput::create("tiff");
+    if (!output)
+        return failure.set(QString::fromStdString(OIIO::geterror()));
+    errno = 0;
+    const bool ok = output->open(path.toStdString(), spec) && output->write_image(spec.format, pixels.data)
+        && output->close();
+    if (!ok || output->has_error())
+        return failure.set(QString::fromStdString(output->geterror()));
+    return true;
+}
+
+// The metadata written into the encoded file, which OpenImageIO wrote with
+// pixels and profile only.
+bool writeMetadata(const QString& path, const Zanther::PhotoMetadata& metadata, Failure& failure)
+{
+    QString detail;
+    errno = 0;
+    return MetadataWriter::intoTiff(path, metadata, detail) || failure.set(detail);
+}
+
+// A photo without metadata: the EXIF directory OpenImageIO wrote (the size,
+// which a TIFF does not allow there, and the colour space) replaced by the
+// one a TIFF requires, with the versions and the colour space, appended by
+// libtiff with a new main directory, so that the pixels are neither read nor
+// copied (Exiv2 would rewrite the whole file in memory).
+bool writeRequiredExif(const QString& path, uint16_t colorSpace, Failure& failure)
+{
+    errno = 0;
+    TIFF* tiff = TIFFOpen(QFile::encodeName(path).constData(), "r+");
+    if (!tiff)
+        return failure.set(QStringLiteral("The written TIFF cannot be opened again."));
+    uint64_t exifOffset = 0;
+    // The main directory read on opening is freed here: creating the EXIF
+    // directory does not free it, and reading it again below would leak it.
+    TIFFFreeDirectory(tiff);
+    const bool ok = TIFFCreateEXIFDirectory(tiff) == 0
+        && TIFFSetField(tiff, EXIFTAG_EXIFVERSION, RequiredExif::kExifVersion)
+        && TIFFSetField(tiff, EXIFTAG_FLASHPIXVERSION, RequiredExif::kFlashpixVersion)
+        && TIFFSetField(tiff, EXIFTAG_COLORSPACE, colorSpace) && TIFFWriteCustomDirectory(tiff, &exifOffset)
+        && TIFFSetDirectory(tiff, 0) && TIFFSetField(tiff, TIFFTAG_EXIFIFD, exifOffset) && TIFFRewriteDirectory(tiff);
+    TIFFClose(tiff);
+    return ok || failure.set(QStringLiteral("The written TIFF's EXIF directory cannot be replaced."));
+}
+
+} // namespace
+
+bool TiffSaver::save(const QString& destination, const cv::Mat& pixels, const OIIO::ImageSpec& spec,
+                     const Zanther::PhotoMetadata& metadata, std::string& sentence)
+{
+    return FileReplacement::replace(
+        destination,
+        [&](FileReplacement& file) {
+            Failure failure;
+            const QString path = file.contentPath();
+            const bool bare = metadata.exif.empty() && metadata.iptc.empty() && metadata.xmp.empty()
+                && metadata.comments.empty();
+            const uint16_t colorSpace = uint16_t(spec.get_int_attribute("Exif:ColorSpace", 1));
+            return (encode(path, pixels, withResolution(spec, metadata.exif), failure)
+                    && (bare ? writeRequiredExif(path, colorSpace, failure) : writeMetadata(path, metadata, failure)))
+                || file.failed(failure.error, failure.detail);
+        },
+        sentence);
+}
+
+} // namespace detail
+} // namespace Imagecore

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "PhotoMetadata.h"
+
+#include <OpenImageIO/imageio.h>
+#include <QString>
+#include <opencv2/core.hpp>
+#include <string>
+
+namespace Imagecore {
+namespace detail {
+
+// A TIFF written once, by OpenImageIO (pixels, profile and the resolution the
+// metadata gives, 72 dpi without), straight into the new content of a
+// FileReplacement, then given its metadata (MetadataWriter), or without
+// metadata the EXIF directory a TIFF requires (by libtiff, the pixels left
+// where they are): an old file is replaced only by a whole one, and nothing
+// is held in another folder meanwhile.
+class TiffSaver
+{
+public:
+    // `failure` gets why a failed save failed, one sentence for the person.
+    static bool save(const QString& destination, const cv::Mat& pixels, const OIIO::ImageSpec& spec,
+                     const Zanther::PhotoMetadata& metadata, std::string& failure);
+};
+
+} // namespace detail
+} // namespace Imagecore

@@ -1,0 +1,484 @@
+// Reading image files: a table of real files made from the test photos (JPEG,
+// PNG, 8- and 16-bit TIFF, grey, grey + alpha, palette, alpha, EXIF
+// orientations, embedded ICC profiles) and of files that cannot be read,
+// damaged profiles among them.
+#include "EmbeddedProfiles.h"
+#include "ImageFileTestSupport.h"
+#include "ImageIOManager.h"
+
+#include <OpenImageIO/imagebufalgo.h>
+#include <QDir>
+#include <QColorSpace>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QtEndian>
+
+using namespace filetest;
+using zvtest::jpegWithProfile;
+using zvtest::pngWithProfile;
+using zvtest::profileTagData;
+
+namespace {
+
+class ImageFileLoad : public ::testing::Test
+{
+public:
+    std::string path(const char* name) const { return QDir(m_dir.path()).filePath(name).toStdString(); }
+
+protected:
+    QTemporaryDir m_dir;
+    ColorManagementSystem m_cms;
+};
+
+// The stored pixels for an orientation: what a camera writes when the upright
+// picture is `upright` (the inverse of turning the stored image upright).
+cv::Mat storedFor(const cv::Mat& upright, int orientation)
+{
+    cv::Mat out;
+    switch (orientation) {
+    case 2: cv::flip(upright, out, 1); break;
+    case 3: cv::flip(upright, out, -1); break;
+    case 4: cv::flip(upright, out, 0); break;
+    case 5: cv::transpose(upright, out); break;
+    case 6: cv::rotate(upright, out, cv::ROTATE_90_COUNTERCLOCKWISE); break;
+    case 7: {
+        cv::Mat t;
+        cv::flip(upright, t, -1);
+        cv::transpose(t, out);
+        break;
+    }
+    case 8: cv::rotate(upright, out, cv::ROTATE_90_CLOCKWISE); break;
+    default: out = upright.clone();
+    }
+    return out;
+}
+
+struct ReadCase
+{
+    const char* name;
+    // Makes the file, returns its path and the expected image.
+    std::function<std::string(const ImageFileLoad&, cv::Mat& expected)> make;
+    double tolerance; // of 65535
+};
+
+} // namespace
+
+TEST_F(ImageFileLoad, ReadsEveryKindOfFileAsSixteenBitRgb)
+{
+    const std::vector<ReadCase> cases = {
+        {"PNG 8-bit RGB",
+         [](const ImageFileLoad&, cv::Mat& expected) {
+             expected = photo16("coffee.png");
+             return photoPath("coffee.png");
+         },
+         0},
+        {"TIFF 8-bit RGB",
+         [](const ImageFileLoad& t, cv::Mat& expected) {
+             expected = photo16("chelsea.png");
+             const std::string p = t.path("rgb8.tif");
+             EXPECT_TRUE(writeWithOiio(p, photo8("chelsea.png")));
+             return p;
+         },
+         0},
+        {"TIFF 16-bit RGB",
+         [](const ImageFileLoad& t, cv::Mat& expected) {
+             expected = fine16("coffee.png");
+             const std::string p = t.path("rgb16.tif");
+             EXPECT_TRUE(writeWithOiio(p, expected, [](OIIO::ImageSpec& s) { s.attribute("compression", "lzw"); }));
+             return p;
+         },
+         0},
+        {"PNG 16-bit RGBA, straight alpha kept",
+         [](const ImageFileLoad& t, cv::Mat& expected) {
+             expected = withAlphaRamp(fine16("chelsea.png"));
+             const std::string p = t.path("rgba16.png");
+             EXPECT_TRUE(writeWithOiio(p, expected));
+             return p;
+         },
+         0},
+        {"TIFF 8-bit RGBA",
+         [](const ImageFileLoad& t, cv::Mat& expected) {
+             const cv::Mat rgba8 = withAlphaRamp(photo8("coffee.png"));
+             expected = to16(rgba8);
+             const std::string p = t.path("rgba8.tif");
+             EXPECT_TRUE(writeWithOiio(p, rgba8));
+             return p;
+         },
+         0},
+        {"PNG grey",
+         [](const ImageFileLoad& t, cv::Mat& expected) {
+             const cv::Mat g = grey(photo8("astronaut.png"));
+             expected = to16(greyToRgb(g));
+             const std::string p = t.path("grey.png");
+             EXPECT_TRUE(writeWithOiio(p, g));
+             return p;
+         },
+         0},
+        {"PNG grey + alpha",
+         [](const ImageFileLoad& t, cv::Mat& expected) {
+             cv::Mat ga;
+             const cv::Mat g = grey(photo8("chelsea.png"));
+             const cv::Mat a = 255 - g;
+             cv::merge(std::vector<cv::Mat>{g, a}, ga);
+             expected = to16(greyToRgb(ga));
+             const std::string p = t.path("greyalpha.png");
+             EXPECT_TRUE(writeWithOiio(p, ga));
+             return p;
+         },
+         0},
+        {"TIFF 16-bit grey",
+         [](const ImageFileLoad& t, cv::Mat& expected) {
+             std::vector<cv::Mat> planes;
+             cv::split(fine16("coffee.png"), planes);
+             expected = greyToRgb(planes[1]);
+             const std::string p = t.path("grey16.tif");
+             EXPECT_TRUE(writeWithOiio(p, planes[1]));
+             return p;
+         },
+         0},
+        {"PNG palette",
+         [](const ImageFileLoad& t, cv::Mat& expected) {
+             QImage indexed = QImage(QString::fromStdString(photoPath("chelsea.png")))
+                                  .convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
+             indexed.setColorSpace(QColorSpace()); // no profile: the palette is the expected sRGB
+
+             const QImage rgb = indexed.convertToFormat(QImage::Format_RGB888);
+             expected = to16(cv::Mat(rgb.height(), rgb.width(), CV_8UC3, const_cast<uchar*>(rgb.constBits()),
+                                     size_t(rgb.bytesPerLine()))
+                                 .clone());
+             const std::string p = t.path("palette.png");
+             EXPECT_TRUE(indexed.save(QString::fromStdString(p), "PNG"));
+             return p;
+         },
+         0},
+        {"JPEG with an embedded Adobe RGB (1998) profile",
+         [](const ImageFileLoad&, cv::Mat& expected) {
+             expected = convertAdobe(photo16("rocket.jpg"), false);
+             return photoPath("rocket.jpg");
+         },
+         0.005 * 65535},
+        {"TIFF 16-bit in Adobe RGB (1998)",
+         [](const ImageFileLoad& t, cv::Mat& expected) {
+             expected = fine16("coffee.png");
+             const QByteArray icc = ColorProfile::fromName("Adobe RGB(1998)").icc();
+             const std::string p = t.path("adobe16.tif");
+             EXPECT_TRUE(writeWithOiio(p, convertAdobe(expected, true), [&](OIIO::ImageSpec& s) {
+                 s.attribute("ICCProfile", OIIO::TypeDesc(OIIO::TypeDesc::UINT8, icc.size()), icc.constData());
+             }));
+             return p;
+         },
+         0.004 * 65535},
+    };
+    for (const ReadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        cv::Mat expected;
+        const std::string p = c.make(*this, expected);
+        cv::Mat image;
+        Zanther::FileInfo info;
+        ASSERT_TRUE(ImageIOManager::loadFile(p, image, info, m_cms));
+        EXPECT_EQ(image.depth(), CV_16U);
+        ASSERT_EQ(image.channels(), expected.channels());
+        EXPECT_LE(maxDiff(image, expected), c.tolerance);
+        EXPECT_EQ(info.path, p);
+        EXPECT_EQ(info.spec.width, expected.cols);
+        EXPECT_EQ(info.spec.height, expected.rows);
+        EXPECT_EQ(ImageIOManager::getImageSize(QString::fromStdString(p)), QSize(expected.cols, expected.rows));
+    }
+}
+
+TEST_F(ImageFileLoad, EmbeddedProfileIsConvertedAndKept)
+{
+    // Without the conversion the Adobe RGB samples would be far off.
+    const cv::Mat stored = photo16("rocket.jpg");
+    const cv::Mat expected = convertAdobe(stored, false);
+    EXPECT_GT(maxDiff(stored, expected), 0.05 * 65535);
+
+    cv::Mat image;
+    Zanther::FileInfo info;
+    ASSERT_TRUE(ImageIOManager::loadFile(photoPath("rocket.jpg"), image, info, m_cms));
+    EXPECT_EQ(info.format, "jpeg");
+    const ColorProfile profile(QByteArray(reinterpret_cast<const char*>(info.icc.data()), int(info.icc.size())));
+    EXPECT_EQ(profile.description(), "Adobe RGB (1998)");
+    EXPECT_LE(maxDiff(image, expected), 0.005 * 65535);
+
+    // A file without a profile is sRGB: no conversion, no profile kept.
+    ASSERT_TRUE(ImageIOManager::loadFile(photoPath("coffee.png"), image, info, m_cms));
+    EXPECT_TRUE(info.icc.empty());
+    EXPECT_EQ(maxDiff(image, photo16("coffee.png")), 0);
+}
+
+TEST_F(ImageFileLoad, OrientationIsAppliedWhileTheRecordKeepsTheStoredFile)
+{
+    const cv::Mat upright = fine16("chelsea.png"); // 451 x 300, no symmetry
+    for (int orientation = 1; orientation <= 8; ++orientation) {
+        SCOPED_TRACE(orientation);
+        const std::string name = "orient" + std::to_string(orientation) + ".tif";
+        const std::string p = path(name.c_str());
+        const cv::Mat stored = storedFor(upright, orientation);
+        ASSERT_TRUE(writeWithOiio(p, stored, [&](OIIO::ImageSpec& s) { s.attribute("Orientation", orientation); }));
+        // The fixture agrees with OpenImageIO's reading of the EXIF orientation.
+        const OIIO::ImageBuf turned = OIIO::ImageBufAlgo::reorient(OIIO::ImageBuf(p));
+        ASSERT_EQ(turned.spec().width, upright.cols);
+        ASSERT_EQ(turned.spec().height, upright.rows);
+
+        cv::Mat image;
+        Zanther::FileInfo info;
+        ASSERT_TRUE(ImageIOManager::loadFile(p, image, info, m_cms));
+        EXPECT_EQ(maxDiff(image, upright), 0);
+        EXPECT_EQ(info.spec.width, stored.cols);
+        EXPECT_EQ(info.spec.height, stored.rows);
+        const OIIO::ParamValue* attr = info.spec.find_attribute("Orientation", OIIO::TypeUnknown, false);
+        ASSERT_NE(attr, nullptr);
+        EXPECT_EQ(*static_cast<const int*>(attr->data()), orientation);
+        EXPECT_EQ(ImageIOManager::getImageSize(QString::fromStdString(p)), QSize(stored.cols, stored.rows));
+    }
+}
+
+TEST_F(ImageFileLoad, JpegFromACameraTurnedUpright)
+{
+    const cv::Mat upright = photo8("coffee.png");
+    const std::string p = path("camera.jpg");
+    ASSERT_TRUE(writeWithOiio(p, storedFor(upright, 6), [](OIIO::ImageSpec& s) {
+        s.attribute("Orientation", 6);
+        s.attribute("Compression", "jpeg:100");
+        s.attribute("Make", "Test camera");
+    }));
+    cv::Mat image;
+    Zanther::FileInfo info;
+    ASSERT_TRUE(ImageIOManager::loadFile(p, image, info, m_cms));
+    EXPECT_EQ(image.cols, 600);
+    EXPECT_EQ(image.rows, 400);
+    EXPECT_EQ(info.spec.width, 400);
+    EXPECT_EQ(info.spec.height, 600);
+    EXPECT_EQ(info.spec.get_string_attribute("Make"), "Test camera");
+    // JPEG at quality 100: close to the source, far from an unturned image.
+    cv::Mat diff;
+    cv::absdiff(image, to16(upright), diff);
+    EXPECT_LT(cv::mean(diff)[0], 2.0 * 257);
+}
+
+TEST_F(ImageFileLoad, UnreadableFilesFailAndLeaveTheRecord)
+{
+    // The record of a good file; failures must not replace it.
+    cv::Mat image;
+    Zanther::FileInfo info;
+    ASSERT_TRUE(ImageIOManager::loadFile(photoPath("coffee.png"), image, info, m_cms));
+    const cv::Mat before = image.clone();
+
+    const auto truncated = [this](const char* name, const char* source) {
+        const QByteArray bytes = fileBytes(QString::fromStdString(source));
+        EXPECT_TRUE(writeBytes(QString::fromStdString(path(name)), bytes.left(bytes.size() / 2)));
+        return path(name);
+    };
+    ASSERT_TRUE(writeWithOiio(path("whole.tif"), photo8("coffee.png")));
+    ASSERT_TRUE(writeBytes(QString::fromStdString(path("text.png")), "This is not an image.\n"));
+    ASSERT_TRUE(writeBytes(QString::fromStdString(path("empty.jpg")), QByteArray()));
+    QDir(m_dir.path()).mkdir("folder.png");
+
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"missing", path("missing.png")},
+        {"not an image", path("text.png")},
+        {"empty file", path("empty.jpg")},
+        {"folder", path("folder.png")},
+        {"truncated PNG", truncated("cut.png", photoPath("coffee.png").c_str())},
+        {"truncated JPEG", truncated("cut.jpg", photoPath("rocket.jpg").c_str())},
+        {"truncated TIFF", truncated("cut.tif", path("whole.tif").c_str())},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        EXPECT_FALSE(ImageIOManager::loadFile(c.second, image, info, m_cms));
+        EXPECT_EQ(info.path, photoPath("coffee.png"));
+        EXPECT_EQ(info.spec.width, 600);
+        EXPECT_EQ(maxDiff(image, before), 0);
+    }
+    // Cut anywhere in the pixel data.
+    for (const std::string& source : {photoPath("coffee.png"), photoPath("rocket.jpg"), path("whole.tif")}) {
+        const QByteArray bytes = fileBytes(QString::fromStdString(source));
+        for (const double part : {0.1, 0.3, 0.6, 0.9}) {
+            SCOPED_TRACE(source + " cut at " + std::to_string(part));
+            const std::string cut = path("cut") + source.substr(source.rfind('.'));
+            ASSERT_TRUE(writeBytes(QString::fromStdString(cut), bytes.left(int(bytes.size() * part))));
+            EXPECT_FALSE(ImageIOManager::loadFile(cut, image, info, m_cms));
+            EXPECT_EQ(info.path, photoPath("coffee.png"));
+        }
+    }
+    for (const char* name : {"missing.png", "text.png", "empty.jpg", "folder.png"})
+        EXPECT_EQ(ImageIOManager::getImageSize(QString::fromStdString(path(name))), QSize(-1, -1)) << name;
+}
+
+namespace {
+
+QByteArray profileFile(const char* name)
+{
+    return fileBytes(QString::fromStdString(photoPath("profiles/")) + name);
+}
+
+// What exiftool says of a file: its warning and the profile's description.
+QJsonObject exiftoolProfile(const std::string& path)
+{
+    QProcess exiftool;
+    exiftool.start("exiftool", {"-json", "-Warning", "-ProfileDescription", QString::fromStdString(path)});
+    if (!exiftool.waitForFinished(30000))
+        return {};
+    return QJsonDocument::fromJson(exiftool.readAllStandardOutput()).array().at(0).toObject();
+}
+
+} // namespace
+
+// Damaged profiles in each format: a header whose size exceeds the profile,
+// a tone curve that claims more entries than its tag holds, a text longer
+// than its tag, a tag past the end, a JPEG profile with a segment missing.
+// The photo opens as sRGB (no conversion, no profile kept, the record says
+// one was left out), and no file saved from it carries the damaged profile.
+TEST_F(ImageFileLoad, DamagedProfilesAreLeftOutAndThePhotoOpensAsSrgb)
+{
+    const QByteArray sound = profileFile("icc-profiles-free-sRGB-v2.icc");
+    ASSERT_EQ(sound.size(), 6922);
+    QByteArray longSize = sound;
+    qToBigEndian<quint32>(74544, longSize.data());
+    QByteArray longCurve = sound;
+    const int curve = profileTagData(sound, "gTRC");
+    ASSERT_EQ(sound.mid(curve, 4), "curv");
+    ASSERT_EQ(qFromBigEndian<quint32>(sound.constData() + curve + 8), 1024u); // a 2 060-byte tag
+    qToBigEndian<quint32>(100000, longCurve.data() + curve + 8);
+    QByteArray longText = ColorProfile::sRGB().icc();
+    const int copyright = profileTagData(longText, "cprt");
+    ASSERT_EQ(longText.mid(copyright, 4), "mluc");
+    qToBigEndian<quint32>(0x01000030, longText.data() + copyright + 16 + 4); // the first record's length
+    QByteArray pastTheEnd = sound;
+    qToBigEndian<quint32>(quint32(sound.size()), pastTheEnd.data() + 132 + 4);
+
+    ASSERT_TRUE(writeWithOiio(path("plain.jpg"), photo8("coffee.png"), [](OIIO::ImageSpec& s) {
+        s.attribute("Compression", "jpeg:100");
+    }));
+    ASSERT_TRUE(writeWithOiio(path("plain.png"), photo8("coffee.png")));
+    const QByteArray plainJpeg = fileBytes(QString::fromStdString(path("plain.jpg")));
+    const QByteArray plainPng = fileBytes(QString::fromStdString(path("plain.png")));
+    cv::Mat expected;
+    Zanther::FileInfo plainInfo;
+    ASSERT_TRUE(ImageIOManager::loadFile(path("plain.jpg"), expected, plainInfo, m_cms));
+
+    const std::map<std::string, std::string> defaultSpace = {{"COLOR_SPACE", "Default"}};
+    const struct
+    {
+        const char* what;
+        QByteArray icc;
+        int jpegChunk;
+        int droppedChunk;
+    } profiles[] = {
+        {"sound", sound, 65519, 0},
+        {"header size beyond the profile", longSize, 65519, 0},
+        {"curve longer than its tag", longCurve, 65519, 0},
+        {"text longer than its tag", longText, 65519, 0},
+        {"tag past the end", pastTheEnd, 65519, 0},
+        {"JPEG segment missing", sound, 4000, 2},
+    };
+    for (const auto& profile : profiles) {
+        for (const char* format : {"jpg", "png", "tif"}) {
+            const bool jpeg = std::string(format) == "jpg";
+            if (profile.droppedChunk && !jpeg)
+                continue;
+            SCOPED_TRACE(std::string(format) + " " + profile.what);
+            const std::string file = path("profiled.") + format;
+            if (jpeg)
+                ASSERT_TRUE(writeBytes(QString::fromStdString(file),
+                                       jpegWithProfile(plainJpeg, profile.icc, profile.jpegChunk, profile.droppedChunk)));
+            else if (std::string(format) == "png")
+                ASSERT_TRUE(writeBytes(QString::fromStdString(file), pngWithProfile(plainPng, profile.icc)));
+            else
+                ASSERT_TRUE(writeWithOiio(file, photo8("coffee.png"), [&](OIIO::ImageSpec& s) {
+                    s.attribute("ICCProfile", OIIO::TypeDesc(OIIO::TypeDesc::UINT8, profile.icc.size()),
+                                profile.icc.constData());
+                }));
+            const bool damaged = profile.icc != sound || profile.droppedChunk;
+            cv::Mat image;
+            Zanther::FileInfo info;
+            std::string failure;
+            ASSERT_TRUE(ImageIOManager::loadFile(file, image, info, m_cms, failure)) << failure;
+            EXPECT_EQ(info.iccLeftOut, damaged);
+            EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(info.icc.data()), int(info.icc.size())),
+                      damaged ? QByteArray() : sound);
+            EXPECT_EQ(maxDiff(image, jpeg ? expected : photo16("coffee.png")), 0);
+            EXPECT_EQ(ImageIOManager::getImageSize(QString::fromStdString(file)), QSize(600, 400));
+            for (const char* saved : {"saved.jpg", "saved.png", "saved.tif"}) {
+                SCOPED_TRACE(saved);
+                ASSERT_TRUE(ImageIOManager::saveFile(path(saved), image, info, m_cms, defaultSpace));
+                const std::vector<unsigned char> icc = iccOf(readRaw(path(saved)).spec);
+                EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(icc.data()), int(icc.size())),
+                          damaged ? ColorProfile::sRGB().icc() : sound);
+                const QJsonObject outside = exiftoolProfile(path(saved));
+                ASSERT_FALSE(outside.isEmpty()) << "exiftool (libimage-exiftool-perl) does not read the file";
+                EXPECT_FALSE(outside.contains("Warning")) << outside["Warning"].toString().toStdString();
+                EXPECT_EQ(outside["ProfileDescription"].toString(), damaged ? "sRGB built-in" : "sRGB");
+            }
+        }
+    }
+}
+
+// A multi-picture JPEG: a second JPEG with its own profile after the first
+// one's end. The first picture opens with its own profile, whatever the
+// second one carries.
+TEST_F(ImageFileLoad, MultiPictureJpegOpensWithTheFirstPicturesProfile)
+{
+    const QByteArray adobe = ColorProfile::fromName("Adobe RGB(1998)").icc();
+    const QByteArray srgb = profileFile("ghostscript-srgb-v2.icc");
+    QByteArray damaged = srgb;
+    qToBigEndian<quint32>(74544, damaged.data());
+    ASSERT_TRUE(writeWithOiio(path("first.jpg"), photo8("coffee.png")));
+    ASSERT_TRUE(writeWithOiio(path("second.jpg"), photo8("chelsea.png")));
+    const QByteArray first = jpegWithProfile(fileBytes(QString::fromStdString(path("first.jpg"))), adobe);
+    const QByteArray second = fileBytes(QString::fromStdString(path("second.jpg")));
+    cv::Mat expected;
+    Zanther::FileInfo info;
+    ASSERT_TRUE(writeBytes(QString::fromStdString(path("first-alone.jpg")), first));
+    ASSERT_TRUE(ImageIOManager::loadFile(path("first-alone.jpg"), expected, info, m_cms));
+    for (const QByteArray& secondProfile : {srgb, damaged}) {
+        SCOPED_TRACE(secondProfile == srgb ? "second picture's profile sound" : "second picture's profile damaged");
+        ASSERT_TRUE(writeBytes(QString::fromStdString(path("pictures.jpg")), first + jpegWithProfile(second, secondProfile)));
+        cv::Mat image;
+        std::string failure;
+        ASSERT_TRUE(ImageIOManager::loadFile(path("pictures.jpg"), image, info, m_cms, failure)) << failure;
+        EXPECT_FALSE(info.iccLeftOut);
+        EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(info.icc.data()), int(info.icc.size())), adobe);
+        EXPECT_EQ(maxDiff(image, expected), 0);
+    }
+}
+
+// A damaged PNG profile behind a chunk larger than any profile (65 MB of a
+// private chunk, written sparse): still found, and the photo opens as sRGB.
+TEST_F(ImageFileLoad, DamagedPngProfileBehindAChunkLargerThanAnyProfileIsLeftOut)
+{
+    QByteArray damaged = profileFile("icc-profiles-free-sRGB-v2.icc");
+    qToBigEndian<quint32>(74544, damaged.data());
+    ASSERT_TRUE(writeWithOiio(path("plain.png"), photo8("coffee.png")));
+    const QByteArray profiled = pngWithProfile(fileBytes(QString::fromStdString(path("plain.png"))), damaged);
+    const quint32 bodyBytes = 65u << 20;
+    QByteArray head(4, '\0');
+    qToBigEndian<quint32>(bodyBytes, head.data());
+    head += "zvLg";
+    const QByteArray zeros(1 << 20, '\0');
+    uLong crc = crc32(0, reinterpret_cast<const Bytef*>(head.constData() + 4), 4);
+    for (quint32 done = 0; done < bodyBytes; done += quint32(zeros.size()))
+        crc = crc32(crc, reinterpret_cast<const Bytef*>(zeros.constData()), uInt(zeros.size()));
+    QByteArray checksum(4, '\0');
+    qToBigEndian<quint32>(quint32(crc), checksum.data());
+    const int afterHeader = 8 + 25;
+    QFile file(QString::fromStdString(path("large.png")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(profiled.left(afterHeader) + head);
+    ASSERT_TRUE(file.seek(file.pos() + bodyBytes));
+    file.write(checksum + profiled.mid(afterHeader));
+    file.close();
+
+    cv::Mat image;
+    Zanther::FileInfo info;
+    std::string failure;
+    ASSERT_TRUE(ImageIOManager::loadFile(path("large.png"), image, info, m_cms, failure)) << failure;
+    EXPECT_TRUE(info.iccLeftOut);
+    EXPECT_TRUE(info.icc.empty());
+    EXPECT_EQ(maxDiff(image, photo16("coffee.png")), 0);
+}

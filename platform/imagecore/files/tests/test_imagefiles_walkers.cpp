@@ -1,0 +1,112 @@
+// The one walk of a JPEG's header and of a PNG's chunks that the metadata
+// reader, the profile check and the writers share: tables of headers, each
+// with the segments or chunks the walk gives and where it ends.
+#include "EmbeddedProfiles.h"
+#include "JpegSegments.h"
+#include "PngChunks.h"
+#include "RawBytesDevice.h"
+
+#include <gtest/gtest.h>
+
+using namespace Imagecore::detail;
+
+namespace {
+
+std::vector<unsigned char> bytesOf(const QByteArray& bytes)
+{
+    return {bytes.begin(), bytes.end()};
+}
+
+QByteArray segment(unsigned char marker, const QByteArray& data)
+{
+    QByteArray head("\xFF\0\0\0", 4);
+    head[1] = char(marker);
+    qToBigEndian<quint16>(quint16(data.size() + 2), head.data() + 2);
+    return head + data;
+}
+
+// Stray bytes, fill bytes, a stuffed zero and the markers without a length
+// are passed over as libjpeg passes them; a segment cut short, a length under
+// two or a second start of image end the walk as malformed.
+TEST(ImageFileWalkers, JpegSegmentsAsLibjpegWalksThem)
+{
+    const QByteArray soi("\xFF\xD8", 2), comment = segment(0xFE, "text"), exif = segment(0xE1, QByteArray("Exif\0\0", 6));
+    const QByteArray scan = segment(0xDA, QByteArray(10, '\1'));
+    const struct
+    {
+        const char* what;
+        QByteArray file;
+        std::vector<std::pair<int, qint64>> segments; // marker, offset
+        qint64 end;
+    } cases[] = {
+        {"plain", soi + comment + exif + scan, {{0xFE, 2}, {0xE1, 10}}, 20},
+        {"stray bytes between segments", soi + comment + QByteArray("\0junk", 5) + exif + scan, {{0xFE, 2}, {0xE1, 15}}, 25},
+        {"stray bytes after the start", soi + QByteArray("\0\x20", 2) + comment + scan, {{0xFE, 4}}, 12},
+        {"fill bytes before a marker", soi + "\xFF\xFF" + comment + scan, {{0xFE, 4}}, 12},
+        {"stuffed zero, restart and TEM markers", soi + QByteArray("\xFF\0\xFF\xD0\xFF\x01", 6) + comment + scan,
+         {{0xFE, 8}},
+         16},
+        {"picture's end before a scan", soi + comment + "\xFF\xD9", {{0xFE, 2}}, 10},
+        {"segment cut short", soi + comment + segment(0xE1, "abc").left(6), {{0xFE, 2}}, -1},
+        {"length under two", soi + QByteArray("\xFF\xE1\0\x01", 4) + comment + scan, {}, -1},
+        {"second start of image", soi + comment + soi + scan, {{0xFE, 2}}, -1},
+        {"no scan", soi + comment, {{0xFE, 2}}, -1},
+        {"not a JPEG", QByteArray("\0\xD8", 2) + comment + scan, {}, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<unsigned char> bytes = bytesOf(c.file);
+        RawBytesDevice device(bytes);
+        JpegSegments segments(device);
+        std::vector<std::pair<int, qint64>> walked;
+        for (JpegSegments::Segment s; segments.next(s);) {
+            walked.emplace_back(s.marker, s.offset);
+            EXPECT_EQ(segments.data(s), s.marker == 0xFE ? QByteArray("text") : QByteArray("Exif\0\0", 6));
+        }
+        EXPECT_EQ(walked, c.segments);
+        EXPECT_EQ(segments.end(), c.end);
+    }
+}
+
+// Chunks are taken at the length their headers give, without reading their
+// data: one whose length passes the file's end or the format's ends the walk,
+// and the walk is whole only at an IEND.
+TEST(ImageFileWalkers, PngChunksByTheirHeaders)
+{
+    const QByteArray signature("\x89PNG\r\n\x1A\n", 8);
+    const QByteArray header = zvtest::pngChunk("IHDR", QByteArray(13, '\1')), text = zvtest::pngChunk("tEXt", "a\0b");
+    const QByteArray pixels = zvtest::pngChunk("IDAT", "pixels"), end = zvtest::pngChunk("IEND", "");
+    QByteArray lying = zvtest::pngChunk("zvLg", "short"), beyondFormat = lying;
+    qToBigEndian<quint32>(80u << 20, lying.data());
+    qToBigEndian<quint32>(0x80000000u, beyondFormat.data());
+    const struct
+    {
+        const char* what;
+        QByteArray file;
+        std::vector<QByteArray> types;
+        bool whole;
+    } cases[] = {
+        {"whole", signature + header + text + pixels + end, {"IHDR", "tEXt", "IDAT", "IEND"}, true},
+        {"a length beyond the file", signature + header + lying + pixels + end, {"IHDR"}, false},
+        {"a length beyond the format's", signature + header + beyondFormat + pixels + end, {"IHDR"}, false},
+        {"cut before its end", signature + header + pixels, {"IHDR", "IDAT"}, false},
+        {"bytes after its end", signature + header + pixels + end + "junk", {"IHDR", "IDAT", "IEND"}, true},
+        {"not a PNG", QByteArray("\x89PNX\r\n\x1A\n", 8) + header + end, {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<unsigned char> bytes = bytesOf(c.file);
+        RawBytesDevice device(bytes);
+        PngChunks chunks(device);
+        std::vector<QByteArray> walked;
+        for (PngChunks::Chunk chunk; chunks.next(chunk);) {
+            walked.push_back(chunk.type);
+            EXPECT_EQ(chunks.data(chunk), c.file.mid(int(chunk.dataOffset()), int(chunk.length)));
+        }
+        EXPECT_EQ(walked, c.types);
+        RawBytesDevice again(bytes);
+        EXPECT_EQ(PngChunks(again).toEnd().size(), c.whole ? c.types.size() : 0u);
+    }
+}
+
+} // namespace
