@@ -96,6 +96,24 @@ def broken_exif():
                + chunk(b"eXIf", b"II*\0"))
 
 
+def raw_profile(name, data):
+    """A profile text of hexadecimal digits in lines, as its writers write it."""
+    digits = data.hex().encode()
+    lines = b"".join(digits[at:at + 72] + b"\n" for at in range(0, len(digits), 72))
+    return b"\n" + name + b"\n" + str(len(data)).rjust(8).encode() + b"\n" + lines
+
+
+def texts_beside_a_long_comment():
+    """An XMP text, an IPTC profile text and an EXIF profile text beside a comment inflating to 300 KB."""
+    xmp = xmp_packet(b' dc:format="image/png" xmp:Rating="4"')
+    iptc = b"\x1c\x02\x78\x00\x0dfrom the IPTC"
+    exif = b"Exif\0\0II*\0\x08\0\0\0\x01\0\x0f\x01\x02\0\x04\0\0\0Zan\0\0\0\0\0"
+    return png(chunk(b"iTXt", b"XML:com.adobe.xmp\0\0\0\0\0" + xmp)
+               + chunk(b"zTXt", b"Raw profile type iptc\0\0" + zlib.compress(raw_profile(b"iptc", iptc)))
+               + chunk(b"zTXt", b"Raw profile type exif\0\0" + zlib.compress(raw_profile(b"exif", exif)))
+               + chunk(b"zTXt", b"Comment\0\0" + zlib.compress(b"c" * 300000, 9)))
+
+
 def icc_profile(entries, tag_size, signatures):
     """A profile whose tag table has `entries` entries, all pointing at one 'mluc' text of `tag_size` bytes
     whose records fill it; the entries take their signatures in turn from `signatures`."""
@@ -140,6 +158,7 @@ def main():
         "metadata/png-ztxt-itxt-compressed-and-a-40-mb-inflation.png": compressed_texts(),
         "metadata/png-ztxt-not-a-zlib-stream.png": broken_compressed_text(),
         "metadata/png-broken-exif-after-xmp.png": broken_exif(),
+        "metadata/png-xmp-iptc-exif-texts-beside-a-300-kb-comment.png": texts_beside_a_long_comment(),
         "imagefile/jpeg-comment-and-extended-xmp-after-stray-bytes.jpg": stray_bytes(),
         "imagefile/png-icc-170000-tag-entries-at-one-text.png": many_entries_at_one_tag(),
         "imagefile/png-icc-100-signatures-at-one-2-mb-text.png": known_signatures_at_one_tag(),

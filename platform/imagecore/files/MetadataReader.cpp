@@ -4,8 +4,8 @@
 #include "ExifTextValue.h"
 #include "Exiv2Library.h"
 #include "JpegSegments.h"
-#include "PatchedFileView.h"
 #include "PngChunks.h"
+#include "PngRawProfile.h"
 
 #include <QDebug>
 #include <QFile>
@@ -130,10 +130,20 @@ std::string exifKeyOfPngText(const QByteArray& keyword)
     return {};
 }
 
+const QByteArray kXmpKeyword = "XML:com.adobe.xmp";
+const QByteArray kIptcKeyword = "Raw profile type iptc";
+const QByteArray kExifKeywords[] = {"Raw profile type exif", "Raw profile type APP1"};
+
+bool isExifProfile(const QByteArray& keyword)
+{
+    return std::find(std::begin(kExifKeywords), std::end(kExifKeywords), keyword) != std::end(kExifKeywords);
+}
+
 // Whether the reader keeps the PNG texts of a keyword.
 bool isKept(const QByteArray& keyword)
 {
-    return keyword == "Comment" || !exifKeyOfPngText(keyword).empty();
+    return keyword == "Comment" || keyword == kXmpKeyword || keyword == kIptcKeyword || isExifProfile(keyword)
+           || !exifKeyOfPngText(keyword).empty();
 }
 
 // A PNG text chunk's text in UTF-8 (tEXt and zTXt hold Latin-1, iTXt UTF-8
@@ -169,15 +179,13 @@ bool decodeText(const QByteArray& type, const QByteArray& afterKeyword, qint64& 
     return afterKeyword[1] == '\0' && inflate(compressed, text);
 }
 
-// What a PNG holds beside what Exiv2 reads: the texts the reader keeps, in
-// order, by keyword; its eXIf block, and the patches that hide its eXIf
-// chunks from Exiv2 (a private chunk type), whose failure on a broken one
-// would take the IPTC and XMP with it.
+// What a PNG's chunks hold, read here and not by Exiv2, whose PNG reader
+// inflates no text beyond 128 KB and drops every text when one fails: the
+// texts the reader keeps, in order, by keyword, and its eXIf block.
 struct PngExtras
 {
     std::vector<std::pair<QByteArray, std::string>> texts;
     QByteArray exif;
-    std::vector<PatchedFileView::Patch> exifHidden;
 };
 
 PngExtras readPngChunks(QIODevice& file)
@@ -189,7 +197,6 @@ PngExtras readPngChunks(QIODevice& file)
     for (PngChunks::Chunk chunk; chunks.next(chunk);) {
         if (chunk.type == "eXIf") {
             extras.exif = chunks.data(chunk);
-            extras.exifHidden.push_back({chunk.offset + 4, "exIf"});
             continue;
         }
         if (chunk.type != "tEXt" && chunk.type != "zTXt" && chunk.type != "iTXt")
@@ -209,16 +216,66 @@ PngExtras readPngChunks(QIODevice& file)
     return extras;
 }
 
-// The PNG's eXIf block as the EXIF, where Exiv2 found none.
-void addPngExif(const QByteArray& exif, Exiv2::ExifData& data)
+// The first text of `keyword` among a PNG's texts; empty where none.
+QByteArray firstText(const std::vector<std::pair<QByteArray, std::string>>& texts, const QByteArray& keyword)
 {
-    if (!data.empty() || exif.isEmpty())
+    const auto found = std::find_if(texts.begin(), texts.end(), [&](const auto& t) { return t.first == keyword; });
+    return found == texts.end() ? QByteArray() : QByteArray::fromStdString(found->second);
+}
+
+QByteArray firstExifProfile(const std::vector<std::pair<QByteArray, std::string>>& texts)
+{
+    for (const auto& text : texts) {
+        if (isExifProfile(text.first)) {
+            const QByteArray profile = PngRawProfile::decode(QByteArray::fromStdString(text.second));
+            return profile.startsWith(QByteArray("Exif\0\0", 6)) ? profile.mid(6) : profile;
+        }
+    }
+    return {};
+}
+
+// The PNG's eXIf block, else its EXIF profile text, as the EXIF.
+void addPngExif(const PngExtras& extras, Exiv2::ExifData& data)
+{
+    const QByteArray exif = extras.exif.isEmpty() ? firstExifProfile(extras.texts) : extras.exif;
+    if (exif.isEmpty())
         return;
     try {
         Exiv2::ExifParser::decode(data, reinterpret_cast<const Exiv2::byte*>(exif.constData()), uint32_t(exif.size()));
     } catch (const std::exception& error) {
         data.clear();
-        qWarning() << kCaller << "the PNG's eXIf chunk cannot be decoded, left out:" << error.what();
+        qWarning() << kCaller << "the PNG's EXIF cannot be decoded, left out:" << error.what();
+    }
+}
+
+// The PNG's XMP text, its first where there are more.
+void addPngXmp(const PngExtras& extras, Exiv2::XmpData& xmp)
+{
+    const QByteArray packet = firstText(extras.texts, kXmpKeyword);
+    if (!packet.isEmpty() && Exiv2::XmpParser::decode(xmp, packet.toStdString()) != 0) {
+        xmp.clear();
+        qWarning() << kCaller << "the PNG's XMP cannot be decoded, left out";
+    }
+}
+
+// The PNG's IPTC profile text: the IPTC record of its Photoshop resources,
+// or the record itself.
+void addPngIptc(const PngExtras& extras, Exiv2::IptcData& iptc)
+{
+    const QByteArray text = firstText(extras.texts, kIptcKeyword);
+    if (text.isEmpty())
+        return;
+    const QByteArray profile = PngRawProfile::decode(text);
+    const auto* bytes = reinterpret_cast<const Exiv2::byte*>(profile.constData());
+    const Exiv2::byte* record = nullptr;
+    uint32_t header = 0, size = 0;
+    const bool resources = !profile.isEmpty()
+                           && Exiv2::Photoshop::locateIptcIrb(bytes, long(profile.size()), &record, &header, &size) == 0;
+    const bool decoded = resources ? Exiv2::IptcParser::decode(iptc, record + header, size) == 0
+                                   : !profile.isEmpty() && Exiv2::IptcParser::decode(iptc, bytes, uint32_t(profile.size())) == 0;
+    if (!decoded) {
+        iptc.clear();
+        qWarning() << kCaller << "the PNG's IPTC cannot be decoded, left out";
     }
 }
 
@@ -244,16 +301,12 @@ void addPngTexts(const std::vector<std::pair<QByteArray, std::string>>& texts, Z
     }
 }
 
-// The EXIF, IPTC and XMP as Exiv2 reads them from the file with `hidden`
-// patched in; none where Exiv2 fails (logged).
-void readByExiv2(const std::string& path, const std::vector<PatchedFileView::Patch>& hidden,
-                 Zanther::PhotoMetadata& metadata)
+// The EXIF, IPTC and XMP as Exiv2 reads them from the file; none where
+// Exiv2 fails (logged).
+void readByExiv2(const std::string& path, Zanther::PhotoMetadata& metadata)
 {
     try {
-        const FileBytes bytes = hidden.empty() ? FileBytes() : PatchedFileView::patched(path, hidden);
-        const Exiv2::Image::AutoPtr image = hidden.empty()
-                                                ? Exiv2::ImageFactory::open(path)
-                                                : Exiv2::ImageFactory::open(bytes.bytes.data(), long(bytes.bytes.size()));
+        const Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(path);
         image->readMetadata();
         metadata.exif = image->exifData();
         metadata.iptc = image->iptcData();
@@ -274,7 +327,7 @@ Zanther::PhotoMetadata MetadataReader::read(const std::string& path)
     try {
         const QByteArray signature = file.open(QIODevice::ReadOnly) ? file.peek(8) : QByteArray();
         if (signature.startsWith("\xFF\xD8")) {
-            readByExiv2(path, {}, metadata);
+            readByExiv2(path, metadata);
             ExtendedPacket packet;
             packet.guid = takeExtendedGuid(metadata.xmp);
             readJpegSegments(file, metadata.comments, packet);
@@ -282,11 +335,12 @@ Zanther::PhotoMetadata MetadataReader::read(const std::string& path)
                 joinExtendedXmp(metadata.xmp, packet);
         } else if (signature == QByteArray("\x89PNG\r\n\x1A\n", 8)) {
             const PngExtras extras = readPngChunks(file);
-            readByExiv2(path, extras.exifHidden, metadata);
-            addPngExif(extras.exif, metadata.exif);
+            addPngExif(extras, metadata.exif);
+            addPngIptc(extras, metadata.iptc);
+            addPngXmp(extras, metadata.xmp);
             addPngTexts(extras.texts, metadata);
         } else {
-            readByExiv2(path, {}, metadata);
+            readByExiv2(path, metadata);
         }
     } catch (const std::exception& error) {
         qWarning() << kCaller << "metadata left out of" << QString::fromStdString(path) << ":" << error.what();

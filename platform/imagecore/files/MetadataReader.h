@@ -7,17 +7,18 @@
 namespace Imagecore {
 namespace detail {
 
-// The metadata of an image file through Exiv2, whatever its format: EXIF
-// (GPS included), IPTC and XMP as Exiv2 decodes them; what Exiv2 leaves
-// aside is read here: the Extended XMP packet the main packet names, joined
-// into it, every JPEG comment segment (an empty one too), a PNG's "Comment"
-// text and eXIf chunk, and the PNG texts that name an EXIF tag ("Author",
-// "Make", "Exif:DateTimeOriginal" ...) where the EXIF lacks it, compressed
-// or not, their values as ExifTextValue reads them. Nothing is cut; what
-// cannot be decoded, a joined packet beyond 16 MB and the compressed texts
-// that would inflate the PNG's texts beyond 16 MB in all, is left out and
-// logged. Reading costs memory bounded by a small multiple of the file and
-// time linear in it.
+// The metadata of an image file, whatever its format: EXIF (GPS included),
+// IPTC and XMP as Exiv2 decodes them from a JPEG or TIFF; a PNG's chunks are
+// read here (its eXIf, else an EXIF profile text, its XMP text, its IPTC
+// profile text). What Exiv2 leaves aside is read here too: the Extended XMP
+// packet the main packet names, joined into it, every JPEG comment segment
+// (an empty one too), a PNG's "Comment" text, and the PNG texts that name an
+// EXIF tag ("Author", "Make", "Exif:DateTimeOriginal" ...) where the EXIF
+// lacks it, compressed or not, their values as ExifTextValue reads them.
+// Nothing is cut; what cannot be decoded, a joined packet beyond 16 MB and
+// the compressed texts that would inflate the PNG's texts beyond 16 MB in
+// all, is left out and logged, and the rest kept. Reading costs memory
+// bounded by a small multiple of the file and time linear in it.
 class MetadataReader
 {
 public:

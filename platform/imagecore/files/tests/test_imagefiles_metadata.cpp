@@ -15,6 +15,7 @@
 #include "WrittenFiles.h"
 
 #include <QDir>
+#include <QJsonArray>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -378,6 +379,32 @@ TEST_F(ImageFileMetadata, CommentsExtendedXmpAndLongTextsKeptWhole)
     ASSERT_TRUE(writeBytes(QString::fromStdString(brokenExif),
                            zvtest::pngWithChunks(fileBytes(QString::fromStdString(brokenExif)),
                                                  zvtest::pngChunk("eXIf", "II*\0"))));
+    // A PNG's IPTC and XMP beside a compressed comment of 300 KB, and beside
+    // a text that is no zlib stream.
+    const QString bigFile = QString::fromStdString(path("big.txt"));
+    ASSERT_TRUE(writeBytes(bigFile, QByteArray(300000, 'c')));
+    const std::string bigComment = photo("big-comment.png", {"-z", "-PNG:Comment<=" + bigFile, "-XMP:Subject=harbour",
+                                                             "-IPTC:Caption-Abstract=from the IPTC"});
+    const std::string brokenText =
+        photo("broken-text.png", {"-XMP:Subject=harbour", "-IPTC:Caption-Abstract=from the IPTC"});
+    ASSERT_TRUE(writeBytes(QString::fromStdString(brokenText),
+                           zvtest::pngWithChunks(fileBytes(QString::fromStdString(brokenText)),
+                                                 zvtest::pngChunk("zTXt", QByteArray("Software\0\0no zlib", 18)))));
+    // A PNG whose EXIF is a compressed profile text of hexadecimal digits.
+    const std::string exifProfile = path("exif-profile.png");
+    {
+        const QByteArray tiff = zvtest::runExiftool(
+            {"-b", "-EXIF", QString::fromStdString(photo("exif-source.jpg", {"-Make=Zanther Profile Optics"}))});
+        ASSERT_TRUE(tiff.startsWith("II") || tiff.startsWith("MM"));
+        QByteArray digits = (QByteArray("Exif\0\0", 6) + tiff).toHex(), text = "\nexif\n";
+        text += QByteArray::number(digits.size() / 2).rightJustified(8) + '\n';
+        for (int at = 0; at < digits.size(); at += 72)
+            text += digits.mid(at, 72) + '\n';
+        const QByteArray chunk = QByteArray("Raw profile type exif\0\0", 23) + qCompress(text).mid(4);
+        ASSERT_TRUE(writeBytes(QString::fromStdString(exifProfile),
+                               zvtest::pngWithChunks(fileBytes(QString::fromStdString(photo("plain.png", {}))),
+                                                     zvtest::pngChunk("zTXt", chunk))));
+    }
     const struct
     {
         const char* what;
@@ -399,6 +426,13 @@ TEST_F(ImageFileMetadata, CommentsExtendedXmpAndLongTextsKeptWhole)
         {"Extended XMP after a stray byte", strayExtended, "Description", longText, "", "Description"},
         {"PNG IPTC beside a broken eXIf", brokenExif, "Caption-Abstract", "from the IPTC", "", "Caption-Abstract"},
         {"PNG XMP beside a broken eXIf", brokenExif, "Subject", "harbour", "", "Subject"},
+        {"PNG IPTC beside a long compressed comment", bigComment, "Caption-Abstract", "from the IPTC", "",
+         "Caption-Abstract"},
+        {"PNG XMP beside a long compressed comment", bigComment, "Subject", "harbour", "", "Subject"},
+        {"PNG IPTC beside a text that is no zlib stream", brokenText, "Caption-Abstract", "from the IPTC", "",
+         "Caption-Abstract"},
+        {"PNG XMP beside a text that is no zlib stream", brokenText, "Subject", "harbour", "", "Subject"},
+        {"PNG EXIF in a profile text", exifProfile, "Make", "Zanther Profile Optics", "", "Make"},
         {"EXIF and XMP descriptions",
          photo("descriptions.jpg", {"-ImageDescription=A rocket at dusk", "-XMP:Description=the XMP text"}),
          "ImageDescription", "A rocket at dusk", ""},
@@ -428,6 +462,33 @@ TEST_F(ImageFileMetadata, CommentsExtendedXmpAndLongTextsKeptWhole)
                 EXPECT_EQ(read[tag].toString().toStdString(), lost ? std::string() : c.value);
             }
         }
+    }
+}
+
+// 10 000 IPTC keywords and an XMP subject through a PNG and its PNG again:
+// the IPTC text the PNG holds them in inflates far beyond 128 KB.
+TEST_F(ImageFileMetadata, PngOfTenThousandKeywordsReadAgainWhole)
+{
+    const int count = 10000;
+    QStringList keywords;
+    for (int i = 0; i < count; ++i)
+        keywords << QString("keyword %1").arg(i);
+    const QString list = QString::fromStdString(path("keywords.txt"));
+    ASSERT_TRUE(writeBytes(list, keywords.join(',').toUtf8()));
+    std::string source = photo("keywords.png", {"-sep", ",", "-IPTC:Keywords<=" + list, "-XMP:Subject=harbour"});
+    for (const char* generation : {"first.png", "second.png"}) {
+        SCOPED_TRACE(generation);
+        const Zanther::PhotoMetadata read = Imagecore::detail::MetadataReader::read(source);
+        const auto isKeyword = [](const Exiv2::Iptcdatum& d) { return d.key() == "Iptc.Application2.Keywords"; };
+        EXPECT_EQ(std::count_if(read.iptc.begin(), read.iptc.end(), isKeyword), count);
+        EXPECT_EQ(read.xmp.count(), 1);
+        ASSERT_TRUE(open(source));
+        std::string failure;
+        ASSERT_TRUE(save(path(generation), {}, failure)) << failure;
+        const QJsonObject saved = zvtest::exiftoolRead(path(generation), {"Keywords", "Subject"});
+        EXPECT_EQ(saved["Keywords"].toArray().size(), count);
+        EXPECT_EQ(saved["Subject"].toString(), "harbour");
+        source = path(generation);
     }
 }
 
@@ -488,7 +549,7 @@ TEST_F(ImageFileMetadata, WhatCannotBeReadIsLoggedAndTheRestKept)
                                                                        + qCompress(QByteArray(9 << 20, 'a')).mid(4))),
          "png", "the PNG text \"Artist\""},
         {"eXIf cut short", zvtest::pngWithChunks(png, pngComment + zvtest::pngChunk("eXIf", QByteArray("II*\0", 4))), "png",
-         "the PNG's eXIf chunk"},
+         "the PNG's EXIF"},
         {"Extended XMP larger than its file",
          jpeg.left(2) + jpegComment + mainXmp + extendedPart(guid, quint32(jpeg.size() * 4)) + jpeg.mid(2), "jpg",
          "the Extended XMP"},

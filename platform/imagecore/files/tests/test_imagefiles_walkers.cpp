@@ -1,9 +1,11 @@
 // The one walk of a JPEG's header and of a PNG's chunks that the metadata
 // reader, the profile check and the writers share: tables of headers, each
-// with the segments or chunks the walk gives and where it ends.
+// with the segments or chunks the walk gives and where it ends; and the
+// reading of a PNG's profile texts.
 #include "EmbeddedProfiles.h"
 #include "JpegSegments.h"
 #include "PngChunks.h"
+#include "PngRawProfile.h"
 #include "RawBytesDevice.h"
 
 #include <gtest/gtest.h>
@@ -106,6 +108,32 @@ TEST(ImageFileWalkers, PngChunksByTheirHeaders)
         EXPECT_EQ(walked, c.types);
         RawBytesDevice again(bytes);
         EXPECT_EQ(PngChunks(again).toEnd().size(), c.whole ? c.types.size() : 0u);
+    }
+}
+
+// A profile text as its writers write it (a line break, the name, the length
+// padded, the digits in lines), and the texts that are none or fall short.
+TEST(ImageFileWalkers, PngRawProfileDigits)
+{
+    const struct
+    {
+        const char* what;
+        QByteArray text;
+        QByteArray bytes;
+    } cases[] = {
+        {"in lines", "\niptc\n       5\n1c0201\n00FF\n", QByteArray("\x1c\x02\x01\x00\xff", 5)},
+        {"digits beyond the length", "\nexif\n2\n4578696600", "Ex"},
+        {"no leading line break", "exif\n1\n41", "A"},
+        {"fewer digits than the length", "\niptc\n4\n1c02", ""},
+        {"a length beyond the text", "\niptc\n99999999999\n1c02", ""},
+        {"no length", "\niptc\n\n1c02", ""},
+        {"a length of none", "\niptc\n0\n", ""},
+        {"not a digit", "\niptc\n2\n1c0x", ""},
+        {"no name line", "1c02", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(PngRawProfile::decode(c.text).toHex().toStdString(), c.bytes.toHex().toStdString());
     }
 }
 
