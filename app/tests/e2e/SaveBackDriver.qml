@@ -7,10 +7,11 @@ import ZvTestHooks 1.0
 // render nothing else), clicks OK. Within 5 s, the painting still held, the
 // box of a file that cannot be written must show ("e2e: save back refused:
 // <details>, <n> outputs rendered"), or else the notice that the program
-// saves ("e2e: saving notice <text> <name>"); "e2e: nothing shown while held"
-// when neither did. Then the painting goes on. A refused save back keeps the
-// program on once the test program has closed its box ("e2e: kept on"),
-// until Cancel; one that goes ahead ends the program by itself.
+// saves ("e2e: saving notice <text> <name>"), and then Escape must wait for
+// the save ("e2e: escape waits for the save"); "e2e: nothing shown while
+// held" when neither showed. Then the painting goes on. A refused save back
+// keeps the program on once the test program has closed its box ("e2e: kept
+// on"), until Cancel; one that goes ahead ends the program by itself.
 E2eDriver {
     id: saveBack
 
@@ -47,16 +48,30 @@ E2eDriver {
         entry.teffect.outputChanged.connect(function () { outputs++ })
         clickOn(button("applyButton"))
         var ticks = 0
-        waitFor("refusal or notice", function () { return refusalShown() || noticeShown() || ++ticks > heldTicks }, function () {
-            if (refusalShown())
-                logRefusal()
-            else if (noticeShown())
-                logNotice()
-            else
-                log("nothing shown while held")
+        var goOn = function () {
             grab("applied", function () {
                 watchProgress(false)
                 next()
+            })
+        }
+        waitFor("refusal or notice", function () { return refusalShown() || noticeShown() || ++ticks > heldTicks }, function () {
+            if (noticeShown())
+                return escapeWhileSaving(goOn)
+            if (refusalShown())
+                logRefusal()
+            else
+                log("nothing shown while held")
+            goOn()
+        })
+    }
+
+    // Escape, the screen's Cancel, while the save back runs: the way out waits for it.
+    function escapeWhileSaving(then) {
+        logNotice()
+        pressKeysInMain("Escape", function () {
+            waitFor("escape held", function () { return main.globalActions.wayOutHeld }, function () {
+                log("escape waits for the save")
+                then()
             })
         })
     }

@@ -8,8 +8,8 @@
 // The catalogue host's save back (SaveBackDriver.qml) of a JPEG handed over
 // at the start: the person's own read-only one and another user's are
 // refused at once, before any full-size render, and kept; the program stays
-// until Cancel. A writable one is saved under the saving notice, and the
-// program ends by itself.
+// until Cancel. A writable one is saved under the saving notice, Escape
+// meanwhile waits for the save, and the program ends by itself.
 #include "E2eChecks.h"
 #include "FileDialogTyper.h"
 #include "PointerPlayer.h"
@@ -171,7 +171,8 @@ TEST_F(ProtectedFiles, TheSaveBackIsRefusedBeforeTheRenderOrSavedUnderTheNotice)
                 << result.err;
             EXPECT_EQ(bytesOf(path), before);
         } else {
-            expectSteps(result.err, {"welcome closed", "held", "saving notice Saving the image... handed.jpg", "applied"});
+            expectSteps(result.err, {"welcome closed", "held", "saving notice Saving the image... handed.jpg",
+                                     "escape waits for the save", "applied"});
             EXPECT_FALSE(contains(result.err, "e2e: save back refused")) << result.err;
             const cv::Mat written = readColour(path);
             ASSERT_FALSE(written.empty());
