@@ -96,7 +96,7 @@ Item {
             if (p.lastSaveUrl === "")
                 actSaveAs.trigger()
             else
-                saveImage(p.lastSaveUrl)
+                saveImage(p.lastSaveUrl, p.lastSaveOptions)
         }
     }
     property Action actSaveAs: Action {
@@ -373,6 +373,7 @@ Item {
         var token = savedState.exportStarted(teffect.undoStepId(), p.changeText())
         dlog("saveImage " + imageUrl + " " + token)
         p.lastSaveUrl = imageUrl
+        p.lastSaveOptions = options
         p.saves.push({"token": token, "url": imageUrl, "rendered": false,
                       "options": options || ExportOptions.map(imageUrl, tSaveJPegDialog, tSaveTiffDialog,
                                                               tSavePngDialog)})
@@ -400,8 +401,9 @@ Item {
         id: p
 
         property string saveFilePath: ""
-        // The file the last save wrote: Ctrl+S writes it again.
+        // The file the last save wrote and the options it was given: Ctrl+S writes it again.
         property string lastSaveUrl: ""
+        property var lastSaveOptions
         // The saves under way, oldest first: {"token", "url", "options", "rendered"}.
         property var saves: []
         property bool applyOutputPending: false

@@ -218,6 +218,13 @@ TestShell {
             compare(shell.messageDialog.saveFailures, failures + (data.ok ? 0 : 1))
             compare(finishedSpy.count, 1, "the rendered output does not leave the module again")
             shell.messageDialog.visible = false
+            if (data.ok)
+                return
+            actions.actSaveImage.trigger()
+            wait(20)
+            compare(JSON.stringify(exporter.metaData), JSON.stringify({"FILE_URL": data.file}),
+                    "Ctrl+S writes the handed file again as the save back did")
+            exporter.procDone(saveToken(), true, "")
         }
 
         function test_exit_flags_stay_while_a_host_apply_output_is_awaited() {
