@@ -22,7 +22,10 @@ import "qrc:/TControls/ExportOptions.js" as ExportOptions
 // saves made one after another each render and write their own file, in
 // order, and each ends in one saveEnded; saveRunning holds while any runs.
 // A destination that cannot be written is refused before the render.
-// Cancel taken meanwhile waits for them through the main actions.
+// Cancel taken meanwhile waits for them through the main actions. In the
+// catalogue host's mode OK renders nothing: the main window saves the result
+// back over the handed-over file (saveImage), and the program ends once it
+// is written.
 Item {
     id: _actions
 
@@ -41,6 +44,7 @@ Item {
     signal saveEnded(bool isSuccess)
 
     readonly property bool _isStandalone: tAppDelegate.editorMode === ZnAppDelegate.Standalone
+    readonly property bool _isSavingBack: tAppDelegate.editorMode === ZnAppDelegate.ExternalEditor
     readonly property bool _isNodeEditor: tAppDelegate.getAppName() === "Filter Mosarco"
     readonly property bool _hasInput: !!teffect && TUtils.tsmatSize(teffect.input).width !== 0
 
@@ -54,6 +58,12 @@ Item {
             if (_isStandalone && !_isNodeEditor) {
                 actSaveAs.trigger()
                 _bActionWillExitApp = false
+                return
+            }
+            if (_isSavingBack) {
+                // The main window saves the result back (saveImage), rendered for that save.
+                _bActionWillExitApp = true
+                finished(true)
                 return
             }
             p.applyOutputPending = true
@@ -86,7 +96,7 @@ Item {
             if (p.lastSaveUrl === "")
                 actSaveAs.trigger()
             else
-                p.saveImage(p.lastSaveUrl)
+                saveImage(p.lastSaveUrl, p.lastSaveOptions)
         }
     }
     property Action actSaveAs: Action {
@@ -349,6 +359,29 @@ Item {
         _actions.saveEnded(isSuccess)
     }
 
+    // Renders the screen's state at full size and writes it to imageUrl with
+    // the export options (by default those of the options dialogs as they
+    // stand). False when the destination cannot be written: that is said
+    // before the render, as a failed export says it.
+    function saveImage(imageUrl, options) {
+        var refusal = TUtils.saveRefusal(imageUrl)
+        if (refusal !== "") {
+            exitAttemptEnded()
+            tMessageDialog.cannotSaveFile(refusal)
+            return false
+        }
+        var token = savedState.exportStarted(teffect.undoStepId(), p.changeText())
+        dlog("saveImage " + imageUrl + " " + token)
+        p.lastSaveUrl = imageUrl
+        p.lastSaveOptions = options
+        p.saves.push({"token": token, "url": imageUrl, "rendered": false,
+                      "options": options || ExportOptions.map(imageUrl, tSaveJPegDialog, tSaveTiffDialog,
+                                                              tSavePngDialog)})
+        p.saveRunning = true
+        teffect.procOutput(token)
+        return true
+    }
+
     // An exit attempt has ended without the application closing.
     function exitAttemptEnded() {
         dlog("exitAttemptEnded, apply output awaited: " + p.applyOutputPending)
@@ -368,8 +401,9 @@ Item {
         id: p
 
         property string saveFilePath: ""
-        // The file the last save wrote: Ctrl+S writes it again.
+        // The file the last save wrote and the options it was given: Ctrl+S writes it again.
         property string lastSaveUrl: ""
+        property var lastSaveOptions
         // The saves under way, oldest first: {"token", "url", "options", "rendered"}.
         property var saves: []
         property bool applyOutputPending: false
@@ -410,26 +444,6 @@ Item {
             dlog("confirmOptions " + saveFilePath)
             if (saveImage(saveFilePath))
                 globalActions.onExitSaveImageDialogDetermineNextProgramState()
-        }
-
-
-        // False when the destination cannot be written: that is said before
-        // the full-size render, as a failed export says it.
-        function saveImage(imageUrl) {
-            var refusal = TUtils.saveRefusal(imageUrl)
-            if (refusal !== "") {
-                exitAttemptEnded()
-                tMessageDialog.cannotSaveFile(refusal)
-                return false
-            }
-            var token = savedState.exportStarted(teffect.undoStepId(), changeText())
-            dlog("saveImage " + imageUrl + " " + token)
-            lastSaveUrl = imageUrl
-            saves.push({"token": token, "url": imageUrl, "rendered": false,
-                        "options": ExportOptions.map(imageUrl, tSaveJPegDialog, tSaveTiffDialog, tSavePngDialog)})
-            saveRunning = true
-            teffect.procOutput(token)
-            return true
         }
 
         TSaveJPEGDialog {

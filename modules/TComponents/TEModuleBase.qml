@@ -304,12 +304,12 @@ Item {
         onExportDone(reqTag, false, msg || qsTr("The image could not be rendered at full size."))
     }
 
+    // The catalogue host's save back: the result over the handed-over file,
+    // in that file's own format, saved as any save is; the program ends once
+    // it is written.
     function saveImageToLr(imageUrl) {
-        dlog("_top::saveImageToLr()")
         console.log("saveImageToLr called - ", imageUrl)
-        imageExport.destUrl = imageUrl
-        imageExport.metaData = { "FILE_URL": imageUrl }
-        imageExport.procOutput()
+        tMainActions.saveImage(imageUrl, {"FILE_URL": imageUrl})
     }
 
     function onExportDone(reqTag, isSuccess, msg) {

@@ -157,7 +157,6 @@ TestShell {
         function test_apply_in_a_host_mode_ends_the_module_with_the_output_data() {
             return [
                 { tag: "host filter", mode: ZnAppDelegate.PhotoshopPlugin, app: "Zanther Velarte 2", exitsApp: true },
-                { tag: "external editor", mode: ZnAppDelegate.ExternalEditor, app: "Zanther Velarte 2", exitsApp: true },
                 { tag: "standalone node editor", mode: ZnAppDelegate.Standalone, app: "Filter Mosarco", exitsApp: false }
             ]
         }
@@ -173,6 +172,59 @@ TestShell {
             compare(finishedSpy.signalArguments[0][0], true)
             compare(TUtils.tsmatSize(entry.output).width, 300, "the output is handed over")
             compare(shell.appDelegate.saveDialogCalls, saveDialogs, "no save dialog")
+        }
+
+        // The catalogue host's OK leaves the module at once, nothing
+        // rendered; the main window's save back then saves as any save
+        // does: refused before the render, else rendered and written under
+        // its token in the handed file's own format, the program ending once
+        // it is written. A failure shows its box and the program stays.
+        function test_save_back_data() {
+            return [
+                { tag: "written", file: "/tmp/handed.jpg", ok: true },
+                { tag: "write fails", file: "/tmp/handed.jpg", ok: false },
+                { tag: "refused", file: "/nonexistent-frame-test-folder/handed.jpg", refusal: "The folder does not exist." }
+            ]
+        }
+
+        function test_save_back(data) {
+            load(ZnAppDelegate.ExternalEditor)
+            giveImage()
+            actions.actApply.trigger()
+            compare(finishedSpy.count, 1)
+            compare(finishedSpy.signalArguments[0][0], true)
+            compare(effect.outputs(), 0, "OK renders nothing itself")
+            var failures = shell.messageDialog.saveFailures
+            entry.saveImageToLr(data.file)
+            if (data.refusal) {
+                compare(shell.messageDialog.saveFailures, failures + 1, "the refusal shows at once")
+                verify(shell.messageDialog.detailedText.indexOf(data.refusal) >= 0)
+                compare(effect.outputs(), 0, "nothing is rendered")
+                verify(!actions.saveRunning)
+                verify(!actions.actionWillExitApp(), "the program stays")
+                shell.messageDialog.visible = false
+                return
+            }
+            verify(actions.saveRunning)
+            compare(actions.savingFileName, "handed.jpg", "the save is named from its start")
+            compare(effect.outputs(), 1, "the output is rendered for the save")
+            wait(20) // the output arrives and the export starts
+            var exporter = findChild(entry, "imageExport")
+            compare(exporter.destUrl, data.file)
+            compare(JSON.stringify(exporter.metaData), JSON.stringify({"FILE_URL": data.file}))
+            exporter.procDone(saveToken(), data.ok, data.ok ? "" : "cannot write")
+            verify(!actions.saveRunning)
+            compare(shell.quitCalls, data.ok ? 1 : 0)
+            compare(shell.messageDialog.saveFailures, failures + (data.ok ? 0 : 1))
+            compare(finishedSpy.count, 1, "the rendered output does not leave the module again")
+            shell.messageDialog.visible = false
+            if (data.ok)
+                return
+            actions.actSaveImage.trigger()
+            wait(20)
+            compare(JSON.stringify(exporter.metaData), JSON.stringify({"FILE_URL": data.file}),
+                    "Ctrl+S writes the handed file again as the save back did")
+            exporter.procDone(saveToken(), true, "")
         }
 
         function test_exit_flags_stay_while_a_host_apply_output_is_awaited() {
