@@ -311,26 +311,28 @@ void drawQuad(QOpenGLFunctions_3_3_Core* f, GLint rect, std::mt19937& random, fl
 TEST_F(GLDriverLockTest, SharedContextsDrawingTheWayThatCrashesTheDriverRunThrough)
 {
     constexpr int kServerScenes = 12;
+    // The frames' draws the server's giving way must let in while it runs:
+    // a frame per scene. The server goes on past its scenes until they are
+    // in (it hands over once per slice, however fast the machine draws).
+    constexpr long kDrawsBeside = 64 * kServerScenes;
     std::atomic<int> scenes{0};
-    std::atomic<long> frameDraws{0};
-    std::atomic<int> framesReady{0};
+    std::atomic<bool> serverRunning{false}, serverDone{false};
+    std::atomic<long> drawsBeside{0};
 
     // As the image server: one long run on a big target, scenes of many draws
     // that each bind 16 of 1024 textures, flushed per scene; gives way per draw.
     std::thread server([&] {
         zvtest::GLTestContext context;
         auto* f = context.context()->versionFunctions<QOpenGLFunctions_3_3_Core>();
-        // The windows' threads are set up first, so that their count measures
-        // the giving way and not how long a context takes to make.
-        while (framesReady < 2)
-            std::this_thread::yield();
         const TGLDriverLock::Section section;
         constexpr int kUnits = 16;
         const GLint rect = f->glGetUniformLocation(quadProgram(f, kUnits), "rect");
         const std::vector<GLuint> names = textures(f, 1024, 4);
         bindTarget(f, 4096);
         std::mt19937 random(1234);
-        for (; scenes < kServerScenes; ++scenes) {
+        const QDeadlineTimer deadline(20000);
+        serverRunning = true;
+        for (; scenes < kServerScenes || (drawsBeside < kDrawsBeside && !deadline.hasExpired()); ++scenes) {
             f->glClear(GL_COLOR_BUFFER_BIT);
             const int draws = 20 + int(random() % 200);
             for (int d = 0; d < draws; ++d) {
@@ -345,6 +347,8 @@ TEST_F(GLDriverLockTest, SharedContextsDrawingTheWayThatCrashesTheDriverRunThrou
             if (scenes % 12 == 11)
                 f->glFinish();
         }
+        serverRunning = false;
+        serverDone = true;
     });
 
     // As two windows' render threads: frames of 64 tiny draws, a new texture
@@ -359,14 +363,16 @@ TEST_F(GLDriverLockTest, SharedContextsDrawingTheWayThatCrashesTheDriverRunThrou
             const std::vector<GLuint> names = textures(f, 256, 8);
             bindTarget(f, 256);
             TGLDriverLock::release();
-            ++framesReady;
             std::mt19937 random(seed);
-            for (long i = 0; scenes < kServerScenes; ++i) {
+            for (long i = 0; !serverDone; ++i) {
                 TGLDriverLock::hold();
-                for (int d = 0; d < 64; ++d, ++frameDraws) {
+                const bool beside = serverRunning;
+                for (int d = 0; d < 64; ++d) {
                     f->glBindTexture(GL_TEXTURE_2D, names[(i * 64 + d) % names.size()]);
                     drawQuad(f, rect, random, 0.05f);
                 }
+                if (beside)
+                    drawsBeside += 64;
                 f->glFlush();
                 TGLDriverLock::release();
             }
@@ -377,8 +383,8 @@ TEST_F(GLDriverLockTest, SharedContextsDrawingTheWayThatCrashesTheDriverRunThrou
     server.join();
     for (std::thread& frame : frames)
         frame.join();
-    EXPECT_EQ(scenes, kServerScenes);
-    EXPECT_GT(frameDraws, 64 * kServerScenes) << "the frames hardly drew beside the server";
+    EXPECT_GE(scenes, kServerScenes);
+    EXPECT_GE(drawsBeside, kDrawsBeside) << "the frames hardly drew beside the server";
 }
 
 } // namespace
