@@ -149,8 +149,10 @@ bool isKept(const QByteArray& keyword)
 // A PNG text chunk's text in UTF-8 (tEXt and zTXt hold Latin-1, iTXt UTF-8
 // after its flags, language and translated keyword), inflated where it is
 // compressed, within the `inflatable` bytes left of all the file's texts;
-// false when it cannot be decoded or inflates beyond them.
-bool decodeText(const QByteArray& type, const QByteArray& afterKeyword, qint64& inflatable, QByteArray& text)
+// false when it cannot be decoded or inflates beyond them. An XMP packet is
+// UTF-8 whatever its chunk: its bytes are taken as they are.
+bool decodeText(const QByteArray& type, const QByteArray& afterKeyword, bool utf8, qint64& inflatable,
+                QByteArray& text)
 {
     const auto inflate = [&inflatable](const QByteArray& compressed, QByteArray& out) {
         const bool whole = BoundedInflate::inflate(compressed, inflatable, out);
@@ -158,14 +160,14 @@ bool decodeText(const QByteArray& type, const QByteArray& afterKeyword, qint64& 
         return whole;
     };
     if (type == "tEXt") {
-        text = QString::fromLatin1(afterKeyword).toUtf8();
+        text = utf8 ? afterKeyword : QString::fromLatin1(afterKeyword).toUtf8();
         return true;
     }
     if (type == "zTXt") {
-        QByteArray latin1;
-        if (!afterKeyword.startsWith('\0') || !inflate(afterKeyword.mid(1), latin1))
+        QByteArray inflated;
+        if (!afterKeyword.startsWith('\0') || !inflate(afterKeyword.mid(1), inflated))
             return false;
-        text = QString::fromLatin1(latin1).toUtf8();
+        text = utf8 ? inflated : QString::fromLatin1(inflated).toUtf8();
         return true;
     }
     const int language = afterKeyword.indexOf('\0', 2);
@@ -207,7 +209,7 @@ PngExtras readPngChunks(QIODevice& file)
         if (keywordEnd <= 0 || !isKept(keyword))
             continue;
         QByteArray text;
-        if (decodeText(chunk.type, data.mid(keywordEnd + 1), inflatable, text))
+        if (decodeText(chunk.type, data.mid(keywordEnd + 1), keyword == kXmpKeyword, inflatable, text))
             texts.emplace_back(keyword, text.toStdString());
         else
             qWarning() << kCaller << "the PNG text" << keyword << "cannot be decoded, or its texts inflate beyond"

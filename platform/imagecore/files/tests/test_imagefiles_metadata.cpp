@@ -390,6 +390,18 @@ TEST_F(ImageFileMetadata, CommentsExtendedXmpAndLongTextsKeptWhole)
     ASSERT_TRUE(writeBytes(QString::fromStdString(brokenText),
                            zvtest::pngWithChunks(fileBytes(QString::fromStdString(brokenText)),
                                                  zvtest::pngChunk("zTXt", QByteArray("Software\0\0no zlib", 18)))));
+    // A PNG whose XMP, in UTF-8, sits in a tEXt chunk.
+    const std::string xmpInText = path("xmp-in-text.png");
+    ASSERT_TRUE(writeBytes(
+        QString::fromStdString(xmpInText),
+        zvtest::pngWithChunks(
+            fileBytes(QString::fromStdString(photo("plain-for-xmp.png", {}))),
+            zvtest::pngChunk("tEXt", QByteArray("XML:com.adobe.xmp\0", 18)
+                                         + "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF "
+                                           "xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">"
+                                           "<rdf:Description rdf:about=\"\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\">"
+                                           "<dc:subject><rdf:Bag><rdf:li>caf\u00e9</rdf:li></rdf:Bag></dc:subject>"
+                                           "</rdf:Description></rdf:RDF></x:xmpmeta>"))));
     // A PNG whose EXIF is a compressed profile text of hexadecimal digits.
     const std::string exifProfile = path("exif-profile.png");
     {
@@ -433,6 +445,7 @@ TEST_F(ImageFileMetadata, CommentsExtendedXmpAndLongTextsKeptWhole)
          "Caption-Abstract"},
         {"PNG XMP beside a text that is no zlib stream", brokenText, "Subject", "harbour", "", "Subject"},
         {"PNG EXIF in a profile text", exifProfile, "Make", "Zanther Profile Optics", "", "Make"},
+        {"PNG XMP in UTF-8 in a tEXt chunk", xmpInText, "Subject", "caf\u00e9", "", "Subject"},
         {"EXIF and XMP descriptions",
          photo("descriptions.jpg", {"-ImageDescription=A rocket at dusk", "-XMP:Description=the XMP text"}),
          "ImageDescription", "A rocket at dusk", ""},
