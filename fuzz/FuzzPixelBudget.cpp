@@ -1,6 +1,6 @@
 #include "FuzzPixelBudget.h"
 
-#include "ProfileSafeInput.h"
+#include "BoundedImageInput.h"
 
 #include <OpenImageIO/imageio.h>
 
@@ -9,7 +9,7 @@
 bool FuzzPixelBudget::fits(const std::string& path)
 {
     // Opened as the core's reader opens it.
-    const Imagecore::detail::ProfileSafeInput input(path, OIIO::ImageSpec());
+    const Imagecore::detail::BoundedImageInput input(path, OIIO::ImageSpec());
     if (!input)
         return true; // the reader fails on it before any allocation
     for (int level = 0; input->seek_subimage(0, level); ++level) {

@@ -150,6 +150,12 @@ def long_chunk_before_profile():
     return png(chunk(b"zvLg", b"short", length=80 << 20) + iccp(icc_profile(1, 64, [b"desc"])[:100]))
 
 
+def text_cut_short():
+    """A tEXt chunk whose length says 2 GB where the file ends 100 bytes later."""
+    header = struct.pack(">IIBBBBB", 8, 8, 8, 0, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + struct.pack(">I", 0x7FFFFFF0) + b"tEXt" + b"x" * 100
+
+
 def main():
     top = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "regressions")
     seeds = {
@@ -164,6 +170,8 @@ def main():
         "imagefile/png-icc-100-signatures-at-one-2-mb-text.png": known_signatures_at_one_tag(),
         "imagefile/png-chunk-claims-80-mb-before-iccp.png": long_chunk_before_profile(),
         "imagefile/png-ztxt-itxt-compressed-and-a-40-mb-inflation.png": compressed_texts(),
+        "imagefile/png-text-claims-2-gb-in-141-bytes.png": text_cut_short(),
+        "imagesave/png-text-claims-2-gb-in-141-bytes.png": text_cut_short(),
     }
     for name, data in seeds.items():
         with open(os.path.join(top, name), "wb") as out:

@@ -221,7 +221,6 @@ std::vector<Embedded> tiffProfiles(QIODevice& file)
 } // namespace
 
 EmbeddedProfileCheck::EmbeddedProfileCheck(const std::string& path)
-    : m_path(path)
 {
     QFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::ReadOnly))
@@ -237,11 +236,6 @@ EmbeddedProfileCheck::EmbeddedProfileCheck(const std::string& path)
     for (const Embedded& profile : profiles)
         if (!isSound(profile.icc))
             m_hiding.insert(m_hiding.end(), profile.hide.begin(), profile.hide.end());
-}
-
-std::unique_ptr<PatchedFileView> EmbeddedProfileCheck::view() const
-{
-    return foundDamage() ? std::make_unique<PatchedFileView>(m_path, m_hiding) : nullptr;
 }
 
 bool EmbeddedProfileCheck::isSound(const QByteArray& icc)

@@ -3,7 +3,6 @@
 #include "PatchedFileView.h"
 
 #include <QByteArray>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,7 +15,7 @@ namespace detail {
 // and whether each is sound. OpenImageIO 2.4 decodes a profile's text tags
 // trusting the lengths the profile gives, and a saved file carries the
 // profile that was read: a damaged profile is hidden from OpenImageIO by
-// reading the file through view().
+// reading the file with the patches of hiding() in (BoundedImageInput).
 class EmbeddedProfileCheck
 {
 public:
@@ -24,9 +23,9 @@ public:
 
     // Whether the file embeds a profile that is not sound.
     bool foundDamage() const { return !m_hiding.empty(); }
-    // The file with the marks of its damaged profiles changed, so that no
-    // reader takes them for profiles; null when nothing is damaged.
-    std::unique_ptr<PatchedFileView> view() const;
+    // The changes to the marks of the file's damaged profiles that make no
+    // reader take them for profiles; none when nothing is damaged.
+    const std::vector<PatchedFileView::Patch>& hiding() const { return m_hiding; }
 
     // Whether a profile can be read within its bounds: the size its header
     // gives is no more than its bytes, its tag table and tags lie within
@@ -35,7 +34,6 @@ public:
     static bool isSound(const QByteArray& icc);
 
 private:
-    std::string m_path;
     std::vector<PatchedFileView::Patch> m_hiding;
 };
 

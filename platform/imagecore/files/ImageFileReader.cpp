@@ -2,7 +2,7 @@
 
 #include "MetadataReader.h"
 #include "PixelBudget.h"
-#include "ProfileSafeInput.h"
+#include "BoundedImageInput.h"
 
 #include <QDebug>
 #include <QFile>
@@ -16,17 +16,17 @@ namespace {
 
 const char* const kCaller = "ImageIOManager::loadFile() -";
 
-ProfileSafeInput openInput(const std::string& path, std::string& reason)
+BoundedImageInput openInput(const std::string& path, std::string& reason)
 {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) {
         reason = "no such file";
-        return ProfileSafeInput();
+        return BoundedImageInput();
     }
     OIIO::ImageSpec config;
     // The pipeline works on straight alpha; OpenImageIO would premultiply.
     config.attribute("oiio:UnassociatedAlpha", 1);
-    ProfileSafeInput input(path, config);
+    BoundedImageInput input(path, config);
     if (!input)
         reason = OIIO::geterror();
     return input;

@@ -24,6 +24,8 @@ bool PngChunks::next(Chunk& chunk)
     const QByteArray head = m_file.seek(m_at) ? m_file.read(8) : QByteArray();
     const qint64 length = head.size() == 8 ? qint64(qFromBigEndian<quint32>(head.constData())) : -1;
     m_done = length < 0 || length > kMaxLength || m_at + 12 + length > m_file.size();
+    if (m_done && length >= 0)
+        m_cutShort = Chunk{head.mid(4), m_at, length};
     if (m_done)
         return false;
     chunk = {head.mid(4), m_at, length};

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QIODevice>
+#include <optional>
 #include <vector>
 
 namespace Imagecore {
@@ -35,11 +36,16 @@ public:
     // The chunk's data, read from the file.
     QByteArray data(const Chunk& chunk) const;
 
+    // The chunk the walk ended at because it runs past the file's end, at
+    // the length its header gives; none before the walk has met one.
+    const std::optional<Chunk>& cutShort() const { return m_cutShort; }
+
 private:
     QIODevice& m_file;
     qint64 m_at = 8;
     bool m_done = false;
     bool m_ended = false; // at a whole IEND
+    std::optional<Chunk> m_cutShort;
 };
 
 } // namespace detail

@@ -482,3 +482,62 @@ TEST_F(ImageFileLoad, DamagedPngProfileBehindAChunkLargerThanAnyProfileIsLeftOut
     EXPECT_TRUE(info.icc.empty());
     EXPECT_EQ(maxDiff(image, photo16("coffee.png")), 0);
 }
+
+namespace {
+
+// The largest the process's address space grew, in MB ("VmPeak").
+double peakVirtualMB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmPeak:"))
+            return line.mid(7).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+
+// `png` up to its first chunk after the header, then a chunk of `type` whose
+// header claims 2 GB, followed by only 100 bytes.
+QByteArray withChunkCutShort(const QByteArray& png, const char* type)
+{
+    QByteArray head(4, '\0');
+    qToBigEndian<quint32>(0x7FFFFFF0u, head.data());
+    return png.left(8 + 25) + head + type + QByteArray(100, 'x');
+}
+
+} // namespace
+
+// A PNG whose text, profile or EXIF chunk claims 2 GB where the file holds
+// 100 bytes: it fails to open as a file cut short does, and the reader never
+// asks for the claimed bytes (run in a process of its own, whose address
+// space at its peak tells).
+TEST_F(ImageFileLoad, AChunkClaimingMoreThanTheFileCostsNoMoreThanTheFile)
+{
+    ASSERT_TRUE(writeWithOiio(path("plain.png"), photo8("coffee.png")));
+    const QByteArray plain = fileBytes(QString::fromStdString(path("plain.png")));
+    const char* const types[] = {"tEXt", "zTXt", "iTXt", "iCCP", "eXIf", "zvPr"};
+    const auto cutPath = [this](const char* type) { return path(type) + ".png"; };
+    for (const char* type : types)
+        ASSERT_TRUE(writeBytes(QString::fromStdString(cutPath(type)), withChunkCutShort(plain, type)));
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            cv::Mat image;
+            Zanther::FileInfo info;
+            std::string failure;
+            // The readers' libraries loaded first.
+            if (!ImageIOManager::loadFile(path("plain.png"), image, info, m_cms, failure))
+                std::exit(3);
+            const double before = peakVirtualMB();
+            for (const char* type : types) {
+                failure.clear();
+                if (ImageIOManager::loadFile(cutPath(type), image, info, m_cms, failure) || failure.empty())
+                    std::exit(2);
+            }
+            std::exit(peakVirtualMB() - before < 512 ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "")
+        << "1: the address space grew by the claimed length; 2: a file cut short opened, or failed unsaid; "
+           "3: the whole file did not open";
+}
