@@ -1,6 +1,8 @@
-// The QML module ZvTestHooks 1.0 of the programs' test roots: the singleton
-// PreviewGate, the test's hold on the progressive previews.
+// The QML module ZvTestHooks 1.0 of the programs' test roots: the singletons
+// PreviewGate, the test's hold on the progressive previews, and ServerHold,
+// its hold on the image server.
 #include "PreviewGate.h"
+#include "ServerHold.h"
 
 #include <QQmlEngine>
 #include <QQmlExtensionPlugin>
@@ -17,6 +19,11 @@ public:
             PreviewGate& gate = PreviewGate::instance();
             QQmlEngine::setObjectOwnership(&gate, QQmlEngine::CppOwnership);
             return &gate;
+        });
+        qmlRegisterSingletonType<ServerHold>(uri, 1, 0, "ServerHold", [](QQmlEngine*, QJSEngine*) -> QObject* {
+            ServerHold& hold = ServerHold::instance();
+            QQmlEngine::setObjectOwnership(&hold, QQmlEngine::CppOwnership);
+            return &hold;
         });
     }
 };

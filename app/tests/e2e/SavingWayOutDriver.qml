@@ -1,5 +1,6 @@
 import QtQuick 2.5
 import TBase 1.0
+import ZvTestHooks 1.0
 
 // Test root of a way out taken while a large photo saves, on the node-editor
 // edition. The welcome box closed, "big.jpg" (6000 x 6000) opened through the
@@ -217,7 +218,9 @@ E2eDriver {
     // The options box of `dialog` shown, then confirmed by the test program:
     // the save runs from there. With an exit action the test program presses
     // Ctrl+Q into the main window 150 ms after the box has gone, and that
-    // action is watched from before the box goes.
+    // action is watched from before the box goes; the image server is held
+    // from before the box goes until the way out is taken, so the save is
+    // under way when the key comes, however fast it would end.
     function savingFrom(dialog, exit, then) {
         var started = function () {
             if (dialog.visible)
@@ -231,6 +234,7 @@ E2eDriver {
         waitFor("options shown", function () { return dialog.visible }, function () {
             dialog.visibilityChanged.connect(started)
             if (exit) {
+                ServerHold.hold()
                 watchTheWayOut(exit)
                 input("ctrl+q 150 after " + dialog.title)
             }
@@ -244,6 +248,7 @@ E2eDriver {
         var taken = function () {
             exit.triggered.disconnect(taken)
             log(saving ? "ctrl+q during the save" : "ctrl+q after the save")
+            ServerHold.release()
             if (saving)
                 lookForNotice()
         }
