@@ -55,12 +55,21 @@ bool writeNewImageFile(const QImage& image, const QString& path)
     return false;
 }
 
-// The reader of an image file, its format from the content.
-std::unique_ptr<QImageReader> imageReader(const QString& path)
+// The reader of an image file, its format from the content, on the file's
+// bytes as ImageIOManager::openBounded shows them.
+struct FileImageReader
 {
-    auto reader = std::make_unique<QImageReader>(path);
-    reader->setDecideFormatFromContent(true);
-    return reader;
+    std::unique_ptr<QIODevice> file;
+    QImageReader reader;
+};
+
+std::unique_ptr<FileImageReader> imageReader(const QString& path)
+{
+    auto opened = std::make_unique<FileImageReader>();
+    opened->file = ImageIOManager::openBounded(path);
+    opened->reader.setDevice(opened->file.get());
+    opened->reader.setDecideFormatFromContent(true);
+    return opened;
 }
 
 // Why the reader's image is not decoded (see imageSizeRefusal).
@@ -195,7 +204,7 @@ QString TUtils::getFileLastModified(const QString& fileName)
 
 QString TUtils::imageSizeRefusal(const QString& filename)
 {
-    return sizeRefusal(*imageReader(filename));
+    return sizeRefusal(imageReader(filename)->reader);
 }
 
 QString TUtils::saveRefusal(const QString& pathOrUrl)
@@ -208,15 +217,16 @@ bool TUtils::resizeImageFile(const QString& inputImageFile, const QString& resiz
 {
     if (QFileInfo::exists(resizedImageFile))
         return false;
-    const auto reader = imageReader(inputImageFile);
-    const QString refusal = sizeRefusal(*reader);
+    const auto opened = imageReader(inputImageFile);
+    QImageReader& reader = opened->reader;
+    const QString refusal = sizeRefusal(reader);
     if (!refusal.isEmpty()) {
         qWarning().noquote() << "TUtils::resizeImageFile() - not read:" << inputImageFile << "-" << refusal;
         return false;
     }
-    const QImage image = reader->read();
+    const QImage image = reader.read();
     if (image.isNull()) {
-        qWarning() << "TUtils::resizeImageFile() - cannot read" << inputImageFile << reader->errorString();
+        qWarning() << "TUtils::resizeImageFile() - cannot read" << inputImageFile << reader.errorString();
         return false;
     }
     const QImage scaled = image.scaled(outImageSize, Qt::KeepAspectRatio, Qt::FastTransformation);

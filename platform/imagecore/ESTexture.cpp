@@ -1,7 +1,9 @@
 #include "ESTexture.h"
 
+#include "BoundedImageInput.h"
 #include "GLProg.h"
 #include "GLThreadQueue.h"
+#include "ImageIOManager.h"
 
 #include <OpenImageIO/imageio.h>
 #include <QDebug>
@@ -34,17 +36,29 @@ struct ESTexture::Data
 
 namespace {
 
-// The image as 8-bit RGBA rows, read by QImage or else by OpenImageIO.
+// The image as 8-bit RGBA rows, read by QImage or else by OpenImageIO, on
+// the file's bytes as far as the file holds them; none beyond the pixel
+// budget.
 QImage readImageFile(const QString& path)
 {
-    QImageReader reader(path);
+    const std::unique_ptr<QIODevice> file = ImageIOManager::openBounded(path);
+    QImageReader reader(file.get());
+    std::string failure;
+    if (!ImageIOManager::fitsPixelBudget(reader.size(), failure)) {
+        qWarning().noquote() << "ESTexture - not read:" << path << "-" << QString::fromStdString(failure);
+        return QImage();
+    }
     QImage image = reader.read();
     if (!image.isNull())
         return image;
-    auto input = OIIO::ImageInput::open(path.toStdString());
+    const Imagecore::detail::BoundedImageInput input(path.toStdString(), OIIO::ImageSpec());
     if (!input)
         return QImage();
     const OIIO::ImageSpec& info = input->spec();
+    if (!ImageIOManager::fitsPixelBudget(QSize(info.width, info.height), failure)) {
+        qWarning().noquote() << "ESTexture - not read:" << path << "-" << QString::fromStdString(failure);
+        return QImage();
+    }
     QImage rgba(info.width, info.height, QImage::Format_RGBA8888);
     rgba.fill(Qt::white);
     const int channels = std::min(info.nchannels, 4);

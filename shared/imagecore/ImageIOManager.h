@@ -5,11 +5,13 @@
 #include "FileInfo.h"
 #include "ImagecoreExport.h"
 
+#include <QIODevice>
 #include <QSize>
 #include <QString>
 #include <QVariantMap>
 #include <QtGlobal>
 #include <map>
+#include <memory>
 #include <opencv2/core.hpp>
 #include <string>
 
@@ -87,6 +89,12 @@ public:
             texts[it.key().toStdString()] = it.value().toString().toStdString();
         return saveFile(path, image, info, cms, texts, failure);
     }
+
+    // The file opened for a reader that trusts the lengths a file gives (Qt's
+    // image readers): what the file claims beyond what it holds (a PNG chunk
+    // longer than the file) is shown at what it holds, so that reading it
+    // costs no more than the file. Null when the file cannot be opened.
+    static std::unique_ptr<QIODevice> openBounded(const QString& path);
 
     // The stored pixel size (no orientation applied); (-1, -1) when the file
     // cannot be read.

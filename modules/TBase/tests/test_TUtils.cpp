@@ -2,6 +2,7 @@
 
 #include "GreyPngBomb.h"
 #include "LogRecorder.h"
+#include "PngCutShort.h"
 #include "ResidentMemory.h"
 
 #include <QFile>
@@ -114,6 +115,36 @@ TEST_F(TUtilsResizeImageFile, AFileBeyondThePixelBudgetIsRefusedBeforeItsPixelsA
     const QStringList said = zvtest::LogRecorder::matching(tooLarge);
     ASSERT_EQ(said.size(), 2);
     EXPECT_TRUE(said.front().contains(bomb)) << said.front().toStdString();
+}
+
+// A texture whose text chunk claims 2 GB where the file ends 100 bytes later:
+// asked about and read as the texture import does, it is refused as a file
+// that cannot be read, and the address space never grows by the claim (in a
+// process of its own, whose peak tells).
+TEST_F(TUtilsResizeImageFile, AChunkClaimingMoreThanTheFileCostsNoMoreThanTheFile)
+{
+    QFile photo(kPhoto);
+    ASSERT_TRUE(photo.open(QIODevice::ReadOnly));
+    const QString cut = folder.filePath("cut.png");
+    QFile file(cut);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(zvtest::pngWithChunkCutShort(photo.readAll(), "tEXt"));
+    file.close();
+    const QString out = folder.filePath("copy.png");
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            // The reader's libraries loaded first.
+            if (!utils.resizeImageFile(kPhoto, folder.filePath("whole.png"), QSize(60, 40)))
+                std::exit(3);
+            const double before = zvtest::statusMB("VmPeak");
+            const bool refused = utils.imageSizeRefusal(cut).isEmpty() && !utils.resizeImageFile(cut, out, QSize(60, 40))
+                                 && !QFile::exists(out);
+            std::exit(!refused ? 2 : zvtest::statusMB("VmPeak") - before < 512 ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "")
+        << "1: the address space grew by the claimed length; 2: the file was taken or a copy written; "
+           "3: the whole photo was not copied";
 }
 
 } // namespace

@@ -1,10 +1,7 @@
 #include "BoundedImageInput.h"
 
 #include "EmbeddedProfileCheck.h"
-#include "PngChunks.h"
-
-#include <QFile>
-#include <QtEndian>
+#include "ReadBounds.h"
 
 namespace Imagecore {
 namespace detail {
@@ -21,25 +18,6 @@ OIIO::ImageSpec readingThrough(OIIO::ImageSpec config, OIIO::Filesystem::IOProxy
     return config;
 }
 
-// The length of a PNG's ancillary chunk cut short by the file's end, set to
-// the data the file holds after its header, less a checksum's four bytes.
-std::vector<Patch> cutChunkLength(const std::string& path)
-{
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    PngChunks chunks(file);
-    for (PngChunks::Chunk chunk; chunks.next(chunk);) {
-    }
-    const std::optional<PngChunks::Chunk>& cut = chunks.cutShort();
-    const bool ancillary = cut && !cut->type.isEmpty() && (cut->type[0] & 0x20);
-    if (!ancillary)
-        return {};
-    QByteArray length(4, '\0');
-    qToBigEndian(quint32(std::max<qint64>(0, file.size() - cut->dataOffset() - 4)), length.data());
-    return {{cut->offset, length}};
-}
-
 } // namespace
 
 BoundedImageInput::BoundedImageInput(const std::string& path, const OIIO::ImageSpec& config)
@@ -47,8 +25,8 @@ BoundedImageInput::BoundedImageInput(const std::string& path, const OIIO::ImageS
     const EmbeddedProfileCheck profiles(path);
     m_profileLeftOut = profiles.foundDamage();
     std::vector<Patch> patches = profiles.hiding();
-    const std::vector<Patch> cut = cutChunkLength(path);
-    patches.insert(patches.end(), cut.begin(), cut.end());
+    const std::vector<Patch> bounds = ReadBounds::patches(path);
+    patches.insert(patches.end(), bounds.begin(), bounds.end());
     if (!patches.empty())
         m_view = std::make_unique<PatchedFileView>(path, patches);
     const OIIO::ImageSpec withView = readingThrough(config, m_view.get());

@@ -12,12 +12,10 @@ namespace detail {
 // OpenImageIO's input of an image file that never shows OpenImageIO what
 // would make it read or allocate beyond the file: a damaged embedded colour
 // profile (EmbeddedProfileCheck), hidden so that the file opens as one
-// without a profile, and a PNG's ancillary chunk that claims more bytes than
-// the file holds after it (libpng would allocate the claimed length before
-// finding the file shorter), shown at the length the file holds, so that the
-// read fails, as it would have, at the file's end. Such a file is read through
-// a view with those changes in. Null when OpenImageIO cannot open the file
-// (OIIO::geterror() says why).
+// without a profile, and what a file claims beyond what it holds, shown at
+// what it holds (ReadBounds). Such a file is read through a view with those
+// changes in. Null when OpenImageIO cannot open the file (OIIO::geterror()
+// says why).
 class BoundedImageInput
 {
 public:

@@ -4,6 +4,7 @@
 #include "JpegSegments.h"
 #include "LcmsHandles.h"
 #include "PngChunks.h"
+#include "TiffDirectories.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -169,38 +170,21 @@ std::vector<Embedded> pngProfiles(QIODevice& file)
 // keeps the directory in order.
 std::vector<Embedded> tiffProfiles(QIODevice& file)
 {
-    const bool little = file.peek(2) == "II";
-    auto read = [&](quint64 at, int bytes) -> quint64 {
-        const QByteArray data = readAt(file, qint64(at), bytes);
-        if (data.size() != bytes)
-            return ~0ull;
-        quint64 value = 0;
-        for (int i = 0; i < bytes; ++i)
-            value |= quint64(uchar(data[little ? i : bytes - 1 - i])) << (8 * i);
-        return value;
-    };
-    QByteArray privateTag(2, '\0');
-    little ? qToLittleEndian<quint16>(34674, privateTag.data()) : qToBigEndian<quint16>(34674, privateTag.data());
-    const bool big = read(2, 2) == 43;
-    const int offsetBytes = big ? 8 : 4, countBytes = big ? 8 : 2, entryBytes = big ? 20 : 12;
+    const TiffDirectories tiff(file);
+    const QByteArray privateTag = tiff.encoded(34674, 2);
     std::vector<Embedded> profiles;
     // Each profile read once, however many entries point at it; the
     // profiles so read hold no more bytes than the file.
     std::map<std::pair<quint64, quint64>, size_t> readAlready;
     quint64 bytesRead = 0;
-    quint64 directory = read(big ? 8 : 4, offsetBytes);
-    for (int seen = 0; seen < 64 && directory != 0 && directory < quint64(file.size()); ++seen) {
-        const quint64 entries = read(directory, countBytes);
-        if (entries > 4096)
-            break;
-        for (quint64 e = 0; e < entries; ++e) {
-            const quint64 entry = directory + countBytes + e * entryBytes;
-            if (read(entry, 2) != 34675)
+    for (const auto& directory : tiff.directories()) {
+        for (const TiffDirectories::Entry& entry : directory) {
+            if (entry.tag != 34675)
                 continue;
-            const quint64 count = read(entry + 4, big ? 8 : 4);
-            const quint64 valueAt = count <= quint64(offsetBytes) ? entry + 4 + offsetBytes
-                                                                 : read(entry + 4 + offsetBytes, offsetBytes);
-            const Patch hiding{qint64(entry), privateTag};
+            const quint64 count = entry.count;
+            const quint64 valueAt = count <= quint64(tiff.fieldBytes()) ? quint64(entry.fieldAt)
+                                                                         : tiff.read(entry.fieldAt, tiff.fieldBytes());
+            const Patch hiding{entry.fieldAt - 4 - tiff.fieldBytes(), privateTag};
             const auto known = readAlready.find({valueAt, count});
             if (known != readAlready.end()) {
                 profiles[known->second].hide.push_back(hiding);
@@ -213,7 +197,6 @@ std::vector<Embedded> tiffProfiles(QIODevice& file)
                                                                              : QByteArray(),
                                 {hiding}});
         }
-        directory = read(directory + countBytes + entries * entryBytes, offsetBytes);
     }
     return profiles;
 }

@@ -6,10 +6,13 @@
 #include "ImageFileReader.h"
 #include "ImageFileWriter.h"
 #include "PixelBudget.h"
+#include "ReadBounds.h"
 #include "TGLDriverLock.h"
 #include "TextureFile.h"
 
+#include <QBuffer>
 #include <QDebug>
+#include <QFile>
 #include <QtEndian>
 #include <algorithm>
 
@@ -227,6 +230,22 @@ bool ImageIOManager::saveFile(const std::string& path, const cv::Mat& image, Zan
 std::string ImageIOManager::saveRefusal(const std::string& path)
 {
     return Imagecore::detail::FileReplacement::refusal(Imagecore::detail::ImageFileWriter::localPath(path));
+}
+
+std::unique_ptr<QIODevice> ImageIOManager::openBounded(const QString& path)
+{
+    using namespace Imagecore::detail;
+    const std::vector<PatchedFileView::Patch> patches = ReadBounds::patches(path.toStdString());
+    std::unique_ptr<QIODevice> device;
+    if (patches.empty()) {
+        device = std::make_unique<QFile>(path);
+    } else {
+        const FileBytes bytes = PatchedFileView::patched(path.toStdString(), patches);
+        auto buffer = std::make_unique<QBuffer>();
+        buffer->setData(reinterpret_cast<const char*>(bytes.bytes.data()), int(bytes.bytes.size()));
+        device = std::move(buffer);
+    }
+    return device->open(QIODevice::ReadOnly) ? std::move(device) : nullptr;
 }
 
 QSize ImageIOManager::getImageSize(const QString& path)

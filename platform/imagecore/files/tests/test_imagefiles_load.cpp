@@ -5,8 +5,12 @@
 #include "EmbeddedProfiles.h"
 #include "ImageFileTestSupport.h"
 #include "ImageIOManager.h"
+#include "PngCutShort.h"
+#include "ResidentMemory.h"
+#include "TiffDirectories.h"
 
 #include <OpenImageIO/imagebufalgo.h>
+#include <QBuffer>
 #include <QDir>
 #include <QColorSpace>
 #include <QImage>
@@ -483,31 +487,6 @@ TEST_F(ImageFileLoad, DamagedPngProfileBehindAChunkLargerThanAnyProfileIsLeftOut
     EXPECT_EQ(maxDiff(image, photo16("coffee.png")), 0);
 }
 
-namespace {
-
-// The largest the process's address space grew, in MB ("VmPeak").
-double peakVirtualMB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmPeak:"))
-            return line.mid(7).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return 0;
-}
-
-// `png` up to its first chunk after the header, then a chunk of `type` whose
-// header claims 2 GB, followed by only 100 bytes.
-QByteArray withChunkCutShort(const QByteArray& png, const char* type)
-{
-    QByteArray head(4, '\0');
-    qToBigEndian<quint32>(0x7FFFFFF0u, head.data());
-    return png.left(8 + 25) + head + type + QByteArray(100, 'x');
-}
-
-} // namespace
-
 // A PNG whose text, profile or EXIF chunk claims 2 GB where the file holds
 // 100 bytes: it fails to open as a file cut short does, and the reader never
 // asks for the claimed bytes (run in a process of its own, whose address
@@ -519,7 +498,7 @@ TEST_F(ImageFileLoad, AChunkClaimingMoreThanTheFileCostsNoMoreThanTheFile)
     const char* const types[] = {"tEXt", "zTXt", "iTXt", "iCCP", "eXIf", "zvPr"};
     const auto cutPath = [this](const char* type) { return path(type) + ".png"; };
     for (const char* type : types)
-        ASSERT_TRUE(writeBytes(QString::fromStdString(cutPath(type)), withChunkCutShort(plain, type)));
+        ASSERT_TRUE(writeBytes(QString::fromStdString(cutPath(type)), zvtest::pngWithChunkCutShort(plain, type)));
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
@@ -529,15 +508,60 @@ TEST_F(ImageFileLoad, AChunkClaimingMoreThanTheFileCostsNoMoreThanTheFile)
             // The readers' libraries loaded first.
             if (!ImageIOManager::loadFile(path("plain.png"), image, info, m_cms, failure))
                 std::exit(3);
-            const double before = peakVirtualMB();
+            const double before = zvtest::statusMB("VmPeak");
             for (const char* type : types) {
                 failure.clear();
                 if (ImageIOManager::loadFile(cutPath(type), image, info, m_cms, failure) || failure.empty())
                     std::exit(2);
             }
-            std::exit(peakVirtualMB() - before < 512 ? 0 : 1);
+            std::exit(zvtest::statusMB("VmPeak") - before < 512 ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "")
         << "1: the address space grew by the claimed length; 2: a file cut short opened, or failed unsaid; "
            "3: the whole file did not open";
+}
+
+// A 70000 x 1 TIFF whose RowsPerStrip says 8192: it opens with its pixels,
+// and its read never sets aside 8192 rows (in a process of its own, whose
+// address space at its peak tells).
+TEST_F(ImageFileLoad, StripsClaimingMoreRowsThanTheImageCostNoMoreThanTheImage)
+{
+    const cv::Mat strip(1, 70000, CV_8UC3, cv::Scalar(40, 120, 200));
+    ASSERT_TRUE(writeWithOiio(path("strip.tif"), strip, [](OIIO::ImageSpec& s) {
+        s.attribute("compression", "zip");
+    }));
+    QByteArray bytes = fileBytes(QString::fromStdString(path("strip.tif")));
+    {
+        QBuffer buffer(&bytes);
+        ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+        const Imagecore::detail::TiffDirectories tiff(buffer);
+        ASSERT_FALSE(tiff.directories().empty());
+        bool patched = false;
+        for (const auto& entry : tiff.directories().front()) {
+            if (entry.tag != 278)
+                continue;
+            const int width = entry.type == 3 ? 2 : 4;
+            bytes.replace(int(entry.fieldAt), width, tiff.encoded(8192, width));
+            patched = true;
+        }
+        ASSERT_TRUE(patched) << "the writer gave the strips their rows";
+    }
+    ASSERT_TRUE(writeBytes(QString::fromStdString(path("strip.tif")), bytes));
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            cv::Mat image;
+            Zanther::FileInfo info;
+            std::string failure;
+            if (!ImageIOManager::loadFile(photoPath("coffee.png"), image, info, m_cms)) // the readers loaded first
+                std::exit(3);
+            const double before = zvtest::statusMB("VmPeak");
+            if (!ImageIOManager::loadFile(path("strip.tif"), image, info, m_cms, failure)
+                || maxDiff(image, to16(strip)) > 257)
+                std::exit(2);
+            std::exit(zvtest::statusMB("VmPeak") - before < 512 ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "")
+        << "1: the address space grew by the rows claimed; 2: the strip did not open as written; "
+           "3: the photo did not open";
 }
