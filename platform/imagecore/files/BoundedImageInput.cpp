@@ -18,10 +18,20 @@ OIIO::ImageSpec readingThrough(OIIO::ImageSpec config, OIIO::Filesystem::IOProxy
     return config;
 }
 
+// OpenImageIO reads an image at least 256 scanlines at a time, each as wide
+// as the image, whatever its height (2.4 million pixels by 1: 1.9 GB set
+// aside); at 1 it reads what fits 64 MB, at least a strip.
+bool readInBoundedChunks()
+{
+    return OIIO::attribute("read_chunk", 1);
+}
+
 } // namespace
 
 BoundedImageInput::BoundedImageInput(const std::string& path, const OIIO::ImageSpec& config)
 {
+    static const bool bounded = readInBoundedChunks();
+    (void)bounded;
     const EmbeddedProfileCheck profiles(path);
     m_profileLeftOut = profiles.foundDamage();
     std::vector<Patch> patches = profiles.hiding();

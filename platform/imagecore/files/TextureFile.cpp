@@ -1,6 +1,8 @@
 #include "TextureFile.h"
 
+#include "BoundedImageInput.h"
 #include "ImageFileReader.h"
+#include "PixelBudget.h"
 
 #include <OpenImageIO/imagebuf.h>
 #include <OpenImageIO/imagebufalgo.h>
@@ -104,7 +106,7 @@ QImage TextureFile::read(const QString& path, const QSize& size, QSize& fullSize
 {
     OIIO::ImageSpec config;
     config.attribute("oiio:UnassociatedAlpha", 1);
-    auto input = OIIO::ImageInput::open(path.toStdString(), &config);
+    const BoundedImageInput input(path.toStdString(), config);
     if (!input) {
         qWarning() << "ImageIOManager::loadTexture() - cannot open" << path << ":" << QString::fromStdString(OIIO::geterror());
         return QImage();
@@ -112,9 +114,13 @@ QImage TextureFile::read(const QString& path, const QSize& size, QSize& fullSize
     const int count = levelCount(*input);
     const int level = levelFor(*input, size, count);
     const OIIO::ImageSpec spec = input->spec(0, level);
+    std::string reason;
+    if (!PixelBudget::fits(spec.width, spec.height, reason)) {
+        qWarning() << "ImageIOManager::loadTexture() - not read:" << path << "-" << QString::fromStdString(reason);
+        return QImage();
+    }
     const int channels = std::clamp(spec.nchannels, 1, 4);
     std::vector<unsigned char> samples(size_t(spec.width) * size_t(spec.height) * size_t(channels));
-    std::string reason;
     if (!ImageFileReader::readLevel(*input, level, channels, OIIO::TypeDesc::UINT8, samples.data(), reason)) {
         qWarning() << "ImageIOManager::loadTexture() - cannot read" << path << ":" << QString::fromStdString(reason);
         return QImage();

@@ -521,32 +521,37 @@ TEST_F(ImageFileLoad, AChunkClaimingMoreThanTheFileCostsNoMoreThanTheFile)
            "3: the whole file did not open";
 }
 
-// A 70000 x 1 TIFF whose RowsPerStrip says 8192: it opens with its pixels,
-// and its read never sets aside 8192 rows (in a process of its own, whose
-// address space at its peak tells).
-TEST_F(ImageFileLoad, StripsClaimingMoreRowsThanTheImageCostNoMoreThanTheImage)
+// One-row TIFFs whose reads a reader would size by more rows than the image
+// has: 70000 pixels in strips said to be of 8192 rows, and 2.4 million pixels
+// (read at least 256 rows at a time). Each opens with its pixels, and its
+// read never sets aside rows beyond the image's (in a process of its own,
+// whose address space at its peak tells).
+TEST_F(ImageFileLoad, OneRowImagesCostNoMoreThanTheirRow)
 {
-    const cv::Mat strip(1, 70000, CV_8UC3, cv::Scalar(40, 120, 200));
-    ASSERT_TRUE(writeWithOiio(path("strip.tif"), strip, [](OIIO::ImageSpec& s) {
-        s.attribute("compression", "zip");
-    }));
-    QByteArray bytes = fileBytes(QString::fromStdString(path("strip.tif")));
+    const struct
     {
+        int width;
+        quint64 rowsPerStrip; // 0: as written
+    } cases[] = {{70000, 8192}, {2429296, 0}};
+    std::vector<cv::Mat> rows;
+    for (const auto& c : cases) {
+        rows.emplace_back(1, c.width, CV_8UC3, cv::Scalar(40, 120, 200));
+        const std::string file = path(std::to_string(c.width).c_str()) + ".tif";
+        ASSERT_TRUE(writeWithOiio(file, rows.back(), [](OIIO::ImageSpec& s) { s.attribute("compression", "zip"); }));
+        if (c.rowsPerStrip == 0)
+            continue;
+        QByteArray bytes = fileBytes(QString::fromStdString(file));
         QBuffer buffer(&bytes);
         ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
         const Imagecore::detail::TiffDirectories tiff(buffer);
         ASSERT_FALSE(tiff.directories().empty());
-        bool patched = false;
-        for (const auto& entry : tiff.directories().front()) {
-            if (entry.tag != 278)
-                continue;
-            const int width = entry.type == 3 ? 2 : 4;
-            bytes.replace(int(entry.fieldAt), width, tiff.encoded(8192, width));
-            patched = true;
-        }
-        ASSERT_TRUE(patched) << "the writer gave the strips their rows";
+        const auto& entries = tiff.directories().front();
+        const auto rowsEntry = std::find_if(entries.begin(), entries.end(), [](const auto& e) { return e.tag == 278; });
+        ASSERT_NE(rowsEntry, entries.end()) << "the writer gave the strips their rows";
+        const int width = rowsEntry->type == 3 ? 2 : 4;
+        bytes.replace(int(rowsEntry->fieldAt), width, tiff.encoded(c.rowsPerStrip, width));
+        ASSERT_TRUE(writeBytes(QString::fromStdString(file), bytes));
     }
-    ASSERT_TRUE(writeBytes(QString::fromStdString(path("strip.tif")), bytes));
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
@@ -556,12 +561,14 @@ TEST_F(ImageFileLoad, StripsClaimingMoreRowsThanTheImageCostNoMoreThanTheImage)
             if (!ImageIOManager::loadFile(photoPath("coffee.png"), image, info, m_cms)) // the readers loaded first
                 std::exit(3);
             const double before = zvtest::statusMB("VmPeak");
-            if (!ImageIOManager::loadFile(path("strip.tif"), image, info, m_cms, failure)
-                || maxDiff(image, to16(strip)) > 257)
-                std::exit(2);
+            for (size_t i = 0; i < rows.size(); ++i) {
+                const std::string file = path(std::to_string(cases[i].width).c_str()) + ".tif";
+                if (!ImageIOManager::loadFile(file, image, info, m_cms, failure) || maxDiff(image, to16(rows[i])) > 257)
+                    std::exit(2);
+            }
             std::exit(zvtest::statusMB("VmPeak") - before < 512 ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "")
-        << "1: the address space grew by the rows claimed; 2: the strip did not open as written; "
+        << "1: the address space grew by rows the images do not have; 2: a row did not open as written; "
            "3: the photo did not open";
 }
