@@ -1,6 +1,7 @@
 #include "JpegSegments.h"
 
 #include <QtEndian>
+#include <algorithm>
 
 namespace Imagecore {
 namespace detail {
@@ -65,8 +66,10 @@ bool JpegSegments::next(Segment& segment)
         const QByteArray length = m_file.read(2);
         if (length.size() < 2)
             break;
-        const qint64 size = 2 + qint64(qFromBigEndian<quint16>(length.constData()));
-        if (size < 4 || offset + size > m_file.size())
+        // A length below its own two bytes is taken as libjpeg takes it: a
+        // segment without data, the walk going on after the length.
+        const qint64 size = std::max<qint64>(4, 2 + qint64(qFromBigEndian<quint16>(length.constData())));
+        if (offset + size > m_file.size())
             break;
         segment = {marker, offset, size};
         m_at = offset + size;

@@ -9,7 +9,8 @@ namespace detail {
 // The segments of a JPEG's header, from its start to its first scan, walked
 // as libjpeg walks them: bytes between segments that are not a marker are
 // skipped up to the next 0xFF, and fill bytes (0xFF) before a marker; the
-// markers without a length (TEM, RSTn) are passed over. Only markers and
+// markers without a length (TEM, RSTn) are passed over; a length below 2
+// gives a segment without data. Only markers and
 // lengths are read, a segment's data when it is asked for.
 class JpegSegments
 {

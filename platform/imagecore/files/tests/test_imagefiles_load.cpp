@@ -373,24 +373,28 @@ TEST_F(ImageFileLoad, DamagedProfilesAreLeftOutAndThePhotoOpensAsSrgb)
         QByteArray icc;
         int jpegChunk;
         int droppedChunk;
+        bool jpegOnly; // behind a segment whose length says 1, which libjpeg reads past
     } profiles[] = {
-        {"sound", sound, 65519, 0},
-        {"header size beyond the profile", longSize, 65519, 0},
-        {"curve longer than its tag", longCurve, 65519, 0},
-        {"text longer than its tag", longText, 65519, 0},
-        {"tag past the end", pastTheEnd, 65519, 0},
-        {"JPEG segment missing", sound, 4000, 2},
+        {"sound", sound, 65519, 0, false},
+        {"header size beyond the profile", longSize, 65519, 0, false},
+        {"curve longer than its tag", longCurve, 65519, 0, false},
+        {"text longer than its tag", longText, 65519, 0, false},
+        {"tag past the end", pastTheEnd, 65519, 0, false},
+        {"JPEG segment missing", sound, 4000, 2, true},
+        {"text longer than its tag after a length of one", longText, 65519, 0, true},
     };
     for (const auto& profile : profiles) {
         for (const char* format : {"jpg", "png", "tif"}) {
             const bool jpeg = std::string(format) == "jpg";
-            if (profile.droppedChunk && !jpeg)
+            if (profile.jpegOnly && !jpeg)
                 continue;
             SCOPED_TRACE(std::string(format) + " " + profile.what);
             const std::string file = path("profiled.") + format;
+            QByteArray profiledJpeg = jpegWithProfile(plainJpeg, profile.icc, profile.jpegChunk, profile.droppedChunk);
+            if (profile.jpegOnly && !profile.droppedChunk)
+                profiledJpeg.insert(2, QByteArray("\xFF\xED\x00\x01", 4));
             if (jpeg)
-                ASSERT_TRUE(writeBytes(QString::fromStdString(file),
-                                       jpegWithProfile(plainJpeg, profile.icc, profile.jpegChunk, profile.droppedChunk)));
+                ASSERT_TRUE(writeBytes(QString::fromStdString(file), profiledJpeg));
             else if (std::string(format) == "png")
                 ASSERT_TRUE(writeBytes(QString::fromStdString(file), pngWithProfile(plainPng, profile.icc)));
             else

@@ -28,8 +28,10 @@ QByteArray segment(unsigned char marker, const QByteArray& data)
 }
 
 // Stray bytes, fill bytes, a stuffed zero and the markers without a length
-// are passed over as libjpeg passes them; a segment cut short, a length under
-// two or a second start of image end the walk as malformed.
+// are passed over as libjpeg passes them, and a length under two gives a
+// segment without data as libjpeg reads it (which goes on to the segments
+// after it); a segment cut short or a second start of image end the walk as
+// malformed.
 TEST(ImageFileWalkers, JpegSegmentsAsLibjpegWalksThem)
 {
     const QByteArray soi("\xFF\xD8", 2), comment = segment(0xFE, "text"), exif = segment(0xE1, QByteArray("Exif\0\0", 6));
@@ -50,7 +52,7 @@ TEST(ImageFileWalkers, JpegSegmentsAsLibjpegWalksThem)
          16},
         {"picture's end before a scan", soi + comment + "\xFF\xD9", {{0xFE, 2}}, 10},
         {"segment cut short", soi + comment + segment(0xE1, "abc").left(6), {{0xFE, 2}}, -1},
-        {"length under two", soi + QByteArray("\xFF\xE1\0\x01", 4) + comment + scan, {}, -1},
+        {"length under two", soi + QByteArray("\xFF\xE1\0\x01", 4) + comment + scan, {{0xE1, 2}, {0xFE, 6}}, 14},
         {"second start of image", soi + comment + soi + scan, {{0xFE, 2}}, -1},
         {"no scan", soi + comment, {{0xFE, 2}}, -1},
         {"not a JPEG", QByteArray("\0\xD8", 2) + comment + scan, {}, -1},
@@ -63,7 +65,8 @@ TEST(ImageFileWalkers, JpegSegmentsAsLibjpegWalksThem)
         std::vector<std::pair<int, qint64>> walked;
         for (JpegSegments::Segment s; segments.next(s);) {
             walked.emplace_back(s.marker, s.offset);
-            EXPECT_EQ(segments.data(s), s.marker == 0xFE ? QByteArray("text") : QByteArray("Exif\0\0", 6));
+            const QByteArray data = s.marker == 0xFE ? QByteArray("text") : QByteArray("Exif\0\0", 6);
+            EXPECT_EQ(segments.data(s), s.dataSize() == 0 ? QByteArray() : data);
         }
         EXPECT_EQ(walked, c.segments);
         EXPECT_EQ(segments.end(), c.end);
