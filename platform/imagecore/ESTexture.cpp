@@ -43,11 +43,15 @@ QImage readImageFile(const QString& path)
 {
     const std::unique_ptr<QIODevice> file = ImageIOManager::openBounded(path);
     QImageReader reader(file.get());
-    std::string failure;
-    if (!ImageIOManager::fitsPixelBudget(reader.size(), failure)) {
+    const auto fits = [&path](const QSize& size) {
+        std::string failure;
+        if (ImageIOManager::fitsPixelBudget(size, failure))
+            return true;
         qWarning().noquote() << "ESTexture - not read:" << path << "-" << QString::fromStdString(failure);
+        return false;
+    };
+    if (!fits(reader.size()))
         return QImage();
-    }
     QImage image = reader.read();
     if (!image.isNull())
         return image;
@@ -55,10 +59,8 @@ QImage readImageFile(const QString& path)
     if (!input)
         return QImage();
     const OIIO::ImageSpec& info = input->spec();
-    if (!ImageIOManager::fitsPixelBudget(QSize(info.width, info.height), failure)) {
-        qWarning().noquote() << "ESTexture - not read:" << path << "-" << QString::fromStdString(failure);
+    if (!fits(QSize(info.width, info.height)))
         return QImage();
-    }
     QImage rgba(info.width, info.height, QImage::Format_RGBA8888);
     rgba.fill(Qt::white);
     const int channels = std::min(info.nchannels, 4);

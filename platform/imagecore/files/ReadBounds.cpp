@@ -21,8 +21,7 @@ const quint64 kShort = 3, kLong = 4;
 std::vector<Patch> pngCutChunk(QFile& file)
 {
     PngChunks chunks(file);
-    for (PngChunks::Chunk chunk; chunks.next(chunk);) {
-    }
+    chunks.toEnd(); // walked for where it ends
     const std::optional<PngChunks::Chunk>& cut = chunks.cutShort();
     const bool ancillary = cut && !cut->type.isEmpty() && (cut->type[0] & 0x20);
     if (!ancillary)
