@@ -1,7 +1,9 @@
 // Qt Quick Test entry point. The surface format and context sharing are set
 // before the test application exists, as the program does. The settings live
 // in a private folder, and the community service is a closed port on
-// 127.0.0.1: no test reaches another host.
+// 127.0.0.1: no test reaches another host. Tests wait for frames through
+// FrameWait (module ZvQmlTest).
+#include "FrameWait.h"
 #include "GLTestContext.h"
 
 #include <QCoreApplication>
@@ -39,8 +41,14 @@ void useLoopbackCommunity()
     settings.setValue(QStringLiteral("siteUrl"), QStringLiteral("http://127.0.0.1:1"));
     settings.setValue(QStringLiteral("textureStorageUrl"), QStringLiteral("http://127.0.0.1:1/textures/"));
 }
+
+void registerFrameWait()
+{
+    FrameWait::registerType();
+}
 } // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(useLoopbackCommunity)
+Q_COREAPP_STARTUP_FUNCTION(registerFrameWait)
 
 QUICK_TEST_MAIN(zvqmltest)

@@ -6,6 +6,7 @@ import TComponents 1.0
 import NBasic 1.0
 import Adjust 1.0
 import NodePanelsTest 1.0
+import ZvQmlTest 1.0
 
 // The basic layers' panels and the Basic Adjustment panel on real layers of
 // a recording effect's tree, opened as the node panel loader opens them.
@@ -36,7 +37,7 @@ Item {
             var panel = createTemporaryObject(component, root,
                                               { tnode: node, teffect: fx, previewOverlayLoader: overlayLoader,
                                                 width: root.width })
-            waitForRendering(panel)
+            FrameWait.waitForRendering(panel)
             fx.clearRecord()
             return { panel: panel, node: node }
         }

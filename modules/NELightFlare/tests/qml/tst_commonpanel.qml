@@ -5,6 +5,7 @@ import TBase 1.0
 import TControls 1.0
 import NELightFlare 1.0
 import FlareTest 1.0
+import ZvQmlTest 1.0
 
 // The common element panel on a real glow disc layer: the attachment shows
 // the right position controls, and the controls write only on user input.
@@ -33,7 +34,7 @@ Item {
             var effect = createTemporaryObject(effectComponent, root)
             compare(root.commonPanel.status, Component.Ready, root.commonPanel.errorString())
             var panel = createTemporaryObject(root.commonPanel, root, { tnode: node, teffect: effect, width: root.width })
-            waitForRendering(panel)
+            FrameWait.waitForRendering(panel)
             return { panel: panel, effect: effect, node: node }
         }
 

@@ -5,6 +5,7 @@ import TControls 1.0
 import TComponents 1.0
 import NELightFlare 1.0
 import FlareTest 1.0
+import ZvQmlTest 1.0
 
 // Each flare panel on a real layer of a recording effect's tree, as the
 // node panel loader opens it: its title, its own controls, and that opening
@@ -40,7 +41,7 @@ Item {
             var panel = createTemporaryObject(component, root,
                                               { tnode: node, teffect: fx, previewOverlayLoader: overlayLoader,
                                                 width: root.width })
-            waitForRendering(panel)
+            FrameWait.waitForRendering(panel)
             compare(fx.calls(), [], "opening writes nothing")
             return { panel: panel, node: node, warnings: FlareTest.qmlWarnings() - warnings }
         }
@@ -210,7 +211,7 @@ Item {
             var component = Qt.createComponent("qrc:/NELightFlare/" + data.className + "GUI.qml")
             var panel = createTemporaryObject(component, root, { tnode: node, teffect: fx,
                                                                  previewOverlayLoader: overlayLoader, width: root.width })
-            waitForRendering(panel)
+            FrameWait.waitForRendering(panel)
             for (key in data.values)
                 fuzzyCompare(node[key], data.values[key], 1e-6)
             compare(fx.calls(), [])

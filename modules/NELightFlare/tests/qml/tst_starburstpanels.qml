@@ -5,6 +5,7 @@ import TControls 1.0
 import TComponents 1.0
 import NELightFlare 1.0
 import FlareTest 1.0
+import ZvQmlTest 1.0
 
 // The seven star-burst panels on real layers of a recording effect: their
 // sliders in order with labels, ranges, steps and marks, the marks the
@@ -48,7 +49,7 @@ Item {
             var panel = createTemporaryObject(component, root,
                                               { tnode: node, teffect: fx, previewOverlayLoader: overlayLoader,
                                                 width: root.width })
-            waitForRendering(panel)
+            FrameWait.waitForRendering(panel)
             compare(fx.calls(), [], "opening writes nothing")
             compare(FlareTest.qmlWarnings() - warnings, 0, "opening warns of nothing (a binding loop among them)")
             return { panel: panel, node: node }

@@ -5,6 +5,7 @@ import TControls 1.0
 import TComponents 1.0
 import NELightFlare 1.0
 import FlareTest 1.0
+import ZvQmlTest 1.0
 
 // The mask, image, spread and lens-texture panels on real layers of a
 // recording effect's tree. The file dialog is skipped: the test hands the
@@ -38,7 +39,7 @@ Item {
             var panel = createTemporaryObject(component, root, { tnode: node, teffect: fx,
                                                                  previewOverlayLoader: overlayLoader,
                                                                  width: root.width })
-            waitForRendering(panel)
+            FrameWait.waitForRendering(panel)
             compare(fx.calls(), [], "opening writes nothing")
             return { panel: panel, node: node }
         }

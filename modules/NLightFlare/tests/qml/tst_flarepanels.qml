@@ -5,6 +5,7 @@ import TControls 1.0
 import NLightFlareTest 1.0
 import FlareNodeTest 1.0
 import "qrc:/NLightFlare"
+import ZvQmlTest 1.0
 
 // The flare node panels on real nodes in their frame: the element panel's
 // placement control by parent kind, what a drag, a typed number, a label
@@ -87,7 +88,7 @@ Item {
         function test_dragWritesWhileDraggingOneUndoPointOnRelease() {
             var node = FlareNodeTest.element(null)
             var slider = control(control(openElementPanel(node), "scaleToSprite"), "slider")
-            waitForRendering(slider)
+            FrameWait.waitForRendering(slider)
             var y = slider.height / 2
             mousePress(slider, slider.width * 0.25, y) // the handle of 0.5 in 0 .. 2
             for (var x = slider.width * 0.25; x <= slider.width * 0.75; x += 10)

@@ -5,6 +5,7 @@ import TControls 1.0
 import "qrc:/TBase/QvConfigure.js" as TC
 import NLightFlareTest 1.0
 import FlareNodeTest 1.0
+import ZvQmlTest 1.0
 
 // The second-generation flare panels on real nodes, loaded as the editors
 // load them: the common block's position controls by relation, what a drag,
@@ -42,7 +43,7 @@ Item {
             undoSpy.clear()
             panelLoader.load(tnode, overlayLoader, null, "")
             verify(panelLoader.item !== null)
-            waitForRendering(panelLoader.item)
+            FrameWait.waitForRendering(panelLoader.item)
             return panelLoader.item
         }
         function control(parent, key) {

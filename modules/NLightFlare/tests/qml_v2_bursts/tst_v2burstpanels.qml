@@ -4,6 +4,7 @@ import TBase 1.0
 import TControls 1.0
 import NLightFlareTest 1.0
 import FlareNodeTest 1.0
+import ZvQmlTest 1.0
 
 // The star-burst, north-star, snow-glow, lens-texture and spread panels on
 // real nodes: opening writes nothing, Reset writes the panels' own values
@@ -39,7 +40,7 @@ Item {
             undoSpy.clear()
             panelLoader.load(tnode, overlayLoader, null, "")
             verify(panelLoader.item !== null)
-            waitForRendering(panelLoader.item)
+            FrameWait.waitForRendering(panelLoader.item)
             return panelLoader.item
         }
         function reset(tnode) {

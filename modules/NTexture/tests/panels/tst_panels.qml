@@ -6,6 +6,7 @@ import TComponents 1.0
 import NBasic 1.0
 import NTexture 1.0
 import NodePanelsTest 1.0
+import ZvQmlTest 1.0
 
 // The overlay layers' panels on real layers of a recording effect's tree,
 // opened as the node panel loader opens them: one table of rows per panel,
@@ -44,7 +45,7 @@ Item {
                                               { tnode: node, teffect: fx, previewOverlayLoader: overlayLoader,
                                                 width: root.width })
             verify(panel, className)
-            waitForRendering(panel)
+            FrameWait.waitForRendering(panel)
             fx.clearRecord()
             return { panel: panel, node: node }
         }

@@ -5,6 +5,7 @@ import TControls 1.0
 import TEClarity 1.0
 import NTexture 1.0
 import NTextureTest 1.0
+import ZvQmlTest 1.0
 
 // Overlay layers in a real effect under the real image server: a
 // pass-through stub effect gets layers into its tree from presets and draws
@@ -43,7 +44,7 @@ Item {
             tryVerify(function () { return done.count > 0 }, 20000)
             tryVerify(function () { return NTextureTest.drawCount(view.uid) > draws }, 20000)
             tryCompare(view, "width", 320)
-            waitForRendering(view)
+            FrameWait.waitForRendering(view)
             var img = grabImage(view)
             img.save(NTextureTest.artefactDir + "/ntexture-" + tag + ".png")
             return img

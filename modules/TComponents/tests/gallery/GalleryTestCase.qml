@@ -2,6 +2,7 @@ import QtQuick 2.5
 import QtTest 1.1
 import TBase 1.0
 import FrameTest 1.0
+import ZvQmlTest 1.0
 
 // The frame's test entry over the real store of this run, with helpers that
 // fill the store with presets of the tests' own module (parameter records the
@@ -96,7 +97,7 @@ TestCase {
         gallery.refreshPresets()
         effect.recordsParamsInfo = true
         effect.clearRecord()
-        waitForRendering(gallery)
+        FrameWait.waitForRendering(gallery)
     }
 
     function unload() {

@@ -2,6 +2,7 @@ import QtQuick 2.5
 import QtTest 1.1
 import TBase 1.0
 import "../qml"
+import ZvQmlTest 1.0
 
 // The gallery's cells: thumbnails requested from the effect, matched by uid
 // (also out of order), cached and withdrawn; the clicks on a downloadable
@@ -226,7 +227,7 @@ TestShell {
             load(0, { "holdPresets": true })
             effect.sendPresetImage(guid, data.width, data.height)
             var area = findChild(cellAt(0), "imageRect")
-            waitForRendering(shell)
+            FrameWait.waitForRendering(shell)
             var grab = grabImage(shell)
             grab.save("gallery-cell-" + data.tag + ".png")
             var background = Qt.rgba(0x1e / 255, 0x1e / 255, 0x1e / 255, 1)

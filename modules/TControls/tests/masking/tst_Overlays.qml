@@ -2,6 +2,7 @@ import QtQuick 2.5
 import QtTest 1.1
 import TControls 1.0
 import MaskingTest 1.0
+import ZvQmlTest 1.0
 
 // The preview overlays under real pointer events: what the spot editor, the
 // painting overlay and the selection pointer overlay report, and the cursors
@@ -75,7 +76,7 @@ Item {
                 e[k] = props[k]
             spyOn(e, ["pressed", "released", "positionChanged", "sizeChanged", "xScaleChanged", "yScaleChanged",
                       "rotateChanged"])
-            waitForRendering(e)
+            FrameWait.waitForRendering(e)
             mouseMove(e, 395, 295) // bare overlay: no mode yet
             return e
         }
@@ -273,7 +274,7 @@ Item {
             loader.setSource("qrc:/TControls/PmMaskTEOverlay.qml")
             var o = loader.item
             spyOn(o, ["pressed", "positionChanged", "released"])
-            waitForRendering(o)
+            FrameWait.waitForRendering(o)
             return o
         }
 
@@ -332,7 +333,7 @@ Item {
             viewLoader.setSource("qrc:/TControls/PmSelectionOverlay.qml")
             var o = viewLoader.item
             spyOn(o, ["pressed", "positionChanged", "released"])
-            waitForRendering(o)
+            FrameWait.waitForRendering(o)
             mouseMove(o, o.width / 2 + 5, o.height / 2)
             compare(count("positionChanged"), 0, "silent on hover")
             mousePress(o, o.width / 2, o.height / 2, Qt.RightButton)
@@ -359,7 +360,7 @@ Item {
             e.imSize = Qt.size(200, 160)
             e.imScale = data.zoom
             spyOn(e, ["positionChanged"])
-            waitForRendering(e)
+            FrameWait.waitForRendering(e)
             var c = e.mapToItem(root, 100, 80)
             mouseMove(root, c.x, c.y)
             mousePress(root, c.x, c.y)

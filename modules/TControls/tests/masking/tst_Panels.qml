@@ -4,6 +4,7 @@ import TBase 1.0
 import TControls 1.0
 import TComponents 1.0 // the brush panel's pictures
 import MaskingTest 1.0
+import ZvQmlTest 1.0
 
 // The masking panels over the recording effect: what each control writes and
 // in which order, the mask mode numbering, the swatches, and the preview's
@@ -79,7 +80,7 @@ Item {
 
         function control() {
             var c = createTemporaryObject(controlComponent, root)
-            waitForRendering(c)
+            FrameWait.waitForRendering(c)
             effect.clearRecord()
             return c
         }
@@ -153,7 +154,7 @@ Item {
 
         function selection() {
             var s = createTemporaryObject(selectionComponent, root)
-            waitForRendering(s)
+            FrameWait.waitForRendering(s)
             effect.clearRecord()
             return s
         }
@@ -328,7 +329,7 @@ Item {
 
         function brush() {
             var b = createTemporaryObject(brushComponent, root)
-            waitForRendering(b)
+            FrameWait.waitForRendering(b)
             return b
         }
 
@@ -461,7 +462,7 @@ Item {
             layerNode.selType = TTreeNodeLayer.NONE
             layerNode.selInvert = true
             var n = createTemporaryObject(nodeSelectionComponent, root)
-            waitForRendering(n)
+            FrameWait.waitForRendering(n)
             verify(findChild(n, "noneStrip").visible)
             verify(findChild(n, "minimumSlider").visible, "Minimum shows for every type")
             effect.clearRecord()

@@ -3,6 +3,7 @@ import QtTest 1.1
 import TBase 1.0
 import TControls 1.0
 import PreviewsTest 1.0
+import ZvQmlTest 1.0
 
 // The preview host and its five view modes with the real image server: a
 // stand-in effect draws a generated before image (blue) and after image (red)
@@ -73,7 +74,7 @@ TestCase {
             return host.view.item && host.view.item.procView.width > 0 && host.view.item.origView.width > 0
         }, 10000)
         tryVerify(function() { return Math.abs(host.view.item.zoom - host.view.item.fitScale) < 1e-9 })
-        waitForRendering(host)
+        FrameWait.waitForRendering(host)
         return host.view.item
     }
     function child(name) {
@@ -101,7 +102,7 @@ TestCase {
         return before > after ? "before" : (after > before ? "after" : "")
     }
     function screenshot(tag) {
-        waitForRendering(host)
+        FrameWait.waitForRendering(host)
         var img = grabImage(host)
         img.save(PreviewsTest.artefactDir + "/previews-" + tag + ".png")
         return img
@@ -131,7 +132,7 @@ TestCase {
         host.height = 601
         var v = loadMode(row.tag)
         v.zoom100()
-        waitForRendering(host)
+        FrameWait.waitForRendering(host)
         var views = [v.origView, v.procView]
         for (var i = 0; i < views.length; ++i) {
             var r = screenRect(views[i])

@@ -5,6 +5,7 @@ import TBase 1.0
 import TControls 1.0
 import WidgetsTest 1.0
 import "qrc:/TControls/BlendModes.js" as BlendModes
+import ZvQmlTest 1.0
 
 // The blend-mode table, the effect's blending control (on a recording stand-in
 // named teffect) and the layer selector (on a stand-in owner procModule).
@@ -131,7 +132,7 @@ Item {
             var owner = createTemporaryObject(layerOwner, testCase)
             var c = data.selector ? createTemporaryObject(layerSelector, root, { procModule: owner }) : effectControl()
             var button = findChild(c, data.selector ? "blendButton" : "blendModeButton")
-            waitForRendering(c)
+            FrameWait.waitForRendering(c)
             var label = findChild(button, "label")
             var arrow = findChild(button, "arrow")
             for (var i = 0; i < BlendModes.names.length; ++i) {

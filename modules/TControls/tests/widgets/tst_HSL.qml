@@ -2,6 +2,7 @@ import QtQuick 2.5
 import QtTest 1.1
 import TBase 1.0
 import TControls 1.0
+import ZvQmlTest 1.0
 
 // The HSL controls on a recording stand-in effect, and the node flavour on a
 // stand-in node found by the name tnode.
@@ -78,7 +79,7 @@ Item {
             select(c, "blue")
             var s = sliderOf(c, "blue", "s")
             var groove = findChild(s, "slider")
-            waitForRendering(c)
+            FrameWait.waitForRendering(c)
             c.eff.clear()
             var writes = createTemporaryObject(spyComponent, testCase, { target: c.eff, signalName: "hsl_sat_blueChanged" })
             mousePress(groove, groove.width / 2, groove.height / 2)
@@ -151,7 +152,7 @@ Item {
 
         function test_hoveredColor() {
             var c = createTemporaryObject(effectControl, root)
-            waitForRendering(c)
+            FrameWait.waitForRendering(c)
             compare(c.hoveredColor, "all")
             mouseMove(findChild(c, "bred"), 5, 5)
             compare(c.hoveredColor, "red")
@@ -171,7 +172,7 @@ Item {
             compare(s.value, 0.25)
             root.tnode.clear()
             var groove = findChild(s, "slider")
-            waitForRendering(c)
+            FrameWait.waitForRendering(c)
             mouseClick(groove, groove.width * 0.9, groove.height / 2)
             verify(root.tnode.hsl_hue_red > 0.5)
             compare(root.tnode.count("preview"), 0, "a node needs no preview call")

@@ -6,6 +6,7 @@ import QtTest 1.1
 import TBase 1.0
 import TControls 1.0
 import "qrc:/TBase/QvConfigure.js" as TC
+import ZvQmlTest 1.0
 
 // Panels, titles, separators, buttons, tool bars, the busy strip and the
 // combo boxes.
@@ -83,7 +84,7 @@ Item {
             var t = createTemporaryObject(title, root)
             var collapse = createTemporaryObject(spyComponent, testCase, { target: t, signalName: "toggleCollapse" })
             var enable = createTemporaryObject(spyComponent, testCase, { target: t, signalName: "toggleEnable" })
-            waitForRendering(t)
+            FrameWait.waitForRendering(t)
             compare(t.width, TC.widthRightPan - 44)
             compare(t.height, 40)
             mouseClick(t, t.width - 4, 20)
@@ -143,7 +144,7 @@ Item {
             var toggled = createTemporaryObject(spyComponent, testCase, { target: p, signalName: "panelToggleEnable" })
             p.showEye = true
             p.effectVisible = true
-            waitForRendering(p)
+            FrameWait.waitForRendering(p)
             mouseClick(findChild(p, "eyeHolder"), 3, 3)
             compare(toggled.count, 1)
             verify(!p.effectVisible)
@@ -254,7 +255,7 @@ Item {
             var changed = createTemporaryObject(spyComponent, testCase, { target: c, signalName: "valueChanged" })
             compare(findChild(c, "boxText").text, "Soft")
             var box = findChild(c, "box")
-            waitForRendering(c)
+            FrameWait.waitForRendering(c)
             mouseClick(box)
             verify(findChild(c, "dropDown").visible)
             var list = findChild(c, "list")
@@ -281,7 +282,7 @@ Item {
         }
         function test_hoverComboBoxTextClearOfTheArrow(data) {
             var c = createTemporaryObject(hoverCombo, root, { model: [data.text] })
-            waitForRendering(c)
+            FrameWait.waitForRendering(c)
             var text = findChild(c, "boxText")
             var arrow = findChild(c, "arrow")
             compare(text.text, data.text)
@@ -335,7 +336,7 @@ Item {
             var c = createTemporaryObject(styledCombo, root, { model: model, currentIndex: data.index })
             if (data.width)
                 c.width = data.width
-            waitForRendering(c)
+            FrameWait.waitForRendering(c)
             var label = findChild(c, "label")
             var arrow = findChild(c, "arrow")
             compare(label.text, c.textAt(data.index))
@@ -362,7 +363,7 @@ Item {
             var c = createTemporaryObject(pmHoverCombo, root, { width: 120, light: data.light,
                                                                 model: ["Small", "Medium", data.value] })
             c.value = data.value
-            waitForRendering(c)
+            FrameWait.waitForRendering(c)
             var label = findChild(c, "label")
             var arrow = findChild(c, "arrow")
             compare(label.text, data.value)

@@ -4,6 +4,7 @@ import TBase 1.0
 import TControls 1.0
 import TComponents 1.0
 import WidgetsTest 1.0
+import ZvQmlTest 1.0
 
 // The parameter sliders of the three kinds of target under their one write
 // rule: an effect's parameter (TEParamSlider), a layer of an effect's tree
@@ -97,7 +98,7 @@ TestCase {
 
     function drag(slider, from, to) {
         var groove = findChild(slider, "slider")
-        waitForRendering(groove)
+        FrameWait.waitForRendering(groove)
         var y = groove.height / 2
         mousePress(groove, groove.width * from, y)
         for (var x = groove.width * from; x <= groove.width * to; x += 10)

@@ -3,6 +3,7 @@ import QtQuick.Layouts 1.2
 import QtTest 1.1
 import TBase 1.0
 import TControls 1.0
+import ZvQmlTest 1.0
 
 // Direction, location, colour and radio pickers: what each emits, in its units.
 Item {
@@ -88,7 +89,7 @@ Item {
         function test_directionPad(data) {
             var d = createTemporaryObject(ownedDirection, root)
             var pad = findChild(d, "pad")
-            waitForRendering(d)
+            FrameWait.waitForRendering(d)
             watch(d)
             mouseClick(pad, data.fx * pad.width, data.fy * pad.height)
             compare(pickedSpy.count, 2, "press and release")
@@ -101,7 +102,7 @@ Item {
         function test_directionDragIsClamped() {
             var d = createTemporaryObject(ownedDirection, root)
             var pad = findChild(d, "pad")
-            waitForRendering(d)
+            FrameWait.waitForRendering(d)
             watch(d)
             mousePress(pad, 10, 10)
             mouseMove(pad, pad.width + 40, -30)

@@ -3,6 +3,7 @@ import QtQuick.Layouts 1.2
 import QtTest 1.1
 import TBase 1.0
 import TControls 1.0
+import ZvQmlTest 1.0
 
 // The labelled slider and the parameter widget protocol, with an owner that
 // binds the slider to a recording stand-in effect as the module screens do.
@@ -64,7 +65,7 @@ TestCase {
     function test_dragEmitsUpdatesThenOneUndoPoint() {
         var owner = makeOwned()
         var groove = findChild(owner.slider, "slider")
-        waitForRendering(groove)
+        FrameWait.waitForRendering(groove)
         var y = groove.height / 2
         mousePress(groove, groove.width / 2, y)
         for (var x = groove.width / 2; x <= groove.width * 0.9; x += 10)

@@ -2,6 +2,7 @@ import QtQuick 2.5
 import QtTest 1.1
 import TBase 1.0
 import TControls 1.0
+import ZvQmlTest 1.0
 
 // Two- and three-position switches: they ask, the owner's value moves the knob.
 Item {
@@ -39,7 +40,7 @@ Item {
             var t = createTemporaryObject(toggle, root)
             var track = findChild(t, "track")
             var knob = findChild(t, "knob")
-            waitForRendering(t)
+            FrameWait.waitForRendering(t)
             watch(t)
             mouseClick(track, 10, track.height / 2)
             compare(updateSpy.count, 1)
@@ -62,7 +63,7 @@ Item {
         function test_drag(data) {
             var t = createTemporaryObject(toggle, root)
             var track = findChild(t, "track")
-            waitForRendering(t)
+            FrameWait.waitForRendering(t)
             watch(t)
             var y = track.height / 2
             mousePress(track, 20, y)
@@ -95,7 +96,7 @@ Item {
             var t = createTemporaryObject(triToggle, root, { defaultValue: 1 })
             var knob = findChild(t, "knob")
             var track = findChild(t, "track")
-            waitForRendering(t)
+            FrameWait.waitForRendering(t)
             compare(t.value, 1, "unbound: shows the default")
             watch(t)
             mouseClick(findChild(t, "cell1"))

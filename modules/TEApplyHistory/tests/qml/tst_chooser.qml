@@ -1,6 +1,7 @@
 import QtQuick 2.5
 import QtQuick.Controls 1.4
 import QtTest 1.2
+import ZvQmlTest 1.0
 
 // The module chooser's rows per product name: eight cards only in the
 // node-editor variant (exact name), each asking for its own module.
@@ -59,7 +60,7 @@ Item {
             compare(list.model.get(7).displayDesc, "Build an effect as a tree of nodes")
             verify(findChild(panel, "bottomToolBar").visible)
 
-            waitForRendering(panel)
+            FrameWait.waitForRendering(panel)
             // The scroll view lays the list out once its style has loaded.
             for (i = 0; i < 3; ++i) {
                 tryVerify(function () { return list.itemAtIndex(i) !== null }, 5000, "card " + i)
@@ -79,7 +80,7 @@ Item {
             var list = panel.moduleListView
             for (var i = 0; i < list.count; ++i) {
                 list.positionViewAtIndex(i, ListView.Beginning)
-                waitForRendering(panel)
+                FrameWait.waitForRendering(panel)
                 var card = findChild(list.itemAtIndex(i), "card")
                 var title = findChild(card, "cardTitle")
                 var text = findChild(card, "cardText")
@@ -108,7 +109,7 @@ Item {
             panel.loadModuleUrl = function (url) { shell.loadEntry(url) }
             var list = panel.moduleListView
             list.positionViewAtIndex(data.index, ListView.Beginning)
-            waitForRendering(panel)
+            FrameWait.waitForRendering(panel)
             mouseClick(list.itemAtIndex(data.index))
             var screen = shell.moduleItem()
             verify(screen, data.url + " opens")

@@ -4,6 +4,7 @@ import TBase 1.0
 import HistoryTest 1.0
 // The entry sits in the plug-in's resources, which load with the plug-in.
 import TETestLayer 1.0
+import ZvQmlTest 1.0
 
 // The test-layer screen's node-tree editor: adding folders at the right
 // place, descending, going up through "..", clearing, and undo points.
@@ -92,7 +93,7 @@ Item {
             var list = findChild(module, "clist")
             click("addButton")
             click("addButton")
-            waitForRendering(list)
+            FrameWait.waitForRendering(list)
             var count = findChild(list.itemAtIndex(0), "countButton")
             compare(count.text, "0 >")
             compare(count.opacity, 0.5)
@@ -102,7 +103,7 @@ Item {
             compare(effect.getNumUndos(), undos + 1)
             click("addButton")
             click("upButton")
-            waitForRendering(list)
+            FrameWait.waitForRendering(list)
             count = findChild(list.itemAtIndex(0), "countButton")
             compare(count.text, "1 >")
             compare(count.opacity, 1.0)
@@ -120,7 +121,7 @@ Item {
             model.currentRootIndex = model.getIndex(folder.child(0))
             compare(model.rootToCurrentNodes.length, 3)
             var crumb = findChild(module, "crumb")
-            waitForRendering(crumb)
+            FrameWait.waitForRendering(crumb)
             compare(crumb.count, 3)
             verify(findChild(crumb.itemAtIndex(1), "crumbArea").enabled)
             verify(!findChild(crumb.itemAtIndex(2), "crumbArea").enabled, "the current level is no link")

@@ -3,6 +3,7 @@ import QtTest 1.1
 import TBase 1.0
 import TELumora 1.0
 import "../../../TEVelarte/tests/qml"
+import ZvQmlTest 1.0
 
 // The Lumora parameter panels on the real TLumora: every control writes
 // exactly its own parameter and marks one undo step per gesture, resets to
@@ -157,7 +158,7 @@ VelarteShell {
                 wait(400)
             }
             var widget = control(row.tag)
-            waitForRendering(widget)
+            FrameWait.waitForRendering(widget)
             var undos = effect.getNumUndos()
             mouseClick(findChild(widget, row.label ? row.label : "label"))
             compare(text(effect[row.tag]), text(row.expected))

@@ -4,6 +4,7 @@ import QtQuick.Window 2.2
 import TBase 1.0
 import TEVelarte 1.0
 import FrameTest 1.0
+import ZvQmlTest 1.0
 
 // The painterly entry in a window with a running image server: a real photo
 // is painted and shown, a new image starts without a mask (also in its first
@@ -79,11 +80,11 @@ VelarteShell {
             var image = view.mapToItem(view, view.width / 2 - 100, view.height / 2 - 66)
             var rect = Qt.rect(Math.round(image.x), Math.round(image.y), 200, 132)
             view.setShowAfter(false)
-            waitForRendering(view, 5000)
+            FrameWait.waitForRendering(view, 5000)
             wait(200)
             var before = grabImage(view)
             view.setShowAfter(true)
-            waitForRendering(view, 5000)
+            FrameWait.waitForRendering(view, 5000)
             wait(200)
             var after = grabImage(view)
             after.save(FrameTestTools.tempPath("velarte-ui-painted.png"))

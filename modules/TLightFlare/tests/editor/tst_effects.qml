@@ -5,6 +5,7 @@ import TBase 1.0
 import LightFlareTest 1.0
 import TLightFlare 1.0
 import "qrc:/TLightFlare"
+import ZvQmlTest 1.0
 
 // The effects panel and its cells in the module entry on the real store:
 // saving the edited effect (the calls in order, the picture, the rename),
@@ -29,7 +30,7 @@ EditorFixture {
             entry = fixture.makeEntry(fixture, LightFlareTest.photo(640, 480))
             renamed.target = entry.effects
             renamed.clear()
-            waitForRendering(entry)
+            FrameWait.waitForRendering(entry)
         }
         function cleanup() {
             entry.destroy()

@@ -2,6 +2,7 @@ import QtQuick 2.5
 import QtTest 1.1
 import TBase 1.0
 import LightFlareTest 1.0
+import ZvQmlTest 1.0
 
 // The module entry on the real server, flare classes and store: the preset
 // and element protocols, double-clicks without a trial, presets that are no
@@ -31,7 +32,7 @@ EditorFixture {
             verify(entry !== null)
             finishedSpy.target = entry
             finishedSpy.clear()
-            waitForRendering(entry)
+            FrameWait.waitForRendering(entry)
         }
         function cleanup() {
             entry.destroy()
@@ -162,7 +163,7 @@ EditorFixture {
             entry.elements.addElement("North Star")
             verify(entry.editing.panelLoader.item !== null)
             entry.showEffects.trigger()
-            waitForRendering(entry)
+            FrameWait.waitForRendering(entry)
             verify(entry.effectEditing.panelLoader.item !== null, "the group's panel")
             mouseClick(findChild(findChild(entry.effectEditing.effectList, "row0"), "trashButton"))
             verify(!entry.effectEditing.panelLoader.item, "the group's panel let go first")

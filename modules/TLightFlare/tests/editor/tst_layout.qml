@@ -4,6 +4,7 @@ import TBase 1.0
 import LightFlareTest 1.0
 import TLightFlare 1.0
 import "qrc:/TLightFlare"
+import ZvQmlTest 1.0
 
 // The simpler layout loads cleanly, starts with the stored image or the
 // top-level open action, and previews a preset once.
@@ -25,7 +26,7 @@ EditorFixture {
             fixture.tNodeProcServer.rootNode.setInput(LightFlareTest.photo(200, 150))
             var layout = createTemporaryObject(layoutComponent, fixture)
             verify(layout !== null)
-            waitForRendering(layout)
+            FrameWait.waitForRendering(layout)
             compare(openSpy.count, 1, "no stored image: the open action")
             compare(LightFlareTest.lines("TypeError").concat(LightFlareTest.lines("ReferenceError")), [])
             var root = fixture.tNodeProcServer.tnodeModel.rootNode

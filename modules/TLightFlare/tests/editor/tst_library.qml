@@ -2,6 +2,7 @@ import QtQuick 2.5
 import QtTest 1.1
 import TBase 1.0
 import LightFlareTest 1.0
+import ZvQmlTest 1.0
 
 // The element library in the module entry at the program's first window size
 // (1024 x 572 less the menu bar) and larger: the last element of every
@@ -35,10 +36,10 @@ EditorFixture {
             holder.width = width
             holder.height = height
             entry = fixture.makeEntry(holder, LightFlareTest.photo(320, 240))
-            waitForRendering(entry)
+            FrameWait.waitForRendering(entry)
             mouseClick(findChild(entry.effectEditing.effectList, "newEffectArea"))
             tryCompare(entry.showElements, "checked", true)
-            waitForRendering(entry)
+            FrameWait.waitForRendering(entry)
             return entry.elements
         }
 

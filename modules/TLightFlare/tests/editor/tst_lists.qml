@@ -5,6 +5,7 @@ import TBase 1.0
 import LightFlareTest 1.0
 import TLightFlare 1.0
 import "qrc:/TLightFlare"
+import ZvQmlTest 1.0
 
 // The effect and element lists in their panes on the real tree: a press
 // without a move, dragging the first of three rows to the end, a refill that
@@ -68,7 +69,7 @@ EditorFixture {
                 pane.appendEffect(name)
             })
             wait(0)
-            waitForRendering(pane)
+            FrameWait.waitForRendering(pane)
         }
 
         function row(list, i) { return findChild(list, "row" + i) }
@@ -139,7 +140,7 @@ EditorFixture {
             wait(0)
             var pane = createTemporaryObject(elementsPane, fixture, {rootNode: group})
             pane.fillList()
-            waitForRendering(pane)
+            FrameWait.waitForRendering(pane)
             var second = group.childrenList[1]
             pane.elementList.setCurrentIndex(1)
             compare(pane.panelLoader.item.tnode, second)

@@ -7,6 +7,7 @@ import NLightFlare 1.0
 import LightFlareTest 1.0
 import TLightFlare 1.0
 import "qrc:/TLightFlare"
+import ZvQmlTest 1.0
 
 // The node tree view and its add-node menu on the real node model and class
 // registry: the menu's order, adding under the root and under a row, the
@@ -100,7 +101,7 @@ Item {
         function test_aClickOnTheCurrentRowGivesTheRoot() {
             var view = createTemporaryObject(viewComponent, root)
             view.addChild("V2GroupRelativeToOnePxl", null)
-            waitForRendering(view)
+            FrameWait.waitForRendering(view)
             var name = findChild(view, "nodeName")
             verify(name !== null)
             verify(!view.actRootNode.checked)

@@ -7,6 +7,7 @@ import TComponents 1.0
 import NLightFlare 1.0
 import MosarcoTest 1.0
 import TMosarco 1.0
+import ZvQmlTest 1.0
 
 // The node editor's window on the real server, node classes and preset
 // store: the start-up image, the pane switch, a preset click replacing the
@@ -45,7 +46,7 @@ MosarcoShell {
             MosarcoTestTools.storeSetting("Preference", "initialExampleImage", MosarcoTestTools.photoUrl("coffee.png"))
             window = shell.create("qrc:/TMosarco/TMainEditGUI.qml", {"width": shell.width, "height": shell.height})
             verify(window !== null)
-            waitForRendering(window)
+            FrameWait.waitForRendering(window)
         }
         function init() {
             MosarcoTestTools.clearLog()

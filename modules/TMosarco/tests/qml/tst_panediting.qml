@@ -8,6 +8,7 @@ import MosarcoTest 1.0
 import TComponents 1.0
 import TMosarco 1.0
 import "qrc:/TMosarco"
+import ZvQmlTest 1.0
 
 // The editing pane with its tree view and add-node menus on the real image
 // server, node model and flare node classes: what Delete, Clear, Add, Mask
@@ -36,7 +37,7 @@ MosarcoShell {
                                                                   "overlayLoader": overlay})
             verify(pane !== null)
             view = pane.tNodeTreeView
-            waitForRendering(pane)
+            FrameWait.waitForRendering(pane)
         }
         function cleanup() {
             pane.destroy()
@@ -50,7 +51,7 @@ MosarcoShell {
         function addGroup() {
             view.addChild("V2GroupRelativeToOnePxl", null)
             tryCompare(root, "childCount", root.childrenList.length)
-            waitForRendering(view)
+            FrameWait.waitForRendering(view)
         }
         // Clicks the name of the tree's first row.
         function clickFirstRow() {
@@ -75,7 +76,7 @@ MosarcoShell {
         function test_aSecondClickLetsTheRowGoAndDeleteOnlyRenders() {
             addGroup()
             view.reloadModel()
-            waitForRendering(view)
+            FrameWait.waitForRendering(view)
             clickFirstRow()
             compare(view.currentTnode, root.childrenList[0])
             clickFirstRow()
@@ -162,7 +163,7 @@ MosarcoShell {
         function test_checkBoxOnlySwitchesTheNode() {
             addGroup()
             view.reloadModel()
-            waitForRendering(view)
+            FrameWait.waitForRendering(view)
             var box = findChild(view, "nodeActive")
             verify(box.checked)
             box.checked = false

@@ -5,6 +5,7 @@ import TControls 1.0
 import TComponents 1.0
 import TEClarity 1.0
 import NodeTreeTest 1.0
+import ZvQmlTest 1.0
 
 // The node-tree panel on a rendering effect under the real image server: the
 // rows' thumbnail views, and Move Layer's drag moving a stand-in square in
@@ -58,7 +59,7 @@ Item {
             tryVerify(function () { return done.count > 0 }, 20000, "a preview was requested")
             tryCompare(view, "width", 320, 20000)
             wait(50)
-            waitForRendering(view)
+            FrameWait.waitForRendering(view)
             var img = grabImage(view)
             img.save(NodeTreeTest.artefactDir + "/nodetree-" + tag + ".png")
             return img
@@ -109,7 +110,7 @@ Item {
         // Waits for every row (the list grows with the panel's layout).
         function verifyEveryRowDrawn(step) {
             tryVerify(function () { return rowViewUids().indexOf(0) < 0 }, 5000, step + ": every row is made")
-            waitForRendering(pan)
+            FrameWait.waitForRendering(pan)
             var uids = rowViewUids()
             for (var i = 0; i < uids.length; ++i) {
                 var uid = uids[i]
@@ -154,7 +155,7 @@ Item {
 
             mouseClick(findChild(panel, "showLayerOp"))
             mouseClick(findChild(panel, "moveButton"))
-            waitForRendering(pan)
+            FrameWait.waitForRendering(pan)
             grabImage(pan).save(NodeTreeTest.artefactDir + "/nodetree-panel.png")
             compare(overlayLoader.uid, "tNodeGUIStd.qml-moveButton")
             done.clear()

@@ -1,0 +1,79 @@
+#include "FrameWait.h"
+
+#include <QElapsedTimer>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSGSimpleRectNode>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Draws a square whose colour changes each frame while it animates.
+class ChangingItem : public QQuickItem
+{
+public:
+    explicit ChangingItem(QQuickItem* parent)
+        : QQuickItem(parent)
+    {
+        setFlag(ItemHasContents);
+        setSize(QSizeF(40, 40));
+    }
+    bool animating = false;
+
+protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override
+    {
+        auto* node = old ? static_cast<QSGSimpleRectNode*>(old) : new QSGSimpleRectNode;
+        node->setRect(boundingRect());
+        node->setColor(QColor::fromHsv(m_hue = (m_hue + 7) % 360, 200, 200));
+        if (animating)
+            update();
+        return node;
+    }
+
+private:
+    int m_hue = 0;
+};
+
+struct Shown
+{
+    Shown()
+    {
+        window.resize(200, 120);
+        item = new ChangingItem(window.contentItem()); // owned by the window's content
+        window.show();
+    }
+    QQuickWindow window;
+    ChangingItem* item = nullptr;
+    FrameWait frames;
+};
+
+} // namespace
+
+TEST(FrameWait, TellsWhetherTheItemsWindowSwappedAFrame)
+{
+    Shown shown;
+    ASSERT_TRUE(shown.frames.waitForRendering(shown.item, 20000)) << "the first frame";
+    shown.item->update();
+    EXPECT_TRUE(shown.frames.waitForRendering(shown.item, 20000)) << "the frame of a change";
+
+    QElapsedTimer waited;
+    waited.start();
+    EXPECT_FALSE(shown.frames.waitForRendering(shown.item, 300)) << "nothing changed, nothing drawn";
+    EXPECT_GE(waited.elapsed(), 300);
+
+    QQuickItem outside;
+    EXPECT_FALSE(shown.frames.waitForRendering(&outside, 20000)) << "an item in no window";
+    EXPECT_FALSE(shown.frames.waitForRendering(nullptr, 20000));
+}
+
+// The waits begin and end while the render thread swaps frame after frame:
+// each swap reaches the wait on the GUI thread, never one already gone.
+TEST(FrameWait, WaitsAgainAndAgainOnAWindowThatDrawsEveryFrame)
+{
+    Shown shown;
+    shown.item->animating = true;
+    shown.item->update();
+    for (int i = 0; i < 200; ++i)
+        ASSERT_TRUE(shown.frames.waitForRendering(shown.item, 20000)) << "wait " << i;
+}
