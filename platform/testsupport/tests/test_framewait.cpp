@@ -1,6 +1,9 @@
 #include "FrameWait.h"
 
+#include <QDirIterator>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGSimpleRectNode>
@@ -76,4 +79,28 @@ TEST(FrameWait, WaitsAgainAndAgainOnAWindowThatDrawsEveryFrame)
     shown.item->update();
     for (int i = 0; i < 200; ++i)
         ASSERT_TRUE(shown.frames.waitForRendering(shown.item, 20000)) << "wait " << i;
+}
+
+// TestCase's own wait is the one that spies from the render thread.
+TEST(FrameWait, NoQmlTestWaitsThroughTestCasesOwnWait)
+{
+    const QRegularExpression ownWait(QStringLiteral("(^|[^\\w.])waitForRendering\\("));
+    const QString source = QStringLiteral(ZV_SOURCE_DIR);
+    int files = 0;
+    for (const char* top : {"app", "modules", "platform", "hostfilter"}) {
+        QDirIterator it(source + QLatin1Char('/') + QLatin1String(top), {QStringLiteral("*.qml"), QStringLiteral("*.js")},
+                        QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+            ++files;
+            int line = 0;
+            while (!file.atEnd()) {
+                ++line;
+                EXPECT_FALSE(ownWait.match(QString::fromUtf8(file.readLine())).hasMatch())
+                    << file.fileName().toStdString() << ":" << line << " calls TestCase's waitForRendering";
+            }
+        }
+    }
+    EXPECT_GT(files, 100) << "the QML sources were not found";
 }
