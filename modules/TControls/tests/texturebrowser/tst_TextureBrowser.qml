@@ -105,10 +105,8 @@ TextureShell {
             for (var row = 0; row < expected.length; ++row) {
                 var image = findChild(cell(data.browser, row), "previewImageThumb")
                 tryCompare(image, "status", Image.Ready)
-                verify(image.source.toString().indexOf("file:///") === 0 && image.source.toString().indexOf("file:////") < 0,
-                       image.source)
-                compare(TUtils.urlToLocalFilePath(image.source),
-                        TUtils.cleanPath(TUtils.zmrcFolder()) + guidAt(data.browser, row) + "_thumb.png")
+                var file = TUtils.cleanPath(TUtils.zmrcFolder()) + guidAt(data.browser, row) + "_thumb.png"
+                compare(String(image.source), String(TUtils.boundedImageUrl(TUtils.localFilePathToUrl(file))))
             }
             verify(TUtils.zmrcFolder().indexOf(" #") > 0, "the resource folder's path holds a blank and a #")
             compare(loggedWith("Cannot open"), [], "no image load warning")
