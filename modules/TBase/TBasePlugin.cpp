@@ -1,5 +1,6 @@
 #include "TBasePlugin.h"
 
+#include "TBoundedImageProvider.h"
 #include "TEFactory.h"
 #include "TENodeEmpty.h"
 #include "TENodeEmptyWorker.h"
@@ -58,4 +59,9 @@ void TBasePlugin::registerTypes(const char* uri)
     qmlRegisterSingletonType<TUtils>(uri, 1, 0, "TUtils", tutils_singletontype_provider);
     qmlRegisterSingletonType<TNodeClassInfo>(uri, 1, 0, "TNodeClassInfo", tnodeclassinfo_singletontype_provider);
     qmlRegisterSingletonType<TNetworkUtils>(uri, 1, 0, "TNetworkUtils", tnetworkutils_singletontype_provider);
+}
+
+void TBasePlugin::initializeEngine(QQmlEngine* engine, const char*)
+{
+    TBoundedImageProvider::install(engine);
 }

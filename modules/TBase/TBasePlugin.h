@@ -5,7 +5,8 @@
 // The QML plug-in of the module "TBase" 1.0: gives QML the core's types, the
 // folder node and the singletons TUtils, TNodeClassInfo and TNetworkUtils.
 // Its script libraries, the folder's panel and icon are resources under
-// "qrc:/TBase/".
+// "qrc:/TBase/". Each engine that imports it gets the image provider of
+// pictures from outside (TBoundedImageProvider).
 class TBasePlugin : public QQmlExtensionPlugin
 {
     Q_OBJECT
@@ -13,4 +14,5 @@ class TBasePlugin : public QQmlExtensionPlugin
 
 public:
     void registerTypes(const char* uri) override;
+    void initializeEngine(QQmlEngine* engine, const char* uri) override;
 };

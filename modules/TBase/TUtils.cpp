@@ -1,8 +1,10 @@
 #include "TUtils.h"
 
+#include "BoundedImageReader.h"
 #include "CvUtils.h"
 #include "ImageIOManager.h"
 #include "Imagecore.h"
+#include "TBoundedImageProvider.h"
 #include "TEFactory.h"
 #include "TJson.h"
 
@@ -13,7 +15,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QImageReader>
 #include <QImageWriter>
 #include <QNetworkInterface>
 #include <QQmlContext>
@@ -21,7 +22,6 @@
 #include <QSysInfo>
 #include <QTextCodec>
 #include <QTextStream>
-#include <memory>
 #include <opencv2/highgui.hpp>
 
 namespace {
@@ -53,32 +53,6 @@ bool writeNewImageFile(const QImage& image, const QString& path)
                << file.errorString();
     file.remove();
     return false;
-}
-
-// The reader of an image file, its format from the content, on the file's
-// bytes as ImageIOManager::openBounded shows them.
-struct FileImageReader
-{
-    std::unique_ptr<QIODevice> file;
-    QImageReader reader;
-};
-
-std::unique_ptr<FileImageReader> imageReader(const QString& path)
-{
-    auto opened = std::make_unique<FileImageReader>();
-    opened->file = ImageIOManager::openBounded(path);
-    opened->reader.setDevice(opened->file.get());
-    opened->reader.setDecideFormatFromContent(true);
-    return opened;
-}
-
-// Why the reader's image is not decoded (see imageSizeRefusal).
-QString sizeRefusal(QImageReader& reader)
-{
-    std::string failure;
-    if (ImageIOManager::fitsPixelBudget(reader.size(), failure))
-        return QString();
-    return QString::fromStdString(failure);
 }
 
 } // namespace
@@ -204,7 +178,7 @@ QString TUtils::getFileLastModified(const QString& fileName)
 
 QString TUtils::imageSizeRefusal(const QString& filename)
 {
-    return sizeRefusal(imageReader(filename)->reader);
+    return QString::fromStdString(BoundedImageReader(filename).refusal());
 }
 
 QString TUtils::saveRefusal(const QString& pathOrUrl)
@@ -217,9 +191,8 @@ bool TUtils::resizeImageFile(const QString& inputImageFile, const QString& resiz
 {
     if (QFileInfo::exists(resizedImageFile))
         return false;
-    const auto opened = imageReader(inputImageFile);
-    QImageReader& reader = opened->reader;
-    const QString refusal = sizeRefusal(reader);
+    BoundedImageReader reader(inputImageFile);
+    const QString refusal = QString::fromStdString(reader.refusal());
     if (!refusal.isEmpty()) {
         qWarning().noquote() << "TUtils::resizeImageFile() - not read:" << inputImageFile << "-" << refusal;
         return false;
@@ -312,6 +285,11 @@ QString TUtils::urlToLocalFilePath(const QUrl& url)
 QUrl TUtils::localFilePathToUrl(const QString& filePath)
 {
     return QUrl::fromLocalFile(filePath);
+}
+
+QUrl TUtils::boundedImageUrl(const QUrl& fileUrl)
+{
+    return TBoundedImageProvider::url(fileUrl);
 }
 
 QString TUtils::systemUid() const

@@ -49,7 +49,8 @@ public:
     // Why the image file is not decoded: empty when the size its header
     // declares fits the pixel budget the photo reader applies, else in words
     // for the person who chose it ("the image is too large (60000 × 60000
-    // pixels)").
+    // pixels)"); a file whose reader tells no size before decoding is refused
+    // too.
     Q_INVOKABLE QString imageSizeRefusal(const QString& filename);
     // Why a save to the file (a path or a "file:" URL) would be refused
     // before anything is written, as the save itself would say it; empty
@@ -72,6 +73,10 @@ public:
     Q_INVOKABLE QString zmrcFolder();
     Q_INVOKABLE QString urlToLocalFilePath(const QUrl& url);
     Q_INVOKABLE QUrl localFilePathToUrl(const QString& filePath);
+    // The source for an Image of a picture from outside the program (a
+    // "file" URL; a path is not one): read within the bounds of
+    // TBoundedImageProvider. Empty for an empty or other URL.
+    Q_INVOKABLE QUrl boundedImageUrl(const QUrl& fileUrl);
     Q_INVOKABLE QString systemUid() const;
     Q_INVOKABLE QVariantMap tsmatProperties(const QVariant& mat);
     Q_INVOKABLE QSize tsmatSize(const QVariant& mat);

@@ -1,4 +1,5 @@
 import QtQuick 2.5
+import TBase 1.0
 
 // One cell of the texture grid: the thumbnail, dimmed and named while the
 // pointer rests on it; a click reports the cell's texture.
@@ -28,7 +29,7 @@ Item {
         fillMode: Image.PreserveAspectFit
         asynchronous: true
         cache: true
-        source: _cell.getSource(index)
+        source: TUtils.boundedImageUrl(_cell.getSource(index))
 
         Rectangle {
             id: nameTagTextureImageThumb

@@ -48,11 +48,11 @@ TextureManagerPane {
         return tDatabase.resource.getTexturesForCategory(currentCategory)
     }
 
-    // The thumbnail file of a texture record; "" when the store has none.
+    // The picture of a texture record's thumbnail file; "" when the store has none.
     function thumbnailUrl(texture) {
         try {
             var guid = texture.image.guid
-            return zmrcPath + guid + tDatabase.resource.image.find(guid).getExtension("thumbnail").uid
+            return TUtils.boundedImageUrl(zmrcPath + guid + tDatabase.resource.image.find(guid).getExtension("thumbnail").uid)
         } catch (error) {
             console.log("TextureManagerTextureGallery::thumbnailUrl(): " + (error.message || error))
             return ""

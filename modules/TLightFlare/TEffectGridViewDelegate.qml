@@ -44,7 +44,7 @@ Rectangle {
         width: top.width - top.gutterWidth
         height: top.height - top.gutterWidth
         property string tag: guid
-        source: top.thumbnailPath !== "" ? TUtils.localFilePathToUrl(top.thumbnailPath) : ""
+        source: TUtils.boundedImageUrl(TUtils.localFilePathToUrl(top.thumbnailPath))
         cache: false
 
         Rectangle {

@@ -1,13 +1,13 @@
 #include "ESTexture.h"
 
 #include "BoundedImageInput.h"
+#include "BoundedImageReader.h"
 #include "GLProg.h"
 #include "GLThreadQueue.h"
 #include "ImageIOManager.h"
 
 #include <OpenImageIO/imageio.h>
 #include <QDebug>
-#include <QImageReader>
 #include <QOpenGLFunctions_3_3_Core>
 
 using Imagecore::detail::GLObjectOwner;
@@ -41,17 +41,14 @@ namespace {
 // budget.
 QImage readImageFile(const QString& path)
 {
-    const std::unique_ptr<QIODevice> file = ImageIOManager::openBounded(path);
-    QImageReader reader(file.get());
-    const auto fits = [&path](const QSize& size) {
-        std::string failure;
-        if (ImageIOManager::fitsPixelBudget(size, failure))
-            return true;
+    const auto notRead = [&path](const std::string& failure) {
         qWarning().noquote() << "ESTexture - not read:" << path << "-" << QString::fromStdString(failure);
-        return false;
-    };
-    if (!fits(reader.size()))
         return QImage();
+    };
+    BoundedImageReader reader(path);
+    const std::string refused = reader.refusal();
+    if (!refused.empty())
+        return notRead(refused);
     QImage image = reader.read();
     if (!image.isNull())
         return image;
@@ -59,8 +56,9 @@ QImage readImageFile(const QString& path)
     if (!input)
         return QImage();
     const OIIO::ImageSpec& info = input->spec();
-    if (!fits(QSize(info.width, info.height)))
-        return QImage();
+    std::string failure;
+    if (!ImageIOManager::fitsPixelBudget(QSize(info.width, info.height), failure))
+        return notRead(failure);
     QImage rgba(info.width, info.height, QImage::Format_RGBA8888);
     rgba.fill(Qt::white);
     const int channels = std::min(info.nchannels, 4);

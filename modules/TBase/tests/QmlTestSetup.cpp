@@ -1,6 +1,8 @@
 // Set-up of the TBase QML tests: the core's folders point into a fresh
 // temporary data folder, and the tests get the local HTTP server, a few file
-// helpers and the log messages as the module "TBaseTest" 1.0.
+// helpers (a grey PNG of many pixels in few bytes among them) and the log
+// messages as the module "TBaseTest" 1.0.
+#include "GreyPngBomb.h"
 #include "Imagecore.h"
 #include "LocalHttpServer.h"
 #include "LogRecorder.h"
@@ -40,6 +42,12 @@ public:
         const QString path = folder().filePath(name);
         QDir().mkpath(path);
         return path;
+    }
+    // A grey PNG at path whose complete image data holds width x height
+    // black pixels, in a file of about a thousandth of that.
+    Q_INVOKABLE bool writeGreyPngBomb(const QString& path, int width, int height) const
+    {
+        return zvtest::writeGreyPngBomb(path, quint32(width), quint32(height));
     }
     // Every message since the last clearMessages(): {type, category, file, message}.
     Q_INVOKABLE QVariantList messages() const

@@ -65,7 +65,13 @@ std::int64_t PixelBudget::maxPixels()
 
 bool PixelBudget::fits(std::int64_t width, std::int64_t height, std::string& failure)
 {
-    if (width * height <= maxPixels())
+    return fits(width, height, 0, failure);
+}
+
+bool PixelBudget::fits(std::int64_t width, std::int64_t height, std::int64_t limit, std::string& failure)
+{
+    const std::int64_t most = limit > 0 ? std::min(limit, maxPixels()) : maxPixels();
+    if (width * height <= most)
         return true;
     failure = "the image is too large (" + std::to_string(width) + " \u00d7 " + std::to_string(height) + " pixels)";
     return false;

@@ -24,6 +24,9 @@ public:
     // Whether a file that declares width x height pixels may be decoded; when
     // not, `failure` says so in words for the person who chose the file.
     static bool fits(std::int64_t width, std::int64_t height, std::string& failure);
+    // The same within `limit` pixels too, where the caller needs fewer (a
+    // picture shown in a cell); a limit of 0 adds none.
+    static bool fits(std::int64_t width, std::int64_t height, std::int64_t limit, std::string& failure);
 
     // The smallest of the limits that bind this process; 0 when none is known.
     static std::int64_t usableMemoryBytes();

@@ -105,10 +105,8 @@ TextureShell {
             for (var row = 0; row < expected.length; ++row) {
                 var image = findChild(cell(data.browser, row), "previewImageThumb")
                 tryCompare(image, "status", Image.Ready)
-                verify(image.source.toString().indexOf("file:///") === 0 && image.source.toString().indexOf("file:////") < 0,
-                       image.source)
-                compare(TUtils.urlToLocalFilePath(image.source),
-                        TUtils.cleanPath(TUtils.zmrcFolder()) + guidAt(data.browser, row) + "_thumb.png")
+                var file = TUtils.cleanPath(TUtils.zmrcFolder()) + guidAt(data.browser, row) + "_thumb.png"
+                compare(String(image.source), String(TUtils.boundedImageUrl(TUtils.localFilePathToUrl(file))))
             }
             verify(TUtils.zmrcFolder().indexOf(" #") > 0, "the resource folder's path holds a blank and a #")
             compare(loggedWith("Cannot open"), [], "no image load warning")
@@ -173,6 +171,32 @@ TextureShell {
             store("UPDATE texture SET deleted_at = CURRENT_TIMESTAMP WHERE userCreated = 1")
             tImportBrush.texturesChanged()
             compare(names(brushBrowser).length, before)
+        }
+
+        // A texture whose thumbnail file claims gigabytes (as one from
+        // elsewhere may): its cell shows no image, the others show theirs.
+        function test_a_thumbnail_that_claims_gigabytes_shows_no_image() {
+            var guids = function () {
+                return tDatabase.resource.getTexturesForCategoryGroup("VelarteBrushes").map(function (t) {
+                    return t.image.guid
+                })
+            }
+            var before = guids()
+            var path = TestEnv.dataFolder + "/photos/claims.png"
+            verify(TestEnv.writeImageCopy(TestEnv.photoFolder + "/coffee.png", path))
+            tDatabase.resource.importTexture(path, tDatabase.resource.getCategories("VelarteBrushes")[0])
+            var added = guids().filter(function (guid) { return before.indexOf(guid) < 0 })
+            compare(added.length, 1)
+            var thumbnail = TUtils.cleanPath(TUtils.zmrcFolder()) + added[0] + "_thumb.png"
+            verify(TestEnv.writeGreyPngBomb(thumbnail, 46000, 46000))
+            tImportBrush.texturesChanged()
+            var row = guids().indexOf(added[0])
+            tryCompare(findChild(cell(brushBrowser, row), "previewImageThumb"), "status", Image.Error)
+            var other = row === 0 ? 1 : 0
+            tryCompare(findChild(cell(brushBrowser, other), "previewImageThumb"), "status", Image.Ready)
+            compare(loggedWith("not read: " + thumbnail + " - the image is too large (46000 \u00d7 46000 pixels)").length, 1)
+            store("UPDATE texture SET deleted_at = CURRENT_TIMESTAMP WHERE userCreated = 1")
+            tImportBrush.texturesChanged()
         }
 
         function test_unknown_group_and_unknown_value_data() {

@@ -320,7 +320,7 @@ TextureShell {
             var cell = textureCell(0)
             var image = findChild(cell, "previewImageThumb")
             tryCompare(image, "status", Image.Ready)
-            compare(TUtils.urlToLocalFilePath(image.source), folder + guid + "_thumb.png")
+            compare(String(image.source), String(TUtils.boundedImageUrl(TUtils.localFilePathToUrl(folder + guid + "_thumb.png"))))
             verify(findChild(cell, "deleteCorner").visible, "an imported texture has a delete corner")
             compare(loggedWith("not found"), [])
         }

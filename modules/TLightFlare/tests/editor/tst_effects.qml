@@ -132,7 +132,7 @@ EditorFixture {
             verify(image !== null)
             compare(String(image.source) !== "", data.shown)
             if (data.shown)
-                compare(String(image.source), String(TUtils.localFilePathToUrl(pictureOf(data.guid))))
+                compare(String(image.source), String(TUtils.boundedImageUrl(TUtils.localFilePathToUrl(pictureOf(data.guid)))))
         }
 
         function test_deleteAsksFirst() {
