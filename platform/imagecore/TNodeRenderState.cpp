@@ -1,5 +1,6 @@
 #include "TNodeRenderState.h"
 
+#include "CvUtils.h"
 #include "TFboViewProvider.h"
 #include "TImpImageListWorker.h"
 #include "TImpRequestQueue.h"
@@ -229,7 +230,8 @@ std::shared_ptr<TNodeRenderState::Completion> TNodeRenderState::submit(TNode& to
                 if (provider->hasRequest(view))
                     provider->publish(view, out);
             }
-            const cv::Mat pixels = out.dataToMat(CV_16UC3, true, false);
+            // The nodes see colour only; the source's alpha passes through.
+            const cv::Mat pixels = CvUtils::withAlphaOf(out.dataToMat(CV_16UC3, true, false), input.mat());
             output = TSMat(pixels, TUid().uid(), scale, input.name());
         }
         end->finish(output);
