@@ -1,6 +1,6 @@
 #include "TEffectWorker.h"
 
-#include "AlphaAttach.h"
+#include "CutOutView.h"
 #include "CvUtils.h"
 #include "InputFboUid.h"
 #include "TEffect.h"
@@ -255,8 +255,8 @@ TSFbo TEffectWorker::viewed(const TSFbo& image) const
 {
     if (image.isEmpty() || m_input.mat().channels() != 4)
         return image;
-    const TSFbo withAlpha = AlphaAttach::withAlphaOf(image, inputFbo(decimation(), false, GL_RGBA16F));
-    return withAlpha.isEmpty() ? image : withAlpha;
+    const TSFbo shown = CutOutView::overCheckerboard(image, inputFbo(decimation(), false, GL_RGBA16F));
+    return shown.isEmpty() ? image : shown;
 }
 
 QVariantMap TEffectWorker::processingKey() const

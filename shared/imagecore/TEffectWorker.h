@@ -27,8 +27,8 @@ class TTreeNodeWorker;
 // postProc(out, final); then publish: an output run reads final back into a
 // new output (CV_16UC3 RGB, new uid, scale 1, the input's name; CV_16UC4
 // with the input's own alpha when the input has four channels), a preview
-// hands final to the previewer view (under the input's alpha, as the input
-// view gets the input), a preset run reads it back as the
+// hands final to the previewer view (over a checkerboard by the input's
+// alpha, when it has one; the input view gets the input so), a preset run reads it back as the
 // thumbnail (CV_8UC4 RGBA, new uid) that procFinished hands to the effect
 // with the update "presetImage". A non-empty text from doProc or postProc
 // ends the request as a failure with that text ("errorMessage") and leaves
@@ -116,7 +116,8 @@ private:
     // Runs the request's layer tree over processed.
     void renderTree(TSFbo& processed);
     void publish(const TSFbo& result);
-    // The image as a view shows it: under the input's alpha, when it has one.
+    // The image as a view shows it: over a checkerboard by the input's alpha,
+    // when it has one.
     TSFbo viewed(const TSFbo& image) const;
     // The snapshot without base parameters, plus the input's uid.
     QVariantMap processingKey() const;

@@ -3,8 +3,9 @@
 // TIFF and PNG on each save path, the top-level Save Image, the Image/Raw
 // Adjust screen's Ctrl+Shift+S and the light-flare editor's Ctrl+S
 // (MosarcoCutOutDriver.qml plays the person, this side types the names and
-// confirms the options boxes with Return). The TIFF and PNG keep the alpha
-// and the photo, the JPEG shows the cut-out over white.
+// confirms the options boxes with Return). The path's view shows the
+// transparent corners as a checkerboard; the TIFF and PNG keep the alpha and
+// the photo, the JPEG shows the cut-out over white.
 #include "CutOutPhoto.h"
 #include "E2eChecks.h"
 #include "FileDialogTyper.h"
@@ -54,7 +55,10 @@ TEST_P(CutOutOnTheNodeEdition, SavesKeepTheTransparency)
     ASSERT_FALSE(result.timedOut) << result.err;
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(dialogs.typed(), int(entries.size())) << "every dialog and box is answered";
-    expectSteps(result.err, {"saved cutout-1.jpg", "saved cutout-2.tif", "saved cutout-3.png", "exit"});
+    expectSteps(result.err, {"shown", "saved cutout-1.jpg", "saved cutout-2.tif", "saved cutout-3.png", "exit"});
+    const QRect view = loggedRect(result.err);
+    ASSERT_GT(view.width(), 100) << result.err;
+    expectCheckerboard(viewCorner(pictures() + "/shown.png", view, 24), "the path's view");
     expectOverWhite(saved(1));
     for (int i : {2, 3}) {
         expectAlphaKept(saved(i));

@@ -3,29 +3,17 @@
 // The table is a lutSize^3 RGB cube (red along s, green along t, blue along r);
 // texel centres sit at (i + 0.5) / lutSize. Rows are not flipped: image row 0
 // goes to the frame buffer's row 0, which Qt Quick shows at the top of the
-// item and hands to shader effects as t = 0. Transparent parts of the image
-// lie over a checkerboard of kCheck-pixel squares: a cut-out shows as one.
+// item and hands to shader effects as t = 0.
 in vec2 vUV;
 uniform sampler2D inputTexture0;
 uniform sampler3D lut;
 uniform int lutSize;
 out vec4 vColor;
 
-const float kCheck = 8.0;
-const vec3 kCheckLight = vec3(0.8);
-const vec3 kCheckDark = vec3(0.6);
-
-vec3 checkerboard()
-{
-    vec2 square = floor(gl_FragCoord.xy / kCheck);
-    return mod(square.x + square.y, 2.0) < 1.0 ? kCheckLight : kCheckDark;
-}
-
 void main()
 {
     vec4 colour = texture(inputTexture0, vUV);
     float n = float(lutSize);
     vec3 coord = clamp(colour.rgb, 0.0, 1.0) * ((n - 1.0) / n) + 0.5 / n;
-    float a = clamp(colour.a, 0.0, 1.0);
-    vColor = vec4(mix(checkerboard(), texture(lut, coord).rgb, a), 1.0);
+    vColor = vec4(texture(lut, coord).rgb, colour.a);
 }

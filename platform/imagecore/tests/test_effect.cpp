@@ -288,8 +288,9 @@ TEST_F(EffectTest, PreviewAndOutputRunOnTheServerThread)
     EXPECT_FALSE(effect.isBusy());
 }
 
-// A cut-out: the filter sees its colour, and its alpha reaches the output
-// and both views untouched (the test filter inverts whatever it is given).
+// A cut-out: the filter sees its colour, its alpha reaches the output
+// untouched, and both views show it over a checkerboard (the test filter
+// inverts the colour).
 TEST_F(EffectTest, ACutOutsAlphaPassesThroughTheFilter)
 {
     cv::Mat rgba;
@@ -316,17 +317,28 @@ TEST_F(EffectTest, ACutOutsAlphaPassesThroughTheFilter)
     cv::cvtColor(out, outRgb, cv::COLOR_RGBA2RGB);
     EXPECT_LT(meanError16(outRgb, cv::Scalar::all(255) - photo()), 1.0);
 
+    // The views: the colour over grey squares of 8 pixels by the input's alpha.
     ASSERT_TRUE(runAndWait(effect, [&] { effect.procPreview(); }).value(1).toBool());
     for (const uint view : {77u, 78u}) {
         SCOPED_TRACE(view);
         const cv::Mat shown = draws.record(view).pixels;
         ASSERT_EQ(shown.type(), CV_32FC4);
-        cv::Mat shownAlpha;
-        cv::extractChannel(shown, shownAlpha, 3);
-        cv::Mat expected;
-        cv::resize(alpha, expected, shown.size(), 0, 0, cv::INTER_AREA);
-        expected.convertTo(expected, CV_32F, 1.0 / 255.0);
-        EXPECT_LT(cv::norm(shownAlpha, expected, cv::NORM_INF), 2e-3);
+        cv::Mat small;
+        cv::resize(rgba, small, shown.size(), 0, 0, cv::INTER_AREA);
+        double worst = 0;
+        for (int y = 0; y < shown.rows; ++y)
+            for (int x = 0; x < shown.cols; ++x) {
+                const cv::Vec4b in = small.at<cv::Vec4b>(y, x);
+                const cv::Vec4f out = shown.at<cv::Vec4f>(y, x);
+                const float a = in[3] / 255.f;
+                const float checker = (x / 8 + y / 8) % 2 == 0 ? 0.8f : 0.6f;
+                for (int c = 0; c < 3; ++c) {
+                    const float colour = (view == 77u ? 255 - in[c] : in[c]) / 255.f;
+                    worst = std::max(worst, double(std::abs(out[c] - (checker * (1 - a) + colour * a))));
+                }
+                ASSERT_FLOAT_EQ(out[3], 1.f) << "opaque at " << x << "," << y;
+            }
+        EXPECT_LT(worst, 0.03);
     }
 }
 

@@ -71,9 +71,7 @@ TEST_F(LutConvert, MapsThroughTheDisplayTableRowForRow)
     cms.setDeviceColorProfile(ColorProfile::fromName("ProPhoto RGB"));
     const std::vector<float> lut = viewtest::displayLut(cms);
 
-    cv::Mat input = gputest::pattern(97, 61, 4);
-    cv::Mat opaque(input.size(), CV_32FC1, cv::Scalar(1.0));
-    cv::insertChannel(opaque, input, 3);
+    const cv::Mat input = gputest::pattern(97, 61, 4);
     const cv::Mat shown = display(input, lut);
     ASSERT_EQ(shown.size(), input.size());
 
@@ -91,7 +89,7 @@ TEST_F(LutConvert, MapsThroughTheDisplayTableRowForRow)
                 sumToExact += std::abs(out[c] - exact[c]);
                 maxChange = std::max(maxChange, double(std::abs(out[c] - in[c])));
             }
-            ASSERT_FLOAT_EQ(out[3], 1.f) << "an opaque image stays opaque at " << x << "," << y;
+            ASSERT_FLOAT_EQ(out[3], in[3]) << "alpha passes through at " << x << "," << y;
         }
     const double meanToExact = sumToExact / (3.0 * input.total());
     EXPECT_GT(maxChange, 0.05) << "the display profile must change the colours";
@@ -116,33 +114,6 @@ TEST_F(LutConvert, AnSrgbDisplayShowsThePhotoUnchangedAndOutOfRangeValuesClamp)
     for (size_t i = 0; i < cases.size(); ++i)
         for (int c = 0; c < 3; ++c)
             EXPECT_NEAR(shown.at<cv::Vec4f>(0, int(i))[c], cases[i].second, 1e-3) << "in " << cases[i].first;
-}
-
-// Where the image is transparent the view shows grey squares of 8 pixels,
-// light where the square's column and row add up to an even number.
-TEST_F(LutConvert, TransparentPartsLieOverACheckerboard)
-{
-    const std::vector<float> lut = viewtest::displayLut(ColorManagementSystem());
-    const cv::Mat input = gputest::pattern(53, 37, 4);
-    cv::Mat alpha(input.size(), CV_32FC1);
-    for (int y = 0; y < input.rows; ++y)
-        for (int x = 0; x < input.cols; ++x)
-            alpha.at<float>(y, x) = x < 20 ? 0.f : x < 40 ? 0.25f : 1.f; // cut out, soft edge, opaque
-    cv::Mat cutOut = input.clone();
-    cv::insertChannel(alpha, cutOut, 3);
-    const cv::Mat shown = display(cutOut, lut);
-    ASSERT_EQ(shown.size(), cutOut.size());
-    double worst = 0;
-    for (int y = 0; y < cutOut.rows; ++y)
-        for (int x = 0; x < cutOut.cols; ++x) {
-            const cv::Vec4f in = cutOut.at<cv::Vec4f>(y, x);
-            const cv::Vec4f out = shown.at<cv::Vec4f>(y, x);
-            const float checker = (x / 8 + y / 8) % 2 == 0 ? 0.8f : 0.6f;
-            for (int c = 0; c < 3; ++c)
-                worst = std::max(worst, double(std::abs(out[c] - (checker * (1 - in[3]) + in[c] * in[3]))));
-            ASSERT_FLOAT_EQ(out[3], 1.f) << "the view is opaque at " << x << "," << y;
-        }
-    EXPECT_LT(worst, 2e-3);
 }
 
 } // namespace

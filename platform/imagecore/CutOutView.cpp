@@ -1,17 +1,17 @@
-#include "AlphaAttach.h"
+#include "CutOutView.h"
 
 #include "GLProg.h"
 
 #include <QDebug>
 
-TSFbo AlphaAttach::withAlphaOf(const TSFbo& colour, const TSFbo& alphaSource)
+TSFbo CutOutView::overCheckerboard(const TSFbo& colour, const TSFbo& alphaSource)
 {
     if (colour.isEmpty() || alphaSource.isEmpty())
         return TSFbo();
-    GLProg prog(QStringLiteral(":/imagecore/glshaders/alphaattach.frag"),
+    GLProg prog(QStringLiteral(":/imagecore/glshaders/checkerboard.frag"),
                 QStringLiteral(":/imagecore/glshaders/default.vert"));
     if (!prog.isValid()) {
-        qWarning() << "AlphaAttach::withAlphaOf() - ERROR:" << prog.errorLog();
+        qWarning() << "CutOutView::overCheckerboard() - ERROR:" << prog.errorLog();
         return TSFbo();
     }
     TSFbo out(colour.size(), GL_RGBA16F, QOpenGLFramebufferObject::NoAttachment, colour.scale());
