@@ -72,14 +72,14 @@ QString TImageImportWorker::readFile(const QUrl& url, const FileStamp& stamp)
     if (!ok)
         return cannotOpen(url, QString::fromStdString(failure));
 
-    const cv::Mat rgb = toRgb(capped(image));
-    if (rgb.empty())
+    const cv::Mat pixels = toWorkingChannels(capped(image));
+    if (pixels.empty())
         return cannotOpen(url, QStringLiteral("it has %1 channels, and only grey, RGB and RGBA images can be opened")
                                    .arg(image.channels()));
 
     const uint uid = TUid::hash(TUid::hash(qHash(url, 0), qHash(stamp.modified.toMSecsSinceEpoch())),
                                 qHash(stamp.size));
-    setOutput(TSMat(rgb, uid, 1.f, url.fileName(QUrl::FullyDecoded)));
+    setOutput(TSMat(pixels, uid, 1.f, url.fileName(QUrl::FullyDecoded)));
     Workspace::m_fileInfo = info;
     if (info.iccLeftOut)
         setUpdateValue<QString>(kErrorMessage, kProfileLeftOut);
@@ -102,18 +102,23 @@ cv::Mat TImageImportWorker::capped(const cv::Mat& image) const
     return resized;
 }
 
-cv::Mat TImageImportWorker::toRgb(const cv::Mat& image)
+cv::Mat TImageImportWorker::toWorkingChannels(const cv::Mat& image)
 {
     switch (image.channels()) {
     case 1:
     case 3:
-    case 4:
         return CvUtils::convertC4ToC3(image);
+    case 4:
+        // An alpha that hides nothing is left out: the image stays as light as a photo.
+        return CvUtils::hasTransparency(image) ? image : CvUtils::convertC4ToC3(image);
     case 2: {
-        // Grey + alpha: the grey plane, replicated.
+        // Grey + alpha: the grey plane replicated, under the same alpha.
         std::vector<cv::Mat> planes;
         cv::split(image, planes);
-        return CvUtils::convertC4ToC3(planes[0]);
+        const cv::Mat rgba[] = {planes[0], planes[0], planes[0], planes[1]};
+        cv::Mat merged;
+        cv::merge(rgba, 4, merged);
+        return toWorkingChannels(merged);
     }
     default:
         return cv::Mat();

@@ -64,8 +64,9 @@ private:
     // Reads, caps and labels the file; an error text, empty on success.
     QString readFile(const QUrl& url, const FileStamp& stamp);
     cv::Mat capped(const cv::Mat& image) const;
-    // The image with three channels; empty for an unsupported channel count.
-    static cv::Mat toRgb(const cv::Mat& image);
+    // The image with three colour channels, and its alpha as a fourth where
+    // some of it is transparent; empty for an unsupported channel count.
+    static cv::Mat toWorkingChannels(const cv::Mat& image);
     static QString cannotOpen(const QUrl& url, const QString& reason);
     void fail(const QString& reqTag, const QString& message);
 

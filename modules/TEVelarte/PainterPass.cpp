@@ -70,7 +70,7 @@ bool PainterPass::preprocess(const cv::Mat& image, int densityLevel, float /*sca
     return true;
 }
 
-void PainterPass::placeLevel(const cv::Mat& image, int densityLevel)
+void PainterPass::placeLevel(const cv::Mat& image, int densityLevel, const cv::Mat& coverage)
 {
     const int slot = slotOf(densityLevel);
     if (levelReady[slot])
@@ -80,7 +80,15 @@ void PainterPass::placeLevel(const cv::Mat& image, int densityLevel)
     if (!image.empty())
         cv::cvtColor(image, grey, cv::COLOR_RGBA2GRAY);
     Sampling::GenStroke::drawStroke(grey, strokeTarget(densityLevel), cv::Size(grey.cols, grey.rows));
-    const std::vector<Sampling::Disk>& disks = Sampling::GenStroke::points;
+    std::vector<Sampling::Disk> disks = Sampling::GenStroke::points;
+    if (coverage.size() == grey.size() && coverage.type() == CV_8UC1) {
+        const auto outside = [&](const Sampling::Disk& disk) {
+            const int x = std::clamp(int(disk.center.x), 0, coverage.cols - 1);
+            const int y = std::clamp(int(disk.center.y), 0, coverage.rows - 1);
+            return coverage.at<uchar>(y, x) < 128;
+        };
+        disks.erase(std::remove_if(disks.begin(), disks.end(), outside), disks.end());
+    }
 
     const int count = int(std::min<size_t>(disks.size(), size_t(maxStrokes)));
     QVector<QVector4D>& records = levelStrokes[slot];

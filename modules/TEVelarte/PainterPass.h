@@ -45,8 +45,10 @@ public:
     bool preprocess(const cv::Mat& image, int densityLevel, float scale = 1.f);
     // Places the level's strokes unless they are placed. No GL call and no
     // member the GL side reads while drawing: it may run on another thread
-    // while the GL thread works, one placement at a time.
-    void placeLevel(const cv::Mat& image, int densityLevel);
+    // while the GL thread works, one placement at a time. With a coverage
+    // (8-bit, the image's size: a cut-out's alpha), no stroke starts where
+    // it is below half: the strokes stay inside the cut-out.
+    void placeLevel(const cv::Mat& image, int densityLevel, const cv::Mat& coverage = cv::Mat());
     // Makes a placed level the one in use and uploads it unless it is the
     // uploaded one; GL thread.
     void useLevel(int densityLevel);

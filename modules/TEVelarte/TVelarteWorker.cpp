@@ -25,6 +25,7 @@
 #include <QScopeGuard>
 #include <algorithm>
 #include <cmath>
+#include <opencv2/imgproc.hpp>
 
 using zanther::image_processing::algorithms::opengl::FastBilateralFilter;
 namespace Values = VelarteStageValues;
@@ -382,7 +383,20 @@ void TVelarteWorker::startPlacement(const TSFbo& prepResult, uint prepUid)
     qDebug() << "load brush";
     placementLevel = densityLevel;
     const cv::Mat lines = prepResult.dataToMat(CV_8UC4, true, false);
-    placement.start([painter, lines, level = placementLevel] { painter->placeLevel(lines, level); });
+    const cv::Mat coverage = cutOutCoverage(lines.size());
+    placement.start([painter, lines, coverage, level = placementLevel] { painter->placeLevel(lines, level, coverage); });
+}
+
+cv::Mat TVelarteWorker::cutOutCoverage(const cv::Size& size) const
+{
+    const cv::Mat source = input(1).mat();
+    if (source.channels() != 4 || size.empty())
+        return cv::Mat();
+    cv::Mat alpha;
+    cv::extractChannel(source, alpha, 3);
+    cv::resize(alpha, alpha, size, 0, 0, cv::INTER_AREA);
+    alpha.convertTo(alpha, CV_8U, source.depth() == CV_16U ? 1.0 / 257.0 : 1.0);
+    return alpha;
 }
 
 QString TVelarteWorker::finishPlacement()

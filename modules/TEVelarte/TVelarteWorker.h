@@ -150,6 +150,9 @@ private:
     // render makes, given the uid and cached.
     TSFbo cachedStage(const QString& key, uint uid, bool reuse, const std::function<TSFbo()>& render);
     TSFbo preprocessed(const TSFbo& fullInput, uint prepUid);
+    // The source's alpha at the line image's size, 8-bit, where it has one:
+    // where strokes may start.
+    cv::Mat cutOutCoverage(const cv::Size& size) const;
     // The placement the brush uid asks for, started on another thread;
     // finishPlacement waits for it and makes its level the painter's, or
     // hands back why the placement failed (the run then ends with it).

@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QUuid>
 #include <limits>
+#include <opencv2/imgproc.hpp>
 
 namespace {
 
@@ -59,6 +60,36 @@ cv::Mat CvUtils::convertC3ToC4(const cv::Mat& image)
     const int fromTo[] = {0, 0, 1, 1, 2, 2, 3, 3};
     cv::mixChannels(sources, 2, &out, 1, fromTo, 4);
     return out;
+}
+
+cv::Mat CvUtils::withAlphaOf(const cv::Mat& colour, const cv::Mat& source)
+{
+    if (colour.empty() || source.channels() != 4)
+        return colour;
+    const cv::Mat rgb = convertC4ToC3(colour);
+    if (rgb.empty())
+        return colour;
+    cv::Mat alpha;
+    cv::extractChannel(source, alpha, 3);
+    alpha.convertTo(alpha, rgb.depth(), opaqueValue(rgb.depth()) / opaqueValue(source.depth()));
+    if (alpha.size() != rgb.size())
+        cv::resize(alpha, alpha, rgb.size(), 0, 0, cv::INTER_LINEAR);
+    cv::Mat out(rgb.size(), CV_MAKETYPE(rgb.depth(), 4));
+    const cv::Mat sources[] = {rgb, alpha};
+    const int fromTo[] = {0, 0, 1, 1, 2, 2, 3, 3};
+    cv::mixChannels(sources, 2, &out, 1, fromTo, 4);
+    return out;
+}
+
+bool CvUtils::hasTransparency(const cv::Mat& image)
+{
+    if (image.channels() != 4 || image.empty())
+        return false;
+    cv::Mat alpha;
+    cv::extractChannel(image, alpha, 3);
+    double lowest = 0;
+    cv::minMaxLoc(alpha, &lowest);
+    return lowest < opaqueValue(image.depth());
 }
 
 QString CvUtils::jsonGuid()

@@ -1,5 +1,7 @@
 #include "TEffectWorker.h"
 
+#include "CutOutView.h"
+#include "CvUtils.h"
 #include "InputFboUid.h"
 #include "TEffect.h"
 #include "TEffectRequest.h"
@@ -108,7 +110,7 @@ void TEffectWorker::procFinished(const QString& reqTag, const QString& msg, bool
 
 void TEffectWorker::drawPreview(TSFbo& image)
 {
-    TImpServerThread::drawToView(m_previewerUid, image);
+    TImpServerThread::drawToView(m_previewerUid, viewed(image));
     if (const PreviewWatcher watcher = s_previewWatcher) {
         const TGLDriverLock::Pause drawing; // the view draws meanwhile
         watcher(m_previewerUid);
@@ -233,18 +235,28 @@ void TEffectWorker::publish(const TSFbo& result)
 {
     const QString mode = procMode();
     if (mode == kOutputMode) {
-        const cv::Mat pixels = result.isEmpty() ? cv::Mat() : result.dataToMat(CV_16UC3, true, false);
+        // The filters see colour only; the input's alpha passes through.
+        const cv::Mat pixels =
+            result.isEmpty() ? cv::Mat() : CvUtils::withAlphaOf(result.dataToMat(CV_16UC3, true, false), m_input.mat());
         setOutput(TSMat(pixels, pixels.empty() ? 0 : TUid().uid(), 1.f, m_input.name()));
     } else if (mode == kPreviewMode) {
         if (m_forceRedraw || m_drawnInputUid != m_input.uid()) {
-            TImpServerThread::drawToView(m_inputPreviewerUid, inputFbo(decimation()));
+            TImpServerThread::drawToView(m_inputPreviewerUid, viewed(inputFbo(decimation())));
             m_drawnInputUid = m_input.uid();
         }
-        TImpServerThread::drawToView(m_previewerUid, result);
+        TImpServerThread::drawToView(m_previewerUid, viewed(result));
     } else if (mode == kPresetMode && !result.isEmpty()) {
         const cv::Mat pixels = result.dataToMat(CV_8UC4, true, false);
         m_presetImage = TSMat(pixels, TUid().uid(), result.scale(), m_input.name());
     }
+}
+
+TSFbo TEffectWorker::viewed(const TSFbo& image) const
+{
+    if (image.isEmpty() || m_input.mat().channels() != 4)
+        return image;
+    const TSFbo shown = CutOutView::overCheckerboard(image, inputFbo(decimation(), false, GL_RGBA16F));
+    return shown.isEmpty() ? image : shown;
 }
 
 QVariantMap TEffectWorker::processingKey() const

@@ -1,5 +1,7 @@
 #include "TNodeRenderState.h"
 
+#include "CutOutView.h"
+#include "CvUtils.h"
 #include "TFboViewProvider.h"
 #include "TImpImageListWorker.h"
 #include "TImpRequestQueue.h"
@@ -216,10 +218,15 @@ std::shared_ptr<TNodeRenderState::Completion> TNodeRenderState::submit(TNode& to
             if (!error.isEmpty())
                 qWarning() << "TNodeRenderState - render of" << snapshot.className << ":" << error;
             TFboViewProvider* provider = TImpServerThread::m_fboViewProvider_p;
+            // A cut-out's source and result show over a checkerboard.
+            const auto shown = [&](const TSFbo& image) {
+                const TSFbo cutOut = input.mat().channels() == 4 ? CutOutView::overCheckerboard(image, source) : TSFbo();
+                return cutOut.isEmpty() ? image : cutOut;
+            };
             if (provider && publish.wanted) {
                 const TSFbo published = publish.drawTarget                           ? publish.drawTarget()
-                                        : publish.fboId == QLatin1String("_input_") ? source
-                                                                                    : out;
+                                        : publish.fboId == QLatin1String("_input_") ? shown(source)
+                                                                                    : shown(out);
                 if (!published.isEmpty())
                     provider->publish(TFboViewProvider::key(publish.tag, int(publish.nodeUid), publish.fboId),
                                       published);
@@ -227,9 +234,10 @@ std::shared_ptr<TNodeRenderState::Completion> TNodeRenderState::submit(TNode& to
                 // Any other render of the tree refreshes the views of its result.
                 const uint view = TFboViewProvider::key(QStringLiteral(""), int(snapshot.uid), QStringLiteral("_output_"));
                 if (provider->hasRequest(view))
-                    provider->publish(view, out);
+                    provider->publish(view, shown(out));
             }
-            const cv::Mat pixels = out.dataToMat(CV_16UC3, true, false);
+            // The nodes see colour only; the source's alpha passes through.
+            const cv::Mat pixels = CvUtils::withAlphaOf(out.dataToMat(CV_16UC3, true, false), input.mat());
             output = TSMat(pixels, TUid().uid(), scale, input.name());
         }
         end->finish(output);

@@ -5,7 +5,8 @@
 
 namespace zvtest {
 
-DrawLog::DrawLog()
+DrawLog::DrawLog(bool keepsPixels)
+    : m_keepsPixels(keepsPixels)
 {
     TImpServerThread::setDrawObserver(this);
 }
@@ -33,6 +34,8 @@ void DrawLog::drawn(uint viewUid, const TSFbo& image)
     record.size = image.size();
     record.scale = image.scale();
     record.imageUid = image.uid();
+    if (m_keepsPixels)
+        record.pixels = image.dataToMat(CV_32FC4, true, false);
 }
 
 } // namespace zvtest

@@ -5,6 +5,7 @@
 #include <QMutex>
 #include <QSize>
 #include <map>
+#include <opencv2/core.hpp>
 
 namespace zvtest {
 
@@ -22,9 +23,11 @@ public:
         QSize size;
         float scale = 1.f;
         uint imageUid = 0;
+        cv::Mat pixels; // RGBA float, of the last image, when the log keeps them
     };
 
-    DrawLog();
+    // keepsPixels: each record holds the pixels of the last image drawn.
+    explicit DrawLog(bool keepsPixels = false);
     ~DrawLog() override;
     DrawLog(const DrawLog&) = delete;
     DrawLog& operator=(const DrawLog&) = delete;
@@ -35,6 +38,7 @@ public:
     void drawn(uint viewUid, const TSFbo& image) override;
 
 private:
+    const bool m_keepsPixels;
     mutable QMutex m_mutex;
     std::map<uint, Record> m_records;
 };

@@ -17,6 +17,13 @@ public:
     // a grey image is replicated first, a four-channel image returned as it is.
     // Any other channel count gives an empty image.
     static cv::Mat convertC3ToC4(const cv::Mat& image);
+    // The three colour channels of `colour` with the alpha of `source` (its
+    // fourth channel, scaled to the colour's depth and resized to its size):
+    // an image that keeps a cut-out's transparency through a filter. Without
+    // alpha in `source`, `colour` is returned as it is.
+    static cv::Mat withAlphaOf(const cv::Mat& colour, const cv::Mat& source);
+    // Whether the image has a fourth channel that is not opaque everywhere.
+    static bool hasTransparency(const cv::Mat& image);
 
     // A new identifier on every call: 36 characters, lowercase hexadecimal in
     // groups of 8-4-4-4-12 joined by hyphens, no braces.

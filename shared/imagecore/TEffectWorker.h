@@ -25,8 +25,10 @@ class TTreeNodeWorker;
 // out as input and output (out = the input at the run's decimation when
 // doProc left it empty); final = the input at the run's decimation;
 // postProc(out, final); then publish: an output run reads final back into a
-// new output (CV_16UC3 RGB, new uid, scale 1, the input's name), a preview
-// hands final to the previewer view, a preset run reads it back as the
+// new output (CV_16UC3 RGB, new uid, scale 1, the input's name; CV_16UC4
+// with the input's own alpha when the input has four channels), a preview
+// hands final to the previewer view (over a checkerboard by the input's
+// alpha, when it has one; the input view gets the input so), a preset run reads it back as the
 // thumbnail (CV_8UC4 RGBA, new uid) that procFinished hands to the effect
 // with the update "presetImage". A non-empty text from doProc or postProc
 // ends the request as a failure with that text ("errorMessage") and leaves
@@ -114,6 +116,9 @@ private:
     // Runs the request's layer tree over processed.
     void renderTree(TSFbo& processed);
     void publish(const TSFbo& result);
+    // The image as a view shows it: over a checkerboard by the input's alpha,
+    // when it has one.
+    TSFbo viewed(const TSFbo& image) const;
     // The snapshot without base parameters, plus the input's uid.
     QVariantMap processingKey() const;
 

@@ -263,8 +263,12 @@ TEST_F(ImageExport, EveryFormatAndOptionReadsBack)
         // other spaces round through the profile, and Apple RGB, smaller
         // than sRGB, clips the photo's most saturated colours.
         const cv::Mat back = reread(file);
+        // A cut-out saved without its alpha shows over white.
+        const bool flattened = row.alpha && raw.spec.nchannels == 3;
         if (format == "JPEG") {
             EXPECT_LT(meanDiff(back, opened.mat()), tolerance);
+        } else if (flattened) {
+            EXPECT_LE(maxDiff(back, ontoWhite(withAlpha.mat())), eightBit ? 257 : 1);
         } else if (expectedProfile == ColorProfile::sRGB()) {
             EXPECT_LE(maxDiff(back, opened.mat()), eightBit ? 0 : 1);
         } else {

@@ -2,6 +2,7 @@
 // depths, grey, palette, orientation, broken and missing files), the size
 // cap on generated large files, re-reading, schemes and the output's label.
 #include "ImageIOTestSupport.h"
+#include "CvUtils.h"
 #include "ImageIOManager.h"
 #include "TImpServer.h"
 
@@ -137,7 +138,7 @@ QByteArray damagedHeaderPng()
 
 } // namespace
 
-// Each file gives the right pixels (16-bit RGB, upright) and the file record,
+// Each file gives the right pixels (16-bit RGB, with the alpha where it hides something, upright) and the file record,
 // or a clear error that leaves the output and the record of the last good file.
 TEST_F(ImageImport, ReadsRealFilesOrFailsClearly)
 {
@@ -150,6 +151,7 @@ TEST_F(ImageImport, ReadsRealFilesOrFailsClearly)
     const cv::Mat greyAlpha = withAlphaRamp(grey(astronaut8));
     ASSERT_TRUE(writeWithOiio(path("greyalpha.png"), greyAlpha));
     ASSERT_TRUE(writeWithOiio(path("rgba.png"), withAlphaRamp(chelsea8)));
+    ASSERT_TRUE(writeWithOiio(path("opaque.png"), CvUtils::convertC3ToC4(chelsea8)));
     const cv::Mat palette = writePalettePng(qpath("palette.png"), chelsea8);
     // Stored sideways; orientation 6 turns it a quarter clockwise.
     ASSERT_TRUE(writeWithOiio(path("turned.jpg"), photo8("rocket.jpg"),
@@ -192,8 +194,9 @@ TEST_F(ImageImport, ReadsRealFilesOrFailsClearly)
         {"not an image", url("notes.jpg"), {}, 0, {}, "it is not an image file the program can read"},
         {"grey PNG", url("grey.png"), to16(greyToRgb(grey(astronaut8))), 0, {512, 512}},
         {"truncated PNG", url("cut.png"), {}, 0, {}, "the file is damaged or incomplete"},
-        {"grey and alpha PNG", url("greyalpha.png"), to16(greyToRgb(grey(astronaut8))), 257, {512, 512}},
-        {"RGBA PNG", url("rgba.png"), to16(chelsea8), 257, {451, 300}},
+        {"grey and alpha PNG", url("greyalpha.png"), to16(greyToRgb(greyAlpha)), 257, {512, 512}},
+        {"RGBA PNG", url("rgba.png"), to16(withAlphaRamp(chelsea8)), 257, {451, 300}},
+        {"RGBA PNG opaque everywhere", url("opaque.png"), to16(chelsea8), 0, {451, 300}},
         {"palette PNG", url("palette.png"), to16(palette), 0, {451, 300}},
         {"TIFF with a damaged colour profile", url("damaged profile.tif"), to16(chelsea8), 0, {451, 300}, nullptr,
          "The photo's colour profile is damaged and was left out; the photo opens as sRGB."},
@@ -221,7 +224,8 @@ TEST_F(ImageImport, ReadsRealFilesOrFailsClearly)
         EXPECT_TRUE(done.ok) << done.msg.toStdString();
         EXPECT_EQ(done.msg, c.notice);
         EXPECT_EQ(Workspace::m_fileInfo.iccLeftOut, *c.notice != 0);
-        ASSERT_EQ(output.mat().type(), CV_16UC3);
+        // Three channels, and the alpha as a fourth where some of it is transparent.
+        ASSERT_EQ(output.mat().type(), CV_MAKETYPE(CV_16U, c.expected.channels()));
         EXPECT_LE(maxDiff(output.mat(), c.expected), c.tolerance);
         EXPECT_EQ(output.name(), c.source.fileName());
         EXPECT_EQ(output.scale(), 1.f);

@@ -159,6 +159,31 @@ TEST_F(PainterTest, HigherDensityPlacesMoreAndSmallerStrokes)
     EXPECT_EQ(m_pass->strokeCount, 0);
 }
 
+// A cut-out's alpha as coverage: no stroke starts in its transparent part,
+// and the opaque part is painted as densely as without it.
+TEST_F(PainterTest, StrokesStartOnlyInsideTheCutOut)
+{
+    cv::Mat bgr = cv::imread(ZV_TESTDATA_DIR "/astronaut.png", cv::IMREAD_COLOR);
+    cv::Mat lines;
+    cv::cvtColor(bgr, lines, cv::COLOR_BGR2RGBA);
+    cv::Mat coverage(lines.size(), CV_8UC1, cv::Scalar(255));
+    coverage.colRange(0, lines.cols / 2).setTo(127); // below half: transparent
+
+    m_pass->placeLevel(lines, 1);
+    const QVector<QVector4D> whole = m_pass->levelStrokes[1];
+    m_pass->resetBrushInfo();
+    m_pass->placeLevel(lines, 1, coverage);
+    const QVector<QVector4D>& inside = m_pass->levelStrokes[1];
+    ASSERT_GT(inside.size(), 50);
+    const float edge = float(lines.cols / 2) / float(lines.cols - 1);
+    int wholeRight = 0;
+    for (const QVector4D& r : whole)
+        wholeRight += r.x() >= edge ? 1 : 0;
+    for (const QVector4D& r : inside)
+        ASSERT_GE(r.x(), edge) << "a stroke starts outside the cut-out";
+    EXPECT_EQ(inside.size(), wholeRight);
+}
+
 TEST_F(PainterTest, StrokesLieAlongTheFlowMap)
 {
     placeSparse(0);

@@ -40,8 +40,24 @@ ColorProfile targetProfile(const ExportOptions& options, const Zanther::FileInfo
     return ColorProfile::sRGB();
 }
 
+// Straight 16-bit colour composited over white by its alpha: what a file
+// without alpha shows of a cut-out.
+cv::Mat ontoWhite(const cv::Mat& colour, const cv::Mat& alpha)
+{
+    cv::Mat a;
+    alpha.convertTo(a, CV_32F, 1.0 / 65535.0);
+    const cv::Mat weights[] = {a, a, a};
+    cv::Mat a3;
+    cv::merge(weights, 3, a3);
+    cv::Mat c;
+    CvUtils::convertC4ToC3(colour).convertTo(c, CV_32F);
+    cv::Mat flat = c.mul(a3) + (1.0 - a3) * 65535.0;
+    flat.convertTo(flat, CV_16U);
+    return flat;
+}
+
 // The pixels as they go into the file: colour converted to `profile`, alpha
-// when wanted, at the file's depth. Empty for unsupported images.
+// when wanted (else flattened onto white), at the file's depth. Empty for unsupported images.
 cv::Mat filePixels(const cv::Mat& image, const ExportOptions& options, const ColorProfile& profile,
                    const ColorManagementSystem& cms)
 {
@@ -59,9 +75,12 @@ cv::Mat filePixels(const cv::Mat& image, const ExportOptions& options, const Col
     }
     cv::Mat colour;
     cv::merge(planes, colour);
+    const bool keepsAlpha = !alpha.empty() && options.saveAlpha && options.format != Format::Jpeg;
+    if (!alpha.empty() && !keepsAlpha)
+        colour = ontoWhite(colour, alpha);
     const cv::Mat rgb = cms.fromWorkingSpace(CvUtils::convertC4ToC3(colour), profile, false);
     cv::Mat pixels = rgb;
-    if (!alpha.empty() && options.saveAlpha && options.format != Format::Jpeg) {
+    if (keepsAlpha) {
         cv::split(rgb, planes);
         planes.push_back(alpha);
         cv::merge(planes, pixels);

@@ -80,6 +80,21 @@ inline cv::Mat withAlphaRamp(const cv::Mat& rgb)
     return rgba;
 }
 
+// A 16-bit straight-alpha image as a file without alpha shows it: over white.
+inline cv::Mat ontoWhite(const cv::Mat& rgba)
+{
+    cv::Mat rgb(rgba.size(), CV_16UC3);
+    for (int y = 0; y < rgba.rows; ++y) {
+        for (int x = 0; x < rgba.cols; ++x) {
+            const cv::Vec4w p = rgba.at<cv::Vec4w>(y, x);
+            const double a = p[3] / 65535.0;
+            for (int c = 0; c < 3; ++c)
+                rgb.at<cv::Vec3w>(y, x)[c] = cv::saturate_cast<ushort>(p[c] * a + 65535.0 * (1.0 - a));
+        }
+    }
+    return rgb;
+}
+
 inline cv::Mat grey(const cv::Mat& rgb)
 {
     cv::Mat out;

@@ -61,4 +61,38 @@ TEST(CvUtils, OtherChannelCounts)
     EXPECT_TRUE(CvUtils::convertC3ToC4(cv::Mat()).empty());
 }
 
+// The colour of one image under the alpha of another, at any depth and size.
+TEST(CvUtils, TakesTheAlphaOfAnotherImage)
+{
+    const cv::Mat colour16(4, 6, CV_16UC3, cv::Scalar(100, 200, 300));
+    cv::Mat source8(4, 6, CV_8UC4, cv::Scalar(1, 2, 3, 255));
+    source8.at<cv::Vec4b>(0, 0)[3] = 0;
+    source8.at<cv::Vec4b>(3, 5)[3] = 128;
+    const cv::Mat taken = CvUtils::withAlphaOf(colour16, source8);
+    ASSERT_EQ(taken.type(), CV_16UC4);
+    EXPECT_EQ(taken.at<cv::Vec4w>(0, 0), cv::Vec4w(100, 200, 300, 0));
+    EXPECT_EQ(taken.at<cv::Vec4w>(3, 5), cv::Vec4w(100, 200, 300, 128 * 257));
+    EXPECT_EQ(taken.at<cv::Vec4w>(1, 1), cv::Vec4w(100, 200, 300, 65535));
+
+    // A colour image that replaced its own alpha, and one of another size.
+    EXPECT_EQ(CvUtils::withAlphaOf(CvUtils::convertC3ToC4(colour16), source8).at<cv::Vec4w>(0, 0)[3], 0);
+    cv::Mat half(2, 3, CV_16UC4, cv::Scalar(0, 0, 0, 0));
+    EXPECT_EQ(CvUtils::withAlphaOf(colour16, half).at<cv::Vec4w>(3, 5)[3], 0);
+
+    // Nothing to take.
+    EXPECT_EQ(CvUtils::withAlphaOf(colour16, cv::Mat(4, 6, CV_16UC3)).data, colour16.data);
+    EXPECT_TRUE(CvUtils::withAlphaOf(cv::Mat(), source8).empty());
+}
+
+TEST(CvUtils, TransparencyIsAnAlphaBelowOpaqueSomewhere)
+{
+    cv::Mat rgba(3, 3, CV_16UC4, cv::Scalar(5, 5, 5, 65535));
+    EXPECT_FALSE(CvUtils::hasTransparency(rgba));
+    rgba.at<cv::Vec4w>(2, 2)[3] = 65534;
+    EXPECT_TRUE(CvUtils::hasTransparency(rgba));
+    EXPECT_FALSE(CvUtils::hasTransparency(cv::Mat(3, 3, CV_16UC3, cv::Scalar::all(0))));
+    EXPECT_FALSE(CvUtils::hasTransparency(cv::Mat()));
+    EXPECT_TRUE(CvUtils::hasTransparency(cv::Mat(1, 1, CV_32FC4, cv::Scalar(0, 0, 0, 0.5))));
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 // Effects and their workers through the image server: preview and output on
 // the server thread, parameter change rules, error and exception results,
 // input uids, post-processing, queue handling, presets and the quit handshake.
+#include "CvUtils.h"
 #include "DrawLog.h"
 #include "EffectTestSupport.h"
 #include "TEFactory.h"
@@ -100,7 +101,7 @@ signals:
     void behaviourChanged(int value);
 };
 
-// Inverts the input (as RGBA16F), or fails in the ways the tests ask for.
+// Inverts the input's colour (as RGBA16F), or fails in the ways the tests ask for.
 class TTestEffectWorker : public TEffectMaskWorker
 {
 public:
@@ -139,7 +140,7 @@ public:
         default:
             break;
         }
-        cv::Mat inverted = cv::Scalar::all(255) - input(decimation()).mat();
+        cv::Mat inverted = cv::Scalar::all(255) - CvUtils::convertC4ToC3(input(decimation()).mat());
         out = TSFbo(inverted, GL_RGBA16F);
         return QString();
     }
@@ -285,6 +286,60 @@ TEST_F(EffectTest, PreviewAndOutputRunOnTheServerThread)
     EXPECT_FLOAT_EQ(out.scale(), 1.f);
     EXPECT_LT(meanError16(out.mat(), cv::Scalar::all(255) - photo()), 1.0);
     EXPECT_FALSE(effect.isBusy());
+}
+
+// A cut-out: the filter sees its colour, its alpha reaches the output
+// untouched, and both views show it over a checkerboard (the test filter
+// inverts the colour).
+TEST_F(EffectTest, ACutOutsAlphaPassesThroughTheFilter)
+{
+    cv::Mat rgba;
+    cv::cvtColor(photo(), rgba, cv::COLOR_RGB2RGBA);
+    cv::Mat alpha(rgba.size(), CV_8UC1, cv::Scalar(255));
+    cv::circle(alpha, {300, 200}, 180, cv::Scalar(0), -1);
+    alpha = 255 - alpha; // transparent corners, an opaque disc
+    cv::insertChannel(alpha, rgba, 3);
+
+    const zvtest::DrawLog draws(true);
+    TTestEffect effect;
+    effect.setPreviewerUid(77);
+    effect.setInputPreviewerUid(78);
+    effect.setInput(TSMat(rgba, 12));
+    ASSERT_TRUE(runAndWait(effect, [&] { effect.procOutput("out"); }).value(1).toBool());
+    const cv::Mat out = effect.output().mat();
+    ASSERT_EQ(out.type(), CV_16UC4);
+    cv::Mat outAlpha;
+    cv::extractChannel(out, outAlpha, 3);
+    cv::Mat alpha16;
+    alpha.convertTo(alpha16, CV_16U, 257.0);
+    EXPECT_EQ(cv::norm(outAlpha, alpha16, cv::NORM_INF), 0);
+    cv::Mat outRgb;
+    cv::cvtColor(out, outRgb, cv::COLOR_RGBA2RGB);
+    EXPECT_LT(meanError16(outRgb, cv::Scalar::all(255) - photo()), 1.0);
+
+    // The views: the colour over grey squares of 8 pixels by the input's alpha.
+    ASSERT_TRUE(runAndWait(effect, [&] { effect.procPreview(); }).value(1).toBool());
+    for (const uint view : {77u, 78u}) {
+        SCOPED_TRACE(view);
+        const cv::Mat shown = draws.record(view).pixels;
+        ASSERT_EQ(shown.type(), CV_32FC4);
+        cv::Mat small;
+        cv::resize(rgba, small, shown.size(), 0, 0, cv::INTER_AREA);
+        double worst = 0;
+        for (int y = 0; y < shown.rows; ++y)
+            for (int x = 0; x < shown.cols; ++x) {
+                const cv::Vec4b in = small.at<cv::Vec4b>(y, x);
+                const cv::Vec4f out = shown.at<cv::Vec4f>(y, x);
+                const float a = in[3] / 255.f;
+                const float checker = (x / 8 + y / 8) % 2 == 0 ? 0.8f : 0.6f;
+                for (int c = 0; c < 3; ++c) {
+                    const float colour = (view == 77u ? 255 - in[c] : in[c]) / 255.f;
+                    worst = std::max(worst, double(std::abs(out[c] - (checker * (1 - a) + colour * a))));
+                }
+                ASSERT_FLOAT_EQ(out[3], 1.f) << "opaque at " << x << "," << y;
+            }
+        EXPECT_LT(worst, 0.03);
+    }
 }
 
 // Makes pixel buffers and records the thread that frees each of them, with

@@ -107,13 +107,6 @@ cv::Mat to8(const cv::Mat& image16)
     return out;
 }
 
-cv::Mat dropAlpha(const cv::Mat& rgba)
-{
-    cv::Mat rgb;
-    cv::cvtColor(rgba, rgb, cv::COLOR_RGBA2RGB);
-    return rgb;
-}
-
 } // namespace
 
 TEST_F(ImageFileSave, FormatComesFromTheMapOrTheExtension)
@@ -237,7 +230,7 @@ TEST_F(ImageFileSave, JpegDefaultsAndNoAlpha)
     EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(icc.data()), int(icc.size())),
               ColorProfile::fromName("Adobe RGB(1998)").icc());
     cv::Mat diff;
-    cv::absdiff(to8(load("adobe.jpg")), to8(dropAlpha(rgba)), diff);
+    cv::absdiff(to8(load("adobe.jpg")), to8(ontoWhite(rgba)), diff);
     EXPECT_LT(cv::mean(diff)[0], 2.5);
 }
 
@@ -264,8 +257,8 @@ TEST_F(ImageFileSave, TiffDepthCompressionAndAlpha)
                 EXPECT_EQ(raw.spec.format, eight ? OIIO::TypeDesc::UINT8 : OIIO::TypeDesc::UINT16);
                 EXPECT_EQ(raw.spec.get_string_attribute("compression"), compression.second);
                 EXPECT_EQ(raw.spec.nchannels, withAlpha ? 4 : 3);
-                const cv::Mat expected = withAlpha ? rgba : dropAlpha(rgba);
-                EXPECT_EQ(maxDiff(raw.pixels, eight ? to8(expected) : expected), 0);
+                const cv::Mat expected = withAlpha ? rgba : ontoWhite(rgba);
+                EXPECT_LE(maxDiff(raw.pixels, eight ? to8(expected) : expected), withAlpha ? 0 : 1);
             }
         }
     }

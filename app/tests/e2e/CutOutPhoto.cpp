@@ -1,0 +1,98 @@
+#include "CutOutPhoto.h"
+
+#include "E2eChecks.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+
+namespace e2e {
+
+namespace {
+
+constexpr int kRadius = 240; // of the opaque disc
+
+} // namespace
+
+cv::Mat cutOutAlpha()
+{
+    cv::Mat alpha(kCutOutSide, kCutOutSide, CV_8UC1, cv::Scalar(0));
+    cv::circle(alpha, {kCutOutSide / 2, kCutOutSide / 2}, kRadius, cv::Scalar(255), -1, cv::LINE_AA);
+    return alpha;
+}
+
+bool writeCutOut(const QString& path)
+{
+    cv::Mat photo = cv::imread(ZV_TESTDATA_DIR "/astronaut.png", cv::IMREAD_COLOR);
+    if (photo.empty())
+        return false;
+    cv::resize(photo, photo, cv::Size(kCutOutSide, kCutOutSide), 0, 0, cv::INTER_AREA);
+    const cv::Mat alpha = cutOutAlpha();
+    photo.setTo(cv::Scalar::all(0), alpha == 0);
+    cv::Mat bgra;
+    cv::cvtColor(photo, bgra, cv::COLOR_BGR2BGRA);
+    cv::insertChannel(alpha, bgra, 3);
+    return cv::imwrite(path.toStdString(), bgra);
+}
+
+cv::Mat viewCorner(const QString& grabPath, const QRect& view, int side)
+{
+    return partOf(grabPath, QRect(view.topLeft(), QSize(side, side)));
+}
+
+void expectCheckerboard(const cv::Mat& shownCorner, const char* what)
+{
+    ASSERT_FALSE(shownCorner.empty()) << what;
+    cv::Mat grey;
+    cv::cvtColor(shownCorner, grey, cv::COLOR_BGR2GRAY);
+    const int light = cv::countNonZero(cv::abs(grey - 204) < 6);
+    const int dark = cv::countNonZero(cv::abs(grey - 153) < 6);
+    EXPECT_GT(light, int(grey.total()) / 3) << what << ": the light squares";
+    EXPECT_GT(dark, int(grey.total()) / 3) << what << ": the dark squares";
+}
+
+void expectAlphaKept(const QString& path)
+{
+    SCOPED_TRACE(path.toStdString());
+    const cv::Mat saved = cv::imread(path.toStdString(), cv::IMREAD_UNCHANGED);
+    ASSERT_EQ(saved.channels(), 4);
+    ASSERT_EQ(saved.size(), cv::Size(kCutOutSide, kCutOutSide));
+    if (QFileInfo(path).suffix() == "png") {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(int(file.read(26).at(25)), 6) << "colour type RGBA";
+    }
+    cv::Mat alpha;
+    cv::extractChannel(saved, alpha, 3);
+    alpha.convertTo(alpha, CV_8U, saved.depth() == CV_16U ? 1.0 / 257.0 : 1.0);
+    cv::Mat difference;
+    cv::absdiff(alpha, cutOutAlpha(), difference);
+    EXPECT_LE(cv::norm(difference, cv::NORM_INF), 1.0) << "the source's alpha, as it was";
+}
+
+double discDifference(const QString& path, const cv::Mat& original)
+{
+    cv::Mat colour = readColour(path);
+    if (colour.size() != original.size())
+        return -1;
+    if (colour.depth() == CV_16U)
+        colour.convertTo(colour, CV_8U, 1.0 / 257.0);
+    const cv::Rect inside(kCutOutSide / 2 - 150, kCutOutSide / 2 - 150, 300, 300);
+    return meanDifference(colour(inside), original(inside));
+}
+
+void expectOverWhite(const QString& path)
+{
+    SCOPED_TRACE(path.toStdString());
+    const cv::Mat saved = readColour(path);
+    ASSERT_EQ(saved.size(), cv::Size(kCutOutSide, kCutOutSide));
+    cv::Mat grey;
+    cv::cvtColor(saved(cv::Rect(0, 0, 40, 40)), grey, cv::COLOR_BGR2GRAY);
+    double darkest = 0;
+    cv::minMaxLoc(grey, &darkest);
+    EXPECT_GE(darkest, saved.depth() == CV_16U ? 245.0 * 257 : 245.0) << "the corners over white";
+}
+
+} // namespace e2e

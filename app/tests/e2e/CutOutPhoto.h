@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+#include <opencv2/core.hpp>
+
+// The cut-out of the cut-out runs and what they check of it: a 512 x 512 PNG
+// of a test photo whose corners are transparent (black under them, as a
+// person's cut-outs often are) around an opaque disc.
+namespace e2e {
+
+constexpr int kCutOutSide = 512;
+
+// 8-bit alpha: opaque inside the disc, transparent outside.
+cv::Mat cutOutAlpha();
+// The cut-out written as an 8-bit RGBA PNG.
+bool writeCutOut(const QString& path);
+// The top left square of the view in a window grab, `side` pixels.
+cv::Mat viewCorner(const QString& grabPath, const QRect& view, int side);
+// A view's grab over transparent parts: grey squares, light and dark, nothing black.
+void expectCheckerboard(const cv::Mat& shownCorner, const char* what);
+// A PNG or TIFF saved with the alpha: four channels (a PNG of colour type
+// RGBA), the cut-out's alpha as it was.
+void expectAlphaKept(const QString& path);
+// How far the colour of a saved file lies from `original` (8-bit BGR) inside
+// the disc: mean difference on a 0..255 scale.
+double discDifference(const QString& path, const cv::Mat& original);
+// A file without alpha: the corners white.
+void expectOverWhite(const QString& path);
+
+} // namespace e2e
