@@ -12,6 +12,7 @@
 #include "ImageIOManager.h"
 #include "LogRecorder.h"
 #include "MetadataReader.h"
+#include "SavedMetadata.h"
 #include "WrittenFiles.h"
 
 #include <QDir>
@@ -666,3 +667,128 @@ TEST_F(ImageFileMetadata, JpegSegmentsFittedOneByOne)
 }
 
 } // namespace
+
+namespace {
+
+// An XMP packet of an editor's export: an edit history of `events` events
+// (structures of five fields in an ordered array), `keywords` keywords and
+// a creator tool.
+QByteArray editHistoryXmp(int events, int keywords)
+{
+    QByteArray xmp = "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF "
+                     "xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\"><rdf:Description rdf:about=\"\" "
+                     "xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\" "
+                     "xmlns:xmpMM=\"http://ns.adobe.com/xap/1.0/mm/\" "
+                     "xmlns:stEvt=\"http://ns.adobe.com/xap/1.0/sType/ResourceEvent#\" "
+                     "xmp:CreatorTool=\"Zanther Test Editor 4.2\"><xmpMM:History><rdf:Seq>";
+    for (int i = 0; i < events; ++i)
+        xmp += QString("<rdf:li rdf:parseType=\"Resource\"><stEvt:action>%1</stEvt:action>"
+                       "<stEvt:instanceID>xmp.iid:%2</stEvt:instanceID><stEvt:when>2021-05-04T10:%3:%4+02:00</stEvt:when>"
+                       "<stEvt:softwareAgent>Zanther Test Editor 4.2 (Linux)</stEvt:softwareAgent>"
+                       "<stEvt:changed>/metadata</stEvt:changed></rdf:li>")
+                   .arg(i % 3 ? "saved" : "converted")
+                   .arg(i, 32, 16, QChar('0'))
+                   .arg(i / 60 % 60, 2, 10, QChar('0'))
+                   .arg(i % 60, 2, 10, QChar('0'))
+                   .toUtf8();
+    xmp += "</rdf:Seq></xmpMM:History><dc:subject><rdf:Bag>";
+    for (int i = 0; i < keywords; ++i)
+        xmp += QString("<rdf:li>keyword %1</rdf:li>").arg(i).toUtf8();
+    return xmp + "</rdf:Bag></dc:subject></rdf:Description></rdf:RDF></x:xmpmeta>";
+}
+
+} // namespace
+
+// An editor's edit history of 400 events (an array of structures) beside 40
+// keywords, in a TIFF and a PNG, beyond one JPEG segment: each JPEG
+// saved, and saved again from it, keeps every event's fields in order and
+// every keyword, the history moved whole into the Extended XMP.
+TEST_F(ImageFileMetadata, EditHistoryKeptWholeInExtendedXmp)
+{
+    const int events = 400, keywords = 40;
+    const QString xmpFile = QString::fromStdString(path("history.xmp"));
+    ASSERT_TRUE(writeBytes(xmpFile, editHistoryXmp(events, keywords)));
+    const QStringList fields = {"HistoryAction", "HistoryInstanceID", "HistoryWhen", "HistorySoftwareAgent",
+                                "HistoryChanged"};
+    for (const char* extension : {"tif", "png"}) {
+        SCOPED_TRACE(extension);
+        std::string source = photo(QString("history.%1").arg(extension), {"-XMP<=" + xmpFile});
+        const QJsonObject written = zvtest::exiftoolRead(source, fields + QStringList{"Subject", "CreatorTool"});
+        for (const QString& field : fields)
+            ASSERT_EQ(written[field].toArray().size(), events) << field.toStdString();
+        for (const char* generation : {"first.jpg", "second.jpg"}) {
+            SCOPED_TRACE(generation);
+            ASSERT_TRUE(open(source));
+            std::string failure;
+            ASSERT_TRUE(save(path(generation), {}, failure)) << failure;
+            const QByteArray bytes = fileBytes(QString::fromStdString(path(generation)));
+            EXPECT_TRUE(bytes.contains("http://ns.adobe.com/xmp/extension/")) << "no Extended XMP";
+            const QJsonObject read = zvtest::exiftoolRead(path(generation), fields + QStringList{"Subject", "CreatorTool"});
+            for (const QString& field : fields) {
+                EXPECT_EQ(read[field].toArray().size(), events) << field.toStdString();
+                EXPECT_TRUE(read[field] == written[field]) << field.toStdString();
+            }
+            EXPECT_EQ(read["Subject"].toArray().size(), keywords);
+            EXPECT_EQ(read["CreatorTool"], "Zanther Test Editor 4.2");
+            EXPECT_EQ(zvtest::warningsBeyond(path(generation), {}), "");
+            source = path(generation);
+        }
+    }
+}
+
+// A property the XMP toolkit cannot encode (an array's item without its
+// array) is left out alone and logged; the packet keeps the others, in
+// every part of a large XMP.
+TEST_F(ImageFileMetadata, UnencodableXmpPropertyLeftOutAlone)
+{
+    using Imagecore::detail::SavedMetadata;
+    Exiv2::XmpData xmp;
+    xmp["Xmp.dc.title"] = "lang=x-default kept title";
+    Exiv2::XmpTextValue item("lost");
+    xmp.add(Exiv2::XmpKey("Xmp.xmpMM.History[2]/stEvt:action"), &item);
+    for (int i = 0; i < 1200; ++i)
+        xmp[QString("Xmp.xmp.Label%1").arg(i).toStdString()] = "kept";
+    ASSERT_TRUE(xmp.findKey(Exiv2::XmpKey("Xmp.xmp.Label1199")) != xmp.end());
+    const zvtest::LogRecorder::Scope log(zvtest::LogRecorder::Output::Quiet);
+    const std::string packet = SavedMetadata::xmpPacket(xmp);
+    EXPECT_NE(packet.find("kept title"), std::string::npos);
+    EXPECT_NE(packet.find("Label1199"), std::string::npos);
+    EXPECT_EQ(packet.find("lost"), std::string::npos);
+    EXPECT_EQ(zvtest::LogRecorder::count("the XMP property \"Xmp.xmpMM.History\" cannot be encoded"), 1)
+        << zvtest::LogRecorder::lines().join('\n').toStdString();
+}
+
+// 12 500 IPTC keywords, beyond one APP13 segment, saved as JPEG from a TIFF
+// and again from that JPEG: the resource block goes on over several
+// segments, each within its size, and every keyword is read back, by
+// exiftool and by the reader.
+TEST_F(ImageFileMetadata, IptcBeyondOneSegmentKeptWhole)
+{
+    const int count = 12500;
+    QStringList keywords;
+    for (int i = 0; i < count; ++i)
+        keywords << QString("keyword %1").arg(i);
+    const QString list = QString::fromStdString(path("keywords.txt"));
+    ASSERT_TRUE(writeBytes(list, keywords.join(',').toUtf8()));
+    std::string source = photo("keywords.tif", {"-sep", ",", "-IPTC:Keywords<=" + list});
+    for (const char* generation : {"first.jpg", "second.jpg"}) {
+        SCOPED_TRACE(generation);
+        ASSERT_TRUE(open(source));
+        std::string failure;
+        ASSERT_TRUE(save(path(generation), {}, failure)) << failure;
+        int app13 = 0;
+        for (const zvtest::JpegSegment& s : zvtest::jpegHeader(fileBytes(QString::fromStdString(path(generation))))) {
+            app13 += s.marker == 0xED;
+            EXPECT_LE(s.data.size() + 2, 65535) << int(s.marker);
+        }
+        EXPECT_GT(app13, 1);
+        const QJsonArray read = zvtest::exiftoolRead(path(generation), {"Keywords"})["Keywords"].toArray();
+        ASSERT_EQ(read.size(), count);
+        EXPECT_EQ(read.last().toString(), keywords.last());
+        EXPECT_EQ(zvtest::warningsBeyond(path(generation), {}), "");
+        const Zanther::PhotoMetadata again = Imagecore::detail::MetadataReader::read(path(generation));
+        const auto isKeyword = [](const Exiv2::Iptcdatum& d) { return d.key() == "Iptc.Application2.Keywords"; };
+        EXPECT_EQ(std::count_if(again.iptc.begin(), again.iptc.end(), isKeyword), count);
+        source = path(generation);
+    }
+}
