@@ -209,7 +209,8 @@ TEST_F(ImageFileMetadata, EverySourceValidatesInEveryFormat)
 
 // Texts that reach a saved file only when read and written with care, each
 // read back by exiftool from a JPEG, TIFF and PNG save: PNG texts naming EXIF
-// tags with values as people write them; the JPEG's comment beside a blank
+// tags with values as people write them, a position's reference where only
+// its sign tells it, ImageMagick's lower-case EXIF names; the JPEG's comment beside a blank
 // user comment (a TIFF's user comment); a Latin-1 comment (UTF-8 in a PNG
 // and TIFF); an empty comment (kept in a JPEG); a resolution missing one of
 // its three tags (the others kept, the missing one filled).
@@ -236,6 +237,20 @@ TEST_F(ImageFileMetadata, TextsKeptAsExiftoolReadsThem)
     const std::string blankUserComment = withComment("blank.jpg", "from the JPEG", {"-UserComment=   "});
     const std::string latin1 = withComment("latin1.jpg", "caf\xE9 cr\xE8me", {"-Make=Zanther Test Optics"});
     const std::string empty = withComment("empty.jpg", "", {"-Make=Zanther Test Optics"});
+    // ImageMagick's texts: lower-case EXIF names, values as it writes them.
+    const std::string magick = path("magick.png");
+    {
+        QByteArray chunks;
+        for (const auto& text : {std::make_pair("exif:Make", "Zanther Test Optics"),
+                                 std::make_pair("exif:DateTimeOriginal", "2021:05:04 10:11:12"),
+                                 std::make_pair("exif:FNumber", "28/10"),
+                                 std::make_pair("exif:GPSLatitude", "52/1, 22/1, 1270/100"),
+                                 std::make_pair("exif:GPSLatitudeRef", "S")})
+            chunks += zvtest::pngChunk("tEXt", QByteArray(text.first) + '\0' + text.second);
+        ASSERT_TRUE(writeBytes(QString::fromStdString(magick),
+                               zvtest::pngWithChunks(fileBytes(QString::fromStdString(photo("magick-plain.png", {}))),
+                                                     chunks)));
+    }
     const std::string noUnit = photo("nounit.tif", {"-XResolution=300", "-YResolution=300"});
     ASSERT_TRUE(zvtest::exiftoolWrite(noUnit, {"-ResolutionUnit="}));
     const std::string onlyX = photo("onlyx.jpg", {"-IFD0:XResolution=300"});
@@ -249,6 +264,14 @@ TEST_F(ImageFileMetadata, TextsKeptAsExiftoolReadsThem)
         QJsonValue jpg, tif, png;
     } cases[] = {
         {"latitude as a decimal", texts, "GPSLatitude", 52.3702, 52.3702, 52.3702},
+        {"a plain latitude is north", texts, "GPSLatitudeRef", "N", "N", "N"},
+        {"a negative longitude is west", texts, "GPSLongitudeRef", "W", "W", "W"},
+        {"an altitude below sea level", texts, "GPSAltitudeRef", 1, 1, 1},
+        {"ImageMagick's make", magick, "Make", "Zanther Test Optics", "Zanther Test Optics", "Zanther Test Optics"},
+        {"ImageMagick's date taken", magick, "DateTimeOriginal", "2021:05:04 10:11:12", "2021:05:04 10:11:12",
+         "2021:05:04 10:11:12"},
+        {"ImageMagick's f-number", magick, "FNumber", 2.8, 2.8, 2.8},
+        {"ImageMagick's latitude, south by its reference", magick, "GPSLatitude", -52.370194, -52.370194, -52.370194},
         {"longitude west by its sign", texts, "GPSLongitude", -4.8952, -4.8952, -4.8952},
         {"latitude in degrees, minutes and seconds", texts, "GPSDestLatitude", 52.370194, 52.370194, 52.370194},
         {"altitude below sea level", texts, "GPSAltitude", -12.5, -12.5, -12.5},
