@@ -815,3 +815,69 @@ TEST_F(ImageFileMetadata, IptcBeyondOneSegmentKeptWhole)
         source = path(generation);
     }
 }
+
+// The photo's resolution in every header that states one, by every writer:
+// a JPEG's JFIF density, a PNG's pHYs and the EXIF's three tags agree, from
+// a 300 dpi camera JPEG, a 240 dpi TIFF, a JPEG with only its X resolution,
+// a TIFF in pixels per centimetre and a PNG with none (72 dpi); OpenImageIO
+// reads the unit back.
+TEST_F(ImageFileMetadata, ResolutionInEveryHeader)
+{
+    const std::string onlyX = photo("onlyx.jpg", {"-IFD0:XResolution=300", "-Make=Zanther Test Optics"});
+    ASSERT_TRUE(zvtest::exiftoolWrite(onlyX, {"-IFD0:YResolution=", "-IFD0:ResolutionUnit="}));
+    const struct
+    {
+        const char* what;
+        std::string source;
+        double resolution;
+        int exifUnit; // 2 inches, 3 centimetres
+        bool exif;
+    } sources[] = {
+        {"300 dpi camera JPEG",
+         photo("camera.jpg", {"-XResolution=300", "-YResolution=300", "-ResolutionUnit=inches", "-Make=Zanther"}), 300,
+         2, true},
+        {"240 dpi TIFF", photo("dpi240.tif", {"-XResolution=240", "-YResolution=240", "-ResolutionUnit=inches"}), 240,
+         2, true},
+        {"JPEG with its X resolution only", onlyX, 300, 2, true},
+        {"TIFF per centimetre", photo("cm.tif", {"-XResolution=118", "-YResolution=118", "-ResolutionUnit=cm"}), 118, 3,
+         true},
+        {"PNG without one", bare("bare.png", m_pixels), 72, 2, false},
+    };
+    for (const auto& source : sources) {
+        SCOPED_TRACE(source.what);
+        ASSERT_TRUE(open(source.source));
+        const double perMetre = source.resolution / (source.exifUnit == 3 ? 0.01 : 0.0254);
+        for (const Save& s : kSaves) {
+            SCOPED_TRACE(s.name);
+            const std::string saved = path(s.name);
+            std::string failure;
+            ASSERT_TRUE(save(saved, s.options, failure)) << failure;
+            const QString name(s.name);
+            if (name.endsWith(".tif") || source.exif) {
+                const QJsonObject exif =
+                    zvtest::exiftoolRead(saved, {"IFD0:XResolution", "IFD0:YResolution", "IFD0:ResolutionUnit"});
+                EXPECT_EQ(exif["XResolution"].toDouble(), source.resolution);
+                EXPECT_EQ(exif["YResolution"].toDouble(), source.resolution);
+                EXPECT_EQ(exif["ResolutionUnit"].toInt(), source.exifUnit);
+            }
+            if (name.endsWith(".jpg")) {
+                const QJsonObject jfif =
+                    zvtest::exiftoolRead(saved, {"JFIF:XResolution", "JFIF:YResolution", "JFIF:ResolutionUnit"});
+                EXPECT_EQ(jfif["XResolution"].toDouble(), source.resolution);
+                EXPECT_EQ(jfif["YResolution"].toDouble(), source.resolution);
+                EXPECT_EQ(jfif["ResolutionUnit"].toInt(), source.exifUnit - 1); // 1 inches, 2 centimetres
+            }
+            if (name.endsWith(".png")) {
+                const QJsonObject phys = zvtest::exiftoolRead(saved, {"PixelsPerUnitX", "PixelsPerUnitY", "PixelUnits"});
+                EXPECT_NEAR(phys["PixelsPerUnitX"].toDouble(), perMetre, 1);
+                EXPECT_NEAR(phys["PixelsPerUnitY"].toDouble(), perMetre, 1);
+                EXPECT_EQ(phys["PixelUnits"].toInt(), 1); // metres
+            }
+            // OpenImageIO gives a PNG's resolution per inch, within its rounding to a whole number per metre.
+            const RawFile raw = readRaw(saved);
+            const bool perInch = name.endsWith(".png") && source.exifUnit == 3;
+            EXPECT_NEAR(raw.spec.get_float_attribute("XResolution"), source.resolution * (perInch ? 2.54 : 1), 0.05);
+            EXPECT_NE(raw.spec.get_string_attribute("ResolutionUnit", "none"), "none");
+        }
+    }
+}
