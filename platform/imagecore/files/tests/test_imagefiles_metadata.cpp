@@ -3,9 +3,11 @@
 // format holds it, with no validation warning the photo lacks, from camera
 // photos, 16-bit TIFFs, PNG texts and photos with no metadata alike; texts
 // blank, empty, in Latin-1, written as people write them, compressed, after
-// stray bytes, or larger than any segment (an XMP as Extended XMP); the
-// resolution kept; the JPEG's segments fitted one by one without touching
-// the encoder's settings.
+// stray bytes, or larger than any segment (an XMP as Extended XMP, an edit
+// history moved whole, IPTC over several segments); the resolution kept, in
+// the format's own header too; the JPEG's segments fitted one by one without
+// touching the encoder's settings.
+#include "EditHistoryXmp.h"
 #include "EmbeddedProfiles.h"
 #include "ExiftoolFiles.h"
 #include "ImageFileTestSupport.h"
@@ -691,37 +693,6 @@ TEST_F(ImageFileMetadata, JpegSegmentsFittedOneByOne)
 
 } // namespace
 
-namespace {
-
-// An XMP packet of an editor's export: an edit history of `events` events
-// (structures of five fields in an ordered array), `keywords` keywords and
-// a creator tool.
-QByteArray editHistoryXmp(int events, int keywords)
-{
-    QByteArray xmp = "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF "
-                     "xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\"><rdf:Description rdf:about=\"\" "
-                     "xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\" "
-                     "xmlns:xmpMM=\"http://ns.adobe.com/xap/1.0/mm/\" "
-                     "xmlns:stEvt=\"http://ns.adobe.com/xap/1.0/sType/ResourceEvent#\" "
-                     "xmp:CreatorTool=\"Zanther Test Editor 4.2\"><xmpMM:History><rdf:Seq>";
-    for (int i = 0; i < events; ++i)
-        xmp += QString("<rdf:li rdf:parseType=\"Resource\"><stEvt:action>%1</stEvt:action>"
-                       "<stEvt:instanceID>xmp.iid:%2</stEvt:instanceID><stEvt:when>2021-05-04T10:%3:%4+02:00</stEvt:when>"
-                       "<stEvt:softwareAgent>Zanther Test Editor 4.2 (Linux)</stEvt:softwareAgent>"
-                       "<stEvt:changed>/metadata</stEvt:changed></rdf:li>")
-                   .arg(i % 3 ? "saved" : "converted")
-                   .arg(i, 32, 16, QChar('0'))
-                   .arg(i / 60 % 60, 2, 10, QChar('0'))
-                   .arg(i % 60, 2, 10, QChar('0'))
-                   .toUtf8();
-    xmp += "</rdf:Seq></xmpMM:History><dc:subject><rdf:Bag>";
-    for (int i = 0; i < keywords; ++i)
-        xmp += QString("<rdf:li>keyword %1</rdf:li>").arg(i).toUtf8();
-    return xmp + "</rdf:Bag></dc:subject></rdf:Description></rdf:RDF></x:xmpmeta>";
-}
-
-} // namespace
-
 // An editor's edit history of 400 events (an array of structures) beside 40
 // keywords, in a TIFF and a PNG, beyond one JPEG segment: each JPEG
 // saved, and saved again from it, keeps every event's fields in order and
@@ -730,9 +701,8 @@ TEST_F(ImageFileMetadata, EditHistoryKeptWholeInExtendedXmp)
 {
     const int events = 400, keywords = 40;
     const QString xmpFile = QString::fromStdString(path("history.xmp"));
-    ASSERT_TRUE(writeBytes(xmpFile, editHistoryXmp(events, keywords)));
-    const QStringList fields = {"HistoryAction", "HistoryInstanceID", "HistoryWhen", "HistorySoftwareAgent",
-                                "HistoryChanged"};
+    ASSERT_TRUE(writeBytes(xmpFile, zvtest::editHistoryXmp(events, keywords)));
+    const QStringList fields = zvtest::editHistoryFields();
     for (const char* extension : {"tif", "png"}) {
         SCOPED_TRACE(extension);
         std::string source = photo(QString("history.%1").arg(extension), {"-XMP<=" + xmpFile});
