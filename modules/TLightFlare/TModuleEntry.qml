@@ -50,9 +50,11 @@ Item {
     }
 
     // External-editor mode: the applied result over the handed-over file,
-    // then quit; a failed write is reported and the editor stays.
+    // named alone so that the file keeps its own depth and compression, then
+    // quit; a failed write is reported and the editor stays.
     function saveImageToLr(fileName) {
-        if (tMainActions.saveImage(TUtils.stringToUrl(fileName)))
+        var url = TUtils.stringToUrl(fileName)
+        if (tMainActions.saveImage(url, {"FILE_URL": url.toString()}))
             Qt.quit()
     }
 

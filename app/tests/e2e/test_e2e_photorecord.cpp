@@ -12,8 +12,14 @@
 // camera JPEG with blank owner texts saves on the Save As; a TIFF handed
 // over with GPS, IPTC and XMP comes back with each of them, read by exiftool.
 // No saved file has a warning of exiftool's validation that its photo lacks.
+// What other programs wrote (an editor's history of 400 events and its
+// keywords, 12 500 IPTC keywords, 300 dpi, a PNG's plain latitude and
+// ImageMagick's texts) comes through whole on every path, and the save back
+// keeps the handed file's bit depth and compression.
 #include "CameraPhoto.h"
 #include "E2eChecks.h"
+#include "EditHistoryXmp.h"
+#include "EmbeddedProfiles.h"
 #include "ExiftoolFiles.h"
 #include "FileDialogTyper.h"
 #include "NodeEditorPath.h"
@@ -80,6 +86,74 @@ void expectThreeSaves(const zvtest::ProcessResult& result, const QString& folder
     }
 }
 
+// The photo as other programs leave it, at `path` (an 8-bit LZW TIFF or an
+// 8-bit PNG): an editor's edit history of 400 events and 40 keywords in XMP,
+// 12 500 IPTC keywords, 300 dpi; a PNG also has texts of a plain latitude
+// and, as ImageMagick writes them, of a model.
+bool writeOthersPhoto(const QString& path)
+{
+    const QString xmp = path + ".xmp", keywords = path + ".keywords";
+    QFile xmpFile(xmp), keywordsFile(keywords);
+    QStringList list;
+    for (int i = 0; i < 12500; ++i)
+        list << QString("iptc keyword %1").arg(i);
+    if (!cv::imwrite(path.toStdString(), uprightPhoto()) || !xmpFile.open(QIODevice::WriteOnly)
+        || !xmpFile.write(zvtest::editHistoryXmp(400, 40)) || !keywordsFile.open(QIODevice::WriteOnly)
+        || !keywordsFile.write(list.join(',').toUtf8()))
+        return false;
+    xmpFile.close();
+    keywordsFile.close();
+    if (!zvtest::exiftoolWrite(path.toStdString(), {"-XMP<=" + xmp, "-sep", ",", "-IPTC:Keywords<=" + keywords,
+                                                    "-XResolution=300", "-YResolution=300", "-ResolutionUnit=inches"})
+        || !QFile::remove(xmp) || !QFile::remove(keywords))
+        return false;
+    if (!path.endsWith(".png"))
+        return true;
+    const QByteArray texts = zvtest::pngChunk("tEXt", QByteArray("GPS:Latitude\0" "52.3702", 20))
+        + zvtest::pngChunk("tEXt", QByteArray("exif:Model\0" "ZT-6", 15));
+    QFile png(path);
+    if (!png.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray withTexts = zvtest::pngWithChunks(png.readAll(), texts);
+    png.close();
+    return png.open(QIODevice::WriteOnly | QIODevice::Truncate) && png.write(withTexts) == withTexts.size();
+}
+
+// What a file saved from `source` (writeOthersPhoto) must hold, read by
+// exiftool: every event of the history in order, every keyword, the
+// resolution in the EXIF and the format's own header, a PNG source's
+// position north and its model.
+void expectOthersRecord(const QString& saved, const QString& source)
+{
+    SCOPED_TRACE(saved.toStdString());
+    const QStringList fields = zvtest::editHistoryFields();
+    const QJsonObject was = zvtest::exiftoolRead(source.toStdString(), fields);
+    const QJsonObject read = zvtest::exiftoolRead(
+        saved.toStdString(), fields + QStringList{"Subject", "Keywords", "IFD0:XResolution", "IFD0:YResolution",
+                                                  "IFD0:ResolutionUnit", "GPSLatitude", "GPSLatitudeRef", "Model"});
+    for (const QString& field : fields) {
+        EXPECT_EQ(read[field].toArray().size(), 400) << field.toStdString();
+        EXPECT_TRUE(read[field] == was[field]) << field.toStdString();
+    }
+    EXPECT_EQ(read["Subject"].toArray().size(), 40);
+    EXPECT_EQ(read["Keywords"].toArray().size(), 12500);
+    EXPECT_EQ(read["XResolution"].toDouble(), 300);
+    EXPECT_EQ(read["YResolution"].toDouble(), 300);
+    EXPECT_EQ(read["ResolutionUnit"].toInt(), 2);
+    if (saved.endsWith(".jpg")) {
+        const QJsonObject jfif = zvtest::exiftoolRead(saved.toStdString(), {"JFIF:XResolution", "JFIF:ResolutionUnit"});
+        EXPECT_EQ(jfif["XResolution"].toDouble(), 300);
+        EXPECT_EQ(jfif["ResolutionUnit"].toInt(), 1); // inches
+    }
+    if (saved.endsWith(".png"))
+        EXPECT_EQ(zvtest::exiftoolRead(saved.toStdString(), {"PixelsPerUnitX"})["PixelsPerUnitX"].toInt(), 11811);
+    if (source.endsWith(".png")) {
+        EXPECT_NEAR(read["GPSLatitude"].toDouble(), 52.3702, 1e-6);
+        EXPECT_EQ(read["GPSLatitudeRef"], "N");
+        EXPECT_EQ(read["Model"], "ZT-6");
+    }
+}
+
 class PhotoRecord : public ::testing::Test
 {
 protected:
@@ -101,11 +175,11 @@ protected:
         return process.wait(600000);
     }
 
-    // camera.jpg opened and saved as JPEG, TIFF and PNG by the Save As, every
-    // dialog and box answered.
-    zvtest::ProcessResult saveAsThreeTimes(const QString& artefacts)
+    // camera.jpg (or `opened`) opened and saved as JPEG, TIFF and PNG by the
+    // Save As, every dialog and box answered.
+    zvtest::ProcessResult saveAsThreeTimes(const QString& artefacts, const char* opened = "camera.jpg")
     {
-        std::vector<FileDialogTyper::Entry> entries{{"Open an Image", "camera.jpg"}};
+        std::vector<FileDialogTyper::Entry> entries{{"Open an Image", opened}};
         for (const FileDialogTyper::Entry& e : threeSaves(pictures(), "Save File"))
             entries.push_back(e);
         FileDialogTyper dialogs(entries, pictures() + "/dialog-");
@@ -198,6 +272,72 @@ TEST_F(PhotoRecord, TheExternalEditorsSaveBackKeepsEveryField)
     for (const zvtest::Field& f : zvtest::cameraFields())
         EXPECT_EQ(read[f.tag], f.value) << f.tag;
     EXPECT_EQ(zvtest::warningsBeyond(path.toStdString(), ofPhoto), "");
+}
+
+TEST_F(PhotoRecord, SaveAsKeepsWhatOtherProgramsWrote)
+{
+    const QString others = pictures() + "/others.png";
+    ASSERT_TRUE(writeOthersPhoto(others));
+    const zvtest::ProcessResult result = saveAsThreeTimes("photo-record-others", "others.png");
+    ASSERT_FALSE(result.timedOut) << result.err;
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    expectSteps(result.err, {"saved camera-1.jpg", "saved camera-2.tif", "saved camera-3.png", "exit"});
+    for (int i = 1; i <= 3; ++i)
+        expectOthersRecord(savedName(pictures(), i), others);
+}
+
+// The handed file written back in its own bit depth and compression, with
+// what other programs wrote.
+TEST_F(PhotoRecord, TheExternalEditorsSaveBackKeepsWhatOtherProgramsWrote)
+{
+    const struct
+    {
+        const char* name;
+        const char* depthTag;
+        QJsonValue depth;
+        int compression; // of a TIFF (5: LZW)
+    } handed[] = {{"handed.tif", "BitsPerSample", "8 8 8", 5}, {"handed.png", "BitDepth", 8, 0}};
+    for (const auto& h : handed) {
+        SCOPED_TRACE(h.name);
+        const QString path = pictures() + "/" + h.name, source = path + ".source";
+        ASSERT_TRUE(writeOthersPhoto(path));
+        ASSERT_TRUE(QFile::copy(path, source));
+        const zvtest::ProcessResult result = run(QStringLiteral("E2eDriver.qml"), {"-edit", path.toStdString()});
+        keepArtefacts(pictures(), QString("photo-record-others-") + h.name);
+        ASSERT_FALSE(result.timedOut) << result.err;
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        expectSteps(result.err, {"painted", "apply"});
+        EXPECT_NE(fileBytes(path), fileBytes(source)) << "the file is written back";
+        const QJsonObject read = zvtest::exiftoolRead(path.toStdString(), {h.depthTag, "Compression"});
+        EXPECT_EQ(read[h.depthTag], h.depth) << read[h.depthTag].toVariant().toString().toStdString();
+        if (h.compression)
+            EXPECT_EQ(read["Compression"].toInt(), h.compression);
+        expectOthersRecord(path, source);
+    }
+}
+
+TEST_P(PhotoRecordOnTheNodeEdition, SaveImageKeepsWhatOtherProgramsWrote)
+{
+    const EditorPath path = GetParam();
+    const QString others = pictures() + "/others.png";
+    ASSERT_TRUE(writeOthersPhoto(others));
+    QFile named(pictures() + "/path.txt");
+    ASSERT_TRUE(named.open(QIODevice::WriteOnly) && named.write(path.name) > 0);
+    named.close();
+
+    std::vector<FileDialogTyper::Entry> entries{{"Open an Image", "others.png"}};
+    for (const FileDialogTyper::Entry& e : threeSaves(pictures(), path.dialog))
+        entries.push_back(e);
+    FileDialogTyper dialogs(entries, pictures() + "/dialog-");
+    const zvtest::ProcessResult result = run("MosarcoCameraSavingDriver.qml");
+    dialogs.stop();
+    keepArtefacts(pictures(), QStringLiteral("photo-record-others-") + path.name);
+    EXPECT_EQ(dialogs.typed(), int(entries.size())) << "every dialog and box is answered";
+    ASSERT_FALSE(result.timedOut) << result.err;
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    expectSteps(result.err, {"saved camera-1.jpg", "saved camera-2.tif", "saved camera-3.png", "exit"});
+    for (int i = 1; i <= 3; ++i)
+        expectOthersRecord(savedName(pictures(), i), others);
 }
 
 TEST_P(PhotoRecordOnTheNodeEdition, SaveImageKeepsIt)

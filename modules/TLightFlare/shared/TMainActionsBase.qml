@@ -78,9 +78,10 @@ Item {
     }
 
     // Starts writing root's full-resolution result, confirmed in the
-    // options; its end (saveEnded) shows a failure with the writer's reason,
-    // and a save that a question asked for goes on from there.
-    function saveImage(imageUrl) {
+    // options (the dialogs' unless given); its end (saveEnded) shows a
+    // failure with the writer's reason, and a save that a question asked for
+    // goes on from there.
+    function saveImage(imageUrl, options) {
         console.log("saveImage called - " + imageUrl)
         // A destination that cannot be written is refused before the render.
         var refusal = TUtils.saveRefusal(imageUrl)
@@ -91,7 +92,7 @@ Item {
         }
         p.savingUrl = imageUrl
         var exported = savedState.exportStarted(0, treeText())
-        p.saves[top.root.saveOutputToFile(imageUrl, exportOptions(imageUrl))] = exported
+        p.saves[top.root.saveOutputToFile(imageUrl, options || exportOptions(imageUrl))] = exported
         p.savesRunning++
     }
 

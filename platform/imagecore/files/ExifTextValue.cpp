@@ -152,5 +152,14 @@ void ExifTextValue::set(Exiv2::ExifData& exif, const Exiv2::ExifKey& key, const 
         exif[key.key()] = *value;
 }
 
+void ExifTextValue::fillReferences(Exiv2::ExifData& exif)
+{
+    for (const auto& reference : references()) {
+        const bool hasValue = exif.findKey(Exiv2::ExifKey(reference.first)) != exif.end();
+        if (hasValue && exif.findKey(Exiv2::ExifKey(reference.second.key)) == exif.end())
+            exif[reference.second.key].setValue(reference.second.positive);
+    }
+}
+
 } // namespace detail
 } // namespace Imagecore

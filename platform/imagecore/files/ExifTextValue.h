@@ -17,6 +17,10 @@ class ExifTextValue
 {
 public:
     static void set(Exiv2::ExifData& exif, const Exiv2::ExifKey& key, const std::string& text);
+    // A position or altitude set without its reference tag, from a plain
+    // number, given the reference a plain number reads as: north, east,
+    // above sea level.
+    static void fillReferences(Exiv2::ExifData& exif);
 };
 
 } // namespace detail

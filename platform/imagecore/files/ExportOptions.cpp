@@ -74,13 +74,38 @@ Format formatOf(const OptionReader& options, const QString& localPath)
     return Format::Unknown;
 }
 
+// What a save keeps of the file it replaces where the map does not say.
+struct Kept
+{
+    int bitsPerSample = 16;
+    std::string tiffCompression = "none";
+};
+
+// The opened file's own bit depth and TIFF compression when the save goes
+// over it in its format; the dialogs' first choices otherwise.
+Kept keptOf(const Zanther::FileInfo& opened, const QString& localPath, const char* formatName)
+{
+    Kept kept;
+    const QFileInfo destination(localPath), source(QString::fromStdString(opened.path));
+    if (opened.path.empty() || opened.format != formatName || !destination.exists()
+        || destination.canonicalFilePath() != source.canonicalFilePath())
+        return kept;
+    kept.bitsPerSample = opened.spec.format.size() == 1 ? 8 : 16;
+    const std::string compression = opened.spec.get_string_attribute("Compression");
+    if (compression == "lzw" || compression == "zip")
+        kept.tiffCompression = compression;
+    return kept;
+}
+
 } // namespace
 
-ExportOptions ExportOptions::fromMap(const std::map<std::string, std::string>& map, const QString& localPath)
+ExportOptions ExportOptions::fromMap(const std::map<std::string, std::string>& map, const QString& localPath,
+                                     const Zanther::FileInfo& opened)
 {
     const OptionReader options(map);
     ExportOptions result;
     result.format = formatOf(options, localPath);
+    const Kept kept = keptOf(opened, localPath, result.formatName());
 
     const QString space = options.text("COLOR_SPACE");
     if (space.compare(QLatin1String("Default"), Qt::CaseInsensitive) != 0)
@@ -99,11 +124,12 @@ ExportOptions ExportOptions::fromMap(const std::map<std::string, std::string>& m
     result.saveAlpha = options.choice("SAVE_ALPHA", {{"true", true}, {"YES", true}, {"false", false}, {"NO", false}}, true);
 
     if (result.format == Format::Tiff) {
-        result.bitsPerSample = options.bits("TIFF_BITDEPTH", 16);
+        result.bitsPerSample = options.bits("TIFF_BITDEPTH", kept.bitsPerSample);
         result.tiffCompression = options.choice<std::string>(
-            "TIFF_COMPRESSION", {{"DEFAULT", "none"}, {"NONE", "none"}, {"ADOBE_DEFLATE", "zip"}, {"LZW", "lzw"}}, "none");
+            "TIFF_COMPRESSION", {{"DEFAULT", "none"}, {"NONE", "none"}, {"ADOBE_DEFLATE", "zip"}, {"LZW", "lzw"}},
+            kept.tiffCompression);
     } else if (result.format == Format::Png) {
-        result.bitsPerSample = options.bits("PNG_BITDEPTH", 16);
+        result.bitsPerSample = options.bits("PNG_BITDEPTH", kept.bitsPerSample);
         result.pngCompressionLevel = options.choice("PNG_COMPRESSION",
                                                     {{"DEFAULT", 6},
                                                      {"Best Speed", 1},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileInfo.h"
+
 #include <QString>
 #include <map>
 #include <string>
@@ -12,8 +14,10 @@ namespace detail {
 // "true" and "YES" are both true. A missing key, or a value the writer does not
 // know (logged), takes the value the save dialogs start with: colour space
 // "Default", JPEG "Optimized" at "Maximum", alpha saved, 16 bits, TIFF
-// compression "NONE", PNG compression "DEFAULT", not interlaced. Without
-// "IMAGE_FORMAT" the format comes from the file extension.
+// compression "NONE", PNG compression "DEFAULT", not interlaced; but a save
+// over the file opened last, in its format, keeps that file's bit depth and
+// TIFF compression (the catalogue host's save back names the file alone).
+// Without "IMAGE_FORMAT" the format comes from the file extension.
 struct ExportOptions
 {
     enum class Format { Unknown, Jpeg, Tiff, Png };
@@ -31,7 +35,8 @@ struct ExportOptions
     int pngCompressionLevel = 6;
     bool pngInterlaced = false;
 
-    static ExportOptions fromMap(const std::map<std::string, std::string>& options, const QString& localPath);
+    static ExportOptions fromMap(const std::map<std::string, std::string>& options, const QString& localPath,
+                                 const Zanther::FileInfo& opened);
     // The OpenImageIO format name.
     const char* formatName() const;
 };

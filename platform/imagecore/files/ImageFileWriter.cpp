@@ -3,6 +3,7 @@
 #include "CvUtils.h"
 #include "ExportOptions.h"
 #include "FileReplacement.h"
+#include "FileResolution.h"
 #include "ImageDepth.h"
 #include "JpegOptimizer.h"
 #include "MetadataWriter.h"
@@ -90,7 +91,7 @@ cv::Mat filePixels(const cv::Mat& image, const ExportOptions& options, const Col
     return pixels;
 }
 
-// Pixels, profile and encoding only: the metadata is written after the codec.
+// Pixels, profile and encoding: the metadata is written after the codec.
 OIIO::ImageSpec fileSpec(const cv::Mat& pixels, const ExportOptions& options, const ColorProfile& profile)
 {
     OIIO::ImageSpec spec(pixels.cols, pixels.rows, pixels.channels(),
@@ -187,7 +188,7 @@ bool ImageFileWriter::write(const std::string& pathOrUrl, const cv::Mat& image, 
         return fail(path, "no destination", "No file was chosen.", failure);
     if (image.empty())
         return fail(path, "empty image", "There is no image to save.", failure);
-    const ExportOptions options = ExportOptions::fromMap(optionMap, path);
+    const ExportOptions options = ExportOptions::fromMap(optionMap, path, info);
     if (options.format == Format::Unknown)
         return fail(path, "unknown image format", "The file name does not end in .jpg, .tif or .png.", failure);
     if (options.format == Format::Jpeg && std::max(image.cols, image.rows) > kJpegMaxSide)
@@ -196,8 +197,8 @@ bool ImageFileWriter::write(const std::string& pathOrUrl, const cv::Mat& image, 
     const cv::Mat pixels = filePixels(image, options, profile, cms);
     if (pixels.empty())
         return fail(path, "unsupported image type", "The image cannot be stored in that format.", failure);
-    const OIIO::ImageSpec spec = fileSpec(pixels, options, profile);
     const Zanther::PhotoMetadata metadata = SavedMetadata::carried(info.metadata, pixels.cols, pixels.rows, profile.describesSRGB());
+    const OIIO::ImageSpec spec = FileResolution::applied(fileSpec(pixels, options, profile), metadata.exif);
     if (options.format == Format::Tiff) {
         if (!TiffSaver::save(path, pixels, spec, metadata, failure))
             return false;

@@ -109,9 +109,23 @@ void joinExtendedXmp(Exiv2::XmpData& xmp, const ExtendedPacket& packet)
         xmp.add(datum);
 }
 
+// The EXIF key of a tag name, in the EXIF directory first, then the main
+// and GPS ones; empty when none has it.
+std::string exifKeyOfName(const std::string& name)
+{
+    for (const char* group : {"Exif.Photo.", "Exif.Image.", "Exif.GPSInfo."}) {
+        try {
+            return Exiv2::ExifKey(group + name).key();
+        } catch (const Exiv2::AnyError&) {
+            // Not a tag of that directory.
+        }
+    }
+    return {};
+}
+
 // The EXIF key a PNG text stands for: the standard keywords, and the EXIF
-// names other writers use as keywords ("Make", "Exif:DateTimeOriginal",
-// "GPS:LatitudeRef"); empty for others.
+// names other writers use as keywords ("Make", "Exif:DateTimeOriginal" or
+// "exif:Make", "GPS:LatitudeRef"); empty for others.
 std::string exifKeyOfPngText(const QByteArray& keyword)
 {
     static const std::map<QByteArray, std::string> standard = {
@@ -123,10 +137,10 @@ std::string exifKeyOfPngText(const QByteArray& keyword)
     const auto known = standard.find(keyword);
     if (known != standard.end())
         return known->second;
-    if (keyword.startsWith("Exif:"))
-        return "Exif.Photo." + keyword.mid(5).toStdString();
+    if (keyword.startsWith("Exif:") || keyword.startsWith("exif:"))
+        return exifKeyOfName(keyword.mid(5).toStdString());
     if (keyword.startsWith("GPS:"))
-        return "Exif.GPSInfo.GPS" + keyword.mid(4).toStdString();
+        return exifKeyOfName("GPS" + keyword.mid(4).toStdString());
     return {};
 }
 
@@ -284,6 +298,7 @@ void addPngIptc(const PngExtras& extras, Exiv2::IptcData& iptc)
 // The texts into the comments and, where the EXIF lacks them, the EXIF.
 void addPngTexts(const std::vector<std::pair<QByteArray, std::string>>& texts, Zanther::PhotoMetadata& metadata)
 {
+    Exiv2::ExifData fromTexts;
     for (const auto& text : texts) {
         if (text.first == "Comment") {
             if (!text.second.empty())
@@ -293,14 +308,14 @@ void addPngTexts(const std::vector<std::pair<QByteArray, std::string>>& texts, Z
         const std::string name = exifKeyOfPngText(text.first);
         if (name.empty() || text.second.empty())
             continue;
-        try {
-            const Exiv2::ExifKey key(name);
-            if (metadata.exif.findKey(key) == metadata.exif.end())
-                ExifTextValue::set(metadata.exif, key, text.second);
-        } catch (const Exiv2::AnyError&) {
-            // Not an EXIF name after all.
-        }
+        const Exiv2::ExifKey key(name);
+        if (metadata.exif.findKey(key) == metadata.exif.end() && fromTexts.findKey(key) == fromTexts.end())
+            ExifTextValue::set(fromTexts, key, text.second);
     }
+    ExifTextValue::fillReferences(fromTexts);
+    for (const Exiv2::Exifdatum& datum : fromTexts)
+        if (metadata.exif.findKey(Exiv2::ExifKey(datum.key())) == metadata.exif.end())
+            metadata.exif.add(datum);
 }
 
 // The EXIF, IPTC and XMP as Exiv2 reads them from the file; none where

@@ -20,6 +20,10 @@ namespace detail {
 namespace {
 
 const char* const kCaller = "ImageIOManager::saveFile() -";
+// A resource block larger than one APP13 segment goes on in the next ones,
+// each after the same header, as readers join them.
+const std::string kPhotoshopHeader("Photoshop 3.0\0", 14);
+const size_t kIptcPartBytes = 65533 - 14;
 
 void appendSegment(std::vector<unsigned char>& out, unsigned char marker, const std::string& header,
                    const unsigned char* data, size_t size)
@@ -148,7 +152,9 @@ std::vector<unsigned char> MetadataWriter::intoJpeg(const std::vector<unsigned c
             appendSegment(out, 0xE1, std::string("http://ns.adobe.com/xap/1.0/\0", 29), xmp);
         for (const std::string& part : ExtendedXmp::segments(extendedPacket))
             appendSegment(out, 0xE1, std::string(), part);
-        appendSegment(out, 0xED, std::string("Photoshop 3.0\0", 14), SavedMetadata::iptcBlock(metadata.iptc));
+        const std::vector<unsigned char> iptc = SavedMetadata::iptcBlock(metadata.iptc);
+        for (size_t at = 0; at < iptc.size(); at += kIptcPartBytes)
+            appendSegment(out, 0xED, kPhotoshopHeader, iptc.data() + at, std::min(kIptcPartBytes, iptc.size() - at));
         for (const std::string& comment : metadata.comments)
             appendSegment(out, 0xFE, std::string(), comment);
     } catch (const std::exception& error) {
@@ -178,8 +184,10 @@ std::vector<unsigned char> MetadataWriter::intoPng(const std::vector<unsigned ch
     }
     try {
         Exiv2::ExifData exif = metadata.exif;
-        if (!exif.empty())
+        if (!exif.empty()) {
             RequiredExif::addVersions(exif);
+            RequiredExif::fillResolution(exif);
+        }
         out = PngMetadataChunk::insert(out, "eXIf", SavedMetadata::exifBlock(exif));
     } catch (const std::exception& error) {
         qWarning() << kCaller << "EXIF left out of the PNG:" << error.what();

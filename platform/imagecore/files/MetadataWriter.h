@@ -11,15 +11,17 @@ namespace detail {
 
 // The metadata a save carries (SavedMetadata::carried) written into a file
 // the codec encoded with pixels and profile only, with the EXIF tags each
-// format requires (RequiredExif). JPEG: EXIF, XMP and IPTC segments and a
-// comment segment each, fitted to 64 KB per segment (an XMP beyond it as
-// Extended XMP), put after the JFIF header in place of the codec's own EXIF;
+// format requires (RequiredExif). JPEG: EXIF and XMP segments, IPTC in as
+// many segments as it needs and a segment per comment, fitted to 64 KB per
+// segment (an XMP beyond it as Extended XMP), put after the JFIF header in
+// place of the codec's own EXIF;
 // PNG: EXIF in an eXIf chunk, XMP and IPTC as Exiv2 writes them, the
 // comments in one UTF-8 "Comment" text; TIFF: EXIF, GPS, IPTC and XMP by
 // Exiv2 into the written file, the comments as the EXIF user comment when
 // the photo's has no text. No text is cut: what does not fit is left out
-// whole and logged. Metadata Exiv2 cannot encode leaves a JPEG or PNG as the
-// codec wrote it (logged); a TIFF's save then fails with Exiv2's words.
+// whole and logged. An XMP property Exiv2 cannot encode is left out
+// (logged); other metadata it cannot encode leaves a JPEG or PNG as the
+// codec wrote it (logged), and a TIFF's save fails with Exiv2's words.
 class MetadataWriter
 {
 public:

@@ -5,6 +5,7 @@
 #include <QDebug>
 #include <algorithm>
 #include <exiv2/exiv2.hpp>
+#include <map>
 #include <numeric>
 #include <set>
 
@@ -18,7 +19,6 @@ const size_t kSegmentBytes = 65533;
 // What precedes each block inside its segment.
 const size_t kExifHeader = 6;  // "Exif\0\0"
 const size_t kXmpHeader = 29;  // the XMP namespace and its NUL
-const size_t kIptcHeader = 14; // "Photoshop 3.0\0"
 // Room in the main XMP packet for the property naming the Extended XMP.
 const size_t kExtendedXmpNote = 256;
 // The XMP toolkit's time grows with the square of the properties it encodes
@@ -77,19 +77,20 @@ bool isKeptFirst(const std::string& key)
         || key == "Exif.Image.Orientation";
 }
 
+// The property a key belongs to at the top of its namespace: "Xmp.ns.name"
+// of "Xmp.ns.name[1]/ns2:field".
+std::string topProperty(const std::string& key)
+{
+    return key.substr(0, key.find_first_of("/[", 4));
+}
+
 // What an entry adds to its block, told without encoding it: a directory
-// entry and its data beyond four bytes (EXIF), a dataset's header and data
-// (IPTC), about a property's name, value and markup (XMP).
+// entry and its data beyond four bytes (EXIF), about a property's name,
+// value and markup (XMP).
 size_t entryBytes(const Exiv2::Exifdatum& datum)
 {
     const size_t data = size_t(datum.size());
     return 12 + (data > 4 ? data + (data & 1) : 0);
-}
-
-size_t entryBytes(const Exiv2::Iptcdatum& datum)
-{
-    const size_t data = size_t(datum.size());
-    return 5 + (data > 32767 ? 4 : 0) + data;
 }
 
 size_t entryBytes(const Exiv2::Xmpdatum& datum)
@@ -97,6 +98,57 @@ size_t entryBytes(const Exiv2::Xmpdatum& datum)
     const Exiv2::TypeId type = datum.typeId();
     const bool array = type == Exiv2::xmpBag || type == Exiv2::xmpSeq || type == Exiv2::xmpAlt || type == Exiv2::langAlt;
     return 2 * datum.key().size() + datum.toString().size() + 24 * size_t(array ? std::max(1L, datum.count()) : 1);
+}
+
+// A top-level XMP property with all it holds (an array's items, a
+// structure's fields, qualifiers): moved and left out only whole, since the
+// toolkit cannot encode part of an array or structure.
+struct XmpProperty
+{
+    std::vector<Exiv2::Xmpdatum> data;
+
+    std::string key() const { return topProperty(data.front().key()); }
+};
+
+size_t entryBytes(const XmpProperty& property)
+{
+    size_t bytes = 0;
+    for (const Exiv2::Xmpdatum& datum : property.data)
+        bytes += entryBytes(datum);
+    return bytes;
+}
+
+// The XMP's top-level properties in the order they first appear.
+std::vector<XmpProperty> xmpProperties(const Exiv2::XmpData& xmp)
+{
+    std::vector<XmpProperty> properties;
+    std::map<std::string, size_t> indexOf;
+    for (const Exiv2::Xmpdatum& datum : xmp) {
+        const auto at = indexOf.emplace(topProperty(datum.key()), properties.size());
+        if (at.second)
+            properties.emplace_back();
+        properties[at.first->second].data.push_back(datum);
+    }
+    return properties;
+}
+
+// The properties as fitSegment takes its entries.
+struct XmpProperties
+{
+    std::vector<XmpProperty> all;
+
+    void add(const XmpProperty& property) { all.push_back(property); }
+    std::vector<XmpProperty>::const_iterator begin() const { return all.begin(); }
+    std::vector<XmpProperty>::const_iterator end() const { return all.end(); }
+};
+
+Exiv2::XmpData xmpOf(const std::vector<XmpProperty>& properties)
+{
+    Exiv2::XmpData xmp;
+    for (const XmpProperty& property : properties)
+        for (const Exiv2::Xmpdatum& datum : property.data)
+            xmp.add(datum);
+    return xmp;
 }
 
 // The entries in the order they are left out: the largest first, those kept
@@ -166,13 +218,6 @@ std::vector<EntryOf<Container>> fitSegment(Container& entries, const Bytes& byte
     return leftOut;
 }
 
-// The property a key belongs to at the top of its namespace: "Xmp.ns.name"
-// of "Xmp.ns.name[1]/ns2:field".
-std::string topProperty(const std::string& key)
-{
-    return key.substr(0, key.find_first_of("/[", 4));
-}
-
 // The XMP in parts of about kXmpPartEntries properties, each property whole
 // in one of them; one part when it is small, none when empty.
 std::vector<Exiv2::XmpData> xmpParts(const Exiv2::XmpData& xmp)
@@ -187,6 +232,24 @@ std::vector<Exiv2::XmpData> xmpParts(const Exiv2::XmpData& xmp)
         last = top;
     }
     return parts;
+}
+
+// The part encoded, the properties the toolkit cannot encode left out one
+// by one (logged); false when none is left.
+bool encodeLeavingOut(const Exiv2::XmpData& part, uint16_t format, std::string& encoded)
+{
+    if (Exiv2::XmpParser::encode(encoded, part, format) == 0)
+        return true;
+    std::vector<XmpProperty> encodable;
+    for (const XmpProperty& property : xmpProperties(part)) {
+        std::string alone;
+        if (Exiv2::XmpParser::encode(alone, xmpOf({property}), format) == 0)
+            encodable.push_back(property);
+        else
+            qWarning() << "ImageIOManager::saveFile() - the XMP property" << QString::fromStdString(property.key())
+                       << "cannot be encoded, left out";
+    }
+    return !encodable.empty() && Exiv2::XmpParser::encode(encoded, xmpOf(encodable), format) == 0;
 }
 
 template <typename Entry>
@@ -229,12 +292,11 @@ std::vector<std::string> SavedMetadata::fitJpegSegments(Zanther::PhotoMetadata& 
     std::vector<std::string> leftOut;
     const auto exifBytes = [](const Exiv2::ExifData& e) { return kExifHeader + exifBlock(e).size(); };
     addKeys(fitSegment(metadata.exif, exifBytes, kSegmentBytes), leftOut);
-    const auto xmpBytes = [](const Exiv2::XmpData& x) { return kXmpHeader + xmpPacket(x).size(); };
-    extendedXmp.clear();
-    for (const Exiv2::Xmpdatum& datum : fitSegment(metadata.xmp, xmpBytes, kSegmentBytes, kExtendedXmpNote))
-        extendedXmp.add(datum);
-    const auto iptcBytes = [](const Exiv2::IptcData& i) { return kIptcHeader + iptcBlock(i).size(); };
-    addKeys(fitSegment(metadata.iptc, iptcBytes, kSegmentBytes), leftOut);
+    XmpProperties properties{xmpProperties(metadata.xmp)};
+    const auto xmpBytes = [](const XmpProperties& x) { return kXmpHeader + xmpPacket(xmpOf(x.all)).size(); };
+    const std::vector<XmpProperty> moved = fitSegment(properties, xmpBytes, kSegmentBytes, kExtendedXmpNote);
+    metadata.xmp = xmpOf(properties.all);
+    extendedXmp = xmpOf(moved);
     auto& comments = metadata.comments;
     const auto overflows = [](const std::string& c) { return c.size() > kSegmentBytes; };
     if (std::any_of(comments.begin(), comments.end(), overflows))
@@ -269,10 +331,8 @@ std::string SavedMetadata::xmpPacket(const Exiv2::XmpData& xmp, bool wrapped)
     for (const Exiv2::XmpData& part : xmpParts(xmp)) {
         std::string encoded;
         const bool first = packet.empty();
-        if (Exiv2::XmpParser::encode(encoded, part, first && wrapped ? format : format | kUnwrapped) != 0) {
-            qWarning() << "ImageIOManager::saveFile() - the XMP cannot be encoded, left out";
-            return {};
-        }
+        if (!encodeLeavingOut(part, first && wrapped ? format : format | kUnwrapped, encoded))
+            continue;
         if (first) {
             packet = encoded;
         } else {

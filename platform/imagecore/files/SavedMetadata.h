@@ -24,12 +24,13 @@ public:
     static Zanther::PhotoMetadata carried(const Zanther::PhotoMetadata& opened, int width, int height, bool srgb);
 
     // Leaves out of `metadata` what would overflow the JPEG segment holding
-    // it (EXIF, the main XMP packet and IPTC one segment each of at most
-    // 64 KB, each comment one): the segment's largest entry first, the
-    // camera's make, model and date taken last; XMP properties are moved
-    // into `extendedXmp` instead, leaving room for the property that names
-    // it. Gives the keys left out. The blocks are encoded a few times,
-    // whatever the number of entries.
+    // it (EXIF and the main XMP packet one segment each of at most 64 KB,
+    // each comment one; IPTC goes on over as many segments as it needs):
+    // the segment's largest entry first, the camera's make, model and date
+    // taken last; XMP's top-level properties are moved, each whole, into
+    // `extendedXmp` instead, leaving room for the property that names it.
+    // Gives the keys left out. The blocks are encoded a few times, whatever
+    // the number of entries.
     static std::vector<std::string> fitJpegSegments(Zanther::PhotoMetadata& metadata, Exiv2::XmpData& extendedXmp);
 
     // EXIF as a TIFF header and its directories (an APP1 segment's or an
@@ -38,8 +39,9 @@ public:
     // IPTC as a Photoshop resource block (an APP13 segment's content after
     // "Photoshop 3.0"); empty without IPTC.
     static std::vector<unsigned char> iptcBlock(const Exiv2::IptcData& iptc);
-    // The XMP packet, in its packet wrapper unless `wrapped` is false; empty
-    // without XMP.
+    // The XMP packet, in its packet wrapper unless `wrapped` is false; a
+    // top-level property the toolkit cannot encode is left out (logged), the
+    // others kept. Empty without XMP.
     static std::string xmpPacket(const Exiv2::XmpData& xmp, bool wrapped = true);
 };
 

@@ -29,25 +29,6 @@ struct Failure
     }
 };
 
-// The spec with the resolution the carried EXIF gives, filled where it
-// lacks a part: Exiv2 leaves a TIFF's main-directory resolution to the codec.
-OIIO::ImageSpec withResolution(const OIIO::ImageSpec& spec, const Exiv2::ExifData& carried)
-{
-    Exiv2::ExifData exif;
-    for (const char* key : {"Exif.Image.XResolution", "Exif.Image.YResolution", "Exif.Image.ResolutionUnit"}) {
-        const auto datum = carried.findKey(Exiv2::ExifKey(key));
-        if (datum != carried.end() && datum->count() > 0)
-            exif.add(*datum);
-    }
-    RequiredExif::fillResolution(exif);
-    OIIO::ImageSpec out = spec;
-    out.attribute("XResolution", exif["Exif.Image.XResolution"].toFloat());
-    out.attribute("YResolution", exif["Exif.Image.YResolution"].toFloat());
-    const long unit = exif["Exif.Image.ResolutionUnit"].toLong();
-    out.attribute("ResolutionUnit", unit == 3 ? "cm" : unit == 1 ? "none" : "in");
-    return out;
-}
-
 bool encode(const QString& path, const cv::Mat& pixels, const OIIO::ImageSpec& spec, Failure& failure)
 {
     auto output = OIIO::ImageOutput::create("tiff");
@@ -107,7 +88,7 @@ bool TiffSaver::save(const QString& destination, const cv::Mat& pixels, const OI
             const bool bare = metadata.exif.empty() && metadata.iptc.empty() && metadata.xmp.empty()
                 && metadata.comments.empty();
             const uint16_t colorSpace = uint16_t(spec.get_int_attribute("Exif:ColorSpace", 1));
-            return (encode(path, pixels, withResolution(spec, metadata.exif), failure)
+            return (encode(path, pixels, spec, failure)
                     && (bare ? writeRequiredExif(path, colorSpace, failure) : writeMetadata(path, metadata, failure)))
                 || file.failed(failure.error, failure.detail);
         },

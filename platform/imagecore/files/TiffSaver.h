@@ -10,8 +10,8 @@
 namespace Imagecore {
 namespace detail {
 
-// A TIFF written once, by OpenImageIO (pixels, profile and the resolution the
-// metadata gives, 72 dpi without), straight into the new content of a
+// A TIFF written once, by OpenImageIO (pixels, profile and resolution as the
+// spec gives them), straight into the new content of a
 // FileReplacement, then given its metadata (MetadataWriter), or without
 // metadata the EXIF directory a TIFF requires (by libtiff, the pixels left
 // where they are): an old file is replaced only by a whole one, and nothing

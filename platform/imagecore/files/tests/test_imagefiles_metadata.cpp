@@ -3,15 +3,18 @@
 // format holds it, with no validation warning the photo lacks, from camera
 // photos, 16-bit TIFFs, PNG texts and photos with no metadata alike; texts
 // blank, empty, in Latin-1, written as people write them, compressed, after
-// stray bytes, or larger than any segment (an XMP as Extended XMP); the
-// resolution kept; the JPEG's segments fitted one by one without touching
-// the encoder's settings.
+// stray bytes, or larger than any segment (an XMP as Extended XMP, an edit
+// history moved whole, IPTC over several segments); the resolution kept, in
+// the format's own header too; the JPEG's segments fitted one by one without
+// touching the encoder's settings.
+#include "EditHistoryXmp.h"
 #include "EmbeddedProfiles.h"
 #include "ExiftoolFiles.h"
 #include "ImageFileTestSupport.h"
 #include "ImageIOManager.h"
 #include "LogRecorder.h"
 #include "MetadataReader.h"
+#include "SavedMetadata.h"
 #include "WrittenFiles.h"
 
 #include <QDir>
@@ -208,7 +211,8 @@ TEST_F(ImageFileMetadata, EverySourceValidatesInEveryFormat)
 
 // Texts that reach a saved file only when read and written with care, each
 // read back by exiftool from a JPEG, TIFF and PNG save: PNG texts naming EXIF
-// tags with values as people write them; the JPEG's comment beside a blank
+// tags with values as people write them, a position's reference where only
+// its sign tells it, ImageMagick's lower-case EXIF names; the JPEG's comment beside a blank
 // user comment (a TIFF's user comment); a Latin-1 comment (UTF-8 in a PNG
 // and TIFF); an empty comment (kept in a JPEG); a resolution missing one of
 // its three tags (the others kept, the missing one filled).
@@ -235,6 +239,20 @@ TEST_F(ImageFileMetadata, TextsKeptAsExiftoolReadsThem)
     const std::string blankUserComment = withComment("blank.jpg", "from the JPEG", {"-UserComment=   "});
     const std::string latin1 = withComment("latin1.jpg", "caf\xE9 cr\xE8me", {"-Make=Zanther Test Optics"});
     const std::string empty = withComment("empty.jpg", "", {"-Make=Zanther Test Optics"});
+    // ImageMagick's texts: lower-case EXIF names, values as it writes them.
+    const std::string magick = path("magick.png");
+    {
+        QByteArray chunks;
+        for (const auto& text : {std::make_pair("exif:Make", "Zanther Test Optics"),
+                                 std::make_pair("exif:DateTimeOriginal", "2021:05:04 10:11:12"),
+                                 std::make_pair("exif:FNumber", "28/10"),
+                                 std::make_pair("exif:GPSLatitude", "52/1, 22/1, 1270/100"),
+                                 std::make_pair("exif:GPSLatitudeRef", "S")})
+            chunks += zvtest::pngChunk("tEXt", QByteArray(text.first) + '\0' + text.second);
+        ASSERT_TRUE(writeBytes(QString::fromStdString(magick),
+                               zvtest::pngWithChunks(fileBytes(QString::fromStdString(photo("magick-plain.png", {}))),
+                                                     chunks)));
+    }
     const std::string noUnit = photo("nounit.tif", {"-XResolution=300", "-YResolution=300"});
     ASSERT_TRUE(zvtest::exiftoolWrite(noUnit, {"-ResolutionUnit="}));
     const std::string onlyX = photo("onlyx.jpg", {"-IFD0:XResolution=300"});
@@ -248,6 +266,14 @@ TEST_F(ImageFileMetadata, TextsKeptAsExiftoolReadsThem)
         QJsonValue jpg, tif, png;
     } cases[] = {
         {"latitude as a decimal", texts, "GPSLatitude", 52.3702, 52.3702, 52.3702},
+        {"a plain latitude is north", texts, "GPSLatitudeRef", "N", "N", "N"},
+        {"a negative longitude is west", texts, "GPSLongitudeRef", "W", "W", "W"},
+        {"an altitude below sea level", texts, "GPSAltitudeRef", 1, 1, 1},
+        {"ImageMagick's make", magick, "Make", "Zanther Test Optics", "Zanther Test Optics", "Zanther Test Optics"},
+        {"ImageMagick's date taken", magick, "DateTimeOriginal", "2021:05:04 10:11:12", "2021:05:04 10:11:12",
+         "2021:05:04 10:11:12"},
+        {"ImageMagick's f-number", magick, "FNumber", 2.8, 2.8, 2.8},
+        {"ImageMagick's latitude, south by its reference", magick, "GPSLatitude", -52.370194, -52.370194, -52.370194},
         {"longitude west by its sign", texts, "GPSLongitude", -4.8952, -4.8952, -4.8952},
         {"latitude in degrees, minutes and seconds", texts, "GPSDestLatitude", 52.370194, 52.370194, 52.370194},
         {"altitude below sea level", texts, "GPSAltitude", -12.5, -12.5, -12.5},
@@ -666,3 +692,162 @@ TEST_F(ImageFileMetadata, JpegSegmentsFittedOneByOne)
 }
 
 } // namespace
+
+// An editor's edit history of 400 events (an array of structures) beside 40
+// keywords, in a TIFF and a PNG, beyond one JPEG segment: each JPEG
+// saved, and saved again from it, keeps every event's fields in order and
+// every keyword, the history moved whole into the Extended XMP.
+TEST_F(ImageFileMetadata, EditHistoryKeptWholeInExtendedXmp)
+{
+    const int events = 400, keywords = 40;
+    const QString xmpFile = QString::fromStdString(path("history.xmp"));
+    ASSERT_TRUE(writeBytes(xmpFile, zvtest::editHistoryXmp(events, keywords)));
+    const QStringList fields = zvtest::editHistoryFields();
+    for (const char* extension : {"tif", "png"}) {
+        SCOPED_TRACE(extension);
+        std::string source = photo(QString("history.%1").arg(extension), {"-XMP<=" + xmpFile});
+        const QJsonObject written = zvtest::exiftoolRead(source, fields + QStringList{"Subject", "CreatorTool"});
+        for (const QString& field : fields)
+            ASSERT_EQ(written[field].toArray().size(), events) << field.toStdString();
+        for (const char* generation : {"first.jpg", "second.jpg"}) {
+            SCOPED_TRACE(generation);
+            ASSERT_TRUE(open(source));
+            std::string failure;
+            ASSERT_TRUE(save(path(generation), {}, failure)) << failure;
+            const QByteArray bytes = fileBytes(QString::fromStdString(path(generation)));
+            EXPECT_TRUE(bytes.contains("http://ns.adobe.com/xmp/extension/")) << "no Extended XMP";
+            const QJsonObject read = zvtest::exiftoolRead(path(generation), fields + QStringList{"Subject", "CreatorTool"});
+            for (const QString& field : fields) {
+                EXPECT_EQ(read[field].toArray().size(), events) << field.toStdString();
+                EXPECT_TRUE(read[field] == written[field]) << field.toStdString();
+            }
+            EXPECT_EQ(read["Subject"].toArray().size(), keywords);
+            EXPECT_EQ(read["CreatorTool"], "Zanther Test Editor 4.2");
+            EXPECT_EQ(zvtest::warningsBeyond(path(generation), {}), "");
+            source = path(generation);
+        }
+    }
+}
+
+// A property the XMP toolkit cannot encode (an array's item without its
+// array) is left out alone and logged; the packet keeps the others, in
+// every part of a large XMP.
+TEST_F(ImageFileMetadata, UnencodableXmpPropertyLeftOutAlone)
+{
+    using Imagecore::detail::SavedMetadata;
+    Exiv2::XmpData xmp;
+    xmp["Xmp.dc.title"] = "lang=x-default kept title";
+    Exiv2::XmpTextValue item("lost");
+    xmp.add(Exiv2::XmpKey("Xmp.xmpMM.History[2]/stEvt:action"), &item);
+    for (int i = 0; i < 1200; ++i)
+        xmp[QString("Xmp.xmp.Label%1").arg(i).toStdString()] = "kept";
+    ASSERT_TRUE(xmp.findKey(Exiv2::XmpKey("Xmp.xmp.Label1199")) != xmp.end());
+    const zvtest::LogRecorder::Scope log(zvtest::LogRecorder::Output::Quiet);
+    const std::string packet = SavedMetadata::xmpPacket(xmp);
+    EXPECT_NE(packet.find("kept title"), std::string::npos);
+    EXPECT_NE(packet.find("Label1199"), std::string::npos);
+    EXPECT_EQ(packet.find("lost"), std::string::npos);
+    EXPECT_EQ(zvtest::LogRecorder::count("the XMP property \"Xmp.xmpMM.History\" cannot be encoded"), 1)
+        << zvtest::LogRecorder::lines().join('\n').toStdString();
+}
+
+// 12 500 IPTC keywords, beyond one APP13 segment, saved as JPEG from a TIFF
+// and again from that JPEG: the resource block goes on over several
+// segments, each within its size, and every keyword is read back, by
+// exiftool and by the reader.
+TEST_F(ImageFileMetadata, IptcBeyondOneSegmentKeptWhole)
+{
+    const int count = 12500;
+    QStringList keywords;
+    for (int i = 0; i < count; ++i)
+        keywords << QString("keyword %1").arg(i);
+    const QString list = QString::fromStdString(path("keywords.txt"));
+    ASSERT_TRUE(writeBytes(list, keywords.join(',').toUtf8()));
+    std::string source = photo("keywords.tif", {"-sep", ",", "-IPTC:Keywords<=" + list});
+    for (const char* generation : {"first.jpg", "second.jpg"}) {
+        SCOPED_TRACE(generation);
+        ASSERT_TRUE(open(source));
+        std::string failure;
+        ASSERT_TRUE(save(path(generation), {}, failure)) << failure;
+        int app13 = 0;
+        for (const zvtest::JpegSegment& s : zvtest::jpegHeader(fileBytes(QString::fromStdString(path(generation))))) {
+            app13 += s.marker == 0xED;
+            EXPECT_LE(s.data.size() + 2, 65535) << int(s.marker);
+        }
+        EXPECT_GT(app13, 1);
+        const QJsonArray read = zvtest::exiftoolRead(path(generation), {"Keywords"})["Keywords"].toArray();
+        ASSERT_EQ(read.size(), count);
+        EXPECT_EQ(read.last().toString(), keywords.last());
+        EXPECT_EQ(zvtest::warningsBeyond(path(generation), {}), "");
+        const Zanther::PhotoMetadata again = Imagecore::detail::MetadataReader::read(path(generation));
+        const auto isKeyword = [](const Exiv2::Iptcdatum& d) { return d.key() == "Iptc.Application2.Keywords"; };
+        EXPECT_EQ(std::count_if(again.iptc.begin(), again.iptc.end(), isKeyword), count);
+        source = path(generation);
+    }
+}
+
+// The photo's resolution in every header that states one, by every writer:
+// a JPEG's JFIF density, a PNG's pHYs and the EXIF's three tags agree, from
+// a 300 dpi camera JPEG, a 240 dpi TIFF, a JPEG with only its X resolution,
+// a TIFF in pixels per centimetre and a PNG with none (72 dpi); OpenImageIO
+// reads the unit back.
+TEST_F(ImageFileMetadata, ResolutionInEveryHeader)
+{
+    const std::string onlyX = photo("onlyx.jpg", {"-IFD0:XResolution=300", "-Make=Zanther Test Optics"});
+    ASSERT_TRUE(zvtest::exiftoolWrite(onlyX, {"-IFD0:YResolution=", "-IFD0:ResolutionUnit="}));
+    const struct
+    {
+        const char* what;
+        std::string source;
+        double resolution;
+        int exifUnit; // 2 inches, 3 centimetres
+        bool exif;
+    } sources[] = {
+        {"300 dpi camera JPEG",
+         photo("camera.jpg", {"-XResolution=300", "-YResolution=300", "-ResolutionUnit=inches", "-Make=Zanther"}), 300,
+         2, true},
+        {"240 dpi TIFF", photo("dpi240.tif", {"-XResolution=240", "-YResolution=240", "-ResolutionUnit=inches"}), 240,
+         2, true},
+        {"JPEG with its X resolution only", onlyX, 300, 2, true},
+        {"TIFF per centimetre", photo("cm.tif", {"-XResolution=118", "-YResolution=118", "-ResolutionUnit=cm"}), 118, 3,
+         true},
+        {"PNG without one", bare("bare.png", m_pixels), 72, 2, false},
+    };
+    for (const auto& source : sources) {
+        SCOPED_TRACE(source.what);
+        ASSERT_TRUE(open(source.source));
+        const double perMetre = source.resolution / (source.exifUnit == 3 ? 0.01 : 0.0254);
+        for (const Save& s : kSaves) {
+            SCOPED_TRACE(s.name);
+            const std::string saved = path(s.name);
+            std::string failure;
+            ASSERT_TRUE(save(saved, s.options, failure)) << failure;
+            const QString name(s.name);
+            if (name.endsWith(".tif") || source.exif) {
+                const QJsonObject exif =
+                    zvtest::exiftoolRead(saved, {"IFD0:XResolution", "IFD0:YResolution", "IFD0:ResolutionUnit"});
+                EXPECT_EQ(exif["XResolution"].toDouble(), source.resolution);
+                EXPECT_EQ(exif["YResolution"].toDouble(), source.resolution);
+                EXPECT_EQ(exif["ResolutionUnit"].toInt(), source.exifUnit);
+            }
+            if (name.endsWith(".jpg")) {
+                const QJsonObject jfif =
+                    zvtest::exiftoolRead(saved, {"JFIF:XResolution", "JFIF:YResolution", "JFIF:ResolutionUnit"});
+                EXPECT_EQ(jfif["XResolution"].toDouble(), source.resolution);
+                EXPECT_EQ(jfif["YResolution"].toDouble(), source.resolution);
+                EXPECT_EQ(jfif["ResolutionUnit"].toInt(), source.exifUnit - 1); // 1 inches, 2 centimetres
+            }
+            if (name.endsWith(".png")) {
+                const QJsonObject phys = zvtest::exiftoolRead(saved, {"PixelsPerUnitX", "PixelsPerUnitY", "PixelUnits"});
+                EXPECT_NEAR(phys["PixelsPerUnitX"].toDouble(), perMetre, 1);
+                EXPECT_NEAR(phys["PixelsPerUnitY"].toDouble(), perMetre, 1);
+                EXPECT_EQ(phys["PixelUnits"].toInt(), 1); // metres
+            }
+            // OpenImageIO gives a PNG's resolution per inch, within its rounding to a whole number per metre.
+            const RawFile raw = readRaw(saved);
+            const bool perInch = name.endsWith(".png") && source.exifUnit == 3;
+            EXPECT_NEAR(raw.spec.get_float_attribute("XResolution"), source.resolution * (perInch ? 2.54 : 1), 0.05);
+            EXPECT_NE(raw.spec.get_string_attribute("ResolutionUnit", "none"), "none");
+        }
+    }
+}

@@ -264,6 +264,50 @@ TEST_F(ImageFileSave, TiffDepthCompressionAndAlpha)
     }
 }
 
+// The catalogue host's save back names the handed file alone: a save over
+// the file opened last, in its format, keeps its bit depth and TIFF
+// compression; a save to another file, or over it in another format, takes
+// the save dialogs' first choices (16 bits, uncompressed).
+TEST_F(ImageFileSave, SaveOverTheOpenedFileKeepsItsDepthAndCompression)
+{
+    const cv::Mat image = photo16("coffee.png");
+    const struct
+    {
+        const char* what;
+        const char* handed;
+        int bits;
+        const char* compression;
+        const char* savedTo;
+        int savedBits;
+        const char* savedCompression;
+    } cases[] = {
+        {"8-bit LZW TIFF", "handed.tif", 8, "lzw", "handed.tif", 8, "lzw"},
+        {"8-bit deflated TIFF", "handed.tif", 8, "zip", "handed.tif", 8, "zip"},
+        {"16-bit uncompressed TIFF", "handed.tif", 16, "none", "handed.tif", 16, "none"},
+        {"8-bit PNG", "handed.png", 8, "", "handed.png", 8, ""},
+        {"16-bit PNG", "handed.png", 16, "", "handed.png", 16, ""},
+        {"8-bit LZW TIFF saved to another file", "handed.tif", 8, "lzw", "other.tif", 16, "none"},
+        {"8-bit TIFF saved as PNG", "handed.tif", 8, "lzw", "handed.png", 16, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(qpath("handed.png"));
+        ASSERT_TRUE(writeWithOiio(path(c.handed), c.bits == 8 ? to8(image) : image, [&](OIIO::ImageSpec& spec) {
+            if (*c.compression)
+                spec.attribute("compression", c.compression);
+        }));
+        cv::Mat opened;
+        ASSERT_TRUE(ImageIOManager::loadFile(path(c.handed), opened, m_info, m_cms));
+        const std::string url = QUrl::fromLocalFile(qpath(c.savedTo)).toString().toStdString();
+        ASSERT_TRUE(ImageIOManager::saveFile(url, opened, m_info, m_cms, Options{{"FILE_URL", url}}));
+        const RawFile raw = readRaw(path(c.savedTo), false);
+        ASSERT_TRUE(raw.ok);
+        EXPECT_EQ(raw.spec.format, c.savedBits == 8 ? OIIO::TypeDesc::UINT8 : OIIO::TypeDesc::UINT16);
+        if (*c.savedCompression)
+            EXPECT_EQ(raw.spec.get_string_attribute("compression"), c.savedCompression);
+    }
+}
+
 // A TIFF replaces its destination whole: the old file's permissions stay, a
 // link keeps naming the file it named, and no temporary is left.
 TEST_F(ImageFileSave, TiffReplacesTheFileItNames)
