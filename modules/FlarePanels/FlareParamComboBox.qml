@@ -23,6 +23,9 @@ ComboBox {
     Layout.leftMargin: 20
     currentIndex: tnode ? tnode[key] : 0
     style: PmComboBoxStyle {}
+    activeFocusOnPress: true
+
+    TWheelGate {}
 
     onActivated: {
         if (!tnode)

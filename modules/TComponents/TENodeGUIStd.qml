@@ -135,12 +135,15 @@ TENodeGUIBase {
                     model: BlendModes.layerNames
                     currentIndex: _top.tnode ? _top.tnode.blendMode : 0
                     style: PmComboBoxStyle {}
+                    activeFocusOnPress: true
                     onActivated: {
                         _top.tnode.blendMode = index
                         currentIndex = Qt.binding(function () { return _top.tnode ? _top.tnode.blendMode : 0 })
                         _p.undoPoint()
                         _p.preview()
                     }
+
+                    TWheelGate {}
                 }
             }
             PmSeparator { Layout.fillWidth: true }
@@ -159,11 +162,15 @@ TENodeGUIBase {
                         model: ["None", "COLOR", "LUM", "SPOT"]
                         currentIndex: _p.selType
                         style: PmComboBoxStyle {}
+                        activeFocusOnPress: true
                         onActivated: {
                             _top.tnode.selType = index
                             currentIndex = Qt.binding(function () { return _p.selType })
+                            _p.undoPoint()
                             _p.preview()
                         }
+
+                        TWheelGate {}
                     }
                 }
                 Repeater {

@@ -87,6 +87,7 @@ ColumnLayout {
             model: ["NONE", "COLOR", "LUM", "SPOT"]
             currentIndex: _top.tnode ? _top.tnode.selType : 0
             style: PmComboBoxStyle {}
+            activeFocusOnPress: true
             onCurrentIndexChanged: {
                 if (!_top.tnode || currentIndex === _top.tnode.selType)
                     return
@@ -94,6 +95,8 @@ ColumnLayout {
                 _top.teffect.procPreview()
                 _top.teffect.setUndoPoint()
             }
+
+            TWheelGate {}
         }
     }
 

@@ -8,7 +8,11 @@ import "qrc:/TBase/QvConfigure.js" as TC
 // the value. Only user input is reported: the owner's value reaches the inner
 // slider under a guard, so a preset or an undo never comes back as
 // updateValue, and an off-grid value (the slider snaps what it shows) stays
-// with the owner as it is.
+// with the owner as it is. Every change the user makes is one undo step: a
+// press ends its step at the release, a key press or a notch of the wheel at
+// once. The wheel turns the slider only once a person has clicked into it
+// (the slider or its field has the active focus); before that it scrolls the
+// panel around the slider.
 Item {
     id: top
 
@@ -25,6 +29,7 @@ Item {
     property string backgroundImage: ""
     // The value as the slider holds it: clamped to the range, on its steps.
     readonly property alias heldValue: sldr.value
+    readonly property bool focused: sldr.activeFocus || textFieldBase.activeFocus
 
     signal updateValue(real value)
     signal undoPoint()
@@ -42,6 +47,9 @@ Item {
         // The inner slider settles its range while it is created; nothing
         // of that is user input.
         property bool completed: false
+        // From the press to the release: the changes of a drag are one step.
+        // The slider's pressed goes false before the release's last change.
+        property bool pressing: false
 
         // Pushes the owner's range and value into the inner slider without
         // reporting the slider's own snapping or clamping as user input.
@@ -101,14 +109,19 @@ Item {
                 Layout.preferredWidth: top.width - 58
                 Layout.alignment: Qt.AlignRight
                 property Item owner: top
+                wheelEnabled: top.focused
 
                 onValueChanged: {
-                    if (_p.completed && !_p.syncing)
-                        top.updateValue(value)
+                    if (!_p.completed || _p.syncing)
+                        return
+                    top.updateValue(value)
+                    if (!pressed && !_p.pressing)
+                        top.undoPoint()
                 }
                 onPressedChanged: {
                     if (!pressed)
                         top.undoPoint()
+                    _p.pressing = pressed
                     textFieldBase.forceActiveFocus()
                     textFieldBase.selectAll()
                 }

@@ -34,7 +34,10 @@ RowLayout {
         Layout.fillWidth: true
         currentIndex: _row.index
         style: PmComboBoxStyle {}
+        activeFocusOnPress: true
         onCurrentIndexChanged: _row.indexShown(currentIndex)
         onActivated: _row.chosen(index)
+
+        TWheelGate {}
     }
 }

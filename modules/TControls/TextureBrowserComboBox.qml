@@ -14,6 +14,7 @@ ComboBox {
 
     Layout.preferredWidth: 150
     style: PmComboBoxStyle {}
+    activeFocusOnPress: true
     model: categories
     textRole: "text"
     currentIndex: 0
@@ -28,4 +29,6 @@ ComboBox {
             return JS.toQMLModel([], _comboBox)
         }
     }
+
+    TWheelGate {}
 }

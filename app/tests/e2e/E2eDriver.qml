@@ -227,6 +227,19 @@ Window {
         input("click " + screenPoint(item, item.width / 2, item.height / 2))
     }
 
+    // `notches` wheel turns down over a labelled slider row's slider, once a
+    // click into its number field has given it the wheel; `then` runs once
+    // the turns have gone out.
+    function turnSlider(row, notches, then) {
+        var field = findChild(row, "textField")
+        var s = findChild(row, "slider")
+        clickOn(field)
+        waitFor("field focused", function () { return field.activeFocus }, function () {
+            input("wheel " + screenPoint(s, s.width / 2, s.height / 2) + " " + notches)
+            then()
+        })
+    }
+
     function doubleClickOn(item) {
         input("doubleclick " + screenPoint(item, item.width / 2, item.height / 2))
     }

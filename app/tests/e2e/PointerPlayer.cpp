@@ -55,8 +55,10 @@ std::vector<std::string> gesture(const std::vector<std::string>& c)
         keys.insert(keys.end(), c.begin() + 1, c.end());
         return keys;
     }
-    if (c.size() == 4 && c[0] == "wheel")
-        return {"mousemove", "--sync", c[1], c[2], "sleep", "0.1", "click", "--repeat", c[3], "--delay", "50", "5"};
+    if (c.size() == 4 && (c[0] == "wheel" || c[0] == "wheelup")) {
+        return {"mousemove", "--sync", c[1], c[2], "sleep", "0.1", "click", "--repeat", c[3], "--delay", "50",
+                c[0] == "wheel" ? "5" : "4"};
+    }
     if (c.size() >= 2 && c[0] == "type") {
         std::string text = c[1];
         for (size_t i = 2; i < c.size(); ++i)

@@ -9,7 +9,7 @@
 // through its window title, "e2e-input <n> <command>", with a new number n for
 // each request; commands are "click x y", "doubleclick x y", "hover x y"
 // (the pointer moved there, no button), "drag x0 y0 x1 y1 [steps]" and
-// "wheel x y clicks" (downwards), in screen coordinates, "type <text>" into
+// "wheel x y clicks" (downwards), "wheelup x y clicks", in screen coordinates, "type <text>" into
 // the focused window and "key <names>" (X key names typed in turn, such as
 // "Down Return"). Each request is played once through xdotool on the X
 // display; a command it does not know goes to the test's own handler, if any.

@@ -336,15 +336,16 @@ E2eDriver {
                     var s = slider()
                     var before = s.value
                     var last = NaN
-                    input("wheel " + screenPoint(s, s.width / 2, s.height / 2) + " 3")
-                    waitFor("brightness turned", function () {
-                        var still = s.value === last
-                        last = s.value
-                        return still && s.value !== before
-                    }, function () {
-                        log((saving ? "changed during the save " : "the save ended before the change ")
-                            + before.toFixed(2) + " -> " + s.value.toFixed(2))
-                        grab("changed", then)
+                    turnSlider(findShown(entry, "brightness"), 3, function () {
+                        waitFor("brightness turned", function () {
+                            var still = s.value === last
+                            last = s.value
+                            return still && s.value !== before
+                        }, function () {
+                            log((saving ? "changed during the save " : "the save ended before the change ")
+                                + before.toFixed(2) + " -> " + s.value.toFixed(2))
+                            grab("changed", then)
+                        })
                     })
                 })
             })

@@ -2,13 +2,14 @@ import QtQuick 2.5
 import Qt.labs.settings 1.0
 import TBase 1.0
 
-// Test root that changes a slider of an effect module without an undo step
-// and then tries to leave or to open another photo. The photo chelsea.png of
-// the picture folder is opened; in the node-editor edition the chooser card
-// named in the settings group "e2eUnsaved" is clicked. The slider (in the
-// named panel, opened first) is changed by `amount` wheel turns down over it,
-// or by focusing it with Shift+Tab from its number field and pressing Left
-// `amount` times. Then each try of the plan ("<how>:<answer>" separated by
+// Test root that changes a slider of an effect module and then tries to
+// leave or to open another photo. The photo chelsea.png of the picture
+// folder is opened; in the node-editor edition the chooser card named in the
+// settings group "e2eUnsaved" is clicked. The slider (in the named panel,
+// opened first) is clicked into by its number field and changed by `amount`
+// wheel turns down over it, or focused with Shift+Tab from its number field
+// and changed by pressing Left `amount` times; each turn and key press is an
+// undo step. Then each try of the plan ("<how>:<answer>" separated by
 // blanks): how is ctrlq, close (the close button of the window's frame,
 // clicked by the test program), menu (File > Exit) or open (Ctrl+O); the answer (cancel, no, yes, or
 // none for no question) is typed by the test program, which also answers the
@@ -45,9 +46,7 @@ E2eDriver {
     }
 
     function changeByWheel(next) {
-        var s = slider()
-        input("wheel " + screenPoint(s, s.width / 2, s.height / 2) + " " + path.amount)
-        changed(s, next)
+        turnSlider(findShown(entry, path.slider), path.amount, function () { changed(slider(), next) })
     }
 
     function changeByKeys(next) {
@@ -66,14 +65,14 @@ E2eDriver {
         })
     }
 
-    // Goes on once the slider moved `amount` steps' worth and the effect is idle.
+    // Goes on once the slider has moved, held still and the effect is idle.
     function changed(s, next) {
         var before = s.value
         var undos = entry.teffect.getNumUndos()
         var last = NaN
         waitSettledThen("changed", function () {
-            if (entry.teffect.getNumUndos() !== undos)
-                return fail("the change recorded an undo step")
+            if (entry.teffect.getNumUndos() === undos)
+                return fail("the change recorded no undo step")
             log("changed " + path.slider + " " + before.toFixed(2) + " -> " + s.value.toFixed(2))
             grab("changed", next)
         }, function () {

@@ -1,5 +1,5 @@
-// A slider changed by the wheel or by keys records no undo step; leaving the
-// program or opening another photo must still ask about the change, in both
+// A slider changed by the wheel or by keys, as by a drag; leaving the
+// program or opening another photo must ask about the change, in both
 // editions at the window's default size: the painterly screen of "Zanther
 // Velarte 2" and a frame module of "Filter Mosarco" from its chooser.
 // UnsavedChangeDriver.qml plays the person inside the program and makes the

@@ -62,7 +62,13 @@ TestCase {
         return owner
     }
 
-    function test_dragEmitsUpdatesThenOneUndoPoint() {
+    function test_dragEmitsUpdatesThenOneUndoPoint_data() {
+        return [
+            { tag: "released where it was moved last", release: 0.9 },
+            { tag: "released beyond the last move", release: 0.97 }
+        ]
+    }
+    function test_dragEmitsUpdatesThenOneUndoPoint(data) {
         var owner = makeOwned()
         var groove = findChild(owner.slider, "slider")
         FrameWait.waitForRendering(groove)
@@ -70,7 +76,7 @@ TestCase {
         mousePress(groove, groove.width / 2, y)
         for (var x = groove.width / 2; x <= groove.width * 0.9; x += 10)
             mouseMove(groove, x, y)
-        mouseRelease(groove, groove.width * 0.9, y)
+        mouseRelease(groove, groove.width * data.release, y)
 
         verify(updateSpy.count >= 3, "updates while dragging: " + updateSpy.count)
         compare(undoSpy.count, 1)
@@ -134,14 +140,20 @@ TestCase {
         compare(undoSpy.count, 1)
     }
 
-    function test_keysOnTheSliderEmitUpdatesOnly() {
+    function test_eachKeyIsAnUndoStep_data() {
+        return [
+            { tag: "arrows on the slider", part: "slider", key: Qt.Key_Right },
+            { tag: "arrows in the number field", part: "textField", key: Qt.Key_Up }
+        ]
+    }
+    function test_eachKeyIsAnUndoStep(data) {
         var owner = makeOwned()
-        var groove = findChild(owner.slider, "slider")
-        groove.forceActiveFocus()
-        keyClick(Qt.Key_Right)
-        keyClick(Qt.Key_Right)
+        findChild(owner.slider, data.part).forceActiveFocus()
+        keyClick(data.key)
+        keyClick(data.key)
         compare(updateSpy.count, 2)
-        compare(undoSpy.count, 0)
+        compare(undoSpy.count, 2)
+        compare(owner.eff.log.join(","), "preview,undo,preview,undo")
         fuzzyCompare(owner.eff.strength, 0.52, 1e-9)
     }
 

@@ -128,7 +128,7 @@ Item {
             compare(fx.calls(), ["preview", "undo"])
         }
 
-        function test_blendModeUndoComesBeforeThePreviewSelectionHasNone() {
+        function test_blendModeAndSelectionUndoComeBeforeThePreview() {
             var p = panel()
             var blend = findChild(p, "blendBox")
             compare(blend.count, 29)
@@ -142,7 +142,7 @@ Item {
             fx.clearRecord()
             chooseNext(findChild(p, "selBox"))
             compare(node.selType, TTreeNodeLayer.COLOR)
-            compare(fx.calls(), ["preview"])
+            compare(fx.calls(), ["undo", "preview"], "a choice of selection can be undone too")
 
             node.blendMode = 12
             compare(blend.currentIndex, 12, "the box follows the node after a choice")

@@ -1,0 +1,130 @@
+// The wheel over an effect module's panel scrolls the panel, also where a
+// slider comes under the pointer; a slider takes the wheel once a person has
+// clicked into it, and then each notch is an undo step of its own that
+// lights Undo at once and one Ctrl+Z takes back. Both editions: the
+// painterly screen of "Zanther Velarte 2" at the window's default size and a
+// larger one, the adjust module of "Filter Mosarco" from its chooser.
+// WheelUndoDriver.qml plays the person; this side checks what it logged.
+#include "E2eChecks.h"
+#include "PointerPlayer.h"
+#include "ProgramEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QSize>
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+namespace {
+
+using namespace e2e;
+using zvtest::ProcessResult;
+using zvtest::ZvProcess;
+
+struct WheelCase
+{
+    const char* name;
+    const char* application;
+    const char* program;
+    const char* card;
+    const char* panel;
+    const char* slider;
+    QSize window;
+};
+
+std::ostream& operator<<(std::ostream& out, const WheelCase& row)
+{
+    return out << row.name;
+}
+
+// The numbers of the driver's log line that begins with `step`.
+QStringList numbers(const std::string& log, const QString& step)
+{
+    const QRegularExpression line("e2e: " + step + " ([^\n]*)");
+    const QRegularExpressionMatch found = line.match(QString::fromStdString(log));
+    // Parameter keys between brackets are no numbers.
+    const QString text = found.captured(1).remove(QRegularExpression("\\[[^]]*\\]"));
+    QStringList all;
+    QRegularExpressionMatchIterator it = QRegularExpression("-?[0-9]+(\\.[0-9]+)?").globalMatch(text);
+    while (it.hasNext())
+        all << it.next().captured();
+    return all;
+}
+
+class WheelUndo : public ::testing::TestWithParam<WheelCase>
+{
+};
+
+TEST_P(WheelUndo, PanelScrollsUntilTheSliderIsClickedThenEachNotchIsAStep)
+{
+    const WheelCase& row = GetParam();
+    ProgramEnvironment env{QString::fromUtf8(row.application)};
+    const QString pictures = env.root() + "/Pictures";
+    ASSERT_TRUE(QDir(env.root()).mkpath("Pictures"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZV_TESTDATA_DIR "/chelsea.png"), pictures + "/chelsea.png"));
+    {
+        QSettings settings(env.root() + "/config/Zanther/" + row.application + ".conf", QSettings::IniFormat);
+        settings.beginGroup("e2eWheel");
+        settings.setValue("card", row.card);
+        settings.setValue("panel", row.panel);
+        settings.setValue("slider", row.slider);
+        settings.endGroup();
+        if (row.window.isValid()) {
+            settings.setValue("appMain/znMain_width", row.window.width());
+            settings.setValue("appMain/znMain_height", row.window.height());
+        }
+    }
+    ProcessResult result;
+    {
+        ZvProcess process(row.program, {row.program});
+        env.apply(process, "WheelUndoDriver.qml");
+        PointerPlayer pointer;
+        ASSERT_TRUE(process.start());
+        result = process.wait(600000);
+    }
+    keepArtefacts(pictures, QStringLiteral("wheel-") + row.name);
+
+    ASSERT_FALSE(result.timedOut) << result.err;
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    const QSize window = row.window.isValid() ? row.window : QSize(1024, 572);
+    expectStepsInOrder(result.err, {"welcome closed", "scrolled", "turned", "undone", "exit"});
+    EXPECT_TRUE(contains(result.err, QStringLiteral("e2e: window %1 %2\n").arg(window.width()).arg(window.height())
+                                         .toStdString())) << result.err;
+
+    // "scrolled <y> -> <y>, changed [<keys>], undo steps <n> -> <n>, undo grey"
+    const QStringList scrolled = numbers(result.err, "scrolled");
+    ASSERT_EQ(scrolled.size(), 4) << result.err;
+    EXPECT_GT(scrolled[1].toDouble(), scrolled[0].toDouble() + 200) << "the panel scrolled down\n" << result.err;
+    EXPECT_TRUE(contains(result.err, "changed [], ")) << "no parameter changed\n" << result.err;
+    EXPECT_EQ(scrolled[3], scrolled[2]) << result.err;
+    EXPECT_TRUE(contains(result.err, "undo grey\n")) << result.err;
+
+    // "turned <y> -> <y>, <slider> <v> -> <v> in <k> changes, undo steps <n> -> <n>, undo lit"
+    const QStringList turned = numbers(result.err, "turned");
+    ASSERT_EQ(turned.size(), 7) << result.err;
+    EXPECT_EQ(turned[1], turned[0]) << "the panel stood still under the clicked slider\n" << result.err;
+    EXPECT_LT(turned[3].toDouble(), turned[2].toDouble()) << "the slider turned down\n" << result.err;
+    EXPECT_EQ(turned[4].toInt(), 3) << "one change a notch\n" << result.err;
+    EXPECT_EQ(turned[6].toInt() - turned[5].toInt(), 3) << "one undo step a notch\n" << result.err;
+    EXPECT_TRUE(contains(result.err, "undo lit\n")) << result.err;
+
+    // "undone <slider> <v>, the notch before <v>"
+    const QStringList undone = numbers(result.err, "undone");
+    ASSERT_EQ(undone.size(), 2) << result.err;
+    EXPECT_EQ(undone[0], undone[1]) << "one Ctrl+Z takes back the last notch alone\n" << result.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothEditions, WheelUndo,
+    ::testing::Values(WheelCase{"PainterlyBrushSize", "Zanther Velarte 2", ZV_PROGRAM, "", "", "stroke_brush_size", {}},
+                      WheelCase{"PainterlyBrushSizeLarger", "Zanther Velarte 2", ZV_PROGRAM, "", "",
+                                "stroke_brush_size", QSize(1400, 900)},
+                      WheelCase{"AdjustBrightness", "Filter Mosarco", ZV_NODE_EDITOR_PROGRAM, "Image/Raw Adjust",
+                                "essentialPanel", "brightness", {}}),
+    [](const ::testing::TestParamInfo<WheelCase>& info) { return std::string(info.param.name); });
+
+} // namespace
