@@ -237,6 +237,11 @@ Item {
         property url savingUrl
         property int savesRunning: 0
         property var saves: ({}) // by the token of each running save: its saved-state token
+        property alias fdialg: fdialg
+        property alias settings: settings
+        property alias tSaveJPegDialog: tSaveJPegDialog
+        property alias tSaveTiffDialog: tSaveTiffDialog
+        property alias tSavePngDialog: tSavePngDialog
 
         // The child indexes from node down to target; empty when target is none below it.
         function pathTo(node, target) {
@@ -252,11 +257,6 @@ Item {
             }
             return []
         }
-        property alias fdialg: fdialg
-        property alias settings: settings
-        property alias tSaveJPegDialog: tSaveJPegDialog
-        property alias tSaveTiffDialog: tSaveTiffDialog
-        property alias tSavePngDialog: tSavePngDialog
 
         FileDialog {
             id: fdialg
