@@ -88,8 +88,13 @@ QString V2GroupRelativeToOnePxlWorker::postProc(const TSFbo& groupImage, TSFbo& 
     if (blendMode == kLinearDodge) {
         compositeLinear(groupImage, below);
     } else {
+        // The light as drawn, at the working resolution of the image below
+        // (a preview's reduced one too): so the core's blend lays it over
+        // the whole of that image.
+        TSFbo light = groupImage;
+        light.setScale(below.scale() * m_renderScale);
         GLBlendMode blend;
-        blend.proc(groupImage, paramValue<QPointF>(QStringLiteral("translate")),
+        blend.proc(light, paramValue<QPointF>(QStringLiteral("translate")),
                    paramValue<float>(QStringLiteral("scale")), paramValue<float>(QStringLiteral("rotate")) * 360.f,
                    blendMode, paramValue<float>(QStringLiteral("opacity")), below);
     }

@@ -58,6 +58,23 @@ Item {
             Qt.quit()
     }
 
+    // The node only under the pointer: a hovered preset's effect or a hovered
+    // element; null when none.
+    function nodeOnTrial() {
+        if (tPanEffects.tempUID !== -1) {
+            var effects = root.childrenList
+            for (var i = 0; i < effects.length; ++i) {
+                if (effects[i].uid === tPanEffects.tempUID)
+                    return effects[i]
+            }
+        }
+        if (tPanElements.elementHovered && tPanElements.effect) {
+            var elements = tPanElements.effect.childrenList
+            return elements.length > 0 ? elements[elements.length - 1] : null
+        }
+        return null
+    }
+
     // The panels let go of their nodes before those go.
     function releasePanels() {
         tPanEffectEditing.panelLoader.unload()
@@ -66,10 +83,9 @@ Item {
 
     onInputChanged: {
         console.log("input changed")
-        root.setInput(input)
-        tNodeProcServer.adoptOpenedPhotoRecord()
         releasePanels()
         root.removeAllChildren()
+        tNodeProcServer.takeSource(input)
         root.updateFbo()
         tMainActions.markOpened()
         if (!aShowEffects.checked)
@@ -82,6 +98,17 @@ Item {
         console.log("TLightFlareGUI - onCompleted", width, height)
         root.procMode = TImproc.FULL
         TUtils.processEvents()
+    }
+
+    // The effects go with the editor, applied or cancelled: the tree it
+    // shares with the node editor is left empty, with nothing to undo.
+    Component.onDestruction: {
+        if (!root)
+            return
+        releasePanels()
+        root.removeAllChildren()
+        tNodeProcServer.startHistory()
+        root.updateFbo()
     }
 
     MouseArea {
@@ -102,6 +129,7 @@ Item {
         id: tMainActions
         objectName: "tMainActions"
         procServer: tNodeProcServer
+        trialNode: top.nodeOnTrial
     }
 
     Connections {

@@ -39,6 +39,17 @@ TMainActionsBase {
         return true
     }
 
+    // The photo open on the top-level screen, handed over as pixels, as the
+    // source of an emptied tree; false when it holds none.
+    function takePhoto(photo) {
+        if (!(TUtils.tsmatSize(photo).width > 0))
+            return false
+        procServer.tnodeModel.clear()
+        procServer.takeSource(photo)
+        markOpened()
+        return true
+    }
+
     function showOpenDialog() {
         top.openFileDialog(qsTr("Open an Image"), true, ["Image files (*.jpg *.png *.tif)"], top.settings.openPath,
                            false)

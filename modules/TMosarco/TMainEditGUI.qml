@@ -13,8 +13,9 @@ import "qrc:/TBase/QvConfigure.js" as TC
 
 // The node editor's window: the preview on the left; on the right either the
 // preset gallery or the node editing pane. It works on the image server's
-// node tree, not on input; input, output and finished are there for a host
-// that loads it like a module entry.
+// node tree; input, the photo open on the top-level screen, is its source
+// only when it starts without an image of its own. output and finished are
+// there for a host that loads it like a module entry.
 Item {
     id: top
 
@@ -212,10 +213,14 @@ Item {
         }
     }
 
+    // Without a start-up image the photo open on the top-level screen shows
+    // until the open dialog names another.
     Component.onCompleted: {
         TUtils.processEvents()
-        if (!tMainActions.takeImage(prefSettings.initialExampleImage))
+        if (!tMainActions.takeImage(prefSettings.initialExampleImage)) {
+            tMainActions.takePhoto(input)
             tMainActions.showOpenDialog()
+        }
         top.rootNode.procMode = TImproc.FULL
     }
 }

@@ -21,6 +21,10 @@ int TImpRequestQueue::enqueue(TImpRequest request)
             replaced = take([&](const TImpRequest& r) {
                 return r.owner == request.owner && r.kind == TImpRequest::Preview;
             });
+        } else if (request.newestWins && request.owner != 0) {
+            replaced = take([&](const TImpRequest& r) {
+                return r.newestWins && r.owner == request.owner && r.kind == request.kind && r.tag == request.tag;
+            });
         }
         m_requests.push_back(std::move(request));
         // Under the lock, so a server that is stopping cannot be woken after it left.

@@ -24,6 +24,9 @@ struct TImpRequest
     // newer preview, clear, remove, close), on the dropping thread once the
     // queue's lock is let go; `why` says what dropped it.
     std::function<void(const QString& why)> unrun = {};
+    // Only shows the owner's newest state (a plain render of a tree): a newer
+    // such request of the same owner, kind and tag drops it.
+    bool newestWins = false;
 };
 
 // The process-wide request queue of the image server. Thread-safe. Requests
@@ -31,7 +34,8 @@ struct TImpRequest
 // server is ready.
 //
 // - A new preview drops the owner's queued (not running) previews: the newest
-//   preview wins. The running request is never touched. Nothing else is
+//   preview wins; so does the newest of an owner's newestWins requests of one
+//   kind and tag. The running request is never touched. Nothing else is
 //   replaced: every output request runs unless it is dropped below.
 // - After close() nothing is accepted until reopen(); close drops what waits.
 // - Every request ends once: it runs, or its unrun is called as it is dropped.

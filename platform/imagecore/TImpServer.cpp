@@ -135,15 +135,22 @@ void TImpServer::openSource()
     m_rootNode->setSourceFile(info);
     m_rootNode->setInput(source);
     m_thumbnails->setInput(source);
-    // A new source starts a new history.
+    startHistory();
+}
+
+void TImpServer::takeSource(const TSMat& image)
+{
+    m_rootNode->setSourceFile(Workspace::m_fileInfo);
+    m_rootNode->setInput(image);
+    m_thumbnails->setInput(image);
+    startHistory();
+}
+
+void TImpServer::startHistory()
+{
     m_history = {currentState()};
     m_historyPosition = 0;
     emit historyChanged();
-}
-
-void TImpServer::adoptOpenedPhotoRecord()
-{
-    m_rootNode->setSourceFile(Workspace::m_fileInfo);
 }
 
 TNode* TImpServer::createChild(const QString& className, TNode* parent)

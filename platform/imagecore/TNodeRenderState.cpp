@@ -194,6 +194,7 @@ std::shared_ptr<TNodeRenderState::Completion> TNodeRenderState::submit(TNode& to
     const TSMat input = top.input();
     const QSize size = runSize(input.size(), top.procMode(), top.lowrezScale());
     const float scale = input.isEmpty() ? 1.f : float(size.width()) / float(input.size().width());
+    const bool refreshOnly = !publish.wanted && !followUp.work && !followUp.report;
     const auto end = std::make_shared<RenderEnd>(completion, QPointer<TNode>(&top), top.procMode() == TImproc::FULL,
                                                  std::move(followUp));
     auto run = [=] {
@@ -242,7 +243,12 @@ std::shared_ptr<TNodeRenderState::Completion> TNodeRenderState::submit(TNode& to
         }
         end->finish(output);
     };
-    TImpRequestQueue::instance().enqueue({top.uid(), TImpRequest::Node, publish.tag, run});
+    // A render that only refreshes the views shows what the tree is now: a
+    // newer one makes a queued one pointless (renders asked during a long
+    // save would otherwise show old trees, of an old source, after it).
+    TImpRequest request{top.uid(), TImpRequest::Node, publish.tag, run};
+    request.newestWins = refreshOnly;
+    TImpRequestQueue::instance().enqueue(std::move(request));
     return completion;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ImagecoreExport.h"
+#include "TSMat.h"
 
 #include <QQuickItem>
 #include <QList>
@@ -36,8 +37,9 @@ class TNodeThumbnails;
 // setUndoPoint (also any node's) appends one, undo / redo (prev / next alike)
 // move in it and write the stored values into the tree (the same nodes while
 // the classes match) and the targets back; opening a source
-// starts a new history with the tree as it stands. The source opened also
-// becomes the root's imageUrl and the thumbnail node's source.
+// starts a new history with the tree as it stands, as does takeSource and
+// startHistory. The source opened also becomes the root's imageUrl and the
+// thumbnail node's source.
 // numOfReqsInQeueue counts the tree renders queued or running.
 class IMAGECORE_EXPORT TImpServer : public QQuickItem
 {
@@ -91,10 +93,13 @@ public:
     Q_INVOKABLE void redo();
     Q_INVOKABLE void prev() { undo(); }
     Q_INVOKABLE void next() { redo(); }
-    // For an editor handed its source as pixels: the root's file record (what
-    // its saves keep) becomes that of the photo the image import opened last.
-    // Called once that photo reached the GUI thread, after its record was written.
-    Q_INVOKABLE void adoptOpenedPhotoRecord();
+    // For an editor handed its source as pixels (the photo the image import
+    // opened last, once it reached the GUI thread): the source of the root
+    // and the thumbnail node, the root's file record (what its saves keep)
+    // that photo's; a new history starts.
+    Q_INVOKABLE void takeSource(const TSMat& image);
+    // The history holds only the tree as it stands (nothing to undo).
+    Q_INVOKABLE void startHistory();
 
 signals:
     void isReadyChanged();

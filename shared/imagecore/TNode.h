@@ -33,7 +33,9 @@ struct FileInfo;
 // calling handler returned. The top-most node of a tree renders it: any
 // node's updateFbo asks the top one, which queues one render on the image
 // server with a snapshot of the whole tree (every parameter write also
-// schedules one, coalesced on the GUI thread). The run's size: the canvas
+// schedules one, coalesced on the GUI thread; a render without tag, buffer
+// id or save replaces such a render of the tree still queued, so a busy
+// server runs only the newest). The run's size: the canvas
 // (the source's size) for FULL, times lowrezScale for LOWREZ, a long side of
 // 256 px for THUMBNAIL. Every finished FULL render sets the top node's
 // output (CV_16UC3 RGB); a replaced output has the node's QML engine (or its

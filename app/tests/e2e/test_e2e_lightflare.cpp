@@ -369,3 +369,122 @@ INSTANTIATE_TEST_SUITE_P(
                       FlareCase{"large", {3000, 2000}, "GStarBurstSunRaysLong", 0, {1024, 572}},
                       FlareCase{"largeDisc", {3000, 2000}, "GGlowDiscFading", 1.9, {1400, 1100}}),
     [](const ::testing::TestParamInfo<FlareCase>& info) { return std::string(info.param.name); });
+
+namespace {
+
+// What the light-flare editor leaves behind, played by
+// FlareLeftBehindDriver.qml on a darker photo (the light a flare adds shows
+// everywhere on it) in a home of its own; the path's name in
+// "flare-path.txt".
+class FlareLeftBehind : public NodeEditorPath
+{
+protected:
+    void SetUp() override
+    {
+        NodeEditorPath::SetUp();
+        const cv::Mat astronaut = readColour(QStringLiteral(ZV_TESTDATA_DIR "/astronaut.png"));
+        ASSERT_FALSE(astronaut.empty());
+        cv::Mat photo;
+        cv::resize(astronaut * 0.5, photo, cv::Size(600, 400), 0, 0, cv::INTER_AREA);
+        ASSERT_TRUE(cv::imwrite((pictures() + "/photo.jpg").toStdString(), photo, {cv::IMWRITE_JPEG_QUALITY, 95}));
+        original = readColour(pictures() + "/photo.jpg");
+        ASSERT_FALSE(original.empty());
+    }
+
+    ProcessResult runPath(const char* path, std::vector<FileDialogTyper::Entry> dialogs)
+    {
+        QFile pathFile(pictures() + "/flare-path.txt");
+        if (!pathFile.open(QIODevice::WriteOnly))
+            return {};
+        pathFile.write(path);
+        pathFile.close();
+        FileDialogTyper typer(std::move(dialogs), pictures() + "/" + path + "-filedialog-");
+        const ProcessResult result = run("FlareLeftBehindDriver.qml");
+        typer.stop();
+        keepArtefacts(pictures(), QStringLiteral("flareleftbehind-") + path);
+        return result;
+    }
+
+    cv::Mat original;
+};
+
+} // namespace
+
+// The node editor opened from the chooser, its open dialog escaped, shows the
+// photo open on the top-level screen with an empty tree and nothing to undo:
+// on a fresh start, and after a flare made in the light-flare editor was
+// cancelled there (its "Edit>" pane lists nothing and Undo brings nothing back).
+TEST_F(FlareLeftBehind, TheNodeEditorShowsTheOpenPhotoAndNoCancelledFlare)
+{
+    for (const char* path : {"fresh", "cancelled"}) {
+        SCOPED_TRACE(path);
+        const ProcessResult result =
+            runPath(path, {{"Open an Image", "photo.jpg"}, {"Open an Image", "", {"Escape"}}});
+        ASSERT_FALSE(result.timedOut) << result.err;
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        expectSteps(result.err, {"node editor source", "node editor", "exit"});
+        EXPECT_EQ(logged(result.err, "node editor source"), "600 400 children 0 undo false");
+        EXPECT_EQ(result.err.find("e2e: asked"), std::string::npos) << "nothing changed in the node editor";
+
+        const QRect view = loggedRect(result.err, "node view");
+        ASSERT_FALSE(view.isEmpty()) << result.err;
+        const cv::Mat shownPhoto = shown("node editor", view);
+        ASSERT_FALSE(shownPhoto.empty());
+        EXPECT_LT(meanDifference(blurred(shownPhoto), blurred(original)), 6.0) << "the open photo shows";
+        EXPECT_LT(flareSpot(original, shownPhoto, shownPhoto.size()).area, 0.001) << "with no flare";
+        if (std::string(path) == "cancelled") {
+            expectSteps(result.err, {"kept", "cancelled", "editing", "after undo"});
+            EXPECT_EQ(logged(result.err, "kept"), "Glow Disc");
+            EXPECT_EQ(logged(result.err, "editing rows"), "0 undo enabled false");
+            EXPECT_EQ(logged(result.err, "after undo rows"), "0 children 0");
+            const cv::Mat afterUndo = shown("after undo", view);
+            EXPECT_LT(meanDifference(afterUndo, shownPhoto), 0.5) << "Undo changes nothing";
+        }
+    }
+}
+
+// A preset only previewed under the pointer is no change: after a save,
+// Ctrl+Q with the pointer resting on a cell clicked once quits unasked.
+TEST_F(FlareLeftBehind, APresetPreviewedUnderThePointerIsNoChange)
+{
+    const ProcessResult result = runPath("hover", {{"Open an Image", "photo.jpg"}, {"Save Image", "saved.png"}});
+    ASSERT_FALSE(result.timedOut) << result.err;
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    expectSteps(result.err, {"light-flare screen", "saved", "resting", "exit"});
+    EXPECT_EQ(logged(result.err, "saved unsaved"), "false");
+    EXPECT_EQ(logged(result.err, "resting on the cell children"), "1 unsaved false");
+    EXPECT_EQ(result.err.find("e2e: asked"), std::string::npos) << "no question on the way out";
+    const cv::Mat saved = readColour(pictures() + "/saved.png");
+    EXPECT_EQ(saved.size(), original.size()) << "the save was written";
+}
+
+// Preset cells hovered while the editor's save waits on a busy server, then
+// Cancel (which waits for the save): of the renders asked meanwhile only the
+// newest is left beside the save, and the editor opened again on another
+// photo shows that photo with nothing of the old one's previews.
+TEST_F(FlareLeftBehind, PreviewsAskedDuringASaveLeaveNothingForTheNextPhoto)
+{
+    cv::Mat second;
+    cv::resize(readColour(QStringLiteral(ZV_TESTDATA_DIR "/astronaut.png")) * 0.5, second, cv::Size(900, 600), 0, 0,
+               cv::INTER_AREA);
+    cv::flip(second, second, 1);
+    ASSERT_TRUE(cv::imwrite((pictures() + "/second.jpg").toStdString(), second, {cv::IMWRITE_JPEG_QUALITY, 95}));
+    const ProcessResult result = runPath(
+        "saving", {{"Open an Image", "photo.jpg"}, {"Save Image", "saved.png"}, {"Open an Image", "second.jpg"}});
+    ASSERT_FALSE(result.timedOut) << result.err;
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    expectSteps(result.err, {"renders queued during the save", "cancelled after the save", "second photo", "exit"});
+    int queued = -1;
+    ASSERT_EQ(std::sscanf(logged(result.err, "renders queued during the save").c_str(), "%d", &queued), 1);
+    EXPECT_LE(queued, 2) << "the save and the newest preview";
+    EXPECT_EQ(logged(result.err, "second photo"), "900 600 children 0");
+    EXPECT_EQ(readColour(pictures() + "/saved.png").size(), original.size()) << "the save was written";
+
+    const QRect view = loggedRect(result.err, "second view");
+    ASSERT_FALSE(view.isEmpty()) << result.err;
+    const cv::Mat shownPhoto = shown("second photo", view);
+    ASSERT_FALSE(shownPhoto.empty());
+    const cv::Mat written = readColour(pictures() + "/second.jpg");
+    EXPECT_LT(meanDifference(blurred(shownPhoto), blurred(written)), 6.0) << "the second photo shows";
+    EXPECT_LT(flareSpot(written, shownPhoto, shownPhoto.size()).area, 0.001) << "with no flare";
+}

@@ -6,6 +6,8 @@
 #include "LightFlare.h"
 #include "V2GroupRelativeToOnePxlWorker.h"
 
+#include <opencv2/imgproc.hpp>
+
 #include <algorithm>
 #include <cmath>
 
@@ -217,6 +219,43 @@ TEST_F(FlareGroup, OtherBlendModesGoThroughTheCoreBlend)
     GLBlendMode().proc(TSFbo(light, GL_RGBA32F), QPointF(), 1.f, 0.f, 8, 0.4f, expected);
     EXPECT_LT(gputest::maxDiff(below.dataToMat(CV_32FC4), expected.dataToMat(CV_32FC4)), 1e-6);
     EXPECT_GT(gputest::maxDiff(below.dataToMat(CV_32FC4), photo), 0.05) << "the light was blended";
+}
+
+// The core's blend lays the light over the whole image below whatever the
+// working size and the preview's scale: a spot drawn at (0.7, 0.3) of the
+// group's image lands there, at its size, relative to the picture.
+TEST_F(FlareGroup, OtherBlendModesLayTheLightOverTheWholeImageBelow)
+{
+    const struct
+    {
+        const char* name;
+        cv::Size size;
+        float scale;
+    } cases[] = {{"drawn at its size", {2000, 1200}, 1.f},
+                 {"a small photo, drawn larger", {1000, 600}, 1.f},
+                 {"a preview, drawn larger", {800, 480}, 0.4f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto group = worker({{"blendMode", 8}, {"opacity", 1.f}});
+        TSFbo below(cv::Mat(c.size, CV_32FC4, cv::Scalar(0.1, 0.1, 0.1, 1)), GL_RGBA32F);
+        below.setScale(c.scale);
+        TSFbo io = below;
+        group->doProc(io);
+        cv::Mat light(io.height(), io.width(), CV_32FC4, cv::Scalar(0, 0, 0, 1));
+        const int radius = io.height() / 10;
+        cv::circle(light, cv::Point(int(0.7 * io.width()), int(0.3 * io.height())), radius, cv::Scalar::all(1), -1);
+        group->postProc(TSFbo(light, GL_RGBA32F), below);
+
+        cv::Mat channels[4], lit;
+        cv::split(below.dataToMat(CV_32FC4), channels);
+        cv::threshold(channels[0], lit, 0.5, 1.0, cv::THRESH_BINARY);
+        const cv::Moments m = cv::moments(lit, true);
+        ASSERT_GT(m.m00, 0.0) << "no light";
+        EXPECT_NEAR(m.m10 / m.m00 / c.size.width, 0.7, 0.01);
+        EXPECT_NEAR(m.m01 / m.m00 / c.size.height, 0.3, 0.01);
+        const double share = CV_PI * radius * radius / double(io.width() * io.height());
+        EXPECT_NEAR(m.m00 / double(c.size.area()), share, 0.1 * share);
+    }
 }
 
 } // namespace

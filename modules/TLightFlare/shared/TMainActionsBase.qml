@@ -15,7 +15,9 @@ import "qrc:/TControls/ExportOptions.js" as ExportOptions
 // `fileDialogLogName` names the file dialog in the save log lines.
 // acceptOpen(fileUrl) takes a file accepted in open mode without isProject.
 // The editor's work is unsaved while root's tree differs from the one last
-// opened or written by Save Image (the tree as the save started). The save
+// opened or written by Save Image (the tree as the save started); the node
+// that trialNode() names is only on trial (a hovered preview) and counts for
+// neither. The save
 // renders and writes on the image server while the window goes on; its end
 // comes back from root with the token the save was given (a root destroyed
 // first ends its saves as failed). saveRunning and saveEnded tell the
@@ -29,6 +31,7 @@ Item {
     property var preference: null
     property string fileDialogLogName: "FileDialog"
     property var acceptOpen: function (fileUrl) {}
+    property var trialNode: function () { return null }
 
     property alias actSaveImage: aSaveImage
     property alias actOpenProject: aOpenProject
@@ -53,10 +56,17 @@ Item {
 
     signal saveEnded(bool isSuccess)
 
-    // The tree as presets hold it, without the source image.
+    // The tree as presets hold it, without the source image and the node on trial.
     function treeText() {
         var preset = root.preset()
         delete preset.imageUrl
+        var path = p.pathTo(root, trialNode())
+        if (path.length > 0) {
+            var parent = preset
+            for (var i = 0; i < path.length - 1; ++i)
+                parent = parent._children_[path[i]]
+            parent._children_.splice(path[path.length - 1], 1)
+        }
         return TUtils.presetToString(preset)
     }
 
@@ -233,6 +243,21 @@ Item {
         property alias tSaveJPegDialog: tSaveJPegDialog
         property alias tSaveTiffDialog: tSaveTiffDialog
         property alias tSavePngDialog: tSavePngDialog
+
+        // The child indexes from node down to target; empty when target is none below it.
+        function pathTo(node, target) {
+            if (!node || !target)
+                return []
+            var children = node.childrenList
+            for (var i = 0; i < children.length; ++i) {
+                if (children[i] === target)
+                    return [i]
+                var below = pathTo(children[i], target)
+                if (below.length > 0)
+                    return [i].concat(below)
+            }
+            return []
+        }
 
         FileDialog {
             id: fdialg

@@ -30,11 +30,14 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QThread>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <atomic>
 #include <memory>
 #include <opencv2/imgcodecs.hpp>
 #include <thread>
@@ -837,8 +840,7 @@ TEST_F(NodeServerTest, SaveKeepsTheOpenedPhotosMetadataAndProfile)
             ColorManagementSystem cms;
             ASSERT_TRUE(ImageIOManager::loadFile(camera.toStdString(), image, Workspace::m_fileInfo, cms));
             root->setSourceFile(Zanther::FileInfo());
-            root->setInput(TSMat(image, 11));
-            m_server->adoptOpenedPhotoRecord();
+            m_server->takeSource(TSMat(image, 11));
         } else {
             m_server->imageList()->setImageUrl(QUrl::fromLocalFile(camera));
         }
@@ -913,6 +915,55 @@ TEST_F(NodeServerTest, SaveWritesItsOwnFullRenderHoweverLongItIsHeld)
     EXPECT_FALSE(ended.at(0).at(1).toBool());
     EXPECT_EQ(ended.at(0).at(2).toString(), QString("The image could not be rendered at full size."));
     EXPECT_FALSE(QFileInfo::exists(dropped));
+}
+
+// Renders asked while the server is busy (a long save): of the plain
+// refreshes queued meanwhile, each asked from an event of its own, only the
+// newest runs, showing the tree as it is then; a save and a tagged publish
+// asked between them still run, the save with the tree as it was asked.
+TEST_F(NodeServerTest, OnlyTheNewestQueuedRefreshRunsBesideSavesAndPublishes)
+{
+    TNode* node = m_server->createChild("TTestFlat", nullptr);
+    ASSERT_NE(node, nullptr);
+    ASSERT_TRUE(waitFor([&] { return m_server->numOfReqsInQeueue() == 0; }));
+    takeLog();
+    QTemporaryDir dir;
+    const QString saved = dir.filePath("between.png");
+    QSignalSpy ended(root, &TNode::saveEnded);
+
+    // The server held by a request of its own until the renders are asked.
+    struct Hold
+    {
+        std::atomic<bool> busy{false};
+        QSemaphore released;
+    };
+    const auto hold = std::make_shared<Hold>();
+    const auto letGo = qScopeGuard([hold] { hold->released.release(); }); // also when a check fails
+    TImpRequestQueue::instance().enqueue({0, TImpRequest::Control, "busy", [hold] {
+        hold->busy = true;
+        hold->released.acquire();
+    }});
+    ASSERT_TRUE(waitFor([&] { return hold->busy.load(); }));
+    // Each refresh queued from an event of its own, as a person's hovers are.
+    const auto refresh = [&](float v) {
+        node->setParamValue("level", v);
+        root->updateFbo();
+        QCoreApplication::sendPostedEvents();
+    };
+    refresh(0.3f);
+    refresh(0.4f);
+    root->saveOutputToFile(QUrl::fromLocalFile(saved), {{"IMAGE_FORMAT", "PNG"}});
+    root->updateFbo("tagged", "_output_");
+    refresh(0.5f);
+    refresh(0.6f);
+    hold->released.release();
+    ASSERT_TRUE(waitFor([&] { return ended.count() > 0 && m_server->numOfReqsInQeueue() == 0; }));
+    EXPECT_EQ(takeLog().size(), 3) << "the save, the publish and the newest refresh";
+    EXPECT_NEAR(level(root->output()), 0.6, 3e-3);
+    ASSERT_TRUE(ended.at(0).at(1).toBool()) << ended.at(0).at(2).toString().toStdString();
+    const cv::Mat back = cv::imread(saved.toStdString(), cv::IMREAD_UNCHANGED);
+    ASSERT_FALSE(back.empty());
+    EXPECT_NEAR(cv::mean(back)[0] / (back.depth() == CV_16U ? 65535.0 : 255.0), 0.4, 0.01);
 }
 
 // A node destroyed while its saves are held on the server ends each of them

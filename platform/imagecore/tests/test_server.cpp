@@ -132,6 +132,31 @@ TEST(ImpRequestQueue, NewestPreviewOfAnOwnerWins)
     EXPECT_EQ(drain(queue), QStringList({"out", "other", "p2"}));
 }
 
+// A request that only shows its owner's newest state drops the owner's
+// queued ones of its kind and tag, no other request.
+TEST(ImpRequestQueue, NewestRefreshOfAnOwnerWins)
+{
+    TImpRequestQueue& queue = TImpRequestQueue::instance();
+    QStringList log;
+    const auto refresh = [&](uint owner, const QString& tag, const QString& name) {
+        TImpRequest r = request(owner, TImpRequest::Node, tag, &log);
+        r.tag = tag;
+        r.run = [&log, name] { log.append(name); };
+        r.newestWins = true;
+        return r;
+    };
+    EXPECT_EQ(queue.enqueue(refresh(1, "", "r1")), 0);
+    EXPECT_EQ(queue.enqueue(request(1, TImpRequest::Node, "", &log)), 0) << "a save replaces nothing";
+    EXPECT_EQ(queue.enqueue(refresh(1, "tag", "tagged")), 0);
+    EXPECT_EQ(queue.enqueue(refresh(2, "", "other")), 0);
+    EXPECT_EQ(queue.enqueue(refresh(1, "", "r2")), 1);
+    EXPECT_EQ(queue.enqueue(refresh(1, "", "r3")), 1);
+    TImpRequest next;
+    while (queue.takeNext(next))
+        next.run();
+    EXPECT_EQ(log, QStringList({"", "tagged", "other", "r3"}));
+}
+
 // Outputs are never replaced, and whatever drops a request tells it once why.
 TEST(ImpRequestQueue, EveryRequestRunsOrHearsOnceThatItWasDropped)
 {
