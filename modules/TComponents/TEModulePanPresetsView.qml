@@ -257,10 +257,14 @@ Rectangle {
                 placeholderText: qsTr("Search...")
                 validator: RegExpValidator { regExp: /[\w ]+/ }
                 // Only the key code goes on: the frame's single-key commands
-                // must not act while the user types.
+                // must not act while the user types. Escape, which no
+                // shortcut takes from a field, leaves it for the gallery.
                 Keys.onPressed: {
                     if (event.key === Qt.Key_Return) {
                         refreshPresets()
+                        event.accepted = true
+                    } else if (event.key === Qt.Key_Escape) {
+                        presetThumbnailGalleryGridView.forceActiveFocus()
                         event.accepted = true
                     } else {
                         handleKeyPressedEvent(event.key)

@@ -1,4 +1,5 @@
 import QtQuick 2.5
+import QtQuick.Window 2.2
 import QtQuick.Controls 1.4
 import QtQuick.Layouts 1.2
 import TBase 1.0
@@ -20,6 +21,26 @@ Item {
     enabled: visible
 
     onStartTutorial: visible = false
+
+    // The box holds the keyboard while it shows, so that Escape closes it
+    // and goes no further (the module's Escape is its Exit); it hands the
+    // keyboard back as it closes.
+    readonly property bool boxShown: visible && _top.visible
+    property var keyboardBefore: null
+
+    onBoxShownChanged: {
+        if (boxShown) {
+            keyboardBefore = Window.activeFocusItem
+            forceActiveFocus()
+        } else if (activeFocus && keyboardBefore) {
+            keyboardBefore.forceActiveFocus()
+        }
+    }
+    Keys.onShortcutOverride: event.accepted = boxShown && event.key === Qt.Key_Escape
+    Keys.onEscapePressed: {
+        event.accepted = boxShown
+        _top.visible = false
+    }
 
     function getProgramName() {
         var folder = JS.currentModuleName()

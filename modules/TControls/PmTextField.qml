@@ -88,8 +88,15 @@ TextField {
             commit()
     }
 
+    // Escape, which no shortcut takes from a field (TFieldEscape), leaves
+    // the field with the edit dropped.
     Keys.onPressed: {
         switch (event.key) {
+        case Qt.Key_Escape:
+            showValue()
+            focus = false
+            event.accepted = true
+            break
         case Qt.Key_Up:
         case Qt.Key_BracketRight:
             upKeyPressed(event)

@@ -3,6 +3,7 @@
 #include "TDialogPlacement.h"
 #include "TDialogText.h"
 #include "TFboView.h"
+#include "TFieldEscape.h"
 #include "TGLImageView.h"
 #include "TImpImageList.h"
 #include "TImpImageListWorker.h"
@@ -73,6 +74,7 @@ void TControlsPlugin::registerTypes(const char* uri)
                                           [](QQmlEngine*, QJSEngine*) -> QObject* { return new TDialogText(); });
     TDialogPlacement::installOnce();
     TMessageBoxDefault::installOnce();
+    TFieldEscape::installOnce();
 
     const QString hidden = QStringLiteral("Hidden");
     TNodeFactory::registerNodeClass(QStringLiteral("TNodeRoot"), createRootNodeWithAdjust,

@@ -1,6 +1,5 @@
 #include "TMessageBoxDefault.h"
 
-#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMessageBox>
@@ -22,7 +21,9 @@ void TMessageBoxDefault::installOnce()
     });
 }
 
-// Before the box's own show: a default button set here holds, and has the focus.
+// Before the box's own show: a default button set here holds, and has the
+// focus. The details button, once clicked, keeps the focus: it takes no
+// Return of its own, which goes on to the default button.
 bool TMessageBoxDefault::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::Show || !watched->isWidgetType())
@@ -30,12 +31,14 @@ bool TMessageBoxDefault::eventFilter(QObject* watched, QEvent* event)
     auto* box = qobject_cast<QMessageBox*>(watched);
     if (!box || box->detailedText().isEmpty())
         return false;
-    for (QAbstractButton* button : box->buttons()) {
-        auto* push = qobject_cast<QPushButton*>(button);
-        if (push && box->standardButton(button) != QMessageBox::NoButton) {
-            box->setDefaultButton(push);
-            break;
-        }
+    QPushButton* standard = nullptr;
+    for (QPushButton* push : box->findChildren<QPushButton*>()) {
+        if (box->standardButton(push) == QMessageBox::NoButton)
+            push->setAutoDefault(false);
+        else if (!standard)
+            standard = push;
     }
+    if (standard)
+        box->setDefaultButton(standard);
     return false;
 }

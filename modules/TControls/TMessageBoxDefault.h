@@ -6,7 +6,8 @@
 // The widget box behind a message dialog names no default button, so its
 // first button in the focus chain, "Show Details...", would take Return;
 // as such a box is shown, its first standard button (the only one of the
-// application's boxes with details: Close) becomes the default.
+// application's boxes with details: Close) becomes the default, and the
+// details button never takes Return, also once clicked and focused.
 // Installed once on the application by the module's plug-in.
 class TMessageBoxDefault : public QObject
 {

@@ -44,13 +44,13 @@ MessageDialog {
         ask(StandardIcon.Warning, qsTr("Warning"), notice, "", StandardButton.Ok)
     }
 
-    // `reason`, when given, is the writer's own: one more line of the details.
+    // `reason`, when given, is the writer's own: the box says it, and only
+    // the guess about the image waits behind the details.
     function cannotSaveFile(reason) {
         _which = "cannotSaveFile"
-        var details = qsTr("This is usually due to corrupted image or the image format is not supported by this program")
-        if (reason)
-            details += "\n" + reason
-        ask(StandardIcon.Warning, qsTr("Warning"), qsTr("Cannot save the image you selected"), details,
+        var text = qsTr("Cannot save the image you selected")
+        ask(StandardIcon.Warning, qsTr("Warning"), reason ? qsTr("%1: %2").arg(text).arg(reason) : text,
+            qsTr("This is usually due to corrupted image or the image format is not supported by this program"),
             StandardButton.Close)
     }
 

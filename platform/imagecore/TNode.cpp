@@ -27,6 +27,16 @@ const QString kChildren = QStringLiteral("_children_");
 const QString kClassName = QStringLiteral("className");
 const QString kTargets = QStringLiteral("targets");
 
+// Where a save stands: its write is taken by the server or dropped by the
+// node's end, whichever comes first.
+enum SaveStage { Queued, Writing, Dropped };
+
+bool advance(std::atomic<int>& stage, SaveStage to)
+{
+    int queued = Queued;
+    return stage.compare_exchange_strong(queued, to);
+}
+
 int childrenCount(QQmlListProperty<TNode>* list)
 {
     return static_cast<TNode*>(list->object)->childCount();
@@ -53,8 +63,11 @@ TNode::TNode(TImproc* parent, unsigned id)
 
 TNode::~TNode()
 {
-    for (const int token : std::exchange(m_savesRunning, {}))
-        emit saveEnded(token, false, QString::fromLatin1(kSaveAbandoned));
+    for (const RunningSave& save : std::exchange(m_savesRunning, {})) {
+        emit saveEnded(save.token, false,
+                       advance(*save.stage, Dropped) ? QString::fromLatin1(kSaveAbandoned)
+                                                     : QString::fromLatin1(kSaveLeftWriting).arg(save.fileName));
+    }
     for (TNode* child : qAsConst(m_childNodes))
         child->m_parentNode = nullptr;
     if (m_parentNode)
@@ -475,7 +488,8 @@ int TNode::saveOutputToFile(const QUrl& url, const QVariantMap& exportOptions)
 {
     static int lastToken = 0;
     const int token = ++lastToken;
-    m_savesRunning.append(token);
+    const auto stage = std::make_shared<std::atomic<int>>(Queued);
+    m_savesRunning.append({token, url.fileName(), stage});
     // The file holds the full-resolution render of the tree as it is now, whatever the preview shows.
     TNode* top = topNode();
     struct Outcome
@@ -485,7 +499,7 @@ int TNode::saveOutputToFile(const QUrl& url, const QVariantMap& exportOptions)
     };
     const auto outcome = std::make_shared<Outcome>();
     TNodeRenderState::FollowUp write;
-    write.work = [outcome, canvas = top->canvasSize(), options = exportOptions,
+    write.work = [outcome, stage, canvas = top->canvasSize(), options = exportOptions,
                   info = top->m_sourceFile ? *top->m_sourceFile : Zanther::FileInfo(),
                   path = (url.isLocalFile() ? url.toLocalFile() : url.toString()).toStdString()](const TSMat& full) mutable {
         if (full.isEmpty() || full.size() != canvas) {
@@ -493,12 +507,21 @@ int TNode::saveOutputToFile(const QUrl& url, const QVariantMap& exportOptions)
             outcome->failure = "The image could not be rendered at full size.";
             return;
         }
+        if (!advance(*stage, Writing))
+            return; // the node went first, and told so
         ColorManagementSystem cms;
         outcome->written = ImageIOManager::saveFile(path, full.mat(), info, cms, options, outcome->failure);
     };
     write.report = [self = QPointer<TNode>(this), outcome, token] {
-        if (self && self->m_savesRunning.removeOne(token))
-            emit self->saveEnded(token, outcome->written, QString::fromStdString(outcome->failure));
+        if (!self)
+            return;
+        auto& running = self->m_savesRunning;
+        const auto save = std::find_if(running.begin(), running.end(),
+                                       [token](const RunningSave& s) { return s.token == token; });
+        if (save == running.end())
+            return;
+        running.erase(save);
+        emit self->saveEnded(token, outcome->written, QString::fromStdString(outcome->failure));
     };
     const int mode = top->procMode();
     top->setProcMode(FULL);

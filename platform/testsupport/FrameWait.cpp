@@ -30,3 +30,10 @@ bool FrameWait::waitForRendering(QQuickItem* item, int timeout)
     }
     return swapped;
 }
+
+bool FrameWait::waitForFrame(QQuickItem* item, int timeout)
+{
+    if (QQuickWindow* window = item ? item->window() : nullptr)
+        window->update();
+    return waitForRendering(item, timeout);
+}

@@ -21,4 +21,7 @@ public:
     // Whether the item's window swapped a frame within timeout ms; as
     // TestCase's, it asks for no frame itself.
     Q_INVOKABLE bool waitForRendering(QQuickItem* item, int timeout = 5000);
+    // Asks the item's window for a frame and waits for it: whether the scene
+    // as it stands was drawn within timeout ms, changed or not.
+    Q_INVOKABLE bool waitForFrame(QQuickItem* item, int timeout = 5000);
 };

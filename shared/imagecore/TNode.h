@@ -11,6 +11,7 @@
 #include <QSize>
 #include <QUrl>
 #include <QVariantMap>
+#include <atomic>
 #include <memory>
 
 class TNodeDrawTargets;
@@ -95,6 +96,8 @@ public:
     static constexpr int kThumbnailLongSide = 256;
     static constexpr int kBlockingWaitMs = 10000;
     static constexpr const char* kSaveAbandoned = "The save was abandoned: its work was closed before it ended.";
+    // %1: the name of the file the save still writes.
+    static constexpr const char* kSaveLeftWriting = "The work was closed while %1 was being written; the writing goes on.";
 
     explicit TNode(TImproc* parent = nullptr, unsigned id = 0);
     ~TNode() override;
@@ -190,7 +193,9 @@ public slots:
     // saveEnded follows exactly once per call, with that token, in the order
     // of the calls: false when the render gave no full-size image or the file
     // cannot be written (an unknown format included). A node destroyed first
-    // ends its saves as it goes, false with kSaveAbandoned.
+    // ends its saves as it goes, false: a save whose write has not begun is
+    // dropped (kSaveAbandoned), one already writing goes on and is told by
+    // its file's name (kSaveLeftWriting).
     virtual int saveOutputToFile(const QUrl& url, const QVariantMap& exportOptions);
 
 signals:
@@ -235,6 +240,12 @@ private:
     qreal m_lowrezScale = 0.5;
     bool m_updateScheduled = false;
     bool m_childCountPending = false;
-    QList<int> m_savesRunning; // tokens, oldest first
+    struct RunningSave
+    {
+        int token;
+        QString fileName;
+        std::shared_ptr<std::atomic<int>> stage; // SaveStage, shared with its write on the server
+    };
+    QList<RunningSave> m_savesRunning; // oldest first
     std::unique_ptr<TNodeDrawTargets> m_drawTargets;
 };

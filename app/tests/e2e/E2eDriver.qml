@@ -67,6 +67,12 @@ Window {
 
     function log(text) { console.log("e2e: " + text) }
 
+    // A message box's text and its details, as a log shows them: line
+    // breaks as " | ".
+    function boxTexts(box) {
+        return (box.text + "\n" + box.detailedText).replace(/\n/g, " | ")
+    }
+
     function fail(text) {
         console.log("e2e: FAIL " + text)
         Qt.exit(3)

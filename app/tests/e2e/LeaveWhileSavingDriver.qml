@@ -10,7 +10,7 @@ import ZvTestHooks 1.0
 // render". While it waits the screen must say the program is saving and
 // name the file ("e2e: saving notice <text> <name>"). The previews go on, and the program must end the save first: a
 // written file ("e2e: saved <file>"), after which it ends by itself, or the
-// box that tells the failure ("e2e: save failed <file>: <details>"), which
+// box that tells the failure ("e2e: save failed <file>: <text> | <details>"), which
 // the test program closes; the program then stays ("e2e: kept on") until
 // Ctrl+Q.
 E2eDriver {
@@ -31,7 +31,7 @@ E2eDriver {
                 return log("saved " + name)
             var box = messageBox()
             waitFor("save error box", function () { return box.visible && box._which === "cannotSaveFile" }, function () {
-                log("save failed " + name + ": " + box.detailedText.replace(/\n/g, " | "))
+                log("save failed " + name + ": " + boxTexts(box))
                 waitFor("save error closed", function () { return !box.visible }, function () {
                     log("kept on")
                     pressKeysInMain("ctrl+q", function () {})

@@ -401,7 +401,7 @@ E2eDriver {
                 var box = messageBox()
                 waitFor("save refused", function () { return box.visible && box._which === "cannotSaveFile" },
                         function () {
-                    log("save refused: " + box.detailedText.replace(/\n/g, " | "))
+                    log("save refused: " + boxTexts(box))
                     waitFor("refusal closed", function () { return !box.visible }, nextStep)
                 })
             })

@@ -34,7 +34,7 @@ E2eDriver {
 
     function logRefusal() {
         refusalLogged = true
-        log("save back refused: " + messageBox().detailedText.replace(/\n/g, " | ") + ", " + outputs
+        log("save back refused: " + boxTexts(messageBox()) + ", " + outputs
             + " outputs rendered")
     }
 

@@ -11,8 +11,8 @@ import QtQuick 2.5
 // dialogs, the format options boxes, the other boxes and the exit questions
 // with real keys. Each box logs "e2e: box <title> window x y w h" (the main
 // window, for the box's placement); each save logs "e2e: saved <file>" or
-// "e2e: save failed <file>: <details>" (line breaks as " | "), or "e2e: save
-// refused: <details>" when refused before the render.
+// "e2e: save failed <file>: <text> | <details>" (line breaks as " | "), or
+// "e2e: save refused: <text> | <details>" when refused before the render.
 E2eDriver {
     id: saving
 
@@ -114,7 +114,7 @@ E2eDriver {
     // leaves without the focus), the options box shown, then the export's
     // end; a failed export waits for its message box to be closed. A
     // destination refused before the render ends with its box and no export
-    // ("e2e: save refused: <details>").
+    // ("e2e: save refused: <text> | <details>").
     function saveAs(next) {
         var exporter = findChild(entry, "imageExport")
         if (!exporter)
@@ -145,7 +145,7 @@ E2eDriver {
 
     function saveRefused(next) {
         var box = messageBox()
-        log("save refused: " + box.detailedText.replace(/\n/g, " | "))
+        log("save refused: " + boxTexts(box))
         waitFor("refusal closed", function () { return !box.visible }, function () {
             if (exported !== null)
                 return fail("an export ran after the refusal")
@@ -163,7 +163,7 @@ E2eDriver {
         if (!box)
             return fail("no message box")
         waitFor("save error box", function () { return box.visible }, function () {
-            log("save failed " + name + ": " + box.detailedText.replace(/\n/g, " | "))
+            log("save failed " + name + ": " + boxTexts(box))
             waitFor("save error closed", function () { return !box.visible }, next)
         })
     }

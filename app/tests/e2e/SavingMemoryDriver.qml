@@ -64,7 +64,7 @@ E2eDriver {
                     log("saved " + savedName(count))
                     return logResident("save " + count, next)
                 }
-                log("save " + count + " refused: " + messageBox().detailedText.replace(/\n/g, " | "))
+                log("save " + count + " refused: " + boxTexts(messageBox()))
                 waitFor("refusal " + count + " closed", function () { return !messageBox().visible },
                         function () { logResident("save " + count, next) })
             })

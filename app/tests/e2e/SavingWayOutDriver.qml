@@ -294,7 +294,7 @@ E2eDriver {
     function leaveDuringTheSave(savedName) {
         waitFor("failure box", failureShown, function () {
             var box = messageBox()
-            log("save failed " + savedName + ": " + (box.text + "\n" + box.detailedText).replace(/\n/g, " | "))
+            log("save failed " + savedName + ": " + boxTexts(box))
             waitSettledThen("kept on", function () {
                 log("kept on")
                 grab("kept-on", function () {

@@ -47,7 +47,7 @@ E2eDriver {
             }
             var box = messageBox()
             waitFor("failure box", function () { return box.visible && box._which === "cannotSaveFile" }, function () {
-                log("save ended " + reqTag + " failed: " + box.detailedText.replace(/\n/g, " | "))
+                log("save ended " + reqTag + " failed: " + boxTexts(box))
                 box.visible = false
                 ++ended
             })

@@ -219,9 +219,9 @@ protected:
     }
     static std::string refusal(int i)
     {
-        return "save " + std::to_string(i) + " refused: This is usually due to corrupted image or the image format "
-               "is not supported by this program | "
-               + (i % 2 ? "The folder does not exist." : "The file name does not end in .jpg, .tif or .png.");
+        return "save " + std::to_string(i) + " refused: Cannot save the image you selected: "
+               + (i % 2 ? "The folder does not exist." : "The file name does not end in .jpg, .tif or .png.")
+               + " | This is usually due to corrupted image or the image format is not supported by this program";
     }
 };
 

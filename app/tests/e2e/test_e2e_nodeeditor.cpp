@@ -124,8 +124,9 @@ TEST_F(NodeEditorPersonPath, TreeBuiltEditedSavedAsImageAndPresetThenStartsOnThe
     EXPECT_TRUE(faults.empty()) << faults.front();
     EXPECT_FALSE(contains(result.err, "Cannot assign")) << result.err;
     EXPECT_EQ(dialogs.typed(), 6) << "the open, both save, refusal, preset and start-up image dialogs are answered";
-    EXPECT_TRUE(contains(result.err, "e2e: save refused: This is usually due to corrupted image or the image format is "
-                                     "not supported by this program | The folder does not exist."))
+    EXPECT_TRUE(contains(result.err, "e2e: save refused: Cannot save the image you selected: The folder does not "
+                                     "exist. | This is usually due to corrupted image or the image format is not "
+                                     "supported by this program"))
         << result.err;
     // Every dialog and box opens centred on the main window.
     const QRect mainWindow = loggedRect(result.err, "box Save Preset window");

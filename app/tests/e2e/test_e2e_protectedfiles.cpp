@@ -34,6 +34,7 @@ const uid_t kUser = 4242;
 const uid_t kOther = 65534; // nobody
 
 const QByteArray kOld = "the photo saved before";
+const std::string kCannotSave = "Cannot save the image you selected: ";
 const std::string kCorrupted =
     "This is usually due to corrupted image or the image format is not supported by this program";
 
@@ -119,8 +120,8 @@ TEST_F(ProtectedFiles, TheRefusalNamesItsCauseAndKeepsTheFile)
     EXPECT_EQ(dialogs.typed(), int(entries.size())) << "every dialog and box is answered";
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(saves[i].name);
-        const std::string refused = "e2e: save " + std::to_string(i + 1) + " refused: " + kCorrupted + " | ";
-        EXPECT_TRUE(contains(result.err, refused + saves[i].refusal))
+        const std::string refused = "e2e: save " + std::to_string(i + 1) + " refused: " + kCannotSave;
+        EXPECT_TRUE(contains(result.err, refused + saves[i].refusal + " | " + kCorrupted))
             << result.err;
         EXPECT_EQ(bytesOf(pictures() + "/" + saves[i].name), kOld);
     }
@@ -166,8 +167,8 @@ TEST_F(ProtectedFiles, TheSaveBackIsRefusedBeforeTheRenderOrSavedUnderTheNotice)
         EXPECT_EQ(dialogs.typed(), int(boxes.size())) << "every box is answered";
         if (h.refusal) {
             expectSteps(result.err, {"welcome closed", "held", "applied", "kept on"});
-            EXPECT_TRUE(contains(result.err, "e2e: save back refused: " + kCorrupted + " | " + h.refusal
-                                                 + ", 0 outputs rendered"))
+            EXPECT_TRUE(contains(result.err, "e2e: save back refused: " + kCannotSave + h.refusal + " | "
+                                                 + kCorrupted + ", 0 outputs rendered"))
                 << result.err;
             EXPECT_EQ(bytesOf(path), before);
         } else {

@@ -221,11 +221,12 @@ TEST_F(Saving, ProposedNameUnderEachFilterAndRefusalsWithTheirReason)
     // The refusals: the box with the reason, the old file kept.
     const std::string corrupted =
         "This is usually due to corrupted image or the image format is not supported by this program";
-    EXPECT_TRUE(contains(result.err, "e2e: save failed full/chelsea-Edit.jpg: " + corrupted + " | The disk is full."))
+    const std::string cannot = "Cannot save the image you selected: ";
+    EXPECT_TRUE(contains(result.err, "e2e: save failed full/chelsea-Edit.jpg: " + cannot + "The disk is full. | " + corrupted))
         << result.err;
     // The read-only folder is refused before the painting is rendered, and
     // Return closes its box.
-    EXPECT_TRUE(contains(result.err, "e2e: save refused: " + corrupted + " | The folder cannot be written."))
+    EXPECT_TRUE(contains(result.err, "e2e: save refused: " + cannot + "The folder cannot be written. | " + corrupted))
         << result.err;
     EXPECT_EQ(fullAfter, old);
     EXPECT_EQ(lockedAfter, old);
@@ -356,8 +357,8 @@ TEST_F(Saving, EscapeWhileALargePhotoSavesIntoAFullFolderShowsTheFailure)
     ASSERT_FALSE(result.timedOut) << result.err;
     EXPECT_EQ(result.exitCode, 0) << result.err;
     expectSteps(result.err, {"held", "escape during the render", "saving notice Saving the image... big-Edit.jpg",
-                             "save failed full/big-Edit.jpg: This is usually due to corrupted image or the image "
-                             "format is not supported by this program | The disk is full.",
+                             "save failed full/big-Edit.jpg: Cannot save the image you selected: The disk is full. | "
+                             "This is usually due to corrupted image or the image format is not supported by this program",
                              "kept on"});
     EXPECT_FALSE(contains(result.err, "e2e: saved")) << result.err;
     EXPECT_EQ(typed, 4) << "every dialog and box is answered";

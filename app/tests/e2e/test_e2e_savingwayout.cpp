@@ -171,9 +171,8 @@ TEST_P(FailingSaveWayOut, CtrlQDuringAFailingSaveShowsTheFailureAndStays)
     expectStepsInOrder(result.err, {"window", "module", "welcome closed", "opened 6000", "saving",
                                     "save started big.tif", "notice at the start Saving the image... big.tif",
                                     "ctrl+q during the save", "saving notice Saving the image...",
-                                    "save failed full/big.tif: Cannot save the image you selected | ", "kept on",
-                                    "exit"});
-    EXPECT_TRUE(contains(result.err, "| The disk is full.\n")) << result.err;
+                                    "save failed full/big.tif: Cannot save the image you selected: The disk is full. | ",
+                                    "kept on", "exit"});
     EXPECT_EQ(typed, int(answers.size()) + 1) << "the open, save and options dialogs and the failure's box are answered";
     EXPECT_FALSE(written) << "no part of the image is left in the full folder";
     ASSERT_TRUE(ctrlQ.pressed);
@@ -212,9 +211,8 @@ TEST_P(RefusedDestination, AMissingFolderIsRefusedBeforeTheRenderAndReturnCloses
     EXPECT_EQ(result.exitCode, 0) << result.err;
     expectStepsInOrder(result.err, {"window", "module", "welcome closed", "opened 6000", "saving",
                                     "no notice at the start",
-                                    "save failed absent/big.tif: Cannot save the image you selected | ", "kept on",
-                                    "exit"});
-    EXPECT_TRUE(contains(result.err, "| The folder does not exist.\n")) << result.err;
+                                    "save failed absent/big.tif: Cannot save the image you selected: The folder does "
+                                    "not exist. | ", "kept on", "exit"});
     EXPECT_FALSE(contains(result.err, "e2e: save started")) << result.err;
     EXPECT_EQ(typed, int(answers.size()) + 1) << "the open, save and options dialogs and the failure's box are answered";
     EXPECT_FALSE(QFileInfo::exists(pictures() + "/absent")) << "no folder is made";

@@ -71,7 +71,7 @@ FileReplacement::~FileReplacement()
 bool FileReplacement::replace(const QString& destination, const Writer& writer, std::string& failure)
 {
     FileReplacement file(destination);
-    if (file.open() && writer(file) && file.commit())
+    if (file.open() && file.written(writer) && file.commit())
         return true;
     failure = file.sentence();
     qWarning() << kCaller << "cannot write" << destination << ":" << file.m_detail << "-"
@@ -112,8 +112,18 @@ bool FileReplacement::failed(int error, const QString& detail)
     if (m_detail.isEmpty()) {
         m_error = error;
         m_detail = detail;
+        m_failedWriting = m_writing;
     }
     return false;
+}
+
+// A failure while the content is written is the file's: the folder took it.
+bool FileReplacement::written(const Writer& writer)
+{
+    m_writing = true;
+    const bool ok = writer(*this);
+    m_writing = false;
+    return ok;
 }
 
 // The destination resolved once: its folder stays open and every later step
@@ -248,7 +258,10 @@ bool FileReplacement::refuse(const std::string& sentence)
 
 std::string FileReplacement::sentence() const
 {
-    return m_refusal.empty() ? SaveRefusal::sentence(m_error, m_destination, m_detail) : m_refusal;
+    if (!m_refusal.empty())
+        return m_refusal;
+    return m_failedWriting ? SaveRefusal::writeFailure(m_error, m_detail)
+                           : SaveRefusal::sentence(m_error, m_destination, m_detail);
 }
 
 } // namespace detail

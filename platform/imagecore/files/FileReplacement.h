@@ -50,6 +50,7 @@ private:
     explicit FileReplacement(const QString& destination);
 
     bool open();
+    bool written(const Writer& writer);
     bool openContent();
     bool openUnnamed();
     bool openHidden();
@@ -67,6 +68,8 @@ private:
     int m_folderFd = -1;
     int m_fd = -1;
     bool m_named = false;
+    bool m_writing = false;
+    bool m_failedWriting = false;
     bool m_replaces = false;
     unsigned int m_mode = 0;
     bool m_done = false;

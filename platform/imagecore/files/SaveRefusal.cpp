@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <cerrno>
+#include <cstring>
 
 namespace Imagecore {
 namespace detail {
@@ -22,6 +23,14 @@ std::string SaveRefusal::sentence(int error, const QString& path, const QString&
     if (QFileInfo(path).isDir())
         return "A folder of that name is in the way.";
     return "The file cannot be written (" + detail.toStdString() + ").";
+}
+
+std::string SaveRefusal::writeFailure(int error, const QString& detail)
+{
+    if (error == ENOSPC || error == EDQUOT)
+        return "The disk is full.";
+    const QString cause = error != 0 ? QString::fromLocal8Bit(std::strerror(error)) : detail;
+    return "The file cannot be written (" + cause.toStdString() + ").";
 }
 
 std::string SaveRefusal::readOnlyFile()

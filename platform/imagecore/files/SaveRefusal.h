@@ -14,6 +14,9 @@ public:
     // `error`: errno right after the call that failed; `path`: the
     // destination; `detail`: the failing call's own words, for the rest.
     static std::string sentence(int error, const QString& path, const QString& detail);
+    // Why the file system refused the content of a file it had taken: the
+    // folder is not in question.
+    static std::string writeFailure(int error, const QString& detail);
 
     // An existing file that the person saving may not replace: their own
     // read-only one, or another user's.

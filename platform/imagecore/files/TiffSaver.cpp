@@ -1,5 +1,6 @@
 #include "TiffSaver.h"
 
+#include "EncoderFile.h"
 #include "FileReplacement.h"
 #include "MetadataWriter.h"
 #include "RequiredExif.h"
@@ -29,16 +30,30 @@ struct Failure
     }
 };
 
+// Through a file that stops at the first refused write, whose errno is the
+// failure's.
 bool encode(const QString& path, const cv::Mat& pixels, const OIIO::ImageSpec& spec, Failure& failure)
 {
     auto output = OIIO::ImageOutput::create("tiff");
     if (!output)
         return failure.set(QString::fromStdString(OIIO::geterror()));
-    errno = 0;
-    const bool ok = output->open(path.toStdString(), spec) && output->write_image(spec.format, pixels.data)
-        && output->close();
-    if (!ok || output->has_error())
-        return failure.set(QString::fromStdString(output->geterror()));
+    EncoderFile file(path);
+    errno = file.error();
+    if (!file.opened())
+        return failure.set(QStringLiteral("The TIFF cannot be opened for writing."));
+    // Its EXIF directory, which the metadata step replaces anyway, would have
+    // libtiff read the file back, which OpenImageIO does not through a file
+    // of its writer's.
+    OIIO::ImageSpec written = spec;
+    written.attribute("tiff:write_exif", 0);
+    const bool ok = output->set_ioproxy(&file) && output->open(path.toStdString(), written)
+        && output->write_image(spec.format, pixels.data) && output->close();
+    const QString detail = QString::fromStdString(output->geterror());
+    output.reset(); // its close, before the file's
+    file.close();
+    errno = file.error();
+    if (!ok || file.error() != 0 || !detail.isEmpty())
+        return failure.set(detail);
     return true;
 }
 
@@ -51,11 +66,10 @@ bool writeMetadata(const QString& path, const Zanther::PhotoMetadata& metadata, 
     return MetadataWriter::intoTiff(path, metadata, detail) || failure.set(detail);
 }
 
-// A photo without metadata: the EXIF directory OpenImageIO wrote (the size,
-// which a TIFF does not allow there, and the colour space) replaced by the
-// one a TIFF requires, with the versions and the colour space, appended by
-// libtiff with a new main directory, so that the pixels are neither read nor
-// copied (Exiv2 would rewrite the whole file in memory).
+// A photo without metadata: the EXIF directory a TIFF requires, with the
+// versions and the colour space, appended by libtiff with a new main
+// directory, so that the pixels are neither read nor copied (Exiv2 would
+// rewrite the whole file in memory).
 bool writeRequiredExif(const QString& path, uint16_t colorSpace, Failure& failure)
 {
     errno = 0;

@@ -34,6 +34,7 @@
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QThread>
+#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -967,7 +968,8 @@ TEST_F(NodeServerTest, OnlyTheNewestQueuedRefreshRunsBesideSavesAndPublishes)
 }
 
 // A node destroyed while its saves are held on the server ends each of them
-// as it goes, by its token, and the late writes tell nothing more.
+// as it goes, by its token; the renders left behind write nothing, so
+// "abandoned" is true, and tell nothing more.
 TEST_F(NodeServerTest, ANodeGoneBeforeItsSavesEndedEndsThemAbandoned)
 {
     TNode* effect = m_server->createChild("TTestHeld", nullptr);
@@ -990,8 +992,18 @@ TEST_F(NodeServerTest, ANodeGoneBeforeItsSavesEndedEndsThemAbandoned)
     EXPECT_EQ(failures.value(0), QString::fromLatin1(TNode::kSaveAbandoned));
     g_gate.open();
     ASSERT_TRUE(waitFor([&] { return m_server->numOfReqsInQeueue() == 0; }));
-    settle(200);
+    // The server works in order: once a later node's save has ended, the
+    // renders left behind have run.
+    std::unique_ptr<TNode> later(m_server->createChild("TTestHeld", nullptr));
+    ASSERT_NE(later, nullptr);
+    bool laterEnded = false;
+    QObject::connect(later.get(), &TNode::saveEnded, [&] { laterEnded = true; });
+    later->saveOutputToFile(QUrl::fromLocalFile(dir.filePath("later.png")), png);
+    ASSERT_TRUE(waitFor([&] { return laterEnded; }));
     EXPECT_EQ(ended.size(), 2) << "a save ends once";
+    EXPECT_EQ(failures.value(1), QString::fromLatin1(TNode::kSaveAbandoned));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"later.png"})
+        << "nothing written for the node gone";
 }
 
 // A blocking render that outlasts its wait is dropped when it ends late:

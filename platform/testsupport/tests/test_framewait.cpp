@@ -63,6 +63,7 @@ TEST(FrameWait, TellsWhetherTheItemsWindowSwappedAFrame)
     QElapsedTimer waited;
     waited.start();
     EXPECT_FALSE(shown.frames.waitForRendering(shown.item, 300)) << "nothing changed, nothing drawn";
+    EXPECT_TRUE(shown.frames.waitForFrame(shown.item, 20000)) << "a frame asked for, nothing changed";
     EXPECT_GE(waited.elapsed(), 300);
 
     QQuickItem outside;
@@ -81,10 +82,38 @@ TEST(FrameWait, WaitsAgainAndAgainOnAWindowThatDrawsEveryFrame)
         ASSERT_TRUE(shown.frames.waitForRendering(shown.item, 20000)) << "wait " << i;
 }
 
-// TestCase's own wait is the one that spies from the render thread.
-TEST(FrameWait, NoQmlTestWaitsThroughTestCasesOwnWait)
+// TestCase's own wait is the one that spies from the render thread, called
+// bare or on a test case ("x.waitForRendering("); FrameWait's wait tells
+// whether a frame came, which a test that waits for one checks.
+namespace {
+const QRegularExpression kOwnWait(QStringLiteral("(?<!FrameWait\\.)\\bwaitForRendering\\("));
+const QRegularExpression kUncheckedWait(QStringLiteral("^\\s*FrameWait\\.wait\\w*\\("));
+} // namespace
+
+TEST(FrameWait, TheSourceScanTellsWaitsApart)
 {
-    const QRegularExpression ownWait(QStringLiteral("(^|[^\\w.])waitForRendering\\("));
+    const struct
+    {
+        const char* line;
+        bool own;
+        bool unchecked;
+    } lines[] = {
+        {"    waitForRendering(view)", true, false},
+        {"    testCase.waitForRendering(view, 5000)", true, false},
+        {"    FrameWait.waitForRendering(view)", false, true},
+        {"    verify(FrameWait.waitForRendering(view))", false, false},
+        {"    var drawn = FrameWait.waitForRendering(view)", false, false},
+        {"    FrameWait.waitForFrame(view)", false, true},
+    };
+    for (const auto& l : lines) {
+        SCOPED_TRACE(l.line);
+        EXPECT_EQ(kOwnWait.match(QLatin1String(l.line)).hasMatch(), l.own);
+        EXPECT_EQ(kUncheckedWait.match(QLatin1String(l.line)).hasMatch(), l.unchecked);
+    }
+}
+
+TEST(FrameWait, NoQmlTestWaitsThroughTestCasesOwnWaitOrLeavesAWaitUnchecked)
+{
     const QString source = QStringLiteral(ZV_SOURCE_DIR);
     int files = 0;
     for (const char* top : {"app", "modules", "platform", "hostfilter"}) {
@@ -97,8 +126,11 @@ TEST(FrameWait, NoQmlTestWaitsThroughTestCasesOwnWait)
             int line = 0;
             while (!file.atEnd()) {
                 ++line;
-                EXPECT_FALSE(ownWait.match(QString::fromUtf8(file.readLine())).hasMatch())
+                const QString text = QString::fromUtf8(file.readLine());
+                EXPECT_FALSE(kOwnWait.match(text).hasMatch())
                     << file.fileName().toStdString() << ":" << line << " calls TestCase's waitForRendering";
+                EXPECT_FALSE(kUncheckedWait.match(text).hasMatch())
+                    << file.fileName().toStdString() << ":" << line << " leaves FrameWait's result unchecked";
             }
         }
     }

@@ -37,7 +37,7 @@ Item {
             var panel = createTemporaryObject(component, root,
                                               { tnode: node, teffect: fx, previewOverlayLoader: overlayLoader,
                                                 width: root.width })
-            FrameWait.waitForRendering(panel)
+            verify(FrameWait.waitForRendering(panel), "a frame drawn")
             fx.clearRecord()
             return { panel: panel, node: node }
         }

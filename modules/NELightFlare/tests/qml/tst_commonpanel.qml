@@ -34,7 +34,7 @@ Item {
             var effect = createTemporaryObject(effectComponent, root)
             compare(root.commonPanel.status, Component.Ready, root.commonPanel.errorString())
             var panel = createTemporaryObject(root.commonPanel, root, { tnode: node, teffect: effect, width: root.width })
-            FrameWait.waitForRendering(panel)
+            verify(FrameWait.waitForRendering(panel), "a frame drawn")
             return { panel: panel, effect: effect, node: node }
         }
 

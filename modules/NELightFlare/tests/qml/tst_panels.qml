@@ -41,7 +41,7 @@ Item {
             var panel = createTemporaryObject(component, root,
                                               { tnode: node, teffect: fx, previewOverlayLoader: overlayLoader,
                                                 width: root.width })
-            FrameWait.waitForRendering(panel)
+            verify(FrameWait.waitForRendering(panel), "a frame drawn")
             compare(fx.calls(), [], "opening writes nothing")
             return { panel: panel, node: node, warnings: FlareTest.qmlWarnings() - warnings }
         }
@@ -211,7 +211,7 @@ Item {
             var component = Qt.createComponent("qrc:/NELightFlare/" + data.className + "GUI.qml")
             var panel = createTemporaryObject(component, root, { tnode: node, teffect: fx,
                                                                  previewOverlayLoader: overlayLoader, width: root.width })
-            FrameWait.waitForRendering(panel)
+            verify(FrameWait.waitForRendering(panel), "a frame drawn")
             for (key in data.values)
                 fuzzyCompare(node[key], data.values[key], 1e-6)
             compare(fx.calls(), [])

@@ -49,7 +49,7 @@ Item {
             var panel = createTemporaryObject(component, root,
                                               { tnode: node, teffect: fx, previewOverlayLoader: overlayLoader,
                                                 width: root.width })
-            FrameWait.waitForRendering(panel)
+            verify(FrameWait.waitForRendering(panel), "a frame drawn")
             compare(fx.calls(), [], "opening writes nothing")
             compare(FlareTest.qmlWarnings() - warnings, 0, "opening warns of nothing (a binding loop among them)")
             return { panel: panel, node: node }

@@ -39,7 +39,7 @@ Item {
             var panel = createTemporaryObject(component, root, { tnode: node, teffect: fx,
                                                                  previewOverlayLoader: overlayLoader,
                                                                  width: root.width })
-            FrameWait.waitForRendering(panel)
+            verify(FrameWait.waitForRendering(panel), "a frame drawn")
             compare(fx.calls(), [], "opening writes nothing")
             return { panel: panel, node: node }
         }

@@ -88,7 +88,7 @@ Item {
         function test_dragWritesWhileDraggingOneUndoPointOnRelease() {
             var node = FlareNodeTest.element(null)
             var slider = control(control(openElementPanel(node), "scaleToSprite"), "slider")
-            FrameWait.waitForRendering(slider)
+            verify(FrameWait.waitForRendering(slider), "a frame drawn")
             var y = slider.height / 2
             mousePress(slider, slider.width * 0.25, y) // the handle of 0.5 in 0 .. 2
             for (var x = slider.width * 0.25; x <= slider.width * 0.75; x += 10)

@@ -40,7 +40,7 @@ Item {
             undoSpy.clear()
             panelLoader.load(tnode, overlayLoader, null, "")
             verify(panelLoader.item !== null)
-            FrameWait.waitForRendering(panelLoader.item)
+            verify(FrameWait.waitForRendering(panelLoader.item), "a frame drawn")
             return panelLoader.item
         }
         function reset(tnode) {

@@ -45,7 +45,7 @@ Item {
                                               { tnode: node, teffect: fx, previewOverlayLoader: overlayLoader,
                                                 width: root.width })
             verify(panel, className)
-            FrameWait.waitForRendering(panel)
+            verify(FrameWait.waitForRendering(panel), "a frame drawn")
             fx.clearRecord()
             return { panel: panel, node: node }
         }

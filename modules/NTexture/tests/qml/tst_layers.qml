@@ -44,7 +44,7 @@ Item {
             tryVerify(function () { return done.count > 0 }, 20000)
             tryVerify(function () { return NTextureTest.drawCount(view.uid) > draws }, 20000)
             tryCompare(view, "width", 320)
-            FrameWait.waitForRendering(view)
+            verify(FrameWait.waitForFrame(view), "the scene drawn")
             var img = grabImage(view)
             img.save(NTextureTest.artefactDir + "/ntexture-" + tag + ".png")
             return img

@@ -97,7 +97,7 @@ TestCase {
         gallery.refreshPresets()
         effect.recordsParamsInfo = true
         effect.clearRecord()
-        FrameWait.waitForRendering(gallery)
+        verify(FrameWait.waitForRendering(gallery), "a frame drawn")
     }
 
     function unload() {

@@ -227,7 +227,7 @@ TestShell {
             load(0, { "holdPresets": true })
             effect.sendPresetImage(guid, data.width, data.height)
             var area = findChild(cellAt(0), "imageRect")
-            FrameWait.waitForRendering(shell)
+            verify(FrameWait.waitForRendering(shell), "a frame drawn")
             var grab = grabImage(shell)
             grab.save("gallery-cell-" + data.tag + ".png")
             var background = Qt.rgba(0x1e / 255, 0x1e / 255, 0x1e / 255, 1)

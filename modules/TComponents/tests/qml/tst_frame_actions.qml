@@ -54,6 +54,12 @@ TestShell {
             return tags[tags.length - 1]
         }
 
+        // Every save's output has arrived and its export started.
+        function exportsStarted() {
+            tryVerify(function () { return !actions.saveOutputPending() }, 5000,
+                      "the output arrives and the export starts")
+        }
+
         function cleanup() {
             shell.unload()
             entry = actions = effect = null
@@ -198,7 +204,7 @@ TestShell {
             entry.saveImageToLr(data.file)
             if (data.refusal) {
                 compare(shell.messageDialog.saveFailures, failures + 1, "the refusal shows at once")
-                verify(shell.messageDialog.detailedText.indexOf(data.refusal) >= 0)
+                verify(shell.messageDialog.text.endsWith(": " + data.refusal), shell.messageDialog.text)
                 compare(effect.outputs(), 0, "nothing is rendered")
                 verify(!actions.saveRunning)
                 verify(!actions.actionWillExitApp(), "the program stays")
@@ -208,7 +214,7 @@ TestShell {
             verify(actions.saveRunning)
             compare(actions.savingFileName, "handed.jpg", "the save is named from its start")
             compare(effect.outputs(), 1, "the output is rendered for the save")
-            wait(20) // the output arrives and the export starts
+            exportsStarted()
             var exporter = findChild(entry, "imageExport")
             compare(exporter.destUrl, data.file)
             compare(JSON.stringify(exporter.metaData), JSON.stringify({"FILE_URL": data.file}))
@@ -221,10 +227,13 @@ TestShell {
             if (data.ok)
                 return
             actions.actSaveImage.trigger()
-            wait(20)
+            verify(actions.saveRunning, "Ctrl+S saves again")
+            compare(effect.outputs(), 2, "Ctrl+S renders the output again")
+            exportsStarted()
             compare(JSON.stringify(exporter.metaData), JSON.stringify({"FILE_URL": data.file}),
                     "Ctrl+S writes the handed file again as the save back did")
             exporter.procDone(saveToken(), true, "")
+            verify(!actions.saveRunning)
         }
 
         function test_exit_flags_stay_while_a_host_apply_output_is_awaited() {
@@ -265,7 +274,6 @@ TestShell {
             actions.actApply.trigger()
             compare(shell.appDelegate.saveDialogCalls, calls + 1)
             compare(effect.outputs(), 0, "a cancelled save dialog renders nothing")
-            wait(50)
             compare(finishedSpy.count, 0, "the module stays open")
         }
 
@@ -319,7 +327,7 @@ TestShell {
             dialog.okClicked()
             dialog.visible = false
             compare(actions.savingFileName, data.file.slice(5), "the save is named from its start")
-            wait(20) // the output arrives and the export starts
+            exportsStarted()
             var exporter = findChild(entry, "imageExport")
             compare(exporter.destUrl, data.file)
             compare(exporter.metaData["FILE_URL"], data.keys ? data.file : undefined)
@@ -342,7 +350,7 @@ TestShell {
             optionDialog("tSaveJPegDialog").okClicked()
             optionDialog("tSaveJPegDialog").visible = false
             compare(shell.messageDialog.saveFailures, failures + 1, "the refusal shows at once")
-            verify(shell.messageDialog.detailedText.indexOf("The folder does not exist.") >= 0)
+            verify(shell.messageDialog.text.endsWith(": The folder does not exist."), shell.messageDialog.text)
             compare(effect.outputs(), 0, "nothing is rendered")
             verify(!actions.saveRunning)
             compare(actions.savingFileName, "")
@@ -365,7 +373,7 @@ TestShell {
             optionDialog("tSaveJPegDialog").visible = false
             verify(actions.shouldShowExitWarning(), "confirming the options alone saves nothing")
             var exporter = findChild(entry, "imageExport")
-            wait(20) // the output arrives and the export starts
+            exportsStarted()
             exporter.procDone(saveToken(), false, "cannot write")
             verify(actions.shouldShowExitWarning(), "a failed export leaves the changes unsaved")
             compare(shell.quitCalls, 0, "the program stays open")
@@ -388,7 +396,7 @@ TestShell {
             optionDialog("tSavePngDialog").okClicked()
             optionDialog("tSavePngDialog").visible = false
             effect.setUndoPoint() // an edit while the export runs stays unsaved
-            wait(20)
+            exportsStarted()
             findChild(entry, "imageExport").procDone(saveToken(), true, "")
             compare(shell.quitCalls, 1, "the program closes after the save")
             verify(actions.shouldShowExitWarning(), "the edit made while the export ran is unsaved")
@@ -405,7 +413,7 @@ TestShell {
             optionDialog("tSavePngDialog").visible = false
             if (during)
                 during()
-            wait(20)
+            exportsStarted()
             findChild(entry, "imageExport").procDone(saveToken(), ok, ok ? "" : "cannot write")
             shell.messageDialog.visible = false
         }
@@ -437,7 +445,7 @@ TestShell {
             var warnings = shell.messageDialog.exitWarnings
             saveAs(data.ok, function () {
                 verify(actions.saveRunning, "while the output renders")
-                wait(20) // the output arrives and the export starts
+                exportsStarted()
                 verify(actions.saveRunning, "while the export writes")
                 shell.global.holdsWayOuts = true
                 actions.actCancel.trigger()
@@ -477,7 +485,7 @@ TestShell {
             compare(saveEndedSpy.count, 1)
             compare(saveEndedSpy.signalArguments[0][0], false)
             compare(shell.messageDialog.saveFailures, failures + 1, "the failure is shown")
-            verify(shell.messageDialog.detailedText.indexOf("out of GPU memory") >= 0)
+            verify(shell.messageDialog.text.endsWith(": out of GPU memory"), shell.messageDialog.text)
             shell.messageDialog.visible = false
             verify(actions.shouldShowExitWarning(), "nothing was saved")
         }
@@ -589,7 +597,7 @@ TestShell {
             actions.actSaveAs.trigger()
             optionDialog("tSaveJPegDialog").okClicked()
             optionDialog("tSaveJPegDialog").visible = false
-            wait(20)
+            exportsStarted()
             effect.clearRecord()
             actions.actSaveImage.trigger()
             compare(effect.outputs(), 1, "Ctrl+S renders the current output before it exports")
@@ -615,7 +623,7 @@ TestShell {
             actions.actSaveImage.trigger()
             verify(actions.saveRunning)
             effect.opacity = 0.5
-            wait(20)
+            exportsStarted()
             findChild(entry, "imageExport").procDone(saveToken(), data.ok, data.ok ? "" : "cannot write")
             shell.messageDialog.visible = false
             compare(saveEndedSpy.count, 1)
@@ -667,7 +675,7 @@ TestShell {
             compare(tokens.length, 2, "each save renders its own output")
             verify(tokens[0] !== tokens[1], "each save has its own token")
             verify(actions.saveOutputPending())
-            wait(20) // both outputs arrive and both exports start
+            exportsStarted()
             verify(!actions.saveOutputPending())
             compare(exportSpy.count, data.second ? 2 : 1, "each export is given its file")
             compare(exporter.destUrl, files[1])
@@ -689,8 +697,11 @@ TestShell {
         function test_output_nobody_waits_for_is_ignored() {
             load(ZnAppDelegate.Standalone)
             giveImage()
+            var done = Qt.createQmlObject("import QtTest 1.1; SignalSpy { signalName: \"procDone\" }", tc)
+            done.target = effect
             effect.procOutput()
-            wait(30)
+            tryCompare(done, "count", 1)
+            done.destroy()
             compare(effect.outputs(), 1, "no second output is started")
             compare(finishedSpy.count, 0)
         }

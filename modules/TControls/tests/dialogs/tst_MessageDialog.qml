@@ -99,7 +99,7 @@ Item {
                 { tag: "cannotSaveFile", icon: StandardIcon.Warning, title: "Warning",
                   text: "Cannot save the image you selected", details: corrupted, buttons: StandardButton.Close },
                 { tag: "cannotSaveFile with the writer's reason", ask: "cannotSaveFile", arg: "The disk is full.", icon: StandardIcon.Warning, title: "Warning",
-                  text: "Cannot save the image you selected", details: corrupted + "\nThe disk is full.",
+                  text: "Cannot save the image you selected: The disk is full.", details: corrupted,
                   buttons: StandardButton.Close },
                 { tag: "imageChanged", icon: StandardIcon.Warning, title: "Warning", text: changed, details: "",
                   buttons: root.yesNoCancel },
@@ -173,9 +173,9 @@ Item {
         function test_exitQuestionAfterAFailedSave() {
             var dialog = root.dialog
             dialog.cannotSaveFile("The folder cannot be written.")
-            compareShownBox({ title: "Warning", text: "Cannot save the image you selected",
+            compareShownBox({ title: "Warning", text: "Cannot save the image you selected: The folder cannot be written.",
                               details: "This is usually due to corrupted image or the image format is not "
-                                       + "supported by this program\nThe folder cannot be written." })
+                                       + "supported by this program" })
             dialog.click(StandardButton.Close)
             verify(!dialog.visible)
             dialog.exitWarning()

@@ -76,7 +76,7 @@ Item {
                 e[k] = props[k]
             spyOn(e, ["pressed", "released", "positionChanged", "sizeChanged", "xScaleChanged", "yScaleChanged",
                       "rotateChanged"])
-            FrameWait.waitForRendering(e)
+            verify(FrameWait.waitForRendering(e), "a frame drawn")
             mouseMove(e, 395, 295) // bare overlay: no mode yet
             return e
         }
@@ -274,7 +274,7 @@ Item {
             loader.setSource("qrc:/TControls/PmMaskTEOverlay.qml")
             var o = loader.item
             spyOn(o, ["pressed", "positionChanged", "released"])
-            FrameWait.waitForRendering(o)
+            verify(FrameWait.waitForRendering(o), "a frame drawn")
             return o
         }
 
@@ -333,7 +333,7 @@ Item {
             viewLoader.setSource("qrc:/TControls/PmSelectionOverlay.qml")
             var o = viewLoader.item
             spyOn(o, ["pressed", "positionChanged", "released"])
-            FrameWait.waitForRendering(o)
+            verify(FrameWait.waitForRendering(o), "a frame drawn")
             mouseMove(o, o.width / 2 + 5, o.height / 2)
             compare(count("positionChanged"), 0, "silent on hover")
             mousePress(o, o.width / 2, o.height / 2, Qt.RightButton)
@@ -360,7 +360,7 @@ Item {
             e.imSize = Qt.size(200, 160)
             e.imScale = data.zoom
             spyOn(e, ["positionChanged"])
-            FrameWait.waitForRendering(e)
+            verify(FrameWait.waitForRendering(e), "a frame drawn")
             var c = e.mapToItem(root, 100, 80)
             mouseMove(root, c.x, c.y)
             mousePress(root, c.x, c.y)

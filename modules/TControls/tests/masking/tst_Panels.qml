@@ -80,7 +80,7 @@ Item {
 
         function control() {
             var c = createTemporaryObject(controlComponent, root)
-            FrameWait.waitForRendering(c)
+            verify(FrameWait.waitForRendering(c), "a frame drawn")
             effect.clearRecord()
             return c
         }
@@ -154,7 +154,7 @@ Item {
 
         function selection() {
             var s = createTemporaryObject(selectionComponent, root)
-            FrameWait.waitForRendering(s)
+            verify(FrameWait.waitForRendering(s), "a frame drawn")
             effect.clearRecord()
             return s
         }
@@ -329,7 +329,7 @@ Item {
 
         function brush() {
             var b = createTemporaryObject(brushComponent, root)
-            FrameWait.waitForRendering(b)
+            verify(FrameWait.waitForRendering(b), "a frame drawn")
             return b
         }
 
@@ -462,7 +462,7 @@ Item {
             layerNode.selType = TTreeNodeLayer.NONE
             layerNode.selInvert = true
             var n = createTemporaryObject(nodeSelectionComponent, root)
-            FrameWait.waitForRendering(n)
+            verify(FrameWait.waitForRendering(n), "a frame drawn")
             verify(findChild(n, "noneStrip").visible)
             verify(findChild(n, "minimumSlider").visible, "Minimum shows for every type")
             effect.clearRecord()

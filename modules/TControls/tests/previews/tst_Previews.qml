@@ -74,7 +74,7 @@ TestCase {
             return host.view.item && host.view.item.procView.width > 0 && host.view.item.origView.width > 0
         }, 10000)
         tryVerify(function() { return Math.abs(host.view.item.zoom - host.view.item.fitScale) < 1e-9 })
-        FrameWait.waitForRendering(host)
+        verify(FrameWait.waitForFrame(host), "the scene drawn")
         return host.view.item
     }
     function child(name) {
@@ -102,7 +102,7 @@ TestCase {
         return before > after ? "before" : (after > before ? "after" : "")
     }
     function screenshot(tag) {
-        FrameWait.waitForRendering(host)
+        verify(FrameWait.waitForRendering(host), "a frame drawn")
         var img = grabImage(host)
         img.save(PreviewsTest.artefactDir + "/previews-" + tag + ".png")
         return img
@@ -132,7 +132,7 @@ TestCase {
         host.height = 601
         var v = loadMode(row.tag)
         v.zoom100()
-        FrameWait.waitForRendering(host)
+        verify(FrameWait.waitForRendering(host), "a frame drawn")
         var views = [v.origView, v.procView]
         for (var i = 0; i < views.length; ++i) {
             var r = screenRect(views[i])

@@ -132,7 +132,7 @@ Item {
             var owner = createTemporaryObject(layerOwner, testCase)
             var c = data.selector ? createTemporaryObject(layerSelector, root, { procModule: owner }) : effectControl()
             var button = findChild(c, data.selector ? "blendButton" : "blendModeButton")
-            FrameWait.waitForRendering(c)
+            verify(FrameWait.waitForRendering(c), "a frame drawn")
             var label = findChild(button, "label")
             var arrow = findChild(button, "arrow")
             for (var i = 0; i < BlendModes.names.length; ++i) {

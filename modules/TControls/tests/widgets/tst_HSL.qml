@@ -79,7 +79,7 @@ Item {
             select(c, "blue")
             var s = sliderOf(c, "blue", "s")
             var groove = findChild(s, "slider")
-            FrameWait.waitForRendering(c)
+            verify(FrameWait.waitForRendering(c), "a frame drawn")
             c.eff.clear()
             var writes = createTemporaryObject(spyComponent, testCase, { target: c.eff, signalName: "hsl_sat_blueChanged" })
             mousePress(groove, groove.width / 2, groove.height / 2)
@@ -152,7 +152,7 @@ Item {
 
         function test_hoveredColor() {
             var c = createTemporaryObject(effectControl, root)
-            FrameWait.waitForRendering(c)
+            verify(FrameWait.waitForRendering(c), "a frame drawn")
             compare(c.hoveredColor, "all")
             mouseMove(findChild(c, "bred"), 5, 5)
             compare(c.hoveredColor, "red")
@@ -172,7 +172,7 @@ Item {
             compare(s.value, 0.25)
             root.tnode.clear()
             var groove = findChild(s, "slider")
-            FrameWait.waitForRendering(c)
+            verify(FrameWait.waitForRendering(c), "a frame drawn")
             mouseClick(groove, groove.width * 0.9, groove.height / 2)
             verify(root.tnode.hsl_hue_red > 0.5)
             compare(root.tnode.count("preview"), 0, "a node needs no preview call")

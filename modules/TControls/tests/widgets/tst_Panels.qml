@@ -84,7 +84,7 @@ Item {
             var t = createTemporaryObject(title, root)
             var collapse = createTemporaryObject(spyComponent, testCase, { target: t, signalName: "toggleCollapse" })
             var enable = createTemporaryObject(spyComponent, testCase, { target: t, signalName: "toggleEnable" })
-            FrameWait.waitForRendering(t)
+            verify(FrameWait.waitForRendering(t), "a frame drawn")
             compare(t.width, TC.widthRightPan - 44)
             compare(t.height, 40)
             mouseClick(t, t.width - 4, 20)
@@ -144,7 +144,7 @@ Item {
             var toggled = createTemporaryObject(spyComponent, testCase, { target: p, signalName: "panelToggleEnable" })
             p.showEye = true
             p.effectVisible = true
-            FrameWait.waitForRendering(p)
+            verify(FrameWait.waitForRendering(p), "a frame drawn")
             mouseClick(findChild(p, "eyeHolder"), 3, 3)
             compare(toggled.count, 1)
             verify(!p.effectVisible)
@@ -255,7 +255,7 @@ Item {
             var changed = createTemporaryObject(spyComponent, testCase, { target: c, signalName: "valueChanged" })
             compare(findChild(c, "boxText").text, "Soft")
             var box = findChild(c, "box")
-            FrameWait.waitForRendering(c)
+            verify(FrameWait.waitForRendering(c), "a frame drawn")
             mouseClick(box)
             verify(findChild(c, "dropDown").visible)
             var list = findChild(c, "list")
@@ -282,7 +282,7 @@ Item {
         }
         function test_hoverComboBoxTextClearOfTheArrow(data) {
             var c = createTemporaryObject(hoverCombo, root, { model: [data.text] })
-            FrameWait.waitForRendering(c)
+            verify(FrameWait.waitForRendering(c), "a frame drawn")
             var text = findChild(c, "boxText")
             var arrow = findChild(c, "arrow")
             compare(text.text, data.text)
@@ -336,7 +336,7 @@ Item {
             var c = createTemporaryObject(styledCombo, root, { model: model, currentIndex: data.index })
             if (data.width)
                 c.width = data.width
-            FrameWait.waitForRendering(c)
+            verify(FrameWait.waitForRendering(c), "a frame drawn")
             var label = findChild(c, "label")
             var arrow = findChild(c, "arrow")
             compare(label.text, c.textAt(data.index))
@@ -363,7 +363,7 @@ Item {
             var c = createTemporaryObject(pmHoverCombo, root, { width: 120, light: data.light,
                                                                 model: ["Small", "Medium", data.value] })
             c.value = data.value
-            FrameWait.waitForRendering(c)
+            verify(FrameWait.waitForRendering(c), "a frame drawn")
             var label = findChild(c, "label")
             var arrow = findChild(c, "arrow")
             compare(label.text, data.value)

@@ -98,7 +98,7 @@ TestCase {
 
     function drag(slider, from, to) {
         var groove = findChild(slider, "slider")
-        FrameWait.waitForRendering(groove)
+        verify(FrameWait.waitForRendering(groove), "a frame drawn")
         var y = groove.height / 2
         mousePress(groove, groove.width * from, y)
         for (var x = groove.width * from; x <= groove.width * to; x += 10)

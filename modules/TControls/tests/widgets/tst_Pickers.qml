@@ -89,7 +89,7 @@ Item {
         function test_directionPad(data) {
             var d = createTemporaryObject(ownedDirection, root)
             var pad = findChild(d, "pad")
-            FrameWait.waitForRendering(d)
+            verify(FrameWait.waitForRendering(d), "a frame drawn")
             watch(d)
             mouseClick(pad, data.fx * pad.width, data.fy * pad.height)
             compare(pickedSpy.count, 2, "press and release")
@@ -102,7 +102,7 @@ Item {
         function test_directionDragIsClamped() {
             var d = createTemporaryObject(ownedDirection, root)
             var pad = findChild(d, "pad")
-            FrameWait.waitForRendering(d)
+            verify(FrameWait.waitForRendering(d), "a frame drawn")
             watch(d)
             mousePress(pad, 10, 10)
             mouseMove(pad, pad.width + 40, -30)

@@ -71,7 +71,7 @@ TestCase {
     function test_dragEmitsUpdatesThenOneUndoPoint(data) {
         var owner = makeOwned()
         var groove = findChild(owner.slider, "slider")
-        FrameWait.waitForRendering(groove)
+        verify(FrameWait.waitForRendering(groove), "a frame drawn")
         var y = groove.height / 2
         mousePress(groove, groove.width / 2, y)
         for (var x = groove.width / 2; x <= groove.width * 0.9; x += 10)

@@ -40,7 +40,7 @@ Item {
             var t = createTemporaryObject(toggle, root)
             var track = findChild(t, "track")
             var knob = findChild(t, "knob")
-            FrameWait.waitForRendering(t)
+            verify(FrameWait.waitForRendering(t), "a frame drawn")
             watch(t)
             mouseClick(track, 10, track.height / 2)
             compare(updateSpy.count, 1)
@@ -63,7 +63,7 @@ Item {
         function test_drag(data) {
             var t = createTemporaryObject(toggle, root)
             var track = findChild(t, "track")
-            FrameWait.waitForRendering(t)
+            verify(FrameWait.waitForRendering(t), "a frame drawn")
             watch(t)
             var y = track.height / 2
             mousePress(track, 20, y)
@@ -96,7 +96,7 @@ Item {
             var t = createTemporaryObject(triToggle, root, { defaultValue: 1 })
             var knob = findChild(t, "knob")
             var track = findChild(t, "track")
-            FrameWait.waitForRendering(t)
+            verify(FrameWait.waitForRendering(t), "a frame drawn")
             compare(t.value, 1, "unbound: shows the default")
             watch(t)
             mouseClick(findChild(t, "cell1"))

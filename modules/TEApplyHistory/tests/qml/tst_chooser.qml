@@ -60,7 +60,7 @@ Item {
             compare(list.model.get(7).displayDesc, "Build an effect as a tree of nodes")
             verify(findChild(panel, "bottomToolBar").visible)
 
-            FrameWait.waitForRendering(panel)
+            verify(FrameWait.waitForRendering(panel), "a frame drawn")
             // The scroll view lays the list out once its style has loaded.
             for (i = 0; i < 3; ++i) {
                 tryVerify(function () { return list.itemAtIndex(i) !== null }, 5000, "card " + i)
@@ -80,7 +80,7 @@ Item {
             var list = panel.moduleListView
             for (var i = 0; i < list.count; ++i) {
                 list.positionViewAtIndex(i, ListView.Beginning)
-                FrameWait.waitForRendering(panel)
+                verify(FrameWait.waitForFrame(panel), "the scene drawn")
                 var card = findChild(list.itemAtIndex(i), "card")
                 var title = findChild(card, "cardTitle")
                 var text = findChild(card, "cardText")
@@ -109,7 +109,7 @@ Item {
             panel.loadModuleUrl = function (url) { shell.loadEntry(url) }
             var list = panel.moduleListView
             list.positionViewAtIndex(data.index, ListView.Beginning)
-            FrameWait.waitForRendering(panel)
+            verify(FrameWait.waitForRendering(panel), "a frame drawn")
             mouseClick(list.itemAtIndex(data.index))
             var screen = shell.moduleItem()
             verify(screen, data.url + " opens")

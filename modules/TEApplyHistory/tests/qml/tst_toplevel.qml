@@ -341,8 +341,7 @@ Item {
             compare(actions.savingFileName, "", "no save runs")
             compare(shell.messageDialog._which, "cannotSaveFile")
             verify(shell.messageDialog.visible)
-            verify(shell.messageDialog.detailedText.endsWith("\nThe folder does not exist."),
-                   shell.messageDialog.detailedText)
+            verify(shell.messageDialog.text.endsWith(": The folder does not exist."), shell.messageDialog.text)
             shell.messageDialog.visible = false
             shell.messageDialog._which = ""
             nextTurn()
@@ -356,8 +355,8 @@ Item {
             // The person is told why.
             compare(shell.messageDialog._which, "cannotSaveFile")
             verify(shell.messageDialog.visible)
-            verify(shell.messageDialog.detailedText.endsWith("\nThe file name does not end in .jpg, .tif or .png."),
-                   shell.messageDialog.detailedText)
+            verify(shell.messageDialog.text.endsWith(": The file name does not end in .jpg, .tif or .png."),
+                   shell.messageDialog.text)
             shell.messageDialog.visible = false
             shell.messageDialog._which = ""
 

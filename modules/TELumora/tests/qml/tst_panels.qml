@@ -158,7 +158,7 @@ VelarteShell {
                 wait(400)
             }
             var widget = control(row.tag)
-            FrameWait.waitForRendering(widget)
+            verify(FrameWait.waitForRendering(widget), "a frame drawn")
             var undos = effect.getNumUndos()
             mouseClick(findChild(widget, row.label ? row.label : "label"))
             compare(text(effect[row.tag]), text(row.expected))

@@ -30,7 +30,7 @@ EditorFixture {
             entry = fixture.makeEntry(fixture, LightFlareTest.photo(640, 480))
             renamed.target = entry.effects
             renamed.clear()
-            FrameWait.waitForRendering(entry)
+            verify(FrameWait.waitForRendering(entry), "a frame drawn")
         }
         function cleanup() {
             entry.destroy()

@@ -32,7 +32,7 @@ EditorFixture {
             verify(entry !== null)
             finishedSpy.target = entry
             finishedSpy.clear()
-            FrameWait.waitForRendering(entry)
+            verify(FrameWait.waitForRendering(entry), "a frame drawn")
         }
         function cleanup() {
             entry.destroy()
@@ -163,7 +163,7 @@ EditorFixture {
             entry.elements.addElement("North Star")
             verify(entry.editing.panelLoader.item !== null)
             entry.showEffects.trigger()
-            FrameWait.waitForRendering(entry)
+            verify(FrameWait.waitForRendering(entry), "a frame drawn")
             verify(entry.effectEditing.panelLoader.item !== null, "the group's panel")
             mouseClick(findChild(findChild(entry.effectEditing.effectList, "row0"), "trashButton"))
             verify(!entry.effectEditing.panelLoader.item, "the group's panel let go first")

@@ -26,7 +26,7 @@ EditorFixture {
             fixture.tNodeProcServer.rootNode.setInput(LightFlareTest.photo(200, 150))
             var layout = createTemporaryObject(layoutComponent, fixture)
             verify(layout !== null)
-            FrameWait.waitForRendering(layout)
+            verify(FrameWait.waitForRendering(layout), "a frame drawn")
             compare(openSpy.count, 1, "no stored image: the open action")
             compare(LightFlareTest.lines("TypeError").concat(LightFlareTest.lines("ReferenceError")), [])
             var root = fixture.tNodeProcServer.tnodeModel.rootNode

@@ -36,10 +36,10 @@ EditorFixture {
             holder.width = width
             holder.height = height
             entry = fixture.makeEntry(holder, LightFlareTest.photo(320, 240))
-            FrameWait.waitForRendering(entry)
+            verify(FrameWait.waitForRendering(entry), "a frame drawn")
             mouseClick(findChild(entry.effectEditing.effectList, "newEffectArea"))
             tryCompare(entry.showElements, "checked", true)
-            FrameWait.waitForRendering(entry)
+            verify(FrameWait.waitForRendering(entry), "a frame drawn")
             return entry.elements
         }
 

@@ -69,7 +69,7 @@ EditorFixture {
                 pane.appendEffect(name)
             })
             wait(0)
-            FrameWait.waitForRendering(pane)
+            verify(FrameWait.waitForRendering(pane), "a frame drawn")
         }
 
         function row(list, i) { return findChild(list, "row" + i) }
@@ -140,7 +140,7 @@ EditorFixture {
             wait(0)
             var pane = createTemporaryObject(elementsPane, fixture, {rootNode: group})
             pane.fillList()
-            FrameWait.waitForRendering(pane)
+            verify(FrameWait.waitForRendering(pane), "a frame drawn")
             var second = group.childrenList[1]
             pane.elementList.setCurrentIndex(1)
             compare(pane.panelLoader.item.tnode, second)

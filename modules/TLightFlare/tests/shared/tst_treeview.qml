@@ -101,7 +101,7 @@ Item {
         function test_aClickOnTheCurrentRowGivesTheRoot() {
             var view = createTemporaryObject(viewComponent, root)
             view.addChild("V2GroupRelativeToOnePxl", null)
-            FrameWait.waitForRendering(view)
+            verify(FrameWait.waitForRendering(view), "a frame drawn")
             var name = findChild(view, "nodeName")
             verify(name !== null)
             verify(!view.actRootNode.checked)

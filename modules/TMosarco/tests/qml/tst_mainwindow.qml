@@ -46,7 +46,7 @@ MosarcoShell {
             MosarcoTestTools.storeSetting("Preference", "initialExampleImage", MosarcoTestTools.photoUrl("coffee.png"))
             window = shell.create("qrc:/TMosarco/TMainEditGUI.qml", {"width": shell.width, "height": shell.height})
             verify(window !== null)
-            FrameWait.waitForRendering(window)
+            verify(FrameWait.waitForRendering(window), "a frame drawn")
         }
         function init() {
             MosarcoTestTools.clearLog()

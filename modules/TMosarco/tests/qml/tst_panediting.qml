@@ -37,7 +37,7 @@ MosarcoShell {
                                                                   "overlayLoader": overlay})
             verify(pane !== null)
             view = pane.tNodeTreeView
-            FrameWait.waitForRendering(pane)
+            verify(FrameWait.waitForRendering(pane), "a frame drawn")
         }
         function cleanup() {
             pane.destroy()
@@ -51,7 +51,7 @@ MosarcoShell {
         function addGroup() {
             view.addChild("V2GroupRelativeToOnePxl", null)
             tryCompare(root, "childCount", root.childrenList.length)
-            FrameWait.waitForRendering(view)
+            verify(FrameWait.waitForRendering(view), "a frame drawn")
         }
         // Clicks the name of the tree's first row.
         function clickFirstRow() {
@@ -76,7 +76,7 @@ MosarcoShell {
         function test_aSecondClickLetsTheRowGoAndDeleteOnlyRenders() {
             addGroup()
             view.reloadModel()
-            FrameWait.waitForRendering(view)
+            verify(FrameWait.waitForRendering(view), "a frame drawn")
             clickFirstRow()
             compare(view.currentTnode, root.childrenList[0])
             clickFirstRow()
@@ -163,7 +163,7 @@ MosarcoShell {
         function test_checkBoxOnlySwitchesTheNode() {
             addGroup()
             view.reloadModel()
-            FrameWait.waitForRendering(view)
+            verify(FrameWait.waitForRendering(view), "a frame drawn")
             var box = findChild(view, "nodeActive")
             verify(box.checked)
             box.checked = false

@@ -174,9 +174,12 @@ TEST_F(FileReplacement, OneRuleForEveryFormat)
     for (const char* format : kFormats) {
         for (const auto& c : cases) {
             // The FUSE driver refuses a write past a file's end, which
-            // libtiff makes and the kernel's FAT takes.
-            if (c.where == Where::FatCard && std::strcmp(format, "tif") == 0)
-                continue;
+            // libtiff makes and the kernel's FAT takes: the save ends at that
+            // write with its cause, however large the photo (libtiff's close
+            // after it took minutes for this one).
+            const bool refusedWrite = c.where == Where::FatCard && std::strcmp(format, "tif") == 0;
+            const QString failureExpected = refusedWrite ? "The file cannot be written (Operation not permitted)."
+                                                         : QString(c.failure);
             const auto named = [&](QString name) { return name.replace("EXT", format); };
             SCOPED_TRACE(std::string(c.what) + ", " + format);
             const QString dir = folder(QString::number(index++));
@@ -192,7 +195,7 @@ TEST_F(FileReplacement, OneRuleForEveryFormat)
             QStringList expected;
             for (const Entry& entry : c.before)
                 expected << named(entry.name);
-            const QString written = named(c.written);
+            const QString written = refusedWrite ? QString() : named(c.written);
             if (!written.isEmpty() && !expected.contains(written))
                 expected << written;
             expected.sort();
@@ -202,14 +205,16 @@ TEST_F(FileReplacement, OneRuleForEveryFormat)
                 options << "--no-proc";
             if (c.asUser)
                 options << "--as" << kAsUser;
+            if (refusedWrite)
+                options << "--size" << "6000x4000";
             const SaveRun run = runSave(dir + "/" + named(c.saved), options << "--check");
-            const QString asked = run.output.section('\n', 0, 0);
+            const QString asked = run.output.section('\n', 0, 0).trimmed();
             const QString failure = run.output.section('\n', 1);
 
             EXPECT_EQ(asked.toStdString(), ("asked: " + QString(c.failure)).trimmed().toStdString())
                 << "asked before the save";
             EXPECT_EQ(run.exitCode, written.isEmpty() ? 1 : 0);
-            EXPECT_EQ(failure.toStdString(), c.failure);
+            EXPECT_EQ(failure.toStdString(), failureExpected.toStdString());
             EXPECT_EQ(entriesOf(dir), expected.join(' ').toStdString()) << "no temporary left, no link replaced";
             for (const Entry& entry : c.before) {
                 const QString path = dir + "/" + named(entry.name);

@@ -7,7 +7,6 @@
 #include "ImageIOManager.h"
 #include "PngCutShort.h"
 #include "ResidentMemory.h"
-#include "TiffDirectories.h"
 
 #include <OpenImageIO/imagebufalgo.h>
 #include <QBuffer>
@@ -20,6 +19,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QtEndian>
+#include <tiffio.h>
 
 using namespace filetest;
 using zvtest::jpegWithProfile;
@@ -525,6 +525,30 @@ TEST_F(ImageFileLoad, AChunkClaimingMoreThanTheFileCostsNoMoreThanTheFile)
            "3: the whole file did not open";
 }
 
+// A one-row zip-compressed RGB TIFF of the row's samples in their order (as
+// the reader gives them back), written by libtiff itself with the rows per
+// strip it is given, whatever the image holds.
+bool writeClaimingRows(const std::string& file, const cv::Mat& rgb, uint32_t rowsPerStrip)
+{
+    TIFF* tiff = TIFFOpen(file.c_str(), "w");
+    if (!tiff)
+        return false;
+    const bool ok = TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, uint32_t(rgb.cols)) && TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, 1u)
+        && TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 8) && TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, 3)
+        && TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB)
+        && TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG)
+        && TIFFSetField(tiff, TIFFTAG_COMPRESSION, COMPRESSION_ADOBE_DEFLATE)
+        && TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, rowsPerStrip) && TIFFWriteScanline(tiff, rgb.data, 0) == 1;
+    TIFFClose(tiff);
+    // As libtiff reads it back: the claim kept.
+    tiff = ok ? TIFFOpen(file.c_str(), "r") : nullptr;
+    uint32_t kept = 0;
+    const bool read = tiff && TIFFGetField(tiff, TIFFTAG_ROWSPERSTRIP, &kept);
+    if (tiff)
+        TIFFClose(tiff);
+    return read && kept == rowsPerStrip;
+}
+
 // One-row TIFFs whose reads a reader would size by more rows than the image
 // has: 70000 pixels in strips said to be of 8192 rows, and 2.4 million pixels
 // (read at least 256 rows at a time). Each opens with its pixels, and its
@@ -541,20 +565,10 @@ TEST_F(ImageFileLoad, OneRowImagesCostNoMoreThanTheirRow)
     for (const auto& c : cases) {
         rows.emplace_back(1, c.width, CV_8UC3, cv::Scalar(40, 120, 200));
         const std::string file = path(std::to_string(c.width).c_str()) + ".tif";
-        ASSERT_TRUE(writeWithOiio(file, rows.back(), [](OIIO::ImageSpec& s) { s.attribute("compression", "zip"); }));
         if (c.rowsPerStrip == 0)
-            continue;
-        QByteArray bytes = fileBytes(QString::fromStdString(file));
-        QBuffer buffer(&bytes);
-        ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
-        const Imagecore::detail::TiffDirectories tiff(buffer);
-        ASSERT_FALSE(tiff.directories().empty());
-        const auto& entries = tiff.directories().front();
-        const auto rowsEntry = std::find_if(entries.begin(), entries.end(), [](const auto& e) { return e.tag == 278; });
-        ASSERT_NE(rowsEntry, entries.end()) << "the writer gave the strips their rows";
-        const int width = rowsEntry->type == 3 ? 2 : 4;
-        bytes.replace(int(rowsEntry->fieldAt), width, tiff.encoded(c.rowsPerStrip, width));
-        ASSERT_TRUE(writeBytes(QString::fromStdString(file), bytes));
+            ASSERT_TRUE(writeWithOiio(file, rows.back(), [](OIIO::ImageSpec& s) { s.attribute("compression", "zip"); }));
+        else
+            ASSERT_TRUE(writeClaimingRows(file, rows.back(), uint32_t(c.rowsPerStrip)));
     }
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(

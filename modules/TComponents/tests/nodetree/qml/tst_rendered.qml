@@ -59,7 +59,7 @@ Item {
             tryVerify(function () { return done.count > 0 }, 20000, "a preview was requested")
             tryCompare(view, "width", 320, 20000)
             wait(50)
-            FrameWait.waitForRendering(view)
+            verify(FrameWait.waitForFrame(view), "the scene drawn")
             var img = grabImage(view)
             img.save(NodeTreeTest.artefactDir + "/nodetree-" + tag + ".png")
             return img
@@ -110,7 +110,7 @@ Item {
         // Waits for every row (the list grows with the panel's layout).
         function verifyEveryRowDrawn(step) {
             tryVerify(function () { return rowViewUids().indexOf(0) < 0 }, 5000, step + ": every row is made")
-            FrameWait.waitForRendering(pan)
+            verify(FrameWait.waitForRendering(pan), "a frame drawn")
             var uids = rowViewUids()
             for (var i = 0; i < uids.length; ++i) {
                 var uid = uids[i]
@@ -155,7 +155,7 @@ Item {
 
             mouseClick(findChild(panel, "showLayerOp"))
             mouseClick(findChild(panel, "moveButton"))
-            FrameWait.waitForRendering(pan)
+            verify(FrameWait.waitForRendering(pan), "a frame drawn")
             grabImage(pan).save(NodeTreeTest.artefactDir + "/nodetree-panel.png")
             compare(overlayLoader.uid, "tNodeGUIStd.qml-moveButton")
             done.clear()

@@ -1,0 +1,82 @@
+// Saves that fail on the painterly screen of "Zanther Velarte 2", with real
+// keys: the example photo saved into a read-only folder, as a TIFF onto a FAT
+// card (whose driver refuses a write libtiff makes) and onto a full disk,
+// each on a file system of its own in a private mount namespace. Each box
+// says the cause in its text, the guess about the image only behind "Show
+// Details..."; Return closes the box also once the details are shown; the
+// TIFF's failed write ends the save at once with its own cause, not the
+// folder's. SaveFailuresDriver.qml plays the person inside the program.
+#include "E2eChecks.h"
+#include "FileDialogTyper.h"
+#include "PointerPlayer.h"
+#include "PrivateMounts.h"
+#include "ProgramEnvironment.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using namespace e2e;
+using zvtest::ProcessResult;
+using zvtest::ZvProcess;
+
+const std::string kGuess =
+    "This is usually due to corrupted image or the image format is not supported by this program";
+
+} // namespace
+
+TEST(SaveFailures, EachBoxSaysItsCauseAndReturnClosesIt)
+{
+    std::string reason;
+    if (!PrivateMounts::enter(reason))
+        GTEST_SKIP() << "no file systems of its own for the test: " << reason;
+    ProgramEnvironment env;
+    const QString pictures = env.root() + "/Pictures";
+    ASSERT_TRUE(QDir(env.root()).mkpath("Pictures/locked"));
+    ASSERT_TRUE(PrivateMounts::readOnlyFolder(pictures + "/locked", reason)) << reason;
+    ASSERT_TRUE(PrivateMounts::fatFileSystem(pictures + "/card", 0, reason)) << reason;
+    ASSERT_TRUE(PrivateMounts::fullFileSystem(pictures + "/full", 512, "kept.txt", "kept", reason)) << reason;
+
+    // The first box: its details shown by the keyboard (Tab to "Show
+    // Details...", Space), then Return.
+    FileDialogTyper dialogs({{"Save File", (pictures + "/locked/example.jpg").toStdString()},
+                             {"JPEG Options", "", {"Return"}},
+                             {"Warning", "", {"Tab", "space", "Return"}},
+                             {"Save File", (pictures + "/card/example.tif").toStdString()},
+                             {"TIFF Options", "", {"Return"}},
+                             {"Warning", "", {"Return"}},
+                             {"Save File", (pictures + "/full/example.png").toStdString()},
+                             {"PNG Options", "", {"Return"}},
+                             {"Warning", "", {"Escape"}}},
+                            pictures + "/dialog-");
+    ProcessResult result;
+    {
+        ZvProcess process(ZV_PROGRAM, {ZV_PROGRAM});
+        env.apply(process, "SaveFailuresDriver.qml");
+        PointerPlayer pointer;
+        ASSERT_TRUE(process.start());
+        result = process.wait(600000);
+    }
+    dialogs.stop();
+    keepArtefacts(pictures, QStringLiteral("save-failures"));
+    const QStringList onCard = QDir(pictures + "/card").entryList(QDir::Files | QDir::Hidden);
+    for (const char* mount : {"/locked", "/card", "/full"})
+        PrivateMounts::release(pictures + mount);
+
+    ASSERT_FALSE(result.timedOut) << result.err;
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(dialogs.typed(), 9) << "every dialog and box is answered";
+    expectStepsInOrder(
+        result.err,
+        {"welcome closed", "example",
+         ("save refused: Cannot save the image you selected: The folder cannot be written. | " + kGuess).c_str(),
+         ("save failed card/example.tif: Cannot save the image you selected: The file cannot be written "
+          "(Operation not permitted). | " + kGuess).c_str(),
+         ("save failed full/example.png: Cannot save the image you selected: The disk is full. | " + kGuess).c_str(),
+         "exit"});
+    EXPECT_TRUE(onCard.isEmpty()) << "left on the card: " << onCard.join(' ').toStdString();
+}
