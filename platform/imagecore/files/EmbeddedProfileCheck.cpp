@@ -18,8 +18,9 @@ namespace {
 
 using Patch = PatchedFileView::Patch;
 
-// A profile larger than this is taken as damaged.
-const quint64 kMaxProfile = 64ull << 20;
+// A profile larger than this is left out as a damaged one is: libpng takes
+// none larger, and none is inflated or read beyond it.
+const quint64 kMaxProfile = 8000000;
 
 // One profile as the file holds it, and the patches that hide it. A profile
 // whose pieces do not make a whole (empty bytes) is damaged.
@@ -206,9 +207,13 @@ std::vector<Embedded> tiffProfiles(QIODevice& file)
 EmbeddedProfileCheck::EmbeddedProfileCheck(const std::string& path)
 {
     QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly))
-        return; // the reader says why it cannot open it
-    const QByteArray head = file.peek(8);
+    if (file.open(QIODevice::ReadOnly)) // else the reader says why it cannot open it
+        *this = EmbeddedProfileCheck(file);
+}
+
+EmbeddedProfileCheck::EmbeddedProfileCheck(QIODevice& file)
+{
+    const QByteArray head = file.seek(0) ? file.peek(8) : QByteArray();
     std::vector<Embedded> profiles;
     if (head.startsWith("\xFF\xD8"))
         profiles = jpegProfiles(file);

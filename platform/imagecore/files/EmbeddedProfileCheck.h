@@ -3,6 +3,7 @@
 #include "PatchedFileView.h"
 
 #include <QByteArray>
+#include <QIODevice>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ class EmbeddedProfileCheck
 {
 public:
     explicit EmbeddedProfileCheck(const std::string& path);
+    explicit EmbeddedProfileCheck(QIODevice& file);
 
     // Whether the file embeds a profile that is not sound.
     bool foundDamage() const { return !m_hiding.empty(); }

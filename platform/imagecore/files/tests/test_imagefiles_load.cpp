@@ -258,7 +258,8 @@ TEST_F(ImageFileLoad, JpegFromACameraTurnedUpright)
     EXPECT_EQ(image.rows, 400);
     EXPECT_EQ(info.spec.width, 400);
     EXPECT_EQ(info.spec.height, 600);
-    EXPECT_EQ(info.spec.get_string_attribute("Make"), "Test camera");
+    EXPECT_EQ(info.spec.get_int_attribute("Orientation"), 6);
+    EXPECT_EQ(info.metadata.exif["Exif.Image.Make"].toString(), "Test camera");
     // JPEG at quality 100: close to the source, far from an unturned image.
     cv::Mat diff;
     cv::absdiff(image, to16(upright), diff);
