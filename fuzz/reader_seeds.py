@@ -244,9 +244,14 @@ def jpeg_many_extended_properties(count):
     return jpeg(main + parts)
 
 
+SOUND_PROFILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "testdata", "photos", "profiles",
+                             "ghostscript-srgb-v2.icc")
+
+
 def png_large_profile(size):
-    """A PNG whose compressed profile inflates to `size` bytes: a sound header and table, then zeros."""
-    profile = bytearray(icc_profile(1, 64, [b"desc"]))
+    """A PNG whose compressed profile inflates to `size` bytes: a sound sRGB profile padded with zeros."""
+    with open(SOUND_PROFILE, "rb") as sound:
+        profile = bytearray(sound.read())
     profile[0:4] = struct.pack(">I", size)
     return png(iccp(bytes(profile) + b"\0" * (size - len(profile))))
 
