@@ -20,7 +20,7 @@ namespace detail {
 // the compressed texts that would inflate the PNG's texts beyond 16 MB in
 // all, is left out and logged, and the rest kept. Before any XML parser
 // sees an XMP packet (Exiv2 is shown a JPEG or TIFF without it), XmpBounds
-// bounds its nesting and size; the comments beyond kMaxComments are left
+// bounds its nesting and size; the JPEG comments beyond the first 1024 are left
 // out. Reading costs memory bounded by a small multiple of the file and time
 // linear in it.
 class MetadataReader
