@@ -256,6 +256,27 @@ def png_large_profile(size):
     return png(iccp(bytes(profile) + b"\0" * (size - len(profile))))
 
 
+def with_tag(profile, signature, data):
+    """`profile` with one more tag, its table grown and the other tags moved behind it."""
+    count = struct.unpack(">I", profile[128:132])[0]
+    entries = [struct.unpack(">4sII", profile[132 + 12 * e:144 + 12 * e]) for e in range(count)]
+    body = profile[132 + 12 * count:]
+    at = 132 + 12 * (count + 1) + len(body)
+    table = b"".join(struct.pack(">4sII", sig, offset + 12, size) for sig, offset, size in entries)
+    table += struct.pack(">4sII", signature, at, len(data))
+    grown = profile[:128] + struct.pack(">I", count + 1) + table + body + data
+    return struct.pack(">I", len(grown)) + grown[4:]
+
+
+def png_profile_grid(points):
+    """A sound sRGB profile with a 16-bit lookup table of 3 inputs and 15 outputs whose grid claims
+    `points` points a side (LittleCMS sets 15 x points^3 entries aside) in 100 bytes."""
+    with open(SOUND_PROFILE, "rb") as sound:
+        profile = sound.read()
+    lut = b"mft2\0\0\0\0" + bytes([3, 15, points, 0]) + b"\0" * 36 + struct.pack(">HH", 2, 2)
+    return png(iccp(with_tag(profile, b"A2B0", lut + b"\0" * (100 - len(lut)))))
+
+
 def scaled(name, make, full, kinds=("", "-quarter", "-sixteenth")):
     """A case at its full size, a quarter and a sixteenth of it: {name with the size: file}."""
     return {name.format(size=n) + kind: make(n) for n, kind in zip((full, full // 4, full // 16), kinds)}
@@ -291,6 +312,7 @@ def main():
     outside.update(scaled("imagefile/jpeg-965-bytes-declaring-{size}-square", lambda n: jpeg_declaring(n, n, 820),
                           10000))
     outside.update(scaled("imagefile/png-profile-inflating-to-{size}-bytes", png_large_profile, 64 << 20))
+    outside.update(scaled("imagefile/png-profile-grid-of-{size}-points-a-side", png_profile_grid, 255))
     for name, data in outside.items():
         seeds[name + "." + name.split("/")[1].split("-")[0].replace("tiff", "tif").replace("jpeg", "jpg")] = data
     for name, data in seeds.items():

@@ -615,6 +615,8 @@ const OutsideFile kOutsideFiles[] = {
     {"png-profile-inflating-to-67108864-bytes.png", true, -1, -1, true},
     {"png-profile-inflating-to-16777216-bytes-quarter.png", true, -1, -1, true},
     {"png-profile-inflating-to-4194304-bytes-sixteenth.png", true, -1, -1, false},
+    {"png-profile-grid-of-255-points-a-side.png", true, -1, -1, true},
+    {"png-profile-grid-of-15-points-a-side-sixteenth.png", true, -1, -1, true},
 };
 
 std::string outsideFile(const char* name)
