@@ -54,6 +54,8 @@ bool jpegHeld(QIODevice& file, std::string& failure)
             const double own = ceilDiv(ceilDiv(width * h, hMax), 8) * ceilDiv(ceilDiv(height * v, vMax), 8);
             blocks = blocks < 0 ? own : std::min(blocks, own);
         }
+        if (!PixelBudget::fits(qint64(width), qint64(height), failure))
+            return false;
         const double after = double(file.size() - (s.offset + s.size));
         if (blocks / 8 <= after)
             return true;
@@ -83,6 +85,8 @@ bool pngHeld(QIODevice& file, std::string& failure)
         compressed += std::max<double>(0, double(file.size() - chunks.cutShort()->dataOffset()));
     if (bits <= 0)
         return true;
+    if (!PixelBudget::fits(qint64(width), qint64(height), failure))
+        return false;
     if (width * height * bits / 8 <= (compressed + 1) * kDeflateRatio)
         return true;
     failure = kCannotHold;

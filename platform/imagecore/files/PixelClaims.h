@@ -8,9 +8,9 @@ namespace Imagecore {
 namespace detail {
 
 // Whether a file can hold the pixels it declares, checked before a decoder
-// sets anything aside for them. A TIFF's whole grid of strips or tiles,
-// which its decoder allocates, must fit the pixel budget (the reader checks
-// the image itself); and the bytes the file holds, at the most its compression can expand them
+// sets anything aside for them. The image, and a TIFF's whole grid of
+// strips or tiles, which its decoder allocates, must fit the pixel budget;
+// and the bytes the file holds, at the most its compression can expand them
 // (deflate 1032 to 1, one bit per block for a JPEG's Huffman codes...),
 // must reach the decoded size it declares: a 965-byte JPEG declaring
 // 10 000 x 10 000 pixels, or a 163-byte TIFF of one tile of 32752 x 32752,
