@@ -58,10 +58,12 @@ BoundedImageInput::BoundedImageInput(const FileBytes& file, const std::string& p
     std::vector<Patch> patches = profiles.hiding();
     const std::vector<Patch> bounds = ReadBounds::patches(device);
     patches.insert(patches.end(), bounds.begin(), bounds.end());
-    FileBytes patched = PatchedFileView::patched(file, patches);
-    if (!PixelClaims::held(patched, m_failure))
+    // The file's bytes are copied once, into the view.
+    const FileBytes patched = patches.empty() ? FileBytes() : PatchedFileView::patched(file, patches);
+    const FileBytes& seen = patches.empty() ? file : patched;
+    if (!PixelClaims::held(seen, m_failure))
         return;
-    m_view = std::make_unique<PatchedFileView>(PixelView::of(patched));
+    m_view = std::make_unique<PatchedFileView>(PixelView::of(seen));
     const OIIO::ImageSpec withView = readingThrough(config, m_view.get());
     m_input = OIIO::ImageInput::open(viewName(path), &withView, m_view.get());
 }

@@ -108,27 +108,30 @@ bool ImageFileReader::read(const std::string& path, cv::Mat& image, Zanther::Fil
                            const ColorManagementSystem& cms, std::string& failure)
 {
     std::string reason;
-    const FileBytes file = FileBytes::read(path);
+    FileBytes file = FileBytes::read(path);
     auto input = openInput(file, path, reason);
     cv::Mat pixels;
-    if (!input)
+    Zanther::FileInfo read;
+    if (!input) {
         failure = input.failure().empty() ? unopenedFailure(file, path) : input.failure();
-    else if (!PixelBudget::fits(input->spec().width, input->spec().height, failure))
+    } else if (!PixelBudget::fits(input->spec().width, input->spec().height, failure)) {
         reason = "declared size beyond the pixel budget";
-    else if (!readPixels(*input, pixels, reason))
-        failure = "the file is damaged or incomplete";
+    } else {
+        read.metadata = MetadataReader::read(file);
+        file = FileBytes(); // the decoder reads a view of its own
+        if (!readPixels(*input, pixels, reason))
+            failure = "the file is damaged or incomplete";
+    }
     if (!failure.empty()) {
         qWarning() << kCaller << "cannot read" << QString::fromStdString(path) << ":" << QString::fromStdString(reason);
         return false;
     }
-    Zanther::FileInfo read;
     read.spec = input->spec();
     read.path = path;
     read.format = input->format_name();
     read.icc = iccProfile(read.spec);
     read.iccLeftOut = input.profileLeftOut();
     input->close();
-    read.metadata = MetadataReader::read(file);
     setOrientation(read.spec, read.metadata.exif);
 
     image = upright(workingImage(pixels, read.icc, cms), orientation(read.spec));
