@@ -684,3 +684,34 @@ TEST_F(ImageFileLoad, OutsideFilesCostNoMoreThanAPhoto)
         ::testing::ExitedWithCode(0), "")
         << "1: a file took 10 s or more, or 300 MB beyond the photo; 3: the photo did not open";
 }
+
+// A progressive JPEG with a comment and application segments between its
+// scans (the decoder is shown the scans, not those segments) opens with the
+// pixels of the same file without them.
+TEST_F(ImageFileLoad, ProgressiveJpegOpensWhateverLiesBetweenItsScans)
+{
+    ASSERT_TRUE(writeWithOiio(path("plain.jpg"), photo8("coffee.png"),
+                              [](OIIO::ImageSpec& s) { s.attribute("jpeg:progressive", 1); }));
+    const QByteArray plain = fileBytes(QString::fromStdString(path("plain.jpg")));
+    const int firstScan = plain.indexOf(QByteArray("\xFF\xDA", 2));
+    const int secondScan = plain.indexOf(QByteArray("\xFF\xDA", 2), firstScan + 2);
+    ASSERT_GT(firstScan, 0);
+    ASSERT_GT(secondScan, firstScan) << "a progressive JPEG has more than one scan";
+    const auto segment = [](char marker, const QByteArray& data) {
+        QByteArray head("\xFF\0\0\0", 4);
+        head[1] = marker;
+        qToBigEndian<quint16>(quint16(data.size() + 2), head.data() + 2);
+        return head + data;
+    };
+    QByteArray between = segment('\xFE', "between the scans");
+    for (int i = 0; i < 1000; ++i)
+        between += segment('\xE5', QByteArray());
+    between += segment('\xE1', QByteArray("http://ns.adobe.com/xap/1.0/\0<not xml", 37));
+    ASSERT_TRUE(writeBytes(QString::fromStdString(path("between.jpg")),
+                           plain.left(secondScan) + between + plain.mid(secondScan)));
+    cv::Mat expected, image;
+    Zanther::FileInfo info;
+    ASSERT_TRUE(ImageIOManager::loadFile(path("plain.jpg"), expected, info, m_cms));
+    ASSERT_TRUE(ImageIOManager::loadFile(path("between.jpg"), image, info, m_cms));
+    EXPECT_EQ(maxDiff(image, expected), 0);
+}
