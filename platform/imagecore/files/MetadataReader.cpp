@@ -364,10 +364,24 @@ bool exiv2Segment(unsigned char marker, const QByteArray& data)
            || (marker == kAPP13 && data.startsWith("Photoshop 3.0"));
 }
 
+// A JPEG's header, up to its first scan, as a JPEG of its own.
+FileBytes jpegHeader(QIODevice& file, const FileBytes& bytes)
+{
+    JpegSegments segments(file);
+    JpegSegments::Segment segment;
+    while (segments.next(segment))
+        continue; // walked for where the header ends
+    if (segments.end() < 0)
+        return bytes;
+    FileBytes header{{bytes.bytes.begin(), bytes.bytes.begin() + long(segments.end())}};
+    header.bytes.insert(header.bytes.end(), {0xFF, 0xD9});
+    return header;
+}
+
 void readJpeg(const FileBytes& file, Zanther::PhotoMetadata& metadata)
 {
-    readByExiv2(KeptParts::jpeg(file, exiv2Segment), metadata);
     RawBytesDevice device(file.bytes);
+    readByExiv2(KeptParts::jpeg(jpegHeader(device, file), exiv2Segment), metadata);
     std::string packet;
     readJpegTexts(device, metadata.comments, packet);
     long long nodesLeft = XmpBounds::maxNodes;
