@@ -156,6 +156,132 @@ def text_cut_short():
     return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + struct.pack(">I", 0x7FFFFFF0) + b"tEXt" + b"x" * 100
 
 
+def nested_xmp(depth):
+    """An XMP packet whose description nests `depth` structures, one in the other."""
+    inner = b"<xmp:Label>deepest</xmp:Label>"
+    opening = b'<xmp:Nest rdf:parseType="Resource">' * depth
+    closing = b"</xmp:Nest>" * depth
+    return (b'<x:xmpmeta xmlns:x="adobe:ns:meta/"><rdf:RDF xmlns:rdf="http://www.w3.org/1999/02/22-rdf-syntax-ns#">'
+            b'<rdf:Description rdf:about="" xmlns:xmp="http://ns.adobe.com/xap/1.0/">'
+            + opening + inner + closing + b"</rdf:Description></rdf:RDF></x:xmpmeta>")
+
+
+def many_properties_xmp(count):
+    """An XMP packet of `count` small properties of their own names."""
+    return xmp_packet(b"".join(b' xmp:p%d="%d"' % (n, n) for n in range(count)))
+
+
+def png_deep_xmp(depth):
+    return png(chunk(b"iTXt", b"XML:com.adobe.xmp\0\0\0\0\0" + nested_xmp(depth)))
+
+
+def png_many_xmp_properties(count):
+    """The properties in a compressed iTXt."""
+    return png(chunk(b"iTXt", b"XML:com.adobe.xmp\0\1\0\0\0" + zlib.compress(many_properties_xmp(count), 9)))
+
+
+def tiff(width, height, samples, tags, pixels, compression=1, tiled=None):
+    """A classic little-endian TIFF of one directory: the image's own tags, `tags` (tag, type, count, value
+    bytes) beside them, and `pixels` in one strip, or in one tile of `tiled` (width, height)."""
+    entries = [(256, 4, 1, struct.pack("<I", width)), (257, 4, 1, struct.pack("<I", height)),
+               (258, 3, samples, struct.pack("<%dH" % samples, *([8] * samples))),
+               (259, 3, 1, struct.pack("<H", compression)), (262, 3, 1, struct.pack("<H", 2 if samples >= 3 else 1)),
+               (277, 3, 1, struct.pack("<H", samples)), (284, 3, 1, struct.pack("<H", 1))]
+    if tiled:
+        entries += [(322, 4, 1, struct.pack("<I", tiled[0])), (323, 4, 1, struct.pack("<I", tiled[1])),
+                    (324, 4, 1, None), (325, 4, 1, struct.pack("<I", len(pixels)))]
+    else:
+        entries += [(273, 4, 1, None), (278, 4, 1, struct.pack("<I", height)),
+                    (279, 4, 1, struct.pack("<I", len(pixels)))]
+    entries = sorted(entries + tags, key=lambda e: e[0])
+    directory_size = 2 + 12 * len(entries) + 4
+    out_of_line = 8 + directory_size
+    body = b""
+    fields = []
+    for tag, kind, count, value in entries:
+        if value is None:
+            fields.append(None)
+        elif len(value) <= 4:
+            fields.append(value.ljust(4, b"\0"))
+        else:
+            fields.append(struct.pack("<I", out_of_line + len(body)))
+            body += value + (b"\0" if len(value) % 2 else b"")
+    pixels_at = out_of_line + len(body)
+    directory = struct.pack("<H", len(entries))
+    for (tag, kind, count, value), field in zip(entries, fields):
+        directory += struct.pack("<HHI", tag, kind, count) + (field or struct.pack("<I", pixels_at))
+    return b"II*\0" + struct.pack("<I", 8) + directory + b"\0\0\0\0" + body + pixels
+
+
+def tiff_deep_xmp(depth):
+    packet = nested_xmp(depth)
+    return tiff(8, 8, 1, [(700, 1, len(packet), packet)], b"\x80" * 64)
+
+
+def tiff_one_tile(side):
+    """An RGB TIFF of 16 x 16 pixels whose one tile is declared `side` x `side`, its data a few deflated bytes."""
+    return tiff(16, 16, 3, [], zlib.compress(b"\x80" * 64), compression=8, tiled=(side, side))
+
+
+def jpeg_declaring(width, height, scan_bytes):
+    """A grey baseline JPEG whose frame declares `width` x `height` with `scan_bytes` of scan data."""
+    tables = JPEG_TABLES.replace(b"\x08\x00\x08\x00\x08\x01", b"\x08" + struct.pack(">HH", height, width) + b"\x01")
+    return (b"\xFF\xD8" + tables + b"\xFF\xDA\x00\x08\x01\x01\x00\x00\x3F\x00"
+            + b"\x3F" * scan_bytes + b"\xFF\xD9")
+
+
+def jpeg_many_segments(marker, count, data):
+    return jpeg(segment(marker, data) * count)
+
+
+def jpeg_many_extended_properties(count):
+    """The main packet naming an Extended XMP of `count` small properties, in parts of 65 000 bytes."""
+    guid = guid_of(0xBEEF)
+    extended = many_properties_xmp(count)
+    parts = b"".join(extended_part(guid, len(extended), at, extended[at:at + 65000])
+                     for at in range(0, len(extended), 65000))
+    main = segment(0xE1, MAIN_XMP + xmp_packet(b' xmpNote:HasExtendedXMP="' + guid + b'"'))
+    return jpeg(main + parts)
+
+
+SOUND_PROFILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "testdata", "photos", "profiles",
+                             "ghostscript-srgb-v2.icc")
+
+
+def png_large_profile(size):
+    """A PNG whose compressed profile inflates to `size` bytes: a sound sRGB profile padded with zeros."""
+    with open(SOUND_PROFILE, "rb") as sound:
+        profile = bytearray(sound.read())
+    profile[0:4] = struct.pack(">I", size)
+    return png(iccp(bytes(profile) + b"\0" * (size - len(profile))))
+
+
+def with_tag(profile, signature, data):
+    """`profile` with one more tag, its table grown and the other tags moved behind it."""
+    count = struct.unpack(">I", profile[128:132])[0]
+    entries = [struct.unpack(">4sII", profile[132 + 12 * e:144 + 12 * e]) for e in range(count)]
+    body = profile[132 + 12 * count:]
+    at = 132 + 12 * (count + 1) + len(body)
+    table = b"".join(struct.pack(">4sII", sig, offset + 12, size) for sig, offset, size in entries)
+    table += struct.pack(">4sII", signature, at, len(data))
+    grown = profile[:128] + struct.pack(">I", count + 1) + table + body + data
+    return struct.pack(">I", len(grown)) + grown[4:]
+
+
+def png_profile_grid(points):
+    """A sound sRGB profile with a 16-bit lookup table of 3 inputs and 15 outputs whose grid claims
+    `points` points a side (LittleCMS sets 15 x points^3 entries aside) in 100 bytes."""
+    with open(SOUND_PROFILE, "rb") as sound:
+        profile = sound.read()
+    lut = b"mft2\0\0\0\0" + bytes([3, 15, points, 0]) + b"\0" * 36 + struct.pack(">HH", 2, 2)
+    return png(iccp(with_tag(profile, b"A2B0", lut + b"\0" * (100 - len(lut)))))
+
+
+def scaled(name, make, full, kinds=("", "-quarter", "-sixteenth")):
+    """A case at its full size, a quarter and a sixteenth of it: {name with the size: file}."""
+    return {name.format(size=n) + kind: make(n) for n, kind in zip((full, full // 4, full // 16), kinds)}
+
+
 def main():
     top = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "regressions")
     seeds = {
@@ -173,6 +299,22 @@ def main():
         "imagefile/png-text-claims-2-gb-in-141-bytes.png": text_cut_short(),
         "imagesave/png-text-claims-2-gb-in-141-bytes.png": text_cut_short(),
     }
+    outside = {}
+    outside.update(scaled("imagefile/png-xmp-nested-{size}-deep", png_deep_xmp, 100000))
+    outside.update(scaled("imagefile/tiff-xmp-nested-{size}-deep", tiff_deep_xmp, 100000))
+    outside.update(scaled("imagefile/png-compressed-xmp-of-{size}-properties", png_many_xmp_properties, 210000))
+    outside.update(scaled("imagefile/jpeg-extended-xmp-of-{size}-properties", jpeg_many_extended_properties, 210000))
+    outside.update(scaled("imagefile/jpeg-{size}-empty-app5-segments", lambda n: jpeg_many_segments(0xE5, n, b""),
+                          240000))
+    outside.update(scaled("imagefile/jpeg-{size}-comments", lambda n: jpeg_many_segments(0xFE, n, b"a comment"),
+                          240000))
+    outside.update(scaled("imagefile/tiff-one-tile-declared-{size}-square", tiff_one_tile, 32752 // 16 * 16))
+    outside.update(scaled("imagefile/jpeg-965-bytes-declaring-{size}-square", lambda n: jpeg_declaring(n, n, 820),
+                          10000))
+    outside.update(scaled("imagefile/png-profile-inflating-to-{size}-bytes", png_large_profile, 64 << 20))
+    outside.update(scaled("imagefile/png-profile-grid-of-{size}-points-a-side", png_profile_grid, 255))
+    for name, data in outside.items():
+        seeds[name + "." + name.split("/")[1].split("-")[0].replace("tiff", "tif").replace("jpeg", "jpg")] = data
     for name, data in seeds.items():
         with open(os.path.join(top, name), "wb") as out:
             out.write(data)

@@ -7,6 +7,7 @@
 // screen, types into the file dialogs and checks what the run left behind.
 #include "ProgramEnvironment.h"
 #include "E2eChecks.h"
+#include "EmbeddedProfiles.h"
 #include "FileDialogTyper.h"
 #include "PointerPlayer.h"
 #include "ScreenWatcher.h"
@@ -82,6 +83,25 @@ protected:
         return readColour(photo);
     }
 
+    // The photo with an XMP packet whose description nests 100 000 levels
+    // deep, as an outside file may carry; the photo's pixels as they were.
+    void nestDeepXmp(const QString& name)
+    {
+        QFile file(pictures() + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray png = file.readAll();
+        file.close();
+        const int depth = 100000;
+        const QByteArray packet = "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF "
+                                  "xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\"><rdf:Description "
+                                  "rdf:about=\"\" xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\">"
+                                  + QByteArray("<xmp:Nest rdf:parseType=\"Resource\">").repeated(depth)
+                                  + QByteArray("</xmp:Nest>").repeated(depth) + "</rdf:Description></rdf:RDF></x:xmpmeta>";
+        const QByteArray text = QByteArray("XML:com.adobe.xmp\0\0\0\0\0", 22) + packet;
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_GT(file.write(zvtest::pngWithChunks(png, zvtest::pngChunk("iTXt", text))), 0);
+    }
+
     // Files the program cannot read: a JPEG cut off after its first third,
     // and a text file named .jpg.
     void placeUnreadableFiles()
@@ -144,6 +164,7 @@ TEST_F(PersonsPath, StandaloneOpensPaintsComparesAndSaves)
     // Blanks, "#" and "%" in the name reach the reader as they are.
     const cv::Mat original = copyPhoto("chelsea.png", "my cat #1 100%.png");
     ASSERT_FALSE(original.empty());
+    nestDeepXmp("my cat #1 100%.png");
     placeUnreadableFiles();
 
     // The program holds its start at the splash until the watcher has seen it.

@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QtEndian>
+#include <cmath>
 #include <map>
 #include <zlib.h>
 
@@ -18,8 +19,9 @@ namespace {
 
 using Patch = PatchedFileView::Patch;
 
-// A profile larger than this is taken as damaged.
-const quint64 kMaxProfile = 64ull << 20;
+// A profile larger than this is left out as a damaged one is: libpng takes
+// none larger, and none is inflated or read beyond it.
+const quint64 kMaxProfile = 8000000;
 
 // One profile as the file holds it, and the patches that hide it. A profile
 // whose pieces do not make a whole (empty bytes) is damaged.
@@ -62,6 +64,38 @@ bool descIsSound(const QByteArray& icc, quint64 tag, quint64 size)
     if (12 + ascii + 8 > size)
         return true; // no Unicode part
     return 12 + ascii + 8 + 2 * be32(icc, tag + 12 + ascii + 4) <= size;
+}
+
+// A lookup table ('mft1', 'mft2'): its tables and its grid of grid^inputs
+// points inside the tag, which LittleCMS sets aside before reading them.
+bool lutIsSound(const QByteArray& icc, quint64 tag, quint64 size, bool sixteen)
+{
+    if (size < (sixteen ? 52u : 48u))
+        return false;
+    const double inputs = uchar(icc[int(tag + 8)]), outputs = uchar(icc[int(tag + 9)]);
+    const double grid = uchar(icc[int(tag + 10)]);
+    const double entryBytes = sixteen ? 2 : 1;
+    const double inEntries = sixteen ? qFromBigEndian<quint16>(icc.constData() + tag + 48) : 256;
+    const double outEntries = sixteen ? qFromBigEndian<quint16>(icc.constData() + tag + 50) : 256;
+    const double tables = (inputs * inEntries + std::pow(grid, inputs) * outputs + outputs * outEntries) * entryBytes;
+    return (sixteen ? 52 : 48) + tables <= double(size);
+}
+
+// A multi-process table ('mAB ', 'mBA '): its grid of points, each of its
+// inputs' own count, inside the tag.
+bool clutIsSound(const QByteArray& icc, quint64 tag, quint64 size)
+{
+    const quint64 inputs = uchar(icc[int(tag + 8)]), outputs = uchar(icc[int(tag + 9)]);
+    const quint64 clut = be32(icc, tag + 24);
+    if (clut == 0)
+        return true;
+    if (inputs > 16 || clut + 20 > size)
+        return false;
+    double points = 1;
+    for (quint64 i = 0; i < inputs; ++i)
+        points *= uchar(icc[int(tag + clut + i)]);
+    const double precision = uchar(icc[int(tag + clut + 16)]);
+    return points * double(outputs) * precision <= double(size - clut - 20);
 }
 
 void recordError(cmsContext context, cmsUInt32Number code, const char*)
@@ -206,9 +240,13 @@ std::vector<Embedded> tiffProfiles(QIODevice& file)
 EmbeddedProfileCheck::EmbeddedProfileCheck(const std::string& path)
 {
     QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly))
-        return; // the reader says why it cannot open it
-    const QByteArray head = file.peek(8);
+    if (file.open(QIODevice::ReadOnly)) // else the reader says why it cannot open it
+        *this = EmbeddedProfileCheck(file);
+}
+
+EmbeddedProfileCheck::EmbeddedProfileCheck(QIODevice& file)
+{
+    const QByteArray head = file.seek(0) ? file.peek(8) : QByteArray();
     std::vector<Embedded> profiles;
     if (head.startsWith("\xFF\xD8"))
         profiles = jpegProfiles(file);
@@ -248,7 +286,9 @@ bool EmbeddedProfileCheck::isSound(const QByteArray& icc)
         tagBytes += tagSize;
         const QByteArray type = icc.mid(int(tag), 4);
         if (tagBytes > size || (type == "mluc" && !mlucIsSound(icc, tag, tagSize))
-            || (type == "desc" && !descIsSound(icc, tag, tagSize)))
+            || (type == "desc" && !descIsSound(icc, tag, tagSize))
+            || ((type == "mft1" || type == "mft2") && !lutIsSound(icc, tag, tagSize, type == "mft2"))
+            || ((type == "mAB " || type == "mBA ") && (tagSize < 32 || !clutIsSound(icc, tag, tagSize))))
             return false;
     }
     for (const auto& shared : signaturesOf)

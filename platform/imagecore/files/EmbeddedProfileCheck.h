@@ -3,6 +3,7 @@
 #include "PatchedFileView.h"
 
 #include <QByteArray>
+#include <QIODevice>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ class EmbeddedProfileCheck
 {
 public:
     explicit EmbeddedProfileCheck(const std::string& path);
+    explicit EmbeddedProfileCheck(QIODevice& file);
 
     // Whether the file embeds a profile that is not sound.
     bool foundDamage() const { return !m_hiding.empty(); }
@@ -29,8 +31,9 @@ public:
 
     // Whether a profile can be read within its bounds: the size its header
     // gives is no more than its bytes, its tag table and tags lie within
-    // that size, each tag LittleCMS knows reads from the tag's own bytes, and
-    // the texts OpenImageIO decodes lie within their tags.
+    // that size, each tag LittleCMS knows reads from the tag's own bytes, the
+    // texts OpenImageIO decodes and the tables and grids LittleCMS sets aside
+    // for lie within their tags.
     static bool isSound(const QByteArray& icc);
 
 private:

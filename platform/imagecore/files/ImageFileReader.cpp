@@ -5,7 +5,6 @@
 #include "BoundedImageInput.h"
 
 #include <QDebug>
-#include <QFile>
 #include <algorithm>
 #include <filesystem>
 
@@ -16,7 +15,7 @@ namespace {
 
 const char* const kCaller = "ImageIOManager::loadFile() -";
 
-BoundedImageInput openInput(const std::string& path, std::string& reason)
+BoundedImageInput openInput(const FileBytes& file, const std::string& path, std::string& reason)
 {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) {
@@ -26,22 +25,34 @@ BoundedImageInput openInput(const std::string& path, std::string& reason)
     OIIO::ImageSpec config;
     // The pipeline works on straight alpha; OpenImageIO would premultiply.
     config.attribute("oiio:UnassociatedAlpha", 1);
-    BoundedImageInput input(path, config);
+    BoundedImageInput input(file, path, config);
     if (!input)
-        reason = OIIO::geterror();
+        reason = input.failure().empty() ? OIIO::geterror() : "it cannot hold the pixels it declares";
     return input;
 }
 
 // Why a file that does not open cannot be read: one that starts as a JPEG,
 // PNG or TIFF does is a damaged one of that kind.
-std::string unopenedFailure(const std::string& path)
+std::string unopenedFailure(const FileBytes& file, const std::string& path)
 {
     if (!std::filesystem::exists(path))
         return "the file does not exist";
-    QFile file(QString::fromStdString(path));
-    if (file.open(QIODevice::ReadOnly) && ImageFileReader::hasImageSignature(file.read(8)))
+    const QByteArray head(reinterpret_cast<const char*>(file.bytes.data()), int(std::min<size_t>(8, file.bytes.size())));
+    if (ImageFileReader::hasImageSignature(head))
         return "the file is damaged or incomplete";
     return "it is not an image file the program can read";
+}
+
+// The EXIF orientation in the spec, where the decoder, which sees no
+// metadata, did not put it.
+void setOrientation(OIIO::ImageSpec& spec, const Exiv2::ExifData& exif)
+{
+    const auto found = exif.findKey(Exiv2::ExifKey("Exif.Image.Orientation"));
+    const long orientation = found != exif.end() && found->count() > 0 ? found->toLong() : 0;
+    if (orientation >= 1 && orientation <= 8)
+        spec.attribute("Orientation", int(orientation));
+    else
+        spec.erase_attribute("Orientation");
 }
 
 // All samples of the first (at most four) channels at 16 bits.
@@ -97,26 +108,31 @@ bool ImageFileReader::read(const std::string& path, cv::Mat& image, Zanther::Fil
                            const ColorManagementSystem& cms, std::string& failure)
 {
     std::string reason;
-    auto input = openInput(path, reason);
+    FileBytes file = FileBytes::read(path);
+    auto input = openInput(file, path, reason);
     cv::Mat pixels;
-    if (!input)
-        failure = unopenedFailure(path);
-    else if (!PixelBudget::fits(input->spec().width, input->spec().height, failure))
+    Zanther::FileInfo read;
+    if (!input) {
+        failure = input.failure().empty() ? unopenedFailure(file, path) : input.failure();
+    } else if (!PixelBudget::fits(input->spec().width, input->spec().height, failure)) {
         reason = "declared size beyond the pixel budget";
-    else if (!readPixels(*input, pixels, reason))
-        failure = "the file is damaged or incomplete";
+    } else {
+        read.metadata = MetadataReader::read(file);
+        file = FileBytes(); // the decoder reads a view of its own
+        if (!readPixels(*input, pixels, reason))
+            failure = "the file is damaged or incomplete";
+    }
     if (!failure.empty()) {
         qWarning() << kCaller << "cannot read" << QString::fromStdString(path) << ":" << QString::fromStdString(reason);
         return false;
     }
-    Zanther::FileInfo read;
     read.spec = input->spec();
     read.path = path;
     read.format = input->format_name();
     read.icc = iccProfile(read.spec);
     read.iccLeftOut = input.profileLeftOut();
     input->close();
-    read.metadata = MetadataReader::read(path);
+    setOrientation(read.spec, read.metadata.exif);
 
     image = upright(workingImage(pixels, read.icc, cms), orientation(read.spec));
     info = std::move(read);
@@ -130,7 +146,7 @@ bool ImageFileReader::read(const std::string& path, cv::Mat& image, Zanther::Fil
 QSize ImageFileReader::storedSize(const std::string& path)
 {
     std::string reason;
-    const auto input = openInput(path, reason);
+    const auto input = openInput(FileBytes::read(path), path, reason);
     if (!input)
         return QSize(-1, -1);
     return QSize(input->spec().width, input->spec().height);

@@ -22,7 +22,9 @@ namespace detail {
 // OpenImageIO sees it, and the file opens as one without a profile
 // (FileInfo::iccLeftOut). The pixels are turned upright by the EXIF
 // orientation while FileInfo keeps the stored size and "Orientation";
-// FileInfo's metadata is what MetadataReader reads of the file.
+// FileInfo's metadata is what MetadataReader reads of the file. The file is
+// read once; the decoder (BoundedImageInput) and MetadataReader are given
+// its bytes, so FileInfo's spec holds no metadata but "Orientation".
 //
 // `image` and `info` change only when the whole file was read: a failed read
 // leaves the record of the last image read, so an export keeps matching it.

@@ -4,11 +4,14 @@
 #include "ExifTextValue.h"
 #include "Exiv2Library.h"
 #include "JpegSegments.h"
+#include "KeptParts.h"
 #include "PngChunks.h"
 #include "PngRawProfile.h"
+#include "RawBytesDevice.h"
+#include "TiffDirectories.h"
+#include "XmpBounds.h"
 
 #include <QDebug>
-#include <QFile>
 #include <QtEndian>
 #include <exiv2/exiv2.hpp>
 #include <algorithm>
@@ -21,12 +24,33 @@ namespace {
 
 const char* const kCaller = "ImageIOManager::loadFile() -";
 
+const QByteArray kMainXmp("http://ns.adobe.com/xap/1.0/\0", 29);
 const QByteArray kExtendedXmp("http://ns.adobe.com/xmp/extension/\0", 35);
 const int kGuidBytes = 32;
 const int kPartHead = 35 + kGuidBytes + 8; // signature, GUID, full size and offset
 // An extended XMP packet beyond this is left out, and the PNG texts
 // inflated beyond it in all.
 const qint64 kMaxJoined = 16 << 20;
+// The comments beyond these many are left out: each is written into every
+// save as a segment of its own.
+const size_t kMaxComments = 1024;
+const unsigned char kAPP1 = 0xE1, kAPP13 = 0xED, kCOM = 0xFE;
+const quint64 kXmpTag = 700;
+
+// An XMP packet decoded into `xmp`, when XmpBounds admits it within the
+// `nodesLeft` of its file; `what` names it in the log.
+void decodeXmp(const std::string& packet, Exiv2::XmpData& xmp, const char* what, long long& nodesLeft)
+{
+    std::string why;
+    if (!XmpBounds::admits(packet, nodesLeft, why)) {
+        qWarning() << kCaller << what << "left out:" << QString::fromStdString(why);
+        return;
+    }
+    if (Exiv2::XmpParser::decode(xmp, packet) != 0) {
+        xmp.clear();
+        qWarning() << kCaller << what << "cannot be decoded, left out";
+    }
+}
 
 // The parts of the extended packet the main packet names, by offset.
 struct ExtendedPacket
@@ -66,18 +90,36 @@ QByteArray joined(const ExtendedPacket& packet)
     return whole.size() == packet.full ? whole : QByteArray();
 }
 
-// The header segments of a JPEG up to its first scan: the comments and the
-// parts of the extended XMP packet `packet` names.
-void readJpegSegments(QIODevice& file, std::vector<std::string>& comments, ExtendedPacket& packet)
+// The header segments of a JPEG up to its first scan: the comments, up to
+// kMaxComments, and the first main XMP packet.
+void readJpegTexts(QIODevice& file, std::vector<std::string>& comments, std::string& xmp)
+{
+    JpegSegments segments(file);
+    size_t leftOut = 0;
+    bool xmpFound = false;
+    for (JpegSegments::Segment segment; segments.next(segment);) {
+        if (segment.marker == kCOM && comments.size() == kMaxComments) {
+            ++leftOut;
+        } else if (segment.marker == kCOM) {
+            const QByteArray data = segments.data(segment);
+            comments.emplace_back(data.constData(), size_t(data.size()));
+        } else if (segment.marker == kAPP1 && !xmpFound && file.seek(segment.dataOffset())
+                   && file.peek(kMainXmp.size()) == kMainXmp) {
+            xmp = segments.data(segment).mid(kMainXmp.size()).toStdString();
+            xmpFound = true;
+        }
+    }
+    if (leftOut > 0)
+        qWarning() << kCaller << leftOut << "comments beyond the first" << kMaxComments << "left out";
+}
+
+// The parts of the extended XMP packet `packet` names, from a JPEG's header.
+void readExtendedParts(QIODevice& file, ExtendedPacket& packet)
 {
     JpegSegments segments(file);
     for (JpegSegments::Segment segment; segments.next(segment);) {
-        if (segment.marker == 0xFE) {
-            const QByteArray data = segments.data(segment);
-            comments.emplace_back(data.constData(), size_t(data.size()));
-        } else if (segment.marker == 0xE1 && !packet.guid.isEmpty()) {
+        if (segment.marker == kAPP1)
             addExtendedPart(file, segment, packet);
-        }
     }
 }
 
@@ -93,7 +135,7 @@ QByteArray takeExtendedGuid(Exiv2::XmpData& xmp)
 }
 
 // The extended packet's properties added to `xmp`.
-void joinExtendedXmp(Exiv2::XmpData& xmp, const ExtendedPacket& packet)
+void joinExtendedXmp(Exiv2::XmpData& xmp, const ExtendedPacket& packet, long long& nodesLeft)
 {
     const QByteArray whole = joined(packet);
     if (whole.isEmpty()) {
@@ -101,10 +143,7 @@ void joinExtendedXmp(Exiv2::XmpData& xmp, const ExtendedPacket& packet)
         return;
     }
     Exiv2::XmpData extended;
-    if (Exiv2::XmpParser::decode(extended, whole.toStdString()) != 0) {
-        qWarning() << kCaller << "the Extended XMP cannot be decoded, left out";
-        return;
-    }
+    decodeXmp(whole.toStdString(), extended, "the Extended XMP", nodesLeft);
     for (const Exiv2::Xmpdatum& datum : extended)
         xmp.add(datum);
 }
@@ -268,10 +307,9 @@ void addPngExif(const PngExtras& extras, Exiv2::ExifData& data)
 void addPngXmp(const PngExtras& extras, Exiv2::XmpData& xmp)
 {
     const QByteArray packet = firstText(extras.texts, kXmpKeyword);
-    if (!packet.isEmpty() && Exiv2::XmpParser::decode(xmp, packet.toStdString()) != 0) {
-        xmp.clear();
-        qWarning() << kCaller << "the PNG's XMP cannot be decoded, left out";
-    }
+    long long nodesLeft = XmpBounds::maxNodes;
+    if (!packet.isEmpty())
+        decodeXmp(packet.toStdString(), xmp, "the PNG's XMP", nodesLeft);
 }
 
 // The PNG's IPTC profile text: the IPTC record of its Photoshop resources,
@@ -318,49 +356,120 @@ void addPngTexts(const std::vector<std::pair<QByteArray, std::string>>& texts, Z
             metadata.exif.add(datum);
 }
 
-// The EXIF, IPTC and XMP as Exiv2 reads them from the file; none where
-// Exiv2 fails (logged).
-void readByExiv2(const std::string& path, Zanther::PhotoMetadata& metadata)
+// The EXIF, IPTC and XMP as Exiv2 reads them from a file's bytes; none
+// where Exiv2 fails (logged).
+void readByExiv2(const FileBytes& file, Zanther::PhotoMetadata& metadata)
 {
     try {
-        const Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(path);
+        const Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(file.bytes.data(), long(file.bytes.size()));
         image->readMetadata();
         metadata.exif = image->exifData();
         metadata.iptc = image->iptcData();
         metadata.xmp = image->xmpData();
     } catch (const std::exception& error) {
-        qWarning() << kCaller << "the EXIF, IPTC and XMP left out of" << QString::fromStdString(path) << ":"
-                   << error.what();
+        qWarning() << kCaller << "the EXIF, IPTC and XMP left out:" << error.what();
     }
+}
+
+// What Exiv2 is shown of a JPEG: its EXIF and IPTC segments; the XMP is
+// read here, within its bounds.
+bool exiv2Segment(unsigned char marker, const QByteArray& data)
+{
+    return (marker == kAPP1 && data.startsWith(QByteArray("Exif\0\0", 6)))
+           || (marker == kAPP13 && data.startsWith("Photoshop 3.0"));
+}
+
+// A JPEG's header, up to its first scan, as a JPEG of its own.
+FileBytes jpegHeader(QIODevice& file, const FileBytes& bytes)
+{
+    JpegSegments segments(file);
+    JpegSegments::Segment segment;
+    while (segments.next(segment))
+        continue; // walked for where the header ends
+    if (segments.end() < 0)
+        return bytes;
+    FileBytes header{{bytes.bytes.begin(), bytes.bytes.begin() + long(segments.end())}};
+    header.bytes.insert(header.bytes.end(), {0xFF, 0xD9});
+    return header;
+}
+
+void readJpeg(const FileBytes& file, Zanther::PhotoMetadata& metadata)
+{
+    RawBytesDevice device(file.bytes);
+    readByExiv2(KeptParts::jpeg(jpegHeader(device, file), exiv2Segment), metadata);
+    std::string packet;
+    readJpegTexts(device, metadata.comments, packet);
+    long long nodesLeft = XmpBounds::maxNodes;
+    if (!packet.empty())
+        decodeXmp(packet, metadata.xmp, "the XMP", nodesLeft);
+    ExtendedPacket extended;
+    extended.guid = takeExtendedGuid(metadata.xmp);
+    if (extended.guid.isEmpty())
+        return;
+    readExtendedParts(device, extended);
+    joinExtendedXmp(metadata.xmp, extended, nodesLeft);
+}
+
+// A TIFF's XMP tag of its first directory, which Exiv2 reads; empty where none.
+std::string tiffXmp(const FileBytes& file)
+{
+    RawBytesDevice device(file.bytes);
+    const TiffDirectories tiff(device);
+    if (tiff.directories().empty())
+        return {};
+    for (const TiffDirectories::Entry& entry : tiff.directories().front()) {
+        if (entry.tag != kXmpTag || entry.count > quint64(file.bytes.size()))
+            continue;
+        const quint64 at = entry.count <= quint64(tiff.fieldBytes()) ? quint64(entry.fieldAt)
+                                                                     : tiff.read(quint64(entry.fieldAt), tiff.fieldBytes());
+        return device.seek(qint64(at)) ? device.read(qint64(entry.count)).toStdString() : std::string();
+    }
+    return {};
+}
+
+// A TIFF as Exiv2 reads it, but for its XMP, which is read here within its
+// bounds.
+void readTiff(const FileBytes& file, Zanther::PhotoMetadata& metadata)
+{
+    readByExiv2(KeptParts::tiff(file, [](int directory, quint64 tag) { return directory != 0 || tag != kXmpTag; }),
+                metadata);
+    const std::string packet = tiffXmp(file);
+    long long nodesLeft = XmpBounds::maxNodes;
+    if (!packet.empty())
+        decodeXmp(packet, metadata.xmp, "the XMP", nodesLeft);
 }
 
 } // namespace
 
 Zanther::PhotoMetadata MetadataReader::read(const std::string& path)
 {
+    return read(FileBytes::read(path));
+}
+
+Zanther::PhotoMetadata MetadataReader::read(const FileBytes& file)
+{
     Exiv2Library::ready();
     Zanther::PhotoMetadata metadata;
-    QFile file(QString::fromStdString(path));
+    if (file.bytes.empty())
+        return metadata;
     try {
-        const QByteArray signature = file.open(QIODevice::ReadOnly) ? file.peek(8) : QByteArray();
+        RawBytesDevice device(file.bytes);
+        const QByteArray signature = device.peek(8);
         if (signature.startsWith("\xFF\xD8")) {
-            readByExiv2(path, metadata);
-            ExtendedPacket packet;
-            packet.guid = takeExtendedGuid(metadata.xmp);
-            readJpegSegments(file, metadata.comments, packet);
-            if (!packet.guid.isEmpty())
-                joinExtendedXmp(metadata.xmp, packet);
+            readJpeg(file, metadata);
         } else if (signature == QByteArray("\x89PNG\r\n\x1A\n", 8)) {
-            const PngExtras extras = readPngChunks(file);
+            const PngExtras extras = readPngChunks(device);
             addPngExif(extras, metadata.exif);
             addPngIptc(extras, metadata.iptc);
             addPngXmp(extras, metadata.xmp);
             addPngTexts(extras.texts, metadata);
+        } else if (signature.startsWith("II") || signature.startsWith("MM")) {
+            readTiff(file, metadata);
         } else {
-            readByExiv2(path, metadata);
+            readByExiv2(file, metadata);
         }
     } catch (const std::exception& error) {
-        qWarning() << kCaller << "metadata left out of" << QString::fromStdString(path) << ":" << error.what();
+        qWarning() << kCaller << "metadata left out:" << error.what();
         return Zanther::PhotoMetadata();
     }
     return metadata;

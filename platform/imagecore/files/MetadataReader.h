@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PatchedFileView.h"
 #include "PhotoMetadata.h"
 
 #include <string>
@@ -17,12 +18,17 @@ namespace detail {
 // lacks it, compressed or not, their values as ExifTextValue reads them.
 // Nothing is cut; what cannot be decoded, a joined packet beyond 16 MB and
 // the compressed texts that would inflate the PNG's texts beyond 16 MB in
-// all, is left out and logged, and the rest kept. Reading costs memory
-// bounded by a small multiple of the file and time linear in it.
+// all, is left out and logged, and the rest kept. Before any XML parser
+// sees an XMP packet (Exiv2 is shown a JPEG or TIFF without it), XmpBounds
+// bounds its nesting and size; the JPEG comments beyond the first 1024 are left
+// out. Reading costs memory bounded by a small multiple of the file and time
+// linear in it.
 class MetadataReader
 {
 public:
     static Zanther::PhotoMetadata read(const std::string& path);
+    // The metadata of the file `file` holds, read once by the caller.
+    static Zanther::PhotoMetadata read(const FileBytes& file);
 };
 
 } // namespace detail

@@ -9,15 +9,19 @@
 namespace Imagecore {
 namespace detail {
 
-// The bytes of a file held for reading through OpenImageIO's I/O proxy.
+// The bytes of a file, read once for every reader of one open.
 struct FileBytes
 {
     std::vector<unsigned char> bytes;
+
+    // The file's bytes, no more than the size it has when opened; none when
+    // it cannot be read.
+    static FileBytes read(const std::string& path);
 };
 
 // A file read through OpenImageIO's I/O proxy with some of its bytes
 // replaced: what a reader sees at a patch's offset are the patch's bytes.
-// The file itself is not changed. It is read into memory: the JPEG reader
+// The file itself is not changed. It is read from memory: the JPEG reader
 // takes no other proxy than a file's own or memory.
 class PatchedFileView : private FileBytes, public OIIO::Filesystem::IOMemReader
 {
@@ -28,9 +32,12 @@ public:
         QByteArray bytes;
     };
 
+    // A view of `file` as it is.
+    explicit PatchedFileView(FileBytes file);
     PatchedFileView(const std::string& path, const std::vector<Patch>& patches);
 
     // The file's bytes with the patches in.
+    static FileBytes patched(FileBytes file, const std::vector<Patch>& patches);
     static FileBytes patched(const std::string& path, const std::vector<Patch>& patches);
 };
 

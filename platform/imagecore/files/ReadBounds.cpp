@@ -18,7 +18,7 @@ const quint64 kImageLength = 257;
 const quint64 kRowsPerStrip = 278;
 const quint64 kShort = 3, kLong = 4;
 
-std::vector<Patch> pngCutChunk(QFile& file)
+std::vector<Patch> pngCutChunk(QIODevice& file)
 {
     PngChunks chunks(file);
     chunks.toEnd(); // walked for where it ends
@@ -37,7 +37,7 @@ bool singleNumber(const TiffDirectories::Entry& entry)
     return entry.count == 1 && (entry.type == kShort || entry.type == kLong);
 }
 
-std::vector<Patch> tiffRowsPerStrip(QFile& file)
+std::vector<Patch> tiffRowsPerStrip(QIODevice& file)
 {
     const TiffDirectories tiff(file);
     std::vector<Patch> patches;
@@ -63,9 +63,12 @@ std::vector<Patch> tiffRowsPerStrip(QFile& file)
 std::vector<Patch> ReadBounds::patches(const std::string& path)
 {
     QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray head = file.peek(8);
+    return file.open(QIODevice::ReadOnly) ? patches(file) : std::vector<Patch>();
+}
+
+std::vector<Patch> ReadBounds::patches(QIODevice& file)
+{
+    const QByteArray head = file.seek(0) ? file.peek(8) : QByteArray();
     if (head.startsWith("\x89PNG\r\n\x1A\n"))
         return pngCutChunk(file);
     if (head.startsWith("II") || head.startsWith("MM"))

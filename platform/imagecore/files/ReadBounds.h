@@ -2,6 +2,7 @@
 
 #include "PatchedFileView.h"
 
+#include <QIODevice>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ class ReadBounds
 public:
     // The changes; none for a file that claims nothing beyond itself.
     static std::vector<PatchedFileView::Patch> patches(const std::string& path);
+    static std::vector<PatchedFileView::Patch> patches(QIODevice& file);
 };
 
 } // namespace detail

@@ -11,6 +11,7 @@
 #include <OpenImageIO/imagebufalgo.h>
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QColorSpace>
 #include <QImage>
 #include <QTemporaryDir>
@@ -258,7 +259,8 @@ TEST_F(ImageFileLoad, JpegFromACameraTurnedUpright)
     EXPECT_EQ(image.rows, 400);
     EXPECT_EQ(info.spec.width, 400);
     EXPECT_EQ(info.spec.height, 600);
-    EXPECT_EQ(info.spec.get_string_attribute("Make"), "Test camera");
+    EXPECT_EQ(info.spec.get_int_attribute("Orientation"), 6);
+    EXPECT_EQ(info.metadata.exif["Exif.Image.Make"].toString(), "Test camera");
     // JPEG at quality 100: close to the source, far from an unturned image.
     cv::Mat diff;
     cv::absdiff(image, to16(upright), diff);
@@ -589,4 +591,141 @@ TEST_F(ImageFileLoad, OneRowImagesCostNoMoreThanTheirRow)
         ::testing::ExitedWithCode(0), "")
         << "1: the address space grew by rows the images do not have; 2: a row did not open as written; "
            "3: the photo did not open";
+}
+
+// Outside files made to end, freeze or swell a reader (fuzz/reader_seeds.py
+// writes them, each also at a quarter and a sixteenth of its size): each
+// opens with its pixels and what of its metadata is within bounds, or is
+// refused with a reason.
+namespace {
+
+struct OutsideFile
+{
+    const char* name;
+    bool opens;
+    int xmpProperties;   // -1: not checked
+    int comments;        // -1: not checked
+    bool profileLeftOut;
+};
+
+const OutsideFile kOutsideFiles[] = {
+    {"png-xmp-nested-100000-deep.png", true, 0, -1, false},
+    {"png-xmp-nested-6250-deep-sixteenth.png", true, 0, -1, false},
+    {"tiff-xmp-nested-100000-deep.tif", true, 0, -1, false},
+    {"tiff-xmp-nested-25000-deep-quarter.tif", true, 0, -1, false},
+    {"png-compressed-xmp-of-210000-properties.png", true, 0, -1, false},
+    {"png-compressed-xmp-of-13125-properties-sixteenth.png", true, 13125, -1, false},
+    {"jpeg-extended-xmp-of-210000-properties.jpg", true, 0, -1, false},
+    {"jpeg-extended-xmp-of-52500-properties-quarter.jpg", true, 0, -1, false},
+    {"jpeg-extended-xmp-of-13125-properties-sixteenth.jpg", true, 13125, -1, false},
+    {"jpeg-240000-empty-app5-segments.jpg", true, -1, 0, false},
+    {"jpeg-240000-comments.jpg", true, -1, 1024, false},
+    {"jpeg-15000-comments-sixteenth.jpg", true, -1, 1024, false},
+    {"tiff-one-tile-declared-32752-square.tif", false, -1, -1, false},
+    {"tiff-one-tile-declared-8188-square-quarter.tif", false, -1, -1, false},
+    {"tiff-one-tile-declared-2047-square-sixteenth.tif", false, -1, -1, false},
+    {"jpeg-965-bytes-declaring-10000-square.jpg", false, -1, -1, false},
+    {"jpeg-965-bytes-declaring-625-square-sixteenth.jpg", false, -1, -1, false},
+    {"png-profile-inflating-to-67108864-bytes.png", true, -1, -1, true},
+    {"png-profile-inflating-to-16777216-bytes-quarter.png", true, -1, -1, true},
+    {"png-profile-inflating-to-4194304-bytes-sixteenth.png", true, -1, -1, false},
+    {"png-profile-grid-of-255-points-a-side.png", true, -1, -1, true},
+    {"png-profile-grid-of-15-points-a-side-sixteenth.png", true, -1, -1, true},
+};
+
+std::string outsideFile(const char* name)
+{
+    return QDir(QStringLiteral(OUTSIDE_FILES)).filePath(name).toStdString();
+}
+
+} // namespace
+
+TEST_F(ImageFileLoad, OutsideFilesOpenWithinBoundsOrAreRefusedWithAReason)
+{
+    for (const OutsideFile& c : kOutsideFiles) {
+        SCOPED_TRACE(c.name);
+        cv::Mat image;
+        Zanther::FileInfo info;
+        std::string failure;
+        ASSERT_EQ(ImageIOManager::loadFile(outsideFile(c.name), image, info, m_cms, failure), c.opens) << failure;
+        if (!c.opens) {
+            EXPECT_FALSE(failure.empty());
+            continue;
+        }
+        EXPECT_FALSE(image.empty());
+        if (c.xmpProperties >= 0)
+            EXPECT_EQ(info.metadata.xmp.count(), c.xmpProperties);
+        if (c.comments >= 0)
+            EXPECT_EQ(int(info.metadata.comments.size()), c.comments);
+        EXPECT_EQ(info.iccLeftOut, c.profileLeftOut);
+    }
+}
+
+// Each of them within 10 s and 300 MB of address space beyond the plain
+// photo's opens as JPEG, PNG and TIFF (in a process of its own, whose peak tells); a line each
+// on a failure.
+TEST_F(ImageFileLoad, OutsideFilesCostNoMoreThanAPhoto)
+{
+    const cv::Mat photo = photo8("coffee.png");
+    const char* const plainFiles[] = {"plain.png", "plain.jpg", "plain.tif"};
+    for (const char* name : plainFiles)
+        ASSERT_TRUE(writeWithOiio(path(name), photo));
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            cv::Mat image;
+            Zanther::FileInfo info;
+            std::string failure;
+            for (const char* name : plainFiles) { // the readers loaded first
+                if (!ImageIOManager::loadFile(path(name), image, info, m_cms))
+                    std::exit(3);
+            }
+            const double plain = zvtest::statusMB("VmPeak");
+            int code = 0;
+            for (const OutsideFile& c : kOutsideFiles) {
+                QElapsedTimer timer;
+                timer.start();
+                ImageIOManager::loadFile(outsideFile(c.name), image, info, m_cms, failure);
+                const double seconds = timer.elapsed() / 1000.0;
+                const double grown = zvtest::statusMB("VmPeak") - plain;
+                if (seconds >= 10 || grown >= 300) {
+                    std::fprintf(stderr, "%s: %.1f s, %.0f MB\n", c.name, seconds, grown);
+                    code = 1;
+                }
+            }
+            std::exit(code);
+        },
+        ::testing::ExitedWithCode(0), "")
+        << "1: a file took 10 s or more, or 300 MB beyond the photo; 3: the photo did not open";
+}
+
+// A progressive JPEG with a comment and application segments between its
+// scans (the decoder is shown the scans, not those segments) opens with the
+// pixels of the same file without them.
+TEST_F(ImageFileLoad, ProgressiveJpegOpensWhateverLiesBetweenItsScans)
+{
+    ASSERT_TRUE(writeWithOiio(path("plain.jpg"), photo8("coffee.png"),
+                              [](OIIO::ImageSpec& s) { s.attribute("jpeg:progressive", 1); }));
+    const QByteArray plain = fileBytes(QString::fromStdString(path("plain.jpg")));
+    const int firstScan = plain.indexOf(QByteArray("\xFF\xDA", 2));
+    const int secondScan = plain.indexOf(QByteArray("\xFF\xDA", 2), firstScan + 2);
+    ASSERT_GT(firstScan, 0);
+    ASSERT_GT(secondScan, firstScan) << "a progressive JPEG has more than one scan";
+    const auto segment = [](char marker, const QByteArray& data) {
+        QByteArray head("\xFF\0\0\0", 4);
+        head[1] = marker;
+        qToBigEndian<quint16>(quint16(data.size() + 2), head.data() + 2);
+        return head + data;
+    };
+    QByteArray between = segment('\xFE', "between the scans");
+    for (int i = 0; i < 1000; ++i)
+        between += segment('\xE5', QByteArray());
+    between += segment('\xE1', QByteArray("http://ns.adobe.com/xap/1.0/\0<not xml", 37));
+    ASSERT_TRUE(writeBytes(QString::fromStdString(path("between.jpg")),
+                           plain.left(secondScan) + between + plain.mid(secondScan)));
+    cv::Mat expected, image;
+    Zanther::FileInfo info;
+    ASSERT_TRUE(ImageIOManager::loadFile(path("plain.jpg"), expected, info, m_cms));
+    ASSERT_TRUE(ImageIOManager::loadFile(path("between.jpg"), image, info, m_cms));
+    EXPECT_EQ(maxDiff(image, expected), 0);
 }

@@ -1,12 +1,15 @@
 // The one walk of a JPEG's header and of a PNG's chunks that the metadata
 // reader, the profile check and the writers share: tables of headers, each
 // with the segments or chunks the walk gives and where it ends; and the
-// reading of a PNG's profile texts.
+// reading of a PNG's profile texts; the parts of a file each reader is
+// shown; the bounds of an XMP packet's structure.
 #include "EmbeddedProfiles.h"
 #include "JpegSegments.h"
+#include "KeptParts.h"
 #include "PngChunks.h"
 #include "PngRawProfile.h"
 #include "RawBytesDevice.h"
+#include "XmpBounds.h"
 
 #include <gtest/gtest.h>
 
@@ -137,6 +140,94 @@ TEST(ImageFileWalkers, PngRawProfileDigits)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(PngRawProfile::decode(c.text).toHex().toStdString(), c.bytes.toHex().toStdString());
+    }
+}
+
+// A JPEG's segments kept or dropped before its first scan and between its
+// scans, the scans' data whole (a stuffed zero and a restart marker within
+// it), the bytes between segments that are no marker dropped, and a JPEG
+// cut short kept as it is from where its walk ends.
+TEST(ImageFileWalkers, JpegKeepsTheScansAndTheSegmentsAsked)
+{
+    const QByteArray soi("\xFF\xD8", 2), eoi("\xFF\xD9", 2);
+    const QByteArray scanData("\x12\xFF\x00\x34\xFF\xD0\x56", 7);
+    const QByteArray sos = segment(0xDA, QByteArray("\x01\x01\x00\x00\x3F\x00", 6)) + scanData;
+    const QByteArray dqt = segment(0xDB, QByteArray(65, '\x01'));
+    const QByteArray comment = segment(0xFE, "dropped");
+    const QByteArray kept = segment(0xE5, "kept");
+    const struct
+    {
+        const char* what;
+        QByteArray in;
+        QByteArray out;
+    } cases[] = {
+        {"before the first scan", soi + comment + dqt + kept + sos + eoi, soi + dqt + kept + sos + eoi},
+        {"between scans", soi + dqt + sos + comment + kept + sos + eoi, soi + dqt + sos + kept + sos + eoi},
+        {"stray and fill bytes", soi + QByteArray("ab", 2) + dqt + QByteArray("\xFF\xFF", 2) + sos + eoi,
+         soi + dqt + sos + eoi},
+        {"a segment cut short", soi + dqt + comment.left(5), soi + dqt + comment.left(5)},
+        {"no end", soi + dqt + sos, soi + dqt + sos},
+        {"not a JPEG", "GIF89a", "GIF89a"},
+    };
+    const KeptParts::SegmentTest keep = [](unsigned char marker, const QByteArray& data) {
+        return marker != 0xFE && (marker != 0xE5 || data == "kept");
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const FileBytes out = KeptParts::jpeg(FileBytes{bytesOf(c.in)}, keep);
+        EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(out.bytes.data()), int(out.bytes.size())).toHex().toStdString(),
+                  c.out.toHex().toStdString());
+    }
+}
+
+// Nesting and the elements and attributes of a packet counted in one pass:
+// what lies in comments, CDATA, processing instructions and quoted values
+// does not count; the file's packets share one count.
+TEST(ImageFileWalkers, XmpBoundsCountNestingElementsAndAttributes)
+{
+    const auto nested = [](int depth) {
+        std::string packet;
+        for (int i = 0; i < depth; ++i)
+            packet += "<a:n>";
+        for (int i = 0; i < depth; ++i)
+            packet += "</a:n>";
+        return packet;
+    };
+    const auto attributes = [](int count) {
+        std::string packet = "<a:d";
+        for (int i = 0; i < count; ++i)
+            packet += " a:p" + std::to_string(i) + "='1'";
+        return packet + "/>";
+    };
+    const long long all = XmpBounds::maxNodes;
+    const struct
+    {
+        const char* what;
+        std::string packet;
+        long long nodesLeft;
+        bool admitted;
+        long long left;
+    } cases[] = {
+        {"as deep as allowed", nested(XmpBounds::maxDepth), all, true, all - XmpBounds::maxDepth},
+        {"a level deeper", nested(XmpBounds::maxDepth + 1), all, false, -1},
+        {"100 000 deep", nested(100000), all, false, -1},
+        {"closed in themselves", std::string(size_t(3 * XmpBounds::maxDepth), 'x') + "<a:e/><a:e/>", all, true,
+         all - 2},
+        {"as many attributes as allowed", attributes(int(all) - 1), all, true, 0},
+        {"one more", attributes(int(all)), all, false, -1},
+        {"beyond what another packet left", attributes(10), 5, false, -1},
+        {"markup that is no element", "<?xpacket begin='<a:x>'?><!-- <a:y> --><![CDATA[<a:z>]]><a:e v='a>b<c'/>",
+         all, true, all - 2},
+        {"malformed", "<a:e v='never closed", all, true, all - 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        long long left = c.nodesLeft;
+        std::string why;
+        EXPECT_EQ(XmpBounds::admits(c.packet, left, why), c.admitted) << why;
+        EXPECT_EQ(why.empty(), c.admitted);
+        if (c.admitted)
+            EXPECT_EQ(left, c.left);
     }
 }
 
