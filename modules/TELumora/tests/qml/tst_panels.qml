@@ -158,7 +158,7 @@ VelarteShell {
                 wait(400)
             }
             var widget = control(row.tag)
-            verify(FrameWait.waitForRendering(widget), "a frame drawn")
+            verify(FrameWait.waitForFrame(widget), "the scene drawn")
             var undos = effect.getNumUndos()
             mouseClick(findChild(widget, row.label ? row.label : "label"))
             compare(text(effect[row.tag]), text(row.expected))
