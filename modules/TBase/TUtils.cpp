@@ -2,6 +2,7 @@
 
 #include "CvUtils.h"
 #include "ImageIOManager.h"
+#include "ImageReaderProcess.h"
 #include "Imagecore.h"
 #include "TEFactory.h"
 #include "TJson.h"
@@ -178,6 +179,11 @@ QStringList TUtils::directoryList(const QString& string)
 QSize TUtils::getImageSize(const QString& filename)
 {
     return ImageIOManager::getImageSize(filename);
+}
+
+void TUtils::cancelOpen()
+{
+    ImageReaderProcess::cancelRunning();
 }
 
 // "zmrc:/name" is the file name under the resource folder, which the core

@@ -2,9 +2,8 @@
 
 #include "Imagecore.h"
 #include "ImagecoreInternal.h"
-#include "ColorManagementSystem.h"
 #include "FileInfo.h"
-#include "ImageIOManager.h"
+#include "ImageReaderProcess.h"
 #include "TImpImageList.h"
 #include "TImpServerThread.h"
 #include "TNodeFactory.h"
@@ -16,9 +15,12 @@
 #include "Workspace.h"
 
 #include <QDebug>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QPointer>
+#include <QThread>
+#include <memory>
 #include <mutex>
 #include <unistd.h>
 
@@ -52,7 +54,12 @@ TImpServer::TImpServer(QQuickItem* parent)
     connect(TNodeRenderState::notifier(), SIGNAL(changed()), this, SIGNAL(numOfReqsInQeueueChanged()));
 }
 
-TImpServer::~TImpServer() = default;
+TImpServer::~TImpServer()
+{
+    // An open under way gives up at once.
+    if (!m_openingFileName.isEmpty())
+        ImageReaderProcess::cancelRunning();
+}
 
 QString TImpServer::openGLInfo() const
 {
@@ -122,15 +129,49 @@ int TImpServer::numOfReqsInQeueue() const
 void TImpServer::openSource()
 {
     const QUrl url = m_imageList->imageUrl();
-    const QString path = url.isLocalFile() ? url.toLocalFile() : url.toString();
-    cv::Mat image;
-    Zanther::FileInfo info;
-    ColorManagementSystem cms;
-    if (!ImageIOManager::loadFile(path.toStdString(), image, info, cms)) {
-        qWarning() << "TImpServer::openSource() - cannot open" << path;
-        return;
+    const std::string path = (url.isLocalFile() ? url.toLocalFile() : url.toString()).toStdString();
+    if (!m_openingFileName.isEmpty())
+        ImageReaderProcess::cancelRunning();
+    const unsigned serial = ++m_openSerial;
+    const QPointer<TImpServer> self(this);
+    setOpeningFileName(QFileInfo(QString::fromStdString(path)).fileName());
+
+    struct Opened
+    {
+        ImageReaderProcess::Outcome outcome = ImageReaderProcess::Outcome::Cancelled;
+        cv::Mat image;
+        Zanther::FileInfo info;
+        std::string failure;
+    };
+    const auto opened = std::make_shared<Opened>();
+    const std::unique_ptr<QThread> reading(QThread::create([opened, path] {
+        opened->outcome = ImageReaderProcess::read(path, opened->image, opened->info, opened->failure);
+    }));
+    QEventLoop waiting;
+    connect(reading.get(), &QThread::finished, &waiting, &QEventLoop::quit);
+    reading->start();
+    waiting.exec();
+    reading->wait();
+
+    if (!self || serial != m_openSerial)
+        return; // gone, or a later open took over
+    setOpeningFileName(QString());
+    switch (opened->outcome) {
+    case ImageReaderProcess::Outcome::Read:
+        takeSource(url, opened->image, opened->info);
+        break;
+    case ImageReaderProcess::Outcome::Cancelled:
+        qDebug() << "TImpServer::openSource() - cancelled" << url;
+        break;
+    default:
+        qWarning() << "TImpServer::openSource() - cannot open" << url;
+        emit openFailed(ImageReaderProcess::failureMessage(opened->outcome, path, opened->failure));
     }
-    const TSMat source(image, TUid().uid(), 1.f, QFileInfo(path).fileName());
+}
+
+void TImpServer::takeSource(const QUrl& url, const cv::Mat& image, const Zanther::FileInfo& info)
+{
+    const TSMat source(image, TUid().uid(), 1.f, url.fileName(QUrl::FullyDecoded));
     m_rootNode->setImageUrl(url);
     m_rootNode->setSourceFile(info);
     m_rootNode->setInput(source);
@@ -139,6 +180,14 @@ void TImpServer::openSource()
     m_history = {currentState()};
     m_historyPosition = 0;
     emit historyChanged();
+}
+
+void TImpServer::setOpeningFileName(const QString& name)
+{
+    if (name == m_openingFileName)
+        return;
+    m_openingFileName = name;
+    emit openingFileNameChanged();
 }
 
 void TImpServer::adoptOpenedPhotoRecord()

@@ -9,6 +9,12 @@
 #include <memory>
 
 class QOpenGLFunctions_3_3_Core;
+namespace cv {
+class Mat;
+}
+namespace Zanther {
+struct FileInfo;
+}
 class TImpImageList;
 class TImpServerThread;
 class TNode;
@@ -53,12 +59,15 @@ class IMAGECORE_EXPORT TImpServer : public QQuickItem
     Q_PROPERTY(bool canPrev READ canUndo NOTIFY historyChanged)
     Q_PROPERTY(bool canNext READ canRedo NOTIFY historyChanged)
     Q_PROPERTY(int numOfReqsInQeueue READ numOfReqsInQeueue NOTIFY numOfReqsInQeueueChanged)
+    // The file name of the source being opened, "" while none is.
+    Q_PROPERTY(QString openingFileName READ openingFileName NOTIFY openingFileNameChanged)
 
 public:
     explicit TImpServer(QQuickItem* parent = nullptr);
     ~TImpServer() override;
 
     bool isReady() const { return m_isReady; }
+    QString openingFileName() const { return m_openingFileName; }
     // "GL_VENDOR | GL_RENDERER | GL_VERSION | GLSL version"; "" before ready.
     QString openGLInfo() const;
 
@@ -102,15 +111,26 @@ signals:
     void historyChanged();
     void numOfReqsInQeueueChanged();
     void applied();
+    // The image list's image could not be opened (not told for a cancelled
+    // open): the sentence for the person; the source stays as it was.
+    void openFailed(const QString& message);
+    void openingFileNameChanged();
 
 private:
     void setReady();
 
+    // The image list's image, read by the reader process while the GUI
+    // thread takes events (the windows draw, Cancel is taken); returns once
+    // it was taken or given up. An open asked meanwhile ends this one.
     void openSource();
+    void takeSource(const QUrl& url, const cv::Mat& image, const Zanther::FileInfo& info);
+    void setOpeningFileName(const QString& name);
     void moveInHistory(int position);
 
     std::unique_ptr<TImpServerThread> m_thread;
     bool m_isReady = false;
+    QString m_openingFileName;
+    unsigned m_openSerial = 0;
     TNodeRootWithAdjust* m_rootNode;
     TImpImageList* m_imageList;
     TNodeThumbnails* m_thumbnails;
