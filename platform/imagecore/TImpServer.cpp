@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QPointer>
+#include <QSignalBlocker>
 #include <QThread>
 #include <memory>
 #include <mutex>
@@ -156,17 +157,22 @@ void TImpServer::openSource()
     if (!self || serial != m_openSerial)
         return; // gone, or a later open took over
     setOpeningFileName(QString());
-    switch (opened->outcome) {
-    case ImageReaderProcess::Outcome::Read:
+    if (opened->outcome == ImageReaderProcess::Outcome::Read) {
         takeSource(url, opened->image, opened->info);
-        break;
-    case ImageReaderProcess::Outcome::Cancelled:
-        qDebug() << "TImpServer::openSource() - cancelled" << url;
-        break;
-    default:
-        qWarning() << "TImpServer::openSource() - cannot open" << url;
-        emit openFailed(ImageReaderProcess::failureMessage(opened->outcome, path, opened->failure));
+        return;
     }
+    // The list names the source still shown again, so that asking for the
+    // same file once more opens it.
+    {
+        const QSignalBlocker unchanged(m_imageList);
+        m_imageList->setImageUrl(m_rootNode->imageUrl());
+    }
+    if (opened->outcome == ImageReaderProcess::Outcome::Cancelled) {
+        qDebug() << "TImpServer::openSource() - cancelled" << url;
+        return;
+    }
+    qWarning() << "TImpServer::openSource() - cannot open" << url;
+    emit openFailed(ImageReaderProcess::failureMessage(opened->outcome, path, opened->failure));
 }
 
 void TImpServer::takeSource(const QUrl& url, const cv::Mat& image, const Zanther::FileInfo& info)
