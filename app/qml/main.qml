@@ -308,8 +308,9 @@ ApplicationWindow {
         }
     }
 
-    // Shown while a photo opens, on every screen: its name, and Cancel, which
-    // ends the open and keeps the photo being edited.
+    // Shown while a photo opens, on every screen: its name, a strip that
+    // moves while the open runs, and Cancel, which ends the open and keeps
+    // the photo being edited.
     Rectangle {
         z: 200
         anchors.centerIn: parent
@@ -324,6 +325,7 @@ ApplicationWindow {
             id: openingTexts
 
             readonly property int margin: Math.round(fontSizeStd * 1.5)
+            readonly property real stripRun: Math.round(fontSizeStd * 6)
 
             anchors.centerIn: parent
             spacing: Math.round(fontSizeStd / 2)
@@ -343,6 +345,25 @@ ApplicationWindow {
                 elide: Text.ElideMiddle
                 color: TC.colorText
                 font.pixelSize: fontSizeStd
+            }
+            Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.round(fontSizeStd * 8)
+                height: Math.max(2, Math.round(fontSizeStd / 4))
+                color: TC.colorImageBorder
+
+                Rectangle {
+                    width: parent.width / 4
+                    height: parent.height
+                    color: TC.colorText
+
+                    SequentialAnimation on x {
+                        running: openingTexts.visible
+                        loops: Animation.Infinite
+                        NumberAnimation { from: 0; to: openingTexts.stripRun; duration: 600 }
+                        NumberAnimation { from: openingTexts.stripRun; to: 0; duration: 600 }
+                    }
+                }
             }
             Button {
                 objectName: "openingCancel"

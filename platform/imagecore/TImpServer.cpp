@@ -4,6 +4,7 @@
 #include "ImagecoreInternal.h"
 #include "FileInfo.h"
 #include "ImageReaderProcess.h"
+#include "TGLDriverLock.h"
 #include "TImpImageList.h"
 #include "TImpServerThread.h"
 #include "TNodeFactory.h"
@@ -15,7 +16,6 @@
 #include "Workspace.h"
 
 #include <QDebug>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QPointer>
@@ -57,9 +57,13 @@ TImpServer::TImpServer(QQuickItem* parent)
 
 TImpServer::~TImpServer()
 {
-    // An open under way gives up at once.
-    if (!m_openingFileName.isEmpty())
+    // An open under way gives up at once; its answer goes with the server.
+    if (!m_readers.isEmpty())
         ImageReaderProcess::cancelRunning();
+    for (QThread* reading : qAsConst(m_readers)) {
+        reading->wait();
+        delete reading;
+    }
 }
 
 QString TImpServer::openGLInfo() const
@@ -127,6 +131,14 @@ int TImpServer::numOfReqsInQeueue() const
     return TNodeRenderState::pending();
 }
 
+struct TImpServer::OpenedSource
+{
+    ImageReaderProcess::Outcome outcome = ImageReaderProcess::Outcome::Cancelled;
+    cv::Mat image;
+    Zanther::FileInfo info;
+    std::string failure;
+};
+
 void TImpServer::openSource()
 {
     const QUrl url = m_imageList->imageUrl();
@@ -134,31 +146,29 @@ void TImpServer::openSource()
     if (!m_openingFileName.isEmpty())
         ImageReaderProcess::cancelRunning();
     const unsigned serial = ++m_openSerial;
-    const QPointer<TImpServer> self(this);
     setOpeningFileName(QFileInfo(QString::fromStdString(path)).fileName());
-
-    struct Opened
-    {
-        ImageReaderProcess::Outcome outcome = ImageReaderProcess::Outcome::Cancelled;
-        cv::Mat image;
-        Zanther::FileInfo info;
-        std::string failure;
-    };
-    const auto opened = std::make_shared<Opened>();
-    const std::unique_ptr<QThread> reading(QThread::create([opened, path] {
+    QThread* reading = QThread::create([this, serial, url, path] {
+        const auto opened = std::make_shared<OpenedSource>();
         opened->outcome = ImageReaderProcess::read(path, opened->image, opened->info, opened->failure);
-    }));
-    QEventLoop waiting;
-    connect(reading.get(), &QThread::finished, &waiting, &QEventLoop::quit);
+        QMetaObject::invokeMethod(
+            this, [this, serial, url, path, opened] { sourceRead(serial, url, path, *opened); }, Qt::QueuedConnection);
+    });
+    m_readers.append(reading);
+    connect(reading, &QThread::finished, this, [this, reading] {
+        m_readers.removeOne(reading);
+        reading->wait(); // finished is told just before the thread's end
+        delete reading;
+    });
     reading->start();
-    waiting.exec();
-    reading->wait();
+}
 
-    if (!self || serial != m_openSerial)
-        return; // gone, or a later open took over
+void TImpServer::sourceRead(unsigned serial, const QUrl& url, const std::string& path, const OpenedSource& opened)
+{
+    if (serial != m_openSerial)
+        return; // a later open took over
     setOpeningFileName(QString());
-    if (opened->outcome == ImageReaderProcess::Outcome::Read) {
-        takeSource(url, opened->image, opened->info);
+    if (opened.outcome == ImageReaderProcess::Outcome::Read) {
+        takeSource(url, opened.image, opened.info);
         return;
     }
     // The list names the source still shown again, so that asking for the
@@ -167,12 +177,12 @@ void TImpServer::openSource()
         const QSignalBlocker unchanged(m_imageList);
         m_imageList->setImageUrl(m_rootNode->imageUrl());
     }
-    if (opened->outcome == ImageReaderProcess::Outcome::Cancelled) {
+    if (opened.outcome == ImageReaderProcess::Outcome::Cancelled) {
         qDebug() << "TImpServer::openSource() - cancelled" << url;
         return;
     }
     qWarning() << "TImpServer::openSource() - cannot open" << url;
-    emit openFailed(ImageReaderProcess::failureMessage(opened->outcome, path, opened->failure));
+    emit openFailed(ImageReaderProcess::failureMessage(opened.outcome, path, opened.failure));
 }
 
 void TImpServer::takeSource(const QUrl& url, const cv::Mat& image, const Zanther::FileInfo& info)

@@ -6,9 +6,11 @@
 #include <QList>
 #include <QString>
 #include <QVariantMap>
+#include <string>
 #include <memory>
 
 class QOpenGLFunctions_3_3_Core;
+class QThread;
 namespace cv {
 class Mat;
 }
@@ -32,7 +34,8 @@ class TNodeThumbnails;
 //
 // The item also hosts the older framework's node tree: rootNode (its
 // children are the effects), imageList (setting its imageUrl opens that
-// image as the root's source), thumbnails (preset thumbnail files) and
+// image as the root's source, through the reader process: openingFileName
+// names it until it was taken or given up), thumbnails (preset thumbnail files) and
 // tnodeModel. createChild and deleteNode change the tree at once and signal
 // the child counts after the calling handler returned. apply renders the
 // root's tree at full resolution and then publishes rootNode.output; applied
@@ -119,10 +122,13 @@ signals:
 private:
     void setReady();
 
-    // The image list's image, read by the reader process while the GUI
-    // thread takes events (the windows draw, Cancel is taken); returns once
-    // it was taken or given up. An open asked meanwhile ends this one.
+    // The image list's image, read by the reader process on a thread of its
+    // own while the windows draw and take input; taken as the source once
+    // read (openingFileName is "" again then). An open asked meanwhile ends
+    // this one.
+    struct OpenedSource;
     void openSource();
+    void sourceRead(unsigned serial, const QUrl& url, const std::string& path, const OpenedSource& opened);
     void takeSource(const QUrl& url, const cv::Mat& image, const Zanther::FileInfo& info);
     void setOpeningFileName(const QString& name);
     void moveInHistory(int position);
@@ -131,6 +137,7 @@ private:
     bool m_isReady = false;
     QString m_openingFileName;
     unsigned m_openSerial = 0;
+    QList<QThread*> m_readers; // the opens' threads, until they end
     TNodeRootWithAdjust* m_rootNode;
     TImpImageList* m_imageList;
     TNodeThumbnails* m_thumbnails;

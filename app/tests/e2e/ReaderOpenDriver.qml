@@ -47,9 +47,9 @@ E2eDriver {
             }, function () {
                 log("opening held.jpg")
                 framesWhileOpening = 0
-                // Each tick asks for a frame; a window that cannot draw gives none.
+                // The notice's strip moves on every frame; these ticks run on
+                // the GUI thread, so it takes events meanwhile too.
                 waitFor("frames while opening", function () {
-                    main.requestUpdate()
                     return framesWhileOpening >= 10
                 }, function () {
                     if (openingName() === "")

@@ -32,6 +32,7 @@ MosarcoShell {
             actions.settings.recentFiles = "[]"
             actions.recentFilesModel.push()
             shell.server.imageList.imageUrl = MosarcoTestTools.photoUrl("coffee.png")
+            tryCompare(shell.server, "openingFileName", "", 20000, "the reader's image taken")
             shell.server.tnodeModel.clear()
             shell.server.tnodeModel.createChild("V2GroupRelativeToOnePxl", null)
         }
@@ -57,6 +58,7 @@ MosarcoShell {
             shell.server.imageList.imageUrlChanged.disconnect(watch)
             compare(childrenWhenOpened, 0, "cleared before the image was set")
             compare(String(shell.server.imageList.imageUrl), String(url))
+            tryCompare(shell.server, "openingFileName", "", 20000, "the reader's image taken")
             compare(root.canvasSize, MosarcoTestTools.imageSize(url))
             compare(actions.recentFilesModel.get(0).name, "chelsea.png")
             compare(JSON.parse(actions.settings.recentFiles)[0].path, String(url))
