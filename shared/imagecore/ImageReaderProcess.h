@@ -10,15 +10,16 @@
 #include <string>
 
 // Outside photos are decoded apart from the program: read() runs
-// ImageIOManager::loadFile in the reader process ("zv-image-reader", beside
-// the program) under a memory limit (the pixel budget's size plus a margin)
-// and a time limit. The pixels come back in memory both processes map, viewed
+// ImageIOManager::loadFile in a reader process ("zv-image-reader", beside
+// the program; one per open, the next one started ahead while this one
+// reads) under a memory limit (the pixel budget's size plus a margin) and a
+// time limit. The pixels come back in memory both processes map, viewed
 // where they lie; the FileInfo as data. A crash, a limit or a timeout there
 // ends the read, never the program; the driver lock is let go meanwhile, so
 // the windows draw on.
 //
-// Test seams, read by the reader from its environment: ZV_READER_SEAM=abort
-// makes it abort before reading, ZV_READER_SEAM=hold holds it 10 s first.
+// Test seams, taken from the environment as an open starts: ZV_READER_SEAM=
+// abort makes its reader abort before reading, =hold holds it 10 s first.
 class IMAGECORE_EXPORT ImageReaderProcess
 {
 public:

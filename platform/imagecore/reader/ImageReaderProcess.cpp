@@ -8,11 +8,10 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <atomic>
-#include <sys/mman.h>
-#include <unistd.h>
+#include <memory>
+#include <mutex>
 
 using namespace Imagecore::detail;
 
@@ -20,8 +19,6 @@ namespace {
 
 // Beyond the pixel budget's peak: the reader's code, libraries and threads.
 const std::int64_t kMemoryMargin = std::int64_t(1) << 30;
-// How often a running read looks whether it was cancelled.
-const int kCancelLookMs = 50;
 
 std::atomic<unsigned> cancelGeneration{0};
 
@@ -35,27 +32,6 @@ std::string gigabytes(std::int64_t bytes)
     return QString::number(double(bytes) / double(std::int64_t(1) << 30), 'f', 1).toStdString() + " GB";
 }
 
-// A descriptor that closes with its scope.
-class Descriptor
-{
-public:
-    explicit Descriptor(int fd)
-        : m_fd(fd)
-    {
-    }
-    ~Descriptor()
-    {
-        if (m_fd >= 0)
-            close(m_fd);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int fd() const { return m_fd; }
-
-private:
-    int m_fd;
-};
-
 ImageReaderProcess::Outcome stopped(std::string& failure, const std::string& why)
 {
     failure = "The photo could not be read: " + why + ".";
@@ -63,20 +39,22 @@ ImageReaderProcess::Outcome stopped(std::string& failure, const std::string& why
     return ImageReaderProcess::Outcome::Stopped;
 }
 
-// Waits for the reader to end, to be cancelled or to run out of time; false
-// when it was ended here.
-bool waitForEnd(ReaderChild& child, unsigned generation, bool& timedOut)
+std::mutex spareMutex;
+std::unique_ptr<ReaderChild> spare;
+// The reader that answered last, let go of at the next open: its end is
+// not waited for.
+std::unique_ptr<ReaderChild> answered;
+
+// The reader started ahead for this open; the next open's starts now, its
+// libraries loading while this one reads.
+std::unique_ptr<ReaderChild> takeReader()
 {
-    const QDeadlineTimer deadline(std::chrono::milliseconds(ImageReaderProcess::timeLimit));
-    while (!child.waitForFinished(kCancelLookMs)) {
-        timedOut = deadline.hasExpired();
-        if (timedOut || cancelGeneration.load() != generation) {
-            child.kill();
-            child.waitForFinished(-1);
-            return false;
-        }
-    }
-    return true;
+    const std::string program = ImageReaderProcess::program().toStdString();
+    auto next = std::make_unique<ReaderChild>(program, ImageReaderProcess::memoryLimit());
+    const std::lock_guard<std::mutex> lock(spareMutex);
+    std::unique_ptr<ReaderChild> taken = std::move(spare);
+    spare = std::move(next);
+    return taken ? std::move(taken) : std::make_unique<ReaderChild>(program, ImageReaderProcess::memoryLimit());
 }
 
 } // namespace
@@ -115,30 +93,29 @@ ImageReaderProcess::Outcome ImageReaderProcess::read(const std::string& utf8Path
                                                      Zanther::FileInfo& info, std::string& failure)
 {
     const unsigned generation = cancelGeneration.load();
-    const Descriptor reply(memfd_create("zv-reader-reply", MFD_CLOEXEC));
-    if (reply.fd() < 0)
-        return stopped(failure, "no memory could be set aside to read " + quotedName(utf8Path));
     // The reader draws nothing: the windows draw and take input meanwhile.
     const TGLDriverLock::Pause reading;
-    ReaderChild child(reply.fd(), memoryLimit());
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(program(), {QString::fromStdString(utf8Path)});
-    if (!child.waitForStarted(-1))
+    std::unique_ptr<ReaderChild> child = takeReader();
+    const ReaderChild::End end = child->read(qgetenv("ZV_READER_SEAM").toStdString(), utf8Path, timeLimit,
+                                             [generation] { return cancelGeneration.load() != generation; });
+    switch (end) {
+    case ReaderChild::End::Exited:
+        break;
+    case ReaderChild::End::Cancelled:
+        return Outcome::Cancelled;
+    case ReaderChild::End::NotStarted:
         return stopped(failure, "the reader for " + quotedName(utf8Path) + " could not be started");
-    bool timedOut = false;
-    if (!waitForEnd(child, generation, timedOut)) {
-        if (!timedOut)
-            return Outcome::Cancelled;
+    case ReaderChild::End::TimedOut:
         return stopped(failure, "reading " + quotedName(utf8Path) + " took longer than "
                                     + std::to_string(timeLimit.count()) + " seconds");
-    }
-    if (child.exitStatus() == QProcess::CrashExit)
+    case ReaderChild::End::Crashed:
         return stopped(failure, "its reader stopped while reading " + quotedName(utf8Path));
-    switch (child.exitCode()) {
+    }
+    switch (child->exitCode()) {
     case ReaderReply::Read:
         break;
     case ReaderReply::Refused:
-        failure = child.readAllStandardOutput().trimmed().toStdString();
+        failure = QByteArray::fromStdString(child->output()).trimmed().toStdString();
         return Outcome::Refused;
     case ReaderReply::OutOfMemory:
         return stopped(failure, "reading " + quotedName(utf8Path) + " needed more than the reader's "
@@ -149,9 +126,11 @@ ImageReaderProcess::Outcome ImageReaderProcess::read(const std::string& utf8Path
     cv::Mat read;
     QByteArray encoded;
     Zanther::FileInfo readInfo;
-    if (!ReaderReply::read(reply.fd(), read, encoded) || !FileInfoCodec::decode(encoded, readInfo))
+    if (!ReaderReply::read(child->replyFd(), read, encoded) || !FileInfoCodec::decode(encoded, readInfo))
         return stopped(failure, "the reader's answer for " + quotedName(utf8Path) + " was incomplete");
     image = read;
     info = std::move(readInfo);
+    const std::lock_guard<std::mutex> lock(spareMutex);
+    answered = std::move(child);
     return Outcome::Read;
 }

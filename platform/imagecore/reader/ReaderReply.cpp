@@ -96,7 +96,8 @@ bool ReaderReply::write(int fd, const cv::Mat& image, const QByteArray& info)
         qWarning() << "ReaderReply::write() - the reply cannot be sized:" << strerror(errno);
         return false;
     }
-    void* mapping = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    // Its pages set aside at once, not one fault at a time.
+    void* mapping = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_POPULATE, fd, 0);
     if (mapping == MAP_FAILED) {
         qWarning() << "ReaderReply::write() - the reply cannot be mapped:" << strerror(errno);
         return false;

@@ -14,8 +14,6 @@
 #include <QTemporaryDir>
 #include <exiv2/exiv2.hpp>
 #include <future>
-#include <sys/mman.h>
-#include <unistd.h>
 
 using namespace Imagecore::detail;
 
@@ -195,14 +193,18 @@ TEST_F(ReaderProcess, ReaderAtItsMemoryLimitSaysSo)
     cv::Mat pixels(8000, 8000, CV_8UC3, cv::Scalar(10, 200, 30));
     ASSERT_TRUE(cv::imwrite(big, pixels));
 
-    const int reply = memfd_create("test-reply", MFD_CLOEXEC);
-    ASSERT_GE(reply, 0);
-    ReaderChild child(reply, std::int64_t(600) << 20);
-    child.start(ImageReaderProcess::program(), {QString::fromStdString(big)});
-    ASSERT_TRUE(child.waitForFinished(-1));
-    close(reply);
-    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    ReaderChild child(ImageReaderProcess::program().toStdString(), std::int64_t(600) << 20);
+    ASSERT_EQ(child.read("", big, std::chrono::seconds(60), {}), ReaderChild::End::Exited);
     EXPECT_EQ(child.exitCode(), ReaderReply::OutOfMemory);
+}
+
+// The reader held beyond a short time limit is ended.
+TEST_F(ReaderProcess, ReaderBeyondItsTimeLimitIsEnded)
+{
+    ReaderChild child(ImageReaderProcess::program().toStdString(), ImageReaderProcess::memoryLimit());
+    EXPECT_EQ(child.read("hold", filetest::photoPath("coffee.png"), std::chrono::milliseconds(300), {}),
+              ReaderChild::End::TimedOut);
+    EXPECT_FALSE(child.started());
 }
 
 TEST(FileInfoCodec, RefusesBytesThatHoldNoWholeRecord)
