@@ -4,7 +4,6 @@
 #include "ImagecoreInternal.h"
 #include "FileInfo.h"
 #include "ImageReaderProcess.h"
-#include "TGLDriverLock.h"
 #include "TImpImageList.h"
 #include "TImpServerThread.h"
 #include "TNodeFactory.h"
