@@ -417,7 +417,6 @@ Item {
     function openFileChosen(fileUrl, folder) {
         newProject(fileUrl)
         mainSettings.openPath = folder
-        openImageSuccessful()
     }
 
     // What an accepted save dialog does: the format options dialog follows the
@@ -459,6 +458,7 @@ Item {
             if (actions)
                 actions.markOpened()
             znMain.fileName = TUtils.urlToFileName(imageUrl)
+            _top.openImageSuccessful()
         }
 
         // In the external-editor mode the handed-over file is the whole run:

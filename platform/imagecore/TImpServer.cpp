@@ -161,13 +161,32 @@ void TImpServer::openSource()
     reading->start();
 }
 
+void TImpServer::openEmptied(const QUrl& url)
+{
+    const unsigned before = m_openSerial;
+    if (url == m_imageList->imageUrl())
+        openSource();
+    else
+        m_imageList->setImageUrl(url);
+    if (m_openSerial != before)
+        m_emptiedSerial = m_openSerial;
+}
+
 void TImpServer::sourceRead(unsigned serial, const QUrl& url, const std::string& path, const OpenedSource& opened)
 {
     if (serial != m_openSerial)
         return; // a later open took over
     setOpeningFileName(QString());
     if (opened.outcome == ImageReaderProcess::Outcome::Read) {
+        const bool emptied = serial == m_emptiedSerial;
+        if (emptied) {
+            m_tnodeModel->beginUpdate();
+            m_rootNode->removeAllChildren();
+            m_tnodeModel->endUpdate();
+        }
         takeSource(url, opened.image, opened.info);
+        if (emptied)
+            emit openedEmptied(url);
         return;
     }
     // The list names the source still shown again, so that asking for the

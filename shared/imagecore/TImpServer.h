@@ -103,6 +103,11 @@ public:
     Q_INVOKABLE void redo();
     Q_INVOKABLE void prev() { undo(); }
     Q_INVOKABLE void next() { redo(); }
+    // Opens url as the source of an emptied tree, through the image list
+    // (the same url is read again): the tree is emptied only once the image
+    // was read, before the new history starts; openedEmptied follows. A
+    // cancelled or failed open leaves tree, source and history as they were.
+    Q_INVOKABLE void openEmptied(const QUrl& url);
     // For an editor handed its source as pixels: the root's file record (what
     // its saves keep) becomes that of the photo the image import opened last.
     // Called once that photo reached the GUI thread, after its record was written.
@@ -118,6 +123,8 @@ signals:
     // open): the sentence for the person; the source stays as it was.
     void openFailed(const QString& message);
     void openingFileNameChanged();
+    // An open of openEmptied was read and taken as the source.
+    void openedEmptied(const QUrl& url);
 
 private:
     void setReady();
@@ -137,6 +144,7 @@ private:
     bool m_isReady = false;
     QString m_openingFileName;
     unsigned m_openSerial = 0;
+    unsigned m_emptiedSerial = 0; // the open that empties the tree once read
     QList<QThread*> m_readers; // the opens' threads, until they end
     TNodeRootWithAdjust* m_rootNode;
     TImpImageList* m_imageList;

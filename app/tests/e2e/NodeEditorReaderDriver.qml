@@ -1,14 +1,18 @@
 import QtQuick 2.5
+import QtQuick.Dialogs 1.2
 import TBase 1.0
 import ZvTestHooks 1.0
 
 // The node editor's opens through the reader process, on a profile whose
 // preferences hold a start-up image: the chooser's "Node Editor" card opens
-// the editor on it; then "held.jpg" opened with Ctrl+O while the reader is
-// held 10 s: the window draws frames meanwhile and shows "Opening" with the
-// file's name, Cancel ends the open and the photo stays; then the same file
-// with a reader that aborts: the error box names it and the photo stays;
-// Ctrl+Q ends the run. Input, grabs and log lines as in E2eDriver.
+// the editor on it and a group is added by the editing pane's add menu;
+// then "held.jpg" opened with Ctrl+O (the question about the changed tree
+// answered No) while the reader is held 10 s: the window draws frames
+// meanwhile and shows "Opening" with the file's name, Cancel ends the open
+// and the photo, the tree, its Undo and the recent list stay; then the same
+// file with a reader that aborts: the error box names it and all of them
+// stay; Ctrl+Q ends the run (its question answered No). Input, grabs and
+// log lines as in E2eDriver.
 E2eDriver {
     id: editorReader
 
@@ -34,6 +38,26 @@ E2eDriver {
         return TUtils.urlToFileName(root.imageUrl) + " " + root.canvasSize.width + "x" + root.canvasSize.height
     }
 
+    // What an open that did not happen leaves: photo, tree, Undo, recent list.
+    function kept() {
+        var root = actions.procServer.tnodeModel.rootNode
+        var names = []
+        for (var i = 0; i < root.childrenList.length; ++i)
+            names.push(root.childrenList[i].className)
+        var recent = []
+        for (var r = 0; r < actions.recentFilesModel.count; ++r)
+            recent.push(actions.recentFilesModel.get(r).name)
+        return source() + ", tree [" + names.join(" ") + "], undo " + actions.procServer.canUndo + ", recent ["
+                + recent.join(" ") + "]"
+    }
+
+    // Ctrl+O over the changed tree: its question answered No, then the open dialog.
+    function pressOpen(then) {
+        pressKeysInMain("ctrl+o", function () {
+            answerQuestion("imageChanged", StandardButton.No, "no", then)
+        })
+    }
+
     function openingName() {
         return main.globalActions ? main.globalActions.openingFileName : ""
     }
@@ -49,10 +73,10 @@ E2eDriver {
     }
 
     function openHeld(next) {
-        var before = source()
+        var before = kept()
         ReaderSeam.set("hold")
         log("open held")
-        pressKeysInMain("ctrl+o", function () {
+        pressOpen(function () {
             waitFor("opening held.jpg", function () {
                 var name = findShown(main.contentItem, "openingFileName")
                 return findShown(main.contentItem, "openingNotice") && name && name.text === "held.jpg"
@@ -70,11 +94,11 @@ E2eDriver {
                     grab("opening", function () {
                         clickOn(findShown(main.contentItem, "openingCancel"))
                         waitFor("open cancelled", function () { return openingName() === "" }, function () {
-                            if (source() !== before)
-                                return fail("the photo changed: " + source())
+                            if (kept() !== before)
+                                return fail("the cancelled open changed " + before + " to " + kept())
                             if (errorBox())
                                 return fail("a cancelled open is told as an error")
-                            log("cancelled, photo kept " + source())
+                            log("cancelled, kept " + kept())
                             grab("cancelled", next)
                         })
                     })
@@ -84,15 +108,15 @@ E2eDriver {
     }
 
     function openAborting(next) {
-        var before = source()
+        var before = kept()
         ReaderSeam.set("abort")
         log("open aborting")
-        pressKeysInMain("ctrl+o", function () {
+        pressOpen(function () {
             closeErrorBox("held.jpg", function () {
                 ReaderSeam.set("")
-                if (source() !== before)
-                    return fail("the photo changed: " + source())
-                log("kept after abort " + source())
+                if (kept() !== before)
+                    return fail("the failed open changed " + before + " to " + kept())
+                log("kept after abort " + kept())
                 grab("kept after abort", next)
             })
         })
@@ -122,12 +146,27 @@ E2eDriver {
                 nextStep()
             })
         },
+        function () {
+            var editing = findChild(editorItem(), "tPanEditing")
+            clickOn(findShown(findChild(editorItem(), "tPanPresets"), "gotoPanButton"))
+            waitFor("editing pane", function () { return editing.visible && findShown(editing, "addButton") }, nextStep)
+        },
+        function () {
+            var root = actions.procServer.tnodeModel.rootNode
+            clickOn(findShown(findChild(editorItem(), "tPanEditing"), "addButton"))
+            chooseInMenu(findChild(editorItem(), "addTNodeMainMenu"), ["A2 Zorud Odori", "V200 Group"], function () {
+                waitFor("group", function () { return root.childCount === 1 }, function () {
+                    log("group added: " + kept())
+                    nextStep()
+                })
+            })
+        },
         function () { openHeld(nextStep) },
         function () { openAborting(nextStep) },
         function () {
-            // The editor's own Exit owns Ctrl+Q while it is loaded.
+            // The editor's own Exit owns Ctrl+Q while it is loaded; the group is unsaved.
             log("exit")
-            pressKeysInMain("ctrl+q", awaitQuit)
+            pressKeysInMain("ctrl+q", function () { answerExitQuestion(StandardButton.No, "no", awaitQuit) })
         }
     ]
 }
