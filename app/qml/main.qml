@@ -308,6 +308,72 @@ ApplicationWindow {
         }
     }
 
+    // Shown while a photo opens, on every screen: its name, a strip that
+    // moves while the open runs, and Cancel, which ends the open and keeps
+    // the photo being edited.
+    Rectangle {
+        z: 200
+        anchors.centerIn: parent
+        visible: !!globalActions && globalActions.openingFileName !== ""
+        width: openingTexts.width + 2 * openingTexts.margin
+        height: openingTexts.height + 2 * openingTexts.margin
+        color: TC.colorPanel
+        border.color: TC.colorImageBorder
+        radius: 4
+
+        Column {
+            id: openingTexts
+
+            readonly property int margin: Math.round(fontSizeStd * 1.5)
+            readonly property real stripRun: Math.round(fontSizeStd * 6)
+
+            anchors.centerIn: parent
+            spacing: Math.round(fontSizeStd / 2)
+
+            Text {
+                objectName: "openingNotice"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: qsTr("Opening")
+                color: TC.colorText
+                font.pixelSize: Math.round(fontSizeStd * 1.5)
+            }
+            Text {
+                objectName: "openingFileName"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(implicitWidth, znMain.width * 0.6)
+                text: globalActions ? globalActions.openingFileName : ""
+                elide: Text.ElideMiddle
+                color: TC.colorText
+                font.pixelSize: fontSizeStd
+            }
+            Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.round(fontSizeStd * 8)
+                height: Math.max(2, Math.round(fontSizeStd / 4))
+                color: TC.colorImageBorder
+
+                Rectangle {
+                    width: parent.width / 4
+                    height: parent.height
+                    color: TC.colorText
+
+                    SequentialAnimation on x {
+                        running: openingTexts.visible
+                        loops: Animation.Infinite
+                        NumberAnimation { from: 0; to: openingTexts.stripRun; duration: 600 }
+                        NumberAnimation { from: openingTexts.stripRun; to: 0; duration: 600 }
+                    }
+                }
+            }
+            Button {
+                objectName: "openingCancel"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: qsTr("Cancel")
+                onClicked: globalActions.cancelOpen()
+            }
+        }
+    }
+
     Item {
         id: _keyHandler
         focus: true

@@ -3,6 +3,7 @@
 #include "BoundedImageReader.h"
 #include "CvUtils.h"
 #include "ImageIOManager.h"
+#include "ImageReaderProcess.h"
 #include "Imagecore.h"
 #include "TBoundedImageProvider.h"
 #include "TEFactory.h"
@@ -152,6 +153,11 @@ QStringList TUtils::directoryList(const QString& string)
 QSize TUtils::getImageSize(const QString& filename)
 {
     return ImageIOManager::getImageSize(filename);
+}
+
+void TUtils::cancelOpen()
+{
+    ImageReaderProcess::cancelRunning();
 }
 
 // "zmrc:/name" is the file name under the resource folder, which the core

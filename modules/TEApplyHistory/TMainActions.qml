@@ -71,6 +71,24 @@ Item {
         return p.savingFileName || (screen && screen.savingFileName ? screen.savingFileName : "")
     }
 
+    // The file an open under way reads (the import's, else the loaded
+    // editor's own), "" while none runs: the main window names it.
+    readonly property string openingFileName: {
+        var editor = editorActions()
+        return p.openingFileName || (editor && editor.openingFileName ? editor.openingFileName : "")
+    }
+
+    // Ends the open under way; the photo being edited stays.
+    function cancelOpen() {
+        dlog("cancelOpen")
+        TUtils.cancelOpen()
+    }
+
+    // An open that failed, told as the import's failures are.
+    function reportOpenFailure(imageUrl, msg) {
+        p.openFailed(imageUrl, msg)
+    }
+
     // The dialogs, reachable so that a test can inspect and confirm them.
     readonly property alias fileDialog: fdialg
     readonly property alias jpegOptionsDialog: tSaveJPegDialog
@@ -315,6 +333,7 @@ Item {
             return
         }
         imImport.srcUrl = imageUrl
+        p.openingFileName = TUtils.urlToFileName(imageUrl)
         imImport.procOutput(p.openTag)
     }
 
@@ -398,7 +417,6 @@ Item {
     function openFileChosen(fileUrl, folder) {
         newProject(fileUrl)
         mainSettings.openPath = folder
-        openImageSuccessful()
     }
 
     // What an accepted save dialog does: the format options dialog follows the
@@ -422,6 +440,7 @@ Item {
 
         property url saveFileUrl
         property string savingFileName: ""
+        property string openingFileName: ""
         property var wayOutAfterSave: null
         // No was answered about the loaded screen's own change on the way out.
         property bool screenChangeDeclined: false
@@ -432,17 +451,21 @@ Item {
 
         readonly property string openTag: "newProject"
         readonly property string wrongScheme: "ERROR - URL in wrong scheme!!!"
+        readonly property string openCancelled: "The open was cancelled."
 
         function opened(imageUrl) {
             var actions = _top.moduleActions()
             if (actions)
                 actions.markOpened()
             znMain.fileName = TUtils.urlToFileName(imageUrl)
+            _top.openImageSuccessful()
         }
 
         // In the external-editor mode the handed-over file is the whole run:
         // the program ends with its error exit once the message is closed.
         function openFailed(imageUrl, msg) {
+            if (msg === openCancelled)
+                return
             var text = msg === wrongScheme
                     ? qsTr("Cannot open \"%1\": it is not a file on this computer.").arg(TUtils.urlToFileName(imageUrl))
                     : msg
@@ -623,6 +646,7 @@ Item {
             function onProcDone(reqTag, isSuccess, msg) {
                 if (reqTag !== p.openTag)
                     return
+                p.openingFileName = ""
                 if (!isSuccess) {
                     p.openFailed(_top.imImport.srcUrl, msg)
                     return

@@ -1,9 +1,8 @@
 #include "TImageImportWorker.h"
 
-#include "ColorManagementSystem.h"
 #include "CvUtils.h"
 #include "FileInfo.h"
-#include "ImageIOManager.h"
+#include "ImageReaderProcess.h"
 #include "TImpServer.h"
 #include "TSMat.h"
 #include "TUid.h"
@@ -64,18 +63,21 @@ QString TImageImportWorker::readFile(const QUrl& url, const FileStamp& stamp)
     const QString path = url.toLocalFile();
     cv::Mat image;
     Zanther::FileInfo info;
-    ColorManagementSystem cms;
     std::string failure;
-    const bool ok = ImageIOManager::loadFile(path.toStdString(), image, info, cms, failure);
+    const ImageReaderProcess::Outcome outcome = ImageReaderProcess::read(path.toStdString(), image, info, failure);
+    const bool ok = outcome == ImageReaderProcess::Outcome::Read;
     qDebug() << "TImageImportWorker::processProcReq() - loadFile:" << ok << image.rows << image.cols
              << (image.type() == CV_16UC4);
     if (!ok)
-        return cannotOpen(url, QString::fromStdString(failure));
+        return ImageReaderProcess::failureMessage(outcome, path.toStdString(), failure);
 
     const cv::Mat pixels = toWorkingChannels(capped(image));
     if (pixels.empty())
-        return cannotOpen(url, QStringLiteral("it has %1 channels, and only grey, RGB and RGBA images can be opened")
-                                   .arg(image.channels()));
+        return ImageReaderProcess::failureMessage(
+            ImageReaderProcess::Outcome::Refused, path.toStdString(),
+            QStringLiteral("it has %1 channels, and only grey, RGB and RGBA images can be opened")
+                .arg(image.channels())
+                .toStdString());
 
     const uint uid = TUid::hash(TUid::hash(qHash(url, 0), qHash(stamp.modified.toMSecsSinceEpoch())),
                                 qHash(stamp.size));
@@ -123,11 +125,6 @@ cv::Mat TImageImportWorker::toWorkingChannels(const cv::Mat& image)
     default:
         return cv::Mat();
     }
-}
-
-QString TImageImportWorker::cannotOpen(const QUrl& url, const QString& reason)
-{
-    return QStringLiteral("Cannot open \"%1\": %2.").arg(url.fileName(QUrl::FullyDecoded), reason);
 }
 
 void TImageImportWorker::fail(const QString& reqTag, const QString& message)

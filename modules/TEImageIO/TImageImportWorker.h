@@ -8,7 +8,7 @@
 #include <opencv2/core.hpp>
 
 // Reads the file of the request's srcUrl on the image-server thread, through
-// the core's reader, and publishes it as "output": CV_16UC3 RGB, upright, its
+// the core's reader process (ImageReaderProcess), and publishes it as "output": CV_16UC3 RGB, upright, its
 // longest side capped at getSizeLimit() (cubic), scale 1, named after the
 // file. Every request runs the same steps, whatever its tag or mode.
 //
@@ -21,7 +21,10 @@
 //   alpha; other channel counts, like unreadable files, end the request as a
 //   failure with a message in "errorMessage" and leave "output" as it was;
 //   for a file that cannot be read the message is one sentence with the file
-//   name and the reader's reason, shown to the person as it is.
+//   name and the reader's reason, shown to the person as it is; a reader
+//   that crashed, hit a limit or ran out of time says "The photo could not
+//   be read: ..." with the file name; a cancelled open (cancelRunning)
+//   fails with "The open was cancelled.".
 // - A file whose colour profile is damaged opens as sRGB without it: the
 //   request succeeds with a notice in "errorMessage" that says so.
 // - Workspace::m_fileInfo is replaced only when a file was read and
@@ -67,7 +70,6 @@ private:
     // The image with three colour channels, and its alpha as a fourth where
     // some of it is transparent; empty for an unsupported channel count.
     static cv::Mat toWorkingChannels(const cv::Mat& image);
-    static QString cannotOpen(const QUrl& url, const QString& reason);
     void fail(const QString& reqTag, const QString& message);
 
     QUrl m_lastUrl;

@@ -25,17 +25,15 @@ TMainActionsBase {
         return takeImage(imageUrl)
     }
 
-    // True when the image was taken: the tree emptied first, then the image
-    // set as the server's source.
+    // True when the open of the image started. Once the server has read it,
+    // the tree is emptied and the image goes to the front of the recent
+    // list; a cancelled or failed open leaves tree, photo and list.
     function takeImage(imageUrl) {
         var size = TUtils.getUrlImageSize(imageUrl)
         console.log("open image: " + imageUrl, size.width, size.height)
         if (!(size.width > 0 && size.height > 0))
             return false
-        procServer.tnodeModel.clear()
-        procServer.imageList.imageUrl = imageUrl
-        recentFilesModel.push(imageUrl)
-        markOpened()
+        procServer.openEmptied(imageUrl)
         return true
     }
 
@@ -59,6 +57,15 @@ TMainActionsBase {
     preference: TMainPreferrence {}
     fileDialogLogName: "TFileDialog"
     acceptOpen: function (fileUrl) { top.takeImage(fileUrl) }
+
+    Connections {
+        target: top.procServer
+
+        function onOpenedEmptied(url) {
+            top.recentFilesModel.push(url)
+            top.markOpened()
+        }
+    }
 
     Action {
         id: aNewProject

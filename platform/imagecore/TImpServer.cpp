@@ -2,9 +2,8 @@
 
 #include "Imagecore.h"
 #include "ImagecoreInternal.h"
-#include "ColorManagementSystem.h"
 #include "FileInfo.h"
-#include "ImageIOManager.h"
+#include "ImageReaderProcess.h"
 #include "TImpImageList.h"
 #include "TImpServerThread.h"
 #include "TNodeFactory.h"
@@ -19,6 +18,9 @@
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QPointer>
+#include <QSignalBlocker>
+#include <QThread>
+#include <memory>
 #include <mutex>
 #include <unistd.h>
 
@@ -52,7 +54,16 @@ TImpServer::TImpServer(QQuickItem* parent)
     connect(TNodeRenderState::notifier(), SIGNAL(changed()), this, SIGNAL(numOfReqsInQeueueChanged()));
 }
 
-TImpServer::~TImpServer() = default;
+TImpServer::~TImpServer()
+{
+    // An open under way gives up at once; its answer goes with the server.
+    if (!m_readers.isEmpty())
+        ImageReaderProcess::cancelRunning();
+    for (QThread* reading : qAsConst(m_readers)) {
+        reading->wait();
+        delete reading;
+    }
+}
 
 QString TImpServer::openGLInfo() const
 {
@@ -119,18 +130,82 @@ int TImpServer::numOfReqsInQeueue() const
     return TNodeRenderState::pending();
 }
 
+struct TImpServer::OpenedSource
+{
+    ImageReaderProcess::Outcome outcome = ImageReaderProcess::Outcome::Cancelled;
+    cv::Mat image;
+    Zanther::FileInfo info;
+    std::string failure;
+};
+
 void TImpServer::openSource()
 {
     const QUrl url = m_imageList->imageUrl();
-    const QString path = url.isLocalFile() ? url.toLocalFile() : url.toString();
-    cv::Mat image;
-    Zanther::FileInfo info;
-    ColorManagementSystem cms;
-    if (!ImageIOManager::loadFile(path.toStdString(), image, info, cms)) {
-        qWarning() << "TImpServer::openSource() - cannot open" << path;
+    const std::string path = (url.isLocalFile() ? url.toLocalFile() : url.toString()).toStdString();
+    if (!m_openingFileName.isEmpty())
+        ImageReaderProcess::cancelRunning();
+    const unsigned serial = ++m_openSerial;
+    setOpeningFileName(QFileInfo(QString::fromStdString(path)).fileName());
+    QThread* reading = QThread::create([this, serial, url, path] {
+        const auto opened = std::make_shared<OpenedSource>();
+        opened->outcome = ImageReaderProcess::read(path, opened->image, opened->info, opened->failure);
+        QMetaObject::invokeMethod(
+            this, [this, serial, url, path, opened] { sourceRead(serial, url, path, *opened); }, Qt::QueuedConnection);
+    });
+    m_readers.append(reading);
+    connect(reading, &QThread::finished, this, [this, reading] {
+        m_readers.removeOne(reading);
+        reading->wait(); // finished is told just before the thread's end
+        delete reading;
+    });
+    reading->start();
+}
+
+void TImpServer::openEmptied(const QUrl& url)
+{
+    const unsigned before = m_openSerial;
+    if (url == m_imageList->imageUrl())
+        openSource();
+    else
+        m_imageList->setImageUrl(url);
+    if (m_openSerial != before)
+        m_emptiedSerial = m_openSerial;
+}
+
+void TImpServer::sourceRead(unsigned serial, const QUrl& url, const std::string& path, const OpenedSource& opened)
+{
+    if (serial != m_openSerial)
+        return; // a later open took over
+    setOpeningFileName(QString());
+    if (opened.outcome == ImageReaderProcess::Outcome::Read) {
+        const bool emptied = serial == m_emptiedSerial;
+        if (emptied) {
+            m_tnodeModel->beginUpdate();
+            m_rootNode->removeAllChildren();
+            m_tnodeModel->endUpdate();
+        }
+        takeSource(url, opened.image, opened.info);
+        if (emptied)
+            emit openedEmptied(url);
         return;
     }
-    const TSMat source(image, TUid().uid(), 1.f, QFileInfo(path).fileName());
+    // The list names the source still shown again, so that asking for the
+    // same file once more opens it.
+    {
+        const QSignalBlocker unchanged(m_imageList);
+        m_imageList->setImageUrl(m_rootNode->imageUrl());
+    }
+    if (opened.outcome == ImageReaderProcess::Outcome::Cancelled) {
+        qDebug() << "TImpServer::openSource() - cancelled" << url;
+        return;
+    }
+    qWarning() << "TImpServer::openSource() - cannot open" << url;
+    emit openFailed(ImageReaderProcess::failureMessage(opened.outcome, path, opened.failure));
+}
+
+void TImpServer::takeSource(const QUrl& url, const cv::Mat& image, const Zanther::FileInfo& info)
+{
+    const TSMat source(image, TUid().uid(), 1.f, url.fileName(QUrl::FullyDecoded));
     m_rootNode->setImageUrl(url);
     m_rootNode->setSourceFile(info);
     m_rootNode->setInput(source);
@@ -151,6 +226,14 @@ void TImpServer::startHistory()
     m_history = {currentState()};
     m_historyPosition = 0;
     emit historyChanged();
+}
+
+void TImpServer::setOpeningFileName(const QString& name)
+{
+    if (name == m_openingFileName)
+        return;
+    m_openingFileName = name;
+    emit openingFileNameChanged();
 }
 
 TNode* TImpServer::createChild(const QString& className, TNode* parent)

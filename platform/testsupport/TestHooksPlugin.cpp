@@ -1,7 +1,8 @@
 // The QML module ZvTestHooks 1.0 of the programs' test roots: the singletons
-// PreviewGate, the test's hold on the progressive previews, and ServerHold,
-// its hold on the image server.
+// PreviewGate, the test's hold on the progressive previews, ServerHold, its
+// hold on the image server, and ReaderSeam, its seam in the reader process.
 #include "PreviewGate.h"
+#include "ReaderSeam.h"
 #include "ServerHold.h"
 
 #include <QQmlEngine>
@@ -24,6 +25,11 @@ public:
             ServerHold& hold = ServerHold::instance();
             QQmlEngine::setObjectOwnership(&hold, QQmlEngine::CppOwnership);
             return &hold;
+        });
+        qmlRegisterSingletonType<ReaderSeam>(uri, 1, 0, "ReaderSeam", [](QQmlEngine*, QJSEngine*) -> QObject* {
+            ReaderSeam& seam = ReaderSeam::instance();
+            QQmlEngine::setObjectOwnership(&seam, QQmlEngine::CppOwnership);
+            return &seam;
         });
     }
 };

@@ -7,9 +7,17 @@
 #include <QList>
 #include <QString>
 #include <QVariantMap>
+#include <string>
 #include <memory>
 
 class QOpenGLFunctions_3_3_Core;
+class QThread;
+namespace cv {
+class Mat;
+}
+namespace Zanther {
+struct FileInfo;
+}
 class TImpImageList;
 class TImpServerThread;
 class TNode;
@@ -27,7 +35,8 @@ class TNodeThumbnails;
 //
 // The item also hosts the older framework's node tree: rootNode (its
 // children are the effects), imageList (setting its imageUrl opens that
-// image as the root's source), thumbnails (preset thumbnail files) and
+// image as the root's source, through the reader process: openingFileName
+// names it until it was taken or given up), thumbnails (preset thumbnail files) and
 // tnodeModel. createChild and deleteNode change the tree at once and signal
 // the child counts after the calling handler returned. apply renders the
 // root's tree at full resolution and then publishes rootNode.output; applied
@@ -55,12 +64,15 @@ class IMAGECORE_EXPORT TImpServer : public QQuickItem
     Q_PROPERTY(bool canPrev READ canUndo NOTIFY historyChanged)
     Q_PROPERTY(bool canNext READ canRedo NOTIFY historyChanged)
     Q_PROPERTY(int numOfReqsInQeueue READ numOfReqsInQeueue NOTIFY numOfReqsInQeueueChanged)
+    // The file name of the source being opened, "" while none is.
+    Q_PROPERTY(QString openingFileName READ openingFileName NOTIFY openingFileNameChanged)
 
 public:
     explicit TImpServer(QQuickItem* parent = nullptr);
     ~TImpServer() override;
 
     bool isReady() const { return m_isReady; }
+    QString openingFileName() const { return m_openingFileName; }
     // "GL_VENDOR | GL_RENDERER | GL_VERSION | GLSL version"; "" before ready.
     QString openGLInfo() const;
 
@@ -100,6 +112,11 @@ public:
     Q_INVOKABLE void takeSource(const TSMat& image);
     // The history holds only the tree as it stands (nothing to undo).
     Q_INVOKABLE void startHistory();
+    // Opens url as the source of an emptied tree, through the image list
+    // (the same url is read again): the tree is emptied only once the image
+    // was read, before the new history starts; openedEmptied follows. A
+    // cancelled or failed open leaves tree, source and history as they were.
+    Q_INVOKABLE void openEmptied(const QUrl& url);
 
 signals:
     void isReadyChanged();
@@ -107,15 +124,33 @@ signals:
     void historyChanged();
     void numOfReqsInQeueueChanged();
     void applied();
+    // The image list's image could not be opened (not told for a cancelled
+    // open): the sentence for the person; the source stays as it was.
+    void openFailed(const QString& message);
+    void openingFileNameChanged();
+    // An open of openEmptied was read and taken as the source.
+    void openedEmptied(const QUrl& url);
 
 private:
     void setReady();
 
+    // The image list's image, read by the reader process on a thread of its
+    // own while the windows draw and take input; taken as the source once
+    // read (openingFileName is "" again then). An open asked meanwhile ends
+    // this one.
+    struct OpenedSource;
     void openSource();
+    void sourceRead(unsigned serial, const QUrl& url, const std::string& path, const OpenedSource& opened);
+    void takeSource(const QUrl& url, const cv::Mat& image, const Zanther::FileInfo& info);
+    void setOpeningFileName(const QString& name);
     void moveInHistory(int position);
 
     std::unique_ptr<TImpServerThread> m_thread;
     bool m_isReady = false;
+    QString m_openingFileName;
+    unsigned m_openSerial = 0;
+    unsigned m_emptiedSerial = 0; // the open that empties the tree once read
+    QList<QThread*> m_readers; // the opens' threads, until they end
     TNodeRootWithAdjust* m_rootNode;
     TImpImageList* m_imageList;
     TNodeThumbnails* m_thumbnails;

@@ -96,52 +96,6 @@ E2eDriver {
         visit(part("nodeTreeView"))
         return found
     }
-    // The index in a menu's items of the shown entry of that text.
-    function entryIndex(menu, text) {
-        var items = menu.items
-        for (var i = 0; i < items.length; ++i) {
-            if (items[i].visible && (items[i].title !== undefined ? items[i].title : items[i].text) === text)
-                return i
-        }
-        return -1
-    }
-    // Chooses the entry of that path in a menu being opened, with the
-    // keyboard, one key at a time, each once the menu shows the last one's
-    // move: Down or Up to the entry, Right into a sub-menu, Return. A key
-    // sent before the menu took the keyboard is sent again.
-    function chooseInMenu(menu, path, then) {
-        var menus = [menu]
-        var shown = function () { return menus[menus.length - 1] }
-        var press = function (key, moved) {
-            var sent = Date.now()
-            pressKeys(key)
-            waitFor("menu " + key, function () { return moved() || Date.now() - sent > 5000 }, step)
-        }
-        var step = function () {
-            var open = shown()
-            if (!open.__popupVisible && menus.length > 1 && menus[menus.length - 2].__popupVisible) {
-                menus.pop() // the sub-menu did not open: Right again
-                return step()
-            }
-            if (!open.__popupVisible)
-                return fail("menu closed on the way to " + path.join(" > "))
-            var target = entryIndex(open, path[menus.length - 1])
-            if (target < 0)
-                return fail("no menu entry " + path[menus.length - 1])
-            var at = open.__currentIndex
-            if (at !== target) {
-                press(at < target ? "Down" : "Up", function () { return open.__currentIndex !== at })
-            } else if (menus.length < path.length) {
-                var sub = open.items[target]
-                press("Right", function () { return sub.__popupVisible })
-                menus.push(sub)
-            } else {
-                pressKeys("Return")
-                waitFor("menu closed", function () { return !menu.__popupVisible }, then)
-            }
-        }
-        waitFor("menu shown", function () { return menu.__popupVisible }, step)
-    }
     // Escape, once per open level, until the menu is closed.
     function closeMenu(menu, then) {
         var sent = 0

@@ -53,6 +53,8 @@ Item {
     readonly property bool holdsShortcuts: globalActions.loadedEditorActions === top
     // The file the newest running save writes, "" while none runs.
     readonly property string savingFileName: saveRunning ? TUtils.urlToFileName(p.savingUrl) : ""
+    // The file the image server opens as the editor's source, "" while none.
+    readonly property string openingFileName: procServer && procServer.openingFileName ? procServer.openingFileName : ""
 
     signal saveEnded(bool isSuccess)
 
@@ -318,6 +320,15 @@ Item {
             property url openPath
             property url savePath
             property string recentFiles: "[]"
+        }
+    }
+
+    Connections {
+        target: top.procServer
+        ignoreUnknownSignals: true
+
+        function onOpenFailed(message) {
+            globalActions.reportOpenFailure(top.procServer.imageList.imageUrl, message)
         }
     }
 }

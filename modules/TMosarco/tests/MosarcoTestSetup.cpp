@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QSettings>
@@ -29,6 +30,16 @@ public:
     }
     Q_INVOKABLE QUrl tempUrl(const QString& name) const { return QUrl::fromLocalFile(m_temp.filePath(name)); }
     Q_INVOKABLE bool fileExists(const QUrl& url) const { return QFileInfo::exists(url.toLocalFile()); }
+    // A temporary copy of the photo cut to a third: its header reads, its pixels do not.
+    Q_INVOKABLE QUrl cutOffUrl(const QString& name) const
+    {
+        const QString path = m_temp.filePath(QStringLiteral("cut-off ") + name);
+        QFile::remove(path);
+        QFile::copy(photoUrl(name).toLocalFile(), path);
+        QFile file(path);
+        file.resize(file.size() / 3);
+        return QUrl::fromLocalFile(path);
+    }
     // (-1, -1) while the file cannot be read.
     Q_INVOKABLE QSize imageSize(const QUrl& url) const
     {

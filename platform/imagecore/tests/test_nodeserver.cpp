@@ -244,6 +244,14 @@ protected:
         takeLog();
     }
 
+    // Opens the image as the source, as the image list asks the server to:
+    // true once the reader's image was taken.
+    bool opened(const QUrl& url)
+    {
+        m_server->imageList()->setImageUrl(url);
+        return waitFor([&] { return m_server->openingFileName().isEmpty(); });
+    }
+
     // Waits for the next finished render of the hosted tree.
     bool rendered(const std::function<void()>& change)
     {
@@ -532,7 +540,7 @@ TEST_F(NodeServerTest, PresetsAttachRemoveUndoAndRedo)
 TEST_F(NodeServerTest, TreeChangesThroughTheModelAreUndoSteps)
 {
     TNodeModel* model = m_server->tnodeModel();
-    m_server->imageList()->setImageUrl(QUrl::fromLocalFile(ZV_TESTDATA_DIR "/coffee.png"));
+    ASSERT_TRUE(opened(QUrl::fromLocalFile(ZV_TESTDATA_DIR "/coffee.png")));
     EXPECT_FALSE(m_server->canUndo()) << "a new source starts a new history";
     EXPECT_EQ(root->imageUrl(), QUrl::fromLocalFile(ZV_TESTDATA_DIR "/coffee.png"));
 
@@ -570,7 +578,7 @@ TEST_F(NodeServerTest, TreeChangesThroughTheModelAreUndoSteps)
 TEST_F(NodeServerTest, PresetsThatAreNoneOrForeignChangeNothingTheyCannot)
 {
     const QUrl source = QUrl::fromLocalFile(ZV_TESTDATA_DIR "/coffee.png");
-    m_server->imageList()->setImageUrl(source);
+    ASSERT_TRUE(opened(source));
     addFlat(0.4f);
     const QVariantMap before = root->preset();
     const TSMat input = root->input();
@@ -662,7 +670,7 @@ TEST_F(NodeServerTest, DrawCmdNeedsTheDefaultBrushAndAnImage)
 
 TEST_F(NodeServerTest, TheThumbnailNodeRendersAPresetOverTheSource)
 {
-    m_server->imageList()->setImageUrl(QUrl::fromLocalFile(ZV_TESTDATA_DIR "/coffee.png"));
+    ASSERT_TRUE(opened(QUrl::fromLocalFile(ZV_TESTDATA_DIR "/coffee.png")));
     TNodeThumbnails* thumbnails = m_server->thumbnails();
     EXPECT_EQ(thumbnails->canvasSize(), QSize(600, 400)) << "it shares the source opened";
     EXPECT_EQ(thumbnails->procMode(), TImproc::THUMBNAIL);
@@ -843,7 +851,7 @@ TEST_F(NodeServerTest, SaveKeepsTheOpenedPhotosMetadataAndProfile)
             root->setSourceFile(Zanther::FileInfo());
             m_server->takeSource(TSMat(image, 11));
         } else {
-            m_server->imageList()->setImageUrl(QUrl::fromLocalFile(camera));
+            ASSERT_TRUE(opened(QUrl::fromLocalFile(camera)));
         }
         ASSERT_EQ(root->canvasSize(), QSize(upright.cols, upright.rows));
         expectSavesKeepTheRecord(root, dir, upright);
@@ -1027,7 +1035,7 @@ TEST_F(NodeServerTest, ARenderEndingAfterItsWaiterGaveUpIsNotKept)
 TEST_F(NodeServerTest, TheImageListOpensTheSource)
 {
     QSignalSpy canvas(root, &TNode::canvasSizeChanged);
-    m_server->imageList()->setImageUrl(QUrl::fromLocalFile(ZV_TESTDATA_DIR "/coffee.png"));
+    ASSERT_TRUE(opened(QUrl::fromLocalFile(ZV_TESTDATA_DIR "/coffee.png")));
     EXPECT_EQ(root->canvasSize(), QSize(600, 400));
     EXPECT_EQ(canvas.count(), 1);
     ASSERT_TRUE(rendered([&] { root->updateFbo(); }));

@@ -688,8 +688,9 @@ Item {
             var history = actions.imHistory
             var count = history.count
             var dialogs = shell.objectCreator.opened
+            var told = openedSpy.count
 
-            actions.newProject(data.url)
+            actions.openFileChosen(data.url, HistoryTestTools.tempFolderUrl())
             tryCompare(shell.objectCreator, "opened", dialogs + 1, 20000)
             compare(shell.objectCreator.lastUrl, "qrc:///TControls/TErrorDialog.qml")
             compare(shell.objectCreator.lastCreated.text, data.text)
@@ -698,7 +699,7 @@ Item {
             compare(sizeOf(entry.output), Qt.size(451, 300))
             compare(module.actions.markedOpened, opened)
             compare(shell.fileName, "coffee.png")
-            compare(openedSpy.count, 0)
+            compare(openedSpy.count, told, "the mask stays")
         }
 
         // The photo opens as sRGB and the box says its profile was left out.

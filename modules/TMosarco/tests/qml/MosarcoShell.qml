@@ -56,9 +56,11 @@ Item {
     }
 
     // The top-level actions: while `saving` a way out waits (the last one
-    // taken is held), else none does; they count how the editor's saves ended.
+    // taken is held), else none does; they count how the editor's saves ended
+    // and keep the messages of the failed opens.
     QtObject {
         id: globalActions
+        property var openFailures: []
         property int dropped: 0
         property int succeeded: 0
         property bool saving: false
@@ -73,6 +75,9 @@ Item {
         }
         function askedSaveSucceeded() {
             succeeded++
+        }
+        function reportOpenFailure(imageUrl, message) {
+            openFailures.push(message)
         }
     }
 

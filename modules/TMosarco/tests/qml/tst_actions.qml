@@ -8,7 +8,8 @@ import MosarcoTest 1.0
 import TMosarco 1.0
 
 // The node editor's actions and menu bar on the real image server: what
-// takeImage takes and what it leaves, a recent entry opening its image, and
+// takeImage takes and what it leaves (a failed open all of it), a recent
+// entry opening its image, and
 // Open Image and a recent entry asking first over a changed tree.
 MosarcoShell {
     id: shell
@@ -32,8 +33,15 @@ MosarcoShell {
             actions.settings.recentFiles = "[]"
             actions.recentFilesModel.push()
             shell.server.imageList.imageUrl = MosarcoTestTools.photoUrl("coffee.png")
+            tryCompare(shell.server, "openingFileName", "", 20000, "the reader's image taken")
             shell.server.tnodeModel.clear()
             shell.server.tnodeModel.createChild("V2GroupRelativeToOnePxl", null)
+        }
+
+        // An image opened by takeImage, once the server has read it.
+        function take(name) {
+            verify(actions.takeImage(MosarcoTestTools.photoUrl(name)))
+            tryCompare(shell.server, "openingFileName", "", 20000, "the reader's image taken")
         }
 
         function test_takeImageRefusesWhatIsNoImage_data() {
@@ -48,24 +56,50 @@ MosarcoShell {
             compare(String(root.imageUrl), String(MosarcoTestTools.photoUrl("coffee.png")))
         }
 
-        function test_takeImageClearsTheTreeFirstThenOpensTheImage() {
-            var url = MosarcoTestTools.photoUrl("chelsea.png")
-            var childrenWhenOpened = -1
-            var watch = function () { childrenWhenOpened = root.childrenList.length }
-            shell.server.imageList.imageUrlChanged.connect(watch)
+        // The tree, the recent list and the saved state change only once the
+        // image was read; the same image again is read again.
+        function test_takeImageClearsTheTreeOnceTheImageIsRead_data() {
+            return [{tag: "another image", name: "chelsea.png"},
+                    {tag: "the same image again", name: "coffee.png"}]
+        }
+        function test_takeImageClearsTheTreeOnceTheImageIsRead(data) {
+            var url = MosarcoTestTools.photoUrl(data.name)
             compare(actions.takeImage(url), true)
-            shell.server.imageList.imageUrlChanged.disconnect(watch)
-            compare(childrenWhenOpened, 0, "cleared before the image was set")
-            compare(String(shell.server.imageList.imageUrl), String(url))
+            compare(shell.server.openingFileName, data.name)
+            compare(root.childrenList.length, 1, "the tree stays while the image is read")
+            compare(actions.recentFilesModel.count, 0)
+            tryCompare(shell.server, "openingFileName", "", 20000, "the reader's image taken")
+            compare(root.childrenList.length, 0)
+            compare(String(root.imageUrl), String(url))
             compare(root.canvasSize, MosarcoTestTools.imageSize(url))
-            compare(actions.recentFilesModel.get(0).name, "chelsea.png")
+            verify(!shell.server.canUndo, "a new history on the emptied tree")
+            verify(!actions.hasUnsavedChange())
+            compare(actions.recentFilesModel.get(0).name, data.name)
             compare(JSON.parse(actions.settings.recentFiles)[0].path, String(url))
+        }
+
+        // An image whose pixels cannot be read is told, and the tree, its
+        // Undo, the photo, the recent list and the unsaved change stay.
+        function test_aFailedOpenChangesNothing() {
+            take("chelsea.png")
+            shell.server.tnodeModel.createChild("V2GroupRelativeToOnePxl", null)
+            var failures = shell.global.openFailures.length
+            var url = MosarcoTestTools.cutOffUrl("rocket.jpg")
+            verify(actions.takeImage(url))
+            tryCompare(shell.server, "openingFileName", "", 20000, "the open given up")
+            compare(shell.global.openFailures.length, failures + 1)
+            compare(root.childrenList.length, 1)
+            verify(shell.server.canUndo)
+            compare(String(root.imageUrl), String(MosarcoTestTools.photoUrl("chelsea.png")))
+            compare(actions.recentFilesModel.count, 1)
+            compare(actions.recentFilesModel.get(0).name, "chelsea.png")
+            verify(actions.hasUnsavedChange())
         }
 
         function test_theThirdRecentEntryMovesFirst() {
             var names = ["astronaut.png", "chelsea.png", "rocket.jpg"]
             for (var i = 0; i < names.length; ++i)
-                verify(actions.takeImage(MosarcoTestTools.photoUrl(names[i])))
+                take(names[i])
             var file = findChild(menu, "fileMenu")
             var at = file.recentAt
             compare(file.items[at].text, "  rocket.jpg")
@@ -74,6 +108,7 @@ MosarcoShell {
             file.items[at + 2].trigger()
             compare(shell.messageDialog.asked, [], "an unchanged tree asks nothing")
             compare(String(shell.server.imageList.imageUrl), String(MosarcoTestTools.photoUrl("astronaut.png")))
+            tryCompare(shell.server, "openingFileName", "", 20000, "the reader's image taken")
             compare(file.items[at].text, "  astronaut.png", "first in the menu")
             compare(file.items[at + 1].text, "  rocket.jpg")
             compare(JSON.parse(actions.settings.recentFiles)[0].name, "astronaut.png", "first in storage")
@@ -92,8 +127,8 @@ MosarcoShell {
                      }}]
         }
         function test_aChangedTreeIsAskedAboutFirst(data) {
-            verify(actions.takeImage(MosarcoTestTools.photoUrl("astronaut.png")))
-            verify(actions.takeImage(MosarcoTestTools.photoUrl("chelsea.png")))
+            take("astronaut.png")
+            take("chelsea.png")
             shell.server.tnodeModel.createChild("V2GroupRelativeToOnePxl", null)
             shell.messageDialog.asked = []
             data.way()
@@ -111,8 +146,8 @@ MosarcoShell {
                     {tag: "changed since", changedSince: true}]
         }
         function test_aRecentEntryHeldForASaveAsksIfTheTreeChangedSince(data) {
-            verify(actions.takeImage(MosarcoTestTools.photoUrl("astronaut.png")))
-            verify(actions.takeImage(MosarcoTestTools.photoUrl("chelsea.png")))
+            take("astronaut.png")
+            take("chelsea.png")
             shell.server.tnodeModel.createChild("V2GroupRelativeToOnePxl", null)
             shell.messageDialog.asked = []
             shell.global.saving = true
@@ -131,6 +166,7 @@ MosarcoShell {
                     data.changedSince ? ["dragDropImageChanged " + MosarcoTestTools.photoUrl("astronaut.png")] : [])
             compare(String(shell.server.imageList.imageUrl),
                     String(MosarcoTestTools.photoUrl(data.changedSince ? "chelsea.png" : "astronaut.png")))
+            tryCompare(shell.server, "openingFileName", "", 20000, "the reader's image taken")
             compare(root.childrenList.length, data.changedSince ? 2 : 0)
         }
 
@@ -145,7 +181,7 @@ MosarcoShell {
                     {tag: "failed", file: "marked.xyz", ok: false}]
         }
         function test_aSaveMarksTheTreeItWrote(data) {
-            verify(actions.takeImage(MosarcoTestTools.photoUrl("chelsea.png")))
+            take("chelsea.png")
             verify(!actions.hasUnsavedChange(), "the opened photo counts as saved")
             shell.server.tnodeModel.createChild("V2GroupRelativeToOnePxl", null)
             verify(actions.hasUnsavedChange())
@@ -170,7 +206,7 @@ MosarcoShell {
         }
 
         function test_openImageOpensTheImageDialog() {
-            verify(actions.takeImage(MosarcoTestTools.photoUrl("chelsea.png")))
+            take("chelsea.png")
             actions.actNewProject.trigger()
             var dialog = actions.fileDialog
             compare(dialog.title, "Open an Image")

@@ -46,7 +46,8 @@ MosarcoShell {
             MosarcoTestTools.storeSetting("Preference", "initialExampleImage", MosarcoTestTools.photoUrl("coffee.png"))
             window = shell.create("qrc:/TMosarco/TMainEditGUI.qml", {"width": shell.width, "height": shell.height})
             verify(window !== null)
-            verify(FrameWait.waitForRendering(window), "a frame drawn")
+            tryCompare(shell.server, "openingFileName", "", 20000, "the start image taken")
+            verify(FrameWait.waitForFrame(window), "the scene drawn")
         }
         function init() {
             MosarcoTestTools.clearLog()
@@ -187,6 +188,7 @@ MosarcoShell {
             var undo = findChild(preview, "undoButton")
             var redo = findChild(preview, "redoButton")
             shell.server.imageList.imageUrl = MosarcoTestTools.photoUrl("chelsea.png")
+            tryCompare(shell.server, "openingFileName", "", 20000, "the reader's image taken")
             verify(!undo.enabled && !redo.enabled, "a new history")
             addStar()
             verify(undo.enabled && !redo.enabled)

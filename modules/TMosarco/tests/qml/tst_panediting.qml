@@ -31,6 +31,7 @@ MosarcoShell {
 
         function init() {
             shell.server.imageList.imageUrl = MosarcoTestTools.photoUrl("coffee.png")
+            tryCompare(shell.server, "openingFileName", "", 20000, "the reader's image taken")
             shell.server.tnodeModel.clear()
             gotoPresets.checked = false
             pane = shell.create("qrc:/TMosarco/TPanEditing.qml", {"procServer": shell.server, "actGotoPan": gotoPresets,

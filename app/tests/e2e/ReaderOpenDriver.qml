@@ -1,0 +1,110 @@
+import QtQuick 2.5
+import TBase 1.0
+import ZvTestHooks 1.0
+
+// Test root of the reader's paths, with real keys and clicks: the welcome
+// box closed, the example image painted; then "held.jpg" opened with Ctrl+O
+// while the reader is held 10 s: the window draws frames meanwhile and shows
+// "Opening" with the file's name, Cancel ends the open and the photo stays;
+// then the same file opened with a reader that aborts: the error box names
+// it and the photo stays; then Escape, the screen's Exit. The test program
+// types the file name into each open dialog.
+E2eDriver {
+    id: readerDriver
+
+    // The window's frames while an open runs.
+    property int framesWhileOpening: 0
+
+    steps: standalone ? readerSteps : []
+
+    function inputUid() {
+        return TUtils.tsmatUid(entry.teffect.input)
+    }
+
+    function openingName() {
+        return main.globalActions ? main.globalActions.openingFileName : ""
+    }
+
+    Connections {
+        target: readerDriver.main
+        ignoreUnknownSignals: true
+
+        function onFrameSwapped() {
+            if (readerDriver.openingName() !== "")
+                ++readerDriver.framesWhileOpening
+        }
+    }
+
+    function openHeld(next) {
+        var before = inputUid()
+        ReaderSeam.set("hold")
+        log("open held")
+        pressKeysInMain("ctrl+o", function () {
+            waitFor("opening held.jpg", function () {
+                var notice = findShown(main.contentItem, "openingNotice")
+                var name = findShown(main.contentItem, "openingFileName")
+                return notice && name && name.text === "held.jpg"
+            }, function () {
+                log("opening held.jpg")
+                framesWhileOpening = 0
+                // The notice's strip moves on every frame; these ticks run on
+                // the GUI thread, so it takes events meanwhile too.
+                waitFor("frames while opening", function () {
+                    return framesWhileOpening >= 10
+                }, function () {
+                    if (openingName() === "")
+                        return fail("the held open ended by itself")
+                    log("frames while opening")
+                    grab("opening", function () { cancelOpen(before, next) })
+                })
+            })
+        })
+    }
+
+    function cancelOpen(before, next) {
+        clickOn(findShown(main.contentItem, "openingCancel"))
+        waitFor("open cancelled", function () { return openingName() === "" }, function () {
+            if (inputUid() !== before)
+                return fail("the photo changed")
+            if (errorBox())
+                return fail("a cancelled open is told as an error")
+            waitSettledThen("cancelled, photo kept", function () {
+                log("cancelled, photo kept")
+                grab("cancelled", next)
+            })
+        })
+    }
+
+    function openAborting(next) {
+        var before = inputUid()
+        ReaderSeam.set("abort")
+        log("open aborting")
+        pressKeysInMain("ctrl+o", function () {
+            closeErrorBox("held.jpg", function () {
+                ReaderSeam.set("")
+                if (inputUid() !== before)
+                    return fail("the photo changed")
+                waitSettledThen("kept after abort", function () {
+                    log("kept after abort")
+                    grab("kept after abort", next)
+                })
+            })
+        })
+    }
+
+    readonly property var readerSteps: [
+        function () { closeWelcome(nextStep) },
+        function () {
+            waitSettledThen("example", function () {
+                log("example")
+                nextStep()
+            })
+        },
+        function () { openHeld(nextStep) },
+        function () { openAborting(nextStep) },
+        function () {
+            log("exit")
+            pressKeysInMain("Escape", awaitQuit)
+        }
+    ]
+}

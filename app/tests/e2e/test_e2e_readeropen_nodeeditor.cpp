@@ -1,0 +1,51 @@
+// Opens through the reader process in the node editor of "Filter Mosarco",
+// by real keys and clicks (NodeEditorReaderDriver.qml): an open held 10 s in
+// the reader keeps the window drawing, shows "Opening" with the file's name,
+// and its Cancel ends it with the photo, the person's node tree, its Undo and
+// the recent list kept; a reader that aborts is told in an error box naming
+// the file, and the program and all of them stay.
+#include "E2eChecks.h"
+#include "FileDialogTyper.h"
+#include "NodeEditorPath.h"
+
+#include <QFile>
+#include <QUrl>
+#include <gtest/gtest.h>
+#include <opencv2/imgcodecs.hpp>
+
+namespace {
+
+using namespace e2e;
+using zvtest::ProcessResult;
+
+TEST_F(NodeEditorPath, HeldOpenDrawsAndCancelsAbortingReaderIsTold)
+{
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZV_TESTDATA_DIR "/astronaut.png"), pictures() + "/astronaut.png"));
+    const cv::Mat photo = readColour(QStringLiteral(ZV_TESTDATA_DIR "/chelsea.png"));
+    ASSERT_TRUE(cv::imwrite((pictures() + "/held.jpg").toStdString(), photo));
+    QFile settings(env.root() + "/config/Zanther/Filter Mosarco.conf");
+    ASSERT_TRUE(settings.open(QIODevice::Append));
+    settings.write(("[Preference]\ninitialExampleImage=" + QUrl::fromLocalFile(pictures() + "/astronaut.png").toString()
+                    + "\n").toUtf8());
+    settings.close();
+
+    FileDialogTyper dialogs({{"Open an Image", "~/Pictures/held.jpg"}, {"Open an Image", "~/Pictures/held.jpg"}},
+                            pictures() + "/filedialog-");
+    const ProcessResult result = run("NodeEditorReaderDriver.qml");
+    dialogs.stop();
+    keepArtefacts(pictures(), QStringLiteral("readeropen-nodeeditor"));
+
+    const std::string kept = "astronaut.png 512x512, tree [V2GroupRelativeToOnePxl], undo true, recent [astronaut.png]";
+    const std::string added = "group added: " + kept, cancelled = "cancelled, kept " + kept,
+                      aborted = "kept after abort " + kept;
+    ASSERT_FALSE(result.timedOut) << result.err;
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(dialogs.typed(), 2) << result.err;
+    expectStepsInOrder(result.err,
+                       {"node editor on astronaut.png 512x512", added.c_str(), "opening held.jpg", "frames while opening",
+                        cancelled.c_str(),
+                        "error held.jpg: The photo could not be read: its reader stopped while reading \"held.jpg\".",
+                        aborted.c_str(), "exit"});
+}
+
+} // namespace

@@ -1,0 +1,136 @@
+#include "ImageReaderProcess.h"
+
+#include "FileInfoCodec.h"
+#include "PixelBudget.h"
+#include "ReaderChild.h"
+#include "ReaderReply.h"
+#include "TGLDriverLock.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFileInfo>
+#include <atomic>
+#include <memory>
+#include <mutex>
+
+using namespace Imagecore::detail;
+
+namespace {
+
+// Beyond the pixel budget's peak: the reader's code, libraries and threads.
+const std::int64_t kMemoryMargin = std::int64_t(1) << 30;
+
+std::atomic<unsigned> cancelGeneration{0};
+
+std::string quotedName(const std::string& path)
+{
+    return "\"" + QFileInfo(QString::fromStdString(path)).fileName().toStdString() + "\"";
+}
+
+std::string gigabytes(std::int64_t bytes)
+{
+    return QString::number(double(bytes) / double(std::int64_t(1) << 30), 'f', 1).toStdString() + " GB";
+}
+
+ImageReaderProcess::Outcome stopped(std::string& failure, const std::string& why)
+{
+    failure = "The photo could not be read: " + why + ".";
+    qWarning() << "ImageReaderProcess::read() -" << QString::fromStdString(failure);
+    return ImageReaderProcess::Outcome::Stopped;
+}
+
+std::mutex spareMutex;
+std::unique_ptr<ReaderChild> spare;
+// The reader that answered last, let go of at the next open: its end is
+// not waited for.
+std::unique_ptr<ReaderChild> answered;
+
+// The reader started ahead for this open; the next open's starts now, its
+// libraries loading while this one reads.
+std::unique_ptr<ReaderChild> takeReader()
+{
+    const std::string program = ImageReaderProcess::program().toStdString();
+    auto next = std::make_unique<ReaderChild>(program, ImageReaderProcess::memoryLimit());
+    const std::lock_guard<std::mutex> lock(spareMutex);
+    std::unique_ptr<ReaderChild> taken = std::move(spare);
+    spare = std::move(next);
+    return taken ? std::move(taken) : std::make_unique<ReaderChild>(program, ImageReaderProcess::memoryLimit());
+}
+
+} // namespace
+
+std::int64_t ImageReaderProcess::memoryLimit()
+{
+    return PixelBudget::maxPixels() * PixelBudget::bytesPerPixel + kMemoryMargin;
+}
+
+QString ImageReaderProcess::program()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/zv-image-reader");
+}
+
+QString ImageReaderProcess::failureMessage(Outcome outcome, const std::string& utf8Path, const std::string& failure)
+{
+    switch (outcome) {
+    case Outcome::Refused:
+        return QStringLiteral("Cannot open \"%1\": %2.")
+            .arg(QFileInfo(QString::fromStdString(utf8Path)).fileName(), QString::fromStdString(failure));
+    case Outcome::Cancelled:
+        return QStringLiteral("The open was cancelled.");
+    case Outcome::Stopped:
+    case Outcome::Read:
+        break;
+    }
+    return QString::fromStdString(failure);
+}
+
+void ImageReaderProcess::cancelRunning()
+{
+    ++cancelGeneration;
+}
+
+ImageReaderProcess::Outcome ImageReaderProcess::read(const std::string& utf8Path, cv::Mat& image,
+                                                     Zanther::FileInfo& info, std::string& failure)
+{
+    const unsigned generation = cancelGeneration.load();
+    // The reader draws nothing: the windows draw and take input meanwhile.
+    const TGLDriverLock::Pause reading;
+    std::unique_ptr<ReaderChild> child = takeReader();
+    const ReaderChild::End end = child->read(qgetenv("ZV_READER_SEAM").toStdString(), utf8Path, timeLimit,
+                                             [generation] { return cancelGeneration.load() != generation; });
+    switch (end) {
+    case ReaderChild::End::Exited:
+        break;
+    case ReaderChild::End::Cancelled:
+        return Outcome::Cancelled;
+    case ReaderChild::End::NotStarted:
+        return stopped(failure, "the reader for " + quotedName(utf8Path) + " could not be started");
+    case ReaderChild::End::TimedOut:
+        return stopped(failure, "reading " + quotedName(utf8Path) + " took longer than "
+                                    + std::to_string(timeLimit.count()) + " seconds");
+    case ReaderChild::End::Crashed:
+        return stopped(failure, "its reader stopped while reading " + quotedName(utf8Path));
+    }
+    switch (child->exitCode()) {
+    case ReaderReply::Read:
+        break;
+    case ReaderReply::Refused:
+        failure = QByteArray::fromStdString(child->output()).trimmed().toStdString();
+        return Outcome::Refused;
+    case ReaderReply::OutOfMemory:
+        return stopped(failure, "reading " + quotedName(utf8Path) + " needed more than the reader's "
+                                    + gigabytes(memoryLimit()) + " of memory");
+    default:
+        return stopped(failure, "its reader stopped while reading " + quotedName(utf8Path));
+    }
+    cv::Mat read;
+    QByteArray encoded;
+    Zanther::FileInfo readInfo;
+    if (!ReaderReply::read(child->replyFd(), read, encoded) || !FileInfoCodec::decode(encoded, readInfo))
+        return stopped(failure, "the reader's answer for " + quotedName(utf8Path) + " was incomplete");
+    image = read;
+    info = std::move(readInfo);
+    const std::lock_guard<std::mutex> lock(spareMutex);
+    answered = std::move(child);
+    return Outcome::Read;
+}

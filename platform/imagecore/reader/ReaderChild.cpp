@@ -1,0 +1,143 @@
+#include "ReaderChild.h"
+
+#include "ReaderReply.h"
+
+#include <QDebug>
+#include <QDeadlineTimer>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <spawn.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace Imagecore {
+namespace detail {
+
+namespace {
+
+// How often a running read looks whether it was cancelled.
+const int kCancelLookMs = 20;
+
+void closeFd(int& fd)
+{
+    if (fd >= 0)
+        close(fd);
+    fd = -1;
+}
+
+} // namespace
+
+ReaderChild::ReaderChild(const std::string& program, std::int64_t memoryLimit)
+{
+    int request[2] = {-1, -1};
+    int answer[2] = {-1, -1};
+    m_reply = memfd_create("zv-reader-reply", MFD_CLOEXEC);
+    // The request goes through a socket: a reader gone before it is no SIGPIPE.
+    if (m_reply < 0 || socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, request) != 0
+        || pipe2(answer, O_CLOEXEC) != 0) {
+        qWarning() << "ReaderChild::ReaderChild() - no pipes or memory file:" << strerror(errno);
+        for (int* fd : {&request[0], &request[1], &answer[0], &answer[1]})
+            closeFd(*fd);
+        return;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, request[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, answer[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, m_reply, ReaderReply::replyFd);
+    char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+    const int spawned = posix_spawn(&m_pid, program.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    closeFd(request[0]);
+    closeFd(answer[1]);
+    m_request = request[1];
+    m_answer = answer[0];
+    if (spawned != 0) {
+        qWarning() << "ReaderChild::ReaderChild() - cannot start" << program.c_str() << ":" << strerror(spawned);
+        m_pid = -1;
+        return;
+    }
+    // Set before its request, which it waits for first.
+    const rlimit memory{rlim_t(memoryLimit), rlim_t(memoryLimit)};
+    const rlimit noCore{0, 0};
+    prlimit(m_pid, RLIMIT_AS, &memory, nullptr);
+    prlimit(m_pid, RLIMIT_CORE, &noCore, nullptr);
+}
+
+ReaderChild::~ReaderChild()
+{
+    kill();
+    for (int* fd : {&m_request, &m_answer, &m_reply})
+        closeFd(*fd);
+}
+
+void ReaderChild::kill()
+{
+    if (m_pid <= 0)
+        return;
+    ::kill(m_pid, SIGKILL);
+    while (waitpid(m_pid, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    m_pid = -1;
+}
+
+bool ReaderChild::drainOutput()
+{
+    char buffer[4096];
+    ssize_t got;
+    while ((got = ::read(m_answer, buffer, sizeof buffer)) > 0)
+        m_output.append(buffer, size_t(got));
+    return got == 0;
+}
+
+ReaderChild::End ReaderChild::read(const std::string& seam, const std::string& path, std::chrono::milliseconds limit,
+                                   const std::function<bool()>& cancelled)
+{
+    if (!started())
+        return End::NotStarted;
+    const std::string request = seam + '\n' + path + '\n';
+    // A reader that died before its request shows as its end below.
+    if (send(m_request, request.data(), request.size(), MSG_NOSIGNAL) < 0)
+        qWarning() << "ReaderChild::read() - the request did not reach the reader:" << strerror(errno);
+    closeFd(m_request);
+    fcntl(m_answer, F_SETFL, O_NONBLOCK);
+    const QDeadlineTimer deadline(limit);
+    for (;;) {
+        // Its answer, whole once it closed its output: it need not have
+        // ended yet (letting go of its memory takes a while).
+        if (drainOutput() && !m_output.empty()) {
+            m_exitCode = static_cast<unsigned char>(m_output[0]);
+            m_output.erase(0, 1);
+            return End::Exited;
+        }
+        int status = 0;
+        const pid_t ended = waitpid(m_pid, &status, WNOHANG);
+        if (ended == m_pid) {
+            m_pid = -1;
+            drainOutput();
+            if (WIFSIGNALED(status))
+                return End::Crashed;
+            m_exitCode = WEXITSTATUS(status);
+            return End::Exited;
+        }
+        if (deadline.hasExpired() || (cancelled && cancelled())) {
+            const bool timedOut = deadline.hasExpired();
+            kill();
+            return timedOut ? End::TimedOut : End::Cancelled;
+        }
+        // Its output, or its end (the pipe closes), or the next look.
+        pollfd answer{m_answer, POLLIN, 0};
+        poll(&answer, 1, kCancelLookMs);
+    }
+}
+
+} // namespace detail
+} // namespace Imagecore

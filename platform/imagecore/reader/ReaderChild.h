@@ -1,0 +1,55 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <sys/types.h>
+
+namespace Imagecore {
+namespace detail {
+
+// One reader process: started ahead of its request (its libraries loaded
+// while nothing waits), its reply memory file at ReaderReply::replyFd, its
+// address space bounded, no core file. It reads the one path its request
+// names and ends. Any thread may use it, one at a time.
+class ReaderChild
+{
+public:
+    enum class End { Exited, Crashed, TimedOut, Cancelled, NotStarted };
+
+    ReaderChild(const std::string& program, std::int64_t memoryLimit);
+    // A reader still running is killed.
+    ~ReaderChild();
+    ReaderChild(const ReaderChild&) = delete;
+    ReaderChild& operator=(const ReaderChild&) = delete;
+
+    bool started() const { return m_pid > 0; }
+    int replyFd() const { return m_reply; }
+
+    // Hands the reader its request (the test seam, "" for none, and the
+    // path), then waits for its end: at most `limit`, or until `cancelled`
+    // says so (asked every few milliseconds).
+    End read(const std::string& seam, const std::string& path, std::chrono::milliseconds limit,
+             const std::function<bool()>& cancelled);
+    // After End::Exited: its ReaderReply::Exit (the first byte it printed
+    // before closing its output, else its exit code) and what it printed
+    // after that byte.
+    int exitCode() const { return m_exitCode; }
+    const std::string& output() const { return m_output; }
+
+private:
+    void kill();
+    // What the reader printed since; true once it closed its output.
+    bool drainOutput();
+
+    pid_t m_pid = -1;
+    int m_reply = -1;
+    int m_request = -1; // the reader's standard input
+    int m_answer = -1;  // its standard output
+    int m_exitCode = -1;
+    std::string m_output;
+};
+
+} // namespace detail
+} // namespace Imagecore

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+#include <opencv2/core.hpp>
+
+namespace Imagecore {
+namespace detail {
+
+// What the reader process hands back of a file it read, in a memory file both
+// processes map: a header, the encoded FileInfo and the pixels. The reader
+// writes it; the program maps it and takes the pixels where they lie, copied
+// only where it writes to them.
+class ReaderReply
+{
+public:
+    // The descriptor the reader finds its memory file at.
+    static constexpr int replyFd = 3;
+    // How the reader ends: Read with the reply written; Refused with why on
+    // its standard output; OutOfMemory when its memory limit was reached.
+    enum Exit { Read = 0, Refused = 1, BadUse = 2, OutOfMemory = 3 };
+
+    // Reader: sizes the memory file `fd` for the reply and fills it.
+    static bool write(int fd, const cv::Mat& image, const QByteArray& info);
+    // Program: the image (a view of the mapping, which lives as long as the
+    // image and its copies do) and the encoded FileInfo; false for a reply
+    // that does not hold a whole 16-bit image of 1 to 4 channels.
+    static bool read(int fd, cv::Mat& image, QByteArray& info);
+};
+
+} // namespace detail
+} // namespace Imagecore

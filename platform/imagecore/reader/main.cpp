@@ -1,0 +1,79 @@
+// The program's reader of outside photos: started ahead of its request, it
+// waits for two lines on its standard input, the test seam ("" for none) and
+// the path, reads that file as ImageIOManager::loadFile does and hands it
+// back in the memory file at ReaderReply::replyFd (see ImageReaderProcess.h).
+//
+// Answers with a ReaderReply::Exit, the first byte of its output (Refused
+// prints why after it), and exits with it too; OutOfMemory only as its exit.
+#include "FileInfoCodec.h"
+#include "ImageIOManager.h"
+#include "ReaderReply.h"
+
+#include <OpenImageIO/imageio.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <new>
+#include <thread>
+#include <unistd.h>
+
+using namespace Imagecore::detail;
+
+namespace {
+
+void memoryLimitReached()
+{
+    _exit(ReaderReply::OutOfMemory);
+}
+
+// OpenCV tells its failed allocations here before it throws.
+int openCvError(int status, const char*, const char*, const char*, int, void*)
+{
+    if (status == cv::Error::StsNoMem)
+        memoryLimitReached();
+    return 0;
+}
+
+// What a test asked of the reader (ReaderSeam).
+void takeTestSeam(const std::string& seam)
+{
+    if (seam == "abort")
+        std::abort();
+    if (seam == "hold")
+        std::this_thread::sleep_for(std::chrono::seconds(10));
+}
+
+// The answer, told as the first byte of the output before it closes: the
+// program takes it without waiting for this process to let go of its memory.
+int answer(ReaderReply::Exit exit, const std::string& text = std::string())
+{
+    std::fputc(exit, stdout);
+    std::fputs(text.c_str(), stdout);
+    std::fclose(stdout);
+    return exit;
+}
+
+} // namespace
+
+int main()
+{
+    std::set_new_handler(memoryLimitReached);
+    cv::redirectError(openCvError);
+    // Made while nothing waits: the request reads at once.
+    ColorManagementSystem cms;
+    for (const char* kind : {"photo.jpg", "photo.png", "photo.tif"})
+        OIIO::ImageInput::create(kind);
+    std::string seam, path;
+    if (!std::getline(std::cin, seam) || !std::getline(std::cin, path))
+        return ReaderReply::BadUse; // the program went before asking
+    takeTestSeam(seam);
+    cv::Mat image;
+    Zanther::FileInfo info;
+    std::string failure;
+    if (!ImageIOManager::loadFile(path, image, info, cms, failure))
+        return answer(ReaderReply::Refused, failure);
+    return answer(ReaderReply::write(ReaderReply::replyFd, image, FileInfoCodec::encode(info)) ? ReaderReply::Read
+                                                                                              : ReaderReply::BadUse);
+}

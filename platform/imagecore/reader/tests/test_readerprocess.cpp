@@ -1,0 +1,228 @@
+// The reader process: what it hands back is what an in-process read gives
+// (pixels and the whole file record); a reader that aborts, runs out of
+// memory or is cancelled ends the read with a sentence naming the file, and
+// the program goes on.
+#include "CameraPhoto.h"
+#include "FileInfoCodec.h"
+#include "ImageFileTestSupport.h"
+#include "ImageIOManager.h"
+#include "ImageReaderProcess.h"
+#include "ReaderChild.h"
+#include "ReaderReply.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <exiv2/exiv2.hpp>
+#include <future>
+
+using namespace Imagecore::detail;
+
+namespace {
+
+class ReaderProcess : public ::testing::Test
+{
+public:
+    std::string path(const char* name) const { return QDir(m_dir.path()).filePath(name).toStdString(); }
+
+protected:
+    void TearDown() override { qunsetenv("ZV_READER_SEAM"); }
+
+    QTemporaryDir m_dir;
+};
+
+// A JPEG with every kind of metadata the program carries: EXIF (GPS too) and
+// a profile from the camera, IPTC keywords, XMP of a namespace Exiv2 does not
+// know (an alternative-language title, a bag of subjects) and two comments.
+std::string describedJpeg(const std::string& path)
+{
+    if (!zvtest::writeCameraPhoto(path, filetest::photo8("coffee.png")))
+        return {};
+    auto image = Exiv2::ImageFactory::open(path);
+    image->readMetadata();
+    image->iptcData()["Iptc.Application2.Keywords"] = "cup";
+    Exiv2::XmpProperties::registerNs("http://zanther.test/reader/", "zreader");
+    Exiv2::XmpData& xmp = image->xmpData();
+    xmp["Xmp.dc.title"] = "lang=x-default A cup";
+    Exiv2::XmpArrayValue subjects(Exiv2::xmpBag);
+    subjects.read("coffee");
+    subjects.read("morning");
+    xmp.add(Exiv2::XmpKey("Xmp.dc.subject"), &subjects);
+    xmp["Xmp.zreader.Brew"] = "strong";
+    image->setComment("first comment");
+    image->writeMetadata();
+    // The namespace must reach the program from the reader alone.
+    Exiv2::XmpProperties::unregisterNs("http://zanther.test/reader/");
+    return path;
+}
+
+std::vector<std::string> datumTexts(const Zanther::FileInfo& info)
+{
+    std::vector<std::string> texts;
+    for (const auto& datum : info.metadata.exif)
+        texts.push_back(datum.key() + "=" + datum.toString());
+    for (const auto& datum : info.metadata.iptc)
+        texts.push_back(datum.key() + "=" + datum.toString());
+    for (const auto& datum : info.metadata.xmp)
+        texts.push_back(datum.key() + "=" + datum.toString());
+    texts.insert(texts.end(), info.metadata.comments.begin(), info.metadata.comments.end());
+    for (const OIIO::ParamValue& attribute : info.spec.extra_attribs)
+        texts.push_back(attribute.name().string() + ":" + attribute.type().c_str() + "=" + attribute.get_string(0));
+    return texts;
+}
+
+void expectSameRead(const std::string& file, const char* what)
+{
+    SCOPED_TRACE(what);
+    cv::Mat apart;
+    Zanther::FileInfo apartInfo;
+    std::string failure;
+    ASSERT_EQ(ImageReaderProcess::read(file, apart, apartInfo, failure), ImageReaderProcess::Outcome::Read) << failure;
+    ColorManagementSystem cms;
+    cv::Mat here;
+    Zanther::FileInfo hereInfo;
+    ASSERT_TRUE(ImageIOManager::loadFile(file, here, hereInfo, cms));
+
+    ASSERT_EQ(apart.type(), here.type());
+    ASSERT_EQ(apart.size(), here.size());
+    EXPECT_EQ(cv::norm(apart, here, cv::NORM_INF), 0.0);
+    EXPECT_EQ(apartInfo.path, hereInfo.path);
+    EXPECT_EQ(apartInfo.format, hereInfo.format);
+    EXPECT_EQ(apartInfo.icc, hereInfo.icc);
+    EXPECT_EQ(apartInfo.iccLeftOut, hereInfo.iccLeftOut);
+    EXPECT_EQ(apartInfo.spec.width, hereInfo.spec.width);
+    EXPECT_EQ(apartInfo.spec.height, hereInfo.spec.height);
+    EXPECT_EQ(apartInfo.spec.nchannels, hereInfo.spec.nchannels);
+    EXPECT_EQ(apartInfo.spec.format, hereInfo.spec.format);
+    EXPECT_EQ(apartInfo.spec.channelnames, hereInfo.spec.channelnames);
+    EXPECT_EQ(datumTexts(apartInfo), datumTexts(hereInfo));
+    EXPECT_EQ(apartInfo.metadata.xmp.xmpPacket(), hereInfo.metadata.xmp.xmpPacket());
+}
+
+TEST_F(ReaderProcess, HandsBackWhatAnInProcessReadGives)
+{
+    const std::string jpeg = describedJpeg(path("described.jpg"));
+    ASSERT_FALSE(jpeg.empty());
+    expectSameRead(jpeg, "JPEG with EXIF, IPTC, XMP of its own namespace and a comment");
+
+    const std::string tiff = path("camera16.tif");
+    {
+        OIIO::ImageSpec spec(300, 200, 4, OIIO::TypeDesc::UINT16);
+        spec.attribute("Orientation", 6);
+        spec.attribute("Make", zvtest::kCameraMake);
+        const cv::Mat rgba = filetest::withAlphaRamp(filetest::fine16("chelsea.png"));
+        cv::Mat sized;
+        cv::resize(rgba, sized, cv::Size(300, 200));
+        auto out = OIIO::ImageOutput::create(tiff);
+        ASSERT_TRUE(out && out->open(tiff, spec) && out->write_image(OIIO::TypeDesc::UINT16, sized.data) && out->close());
+    }
+    expectSameRead(tiff, "16-bit RGBA TIFF on its side");
+    expectSameRead(filetest::photoPath("chelsea.png"), "PNG");
+    expectSameRead(filetest::photoPath("rocket.jpg"), "camera JPEG");
+}
+
+TEST_F(ReaderProcess, ImageOutlivesTheReplyAndCopiesOnWrite)
+{
+    cv::Mat image;
+    Zanther::FileInfo info;
+    std::string failure;
+    ASSERT_EQ(ImageReaderProcess::read(filetest::photoPath("coffee.png"), image, info, failure),
+              ImageReaderProcess::Outcome::Read);
+    cv::Mat kept = image;
+    const cv::Mat before = image.clone();
+    image.release();
+    kept.setTo(cv::Scalar::all(7));
+    EXPECT_EQ(cv::countNonZero(kept.reshape(1) != 7), 0);
+    // A new size is set aside as any image's, not in the mapping.
+    kept.create(before.rows * 2, before.cols * 2, before.type());
+    kept.setTo(cv::Scalar::all(1));
+    EXPECT_EQ(kept.rows, before.rows * 2);
+}
+
+TEST_F(ReaderProcess, RefusedFileSaysWhyAsLoadFileDoes)
+{
+    const std::string damaged = path("damaged.png");
+    QFile file(QString::fromStdString(damaged));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(40, 'x'));
+    file.close();
+
+    cv::Mat image = cv::Mat::ones(2, 2, CV_16UC3);
+    Zanther::FileInfo info;
+    info.path = "kept";
+    std::string failure;
+    EXPECT_EQ(ImageReaderProcess::read(damaged, image, info, failure), ImageReaderProcess::Outcome::Refused);
+    EXPECT_EQ(failure, "the file is damaged or incomplete");
+    EXPECT_EQ(info.path, "kept");
+    EXPECT_EQ(image.rows, 2);
+}
+
+TEST_F(ReaderProcess, AbortingReaderIsToldWithTheFileName)
+{
+    qputenv("ZV_READER_SEAM", "abort");
+    cv::Mat image = cv::Mat::ones(2, 2, CV_16UC3);
+    Zanther::FileInfo info;
+    info.path = "kept";
+    std::string failure;
+    EXPECT_EQ(ImageReaderProcess::read(filetest::photoPath("coffee.png"), image, info, failure),
+              ImageReaderProcess::Outcome::Stopped);
+    EXPECT_EQ(failure, "The photo could not be read: its reader stopped while reading \"coffee.png\".");
+    EXPECT_EQ(info.path, "kept");
+    EXPECT_EQ(image.rows, 2);
+}
+
+TEST_F(ReaderProcess, CancelEndsAHeldRead)
+{
+    qputenv("ZV_READER_SEAM", "hold");
+    cv::Mat image;
+    Zanther::FileInfo info;
+    std::string failure;
+    auto read = std::async(std::launch::async, [&] {
+        return ImageReaderProcess::read(filetest::photoPath("coffee.png"), image, info, failure);
+    });
+    // Until the read has taken it: a cancel before the read began ends nothing.
+    while (read.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
+        ImageReaderProcess::cancelRunning();
+    EXPECT_EQ(read.get(), ImageReaderProcess::Outcome::Cancelled);
+    EXPECT_TRUE(image.empty());
+}
+
+// The reader under a small memory limit, on a photo that needs more.
+TEST_F(ReaderProcess, ReaderAtItsMemoryLimitSaysSo)
+{
+    const std::string big = path("big.png");
+    cv::Mat pixels(8000, 8000, CV_8UC3, cv::Scalar(10, 200, 30));
+    ASSERT_TRUE(cv::imwrite(big, pixels));
+
+    ReaderChild child(ImageReaderProcess::program().toStdString(), std::int64_t(600) << 20);
+    ASSERT_EQ(child.read("", big, std::chrono::seconds(60), {}), ReaderChild::End::Exited);
+    EXPECT_EQ(child.exitCode(), ReaderReply::OutOfMemory);
+}
+
+// The reader held beyond a short time limit is ended.
+TEST_F(ReaderProcess, ReaderBeyondItsTimeLimitIsEnded)
+{
+    ReaderChild child(ImageReaderProcess::program().toStdString(), ImageReaderProcess::memoryLimit());
+    EXPECT_EQ(child.read("hold", filetest::photoPath("coffee.png"), std::chrono::milliseconds(300), {}),
+              ReaderChild::End::TimedOut);
+    EXPECT_FALSE(child.started());
+}
+
+TEST(FileInfoCodec, RefusesBytesThatHoldNoWholeRecord)
+{
+    Zanther::FileInfo info;
+    info.path = "photo.jpg";
+    info.spec = OIIO::ImageSpec(4, 3, 3, OIIO::TypeDesc::UINT16);
+    info.spec.attribute("Make", "maker");
+    const QByteArray bytes = FileInfoCodec::encode(info);
+    Zanther::FileInfo decoded;
+    ASSERT_TRUE(FileInfoCodec::decode(bytes, decoded));
+    EXPECT_EQ(decoded.spec.get_string_attribute("Make"), "maker");
+    for (const int cut : {0, 3, int(bytes.size()) / 2, int(bytes.size()) - 1}) {
+        Zanther::FileInfo untouched;
+        untouched.path = "kept";
+        EXPECT_FALSE(FileInfoCodec::decode(bytes.left(cut), untouched)) << cut;
+        EXPECT_EQ(untouched.path, "kept");
+    }
+}
+
+} // namespace

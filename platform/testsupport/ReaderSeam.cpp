@@ -1,0 +1,19 @@
+#include "ReaderSeam.h"
+
+#include <QDebug>
+
+ReaderSeam& ReaderSeam::instance()
+{
+    static ReaderSeam seam;
+    return seam;
+}
+
+void ReaderSeam::set(const QString& seam)
+{
+    qDebug() << "ReaderSeam::set() -" << seam;
+    // The reader takes the program's environment as it starts.
+    if (seam.isEmpty())
+        qunsetenv("ZV_READER_SEAM");
+    else
+        qputenv("ZV_READER_SEAM", seam.toUtf8());
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "FileInfo.h"
+#include "ImagecoreExport.h"
+
+#include <QString>
+#include <chrono>
+#include <cstdint>
+#include <opencv2/core.hpp>
+#include <string>
+
+// Outside photos are decoded apart from the program: read() runs
+// ImageIOManager::loadFile in a reader process ("zv-image-reader", beside
+// the program; one per open, the next one started ahead while this one
+// reads) under a memory limit (the pixel budget's size plus a margin) and a
+// time limit. The pixels come back in memory both processes map, viewed
+// where they lie; the FileInfo as data. A crash, a limit or a timeout there
+// ends the read, never the program; the driver lock is let go meanwhile, so
+// the windows draw on.
+//
+// Test seams, taken from the environment as an open starts: ZV_READER_SEAM=
+// abort makes its reader abort before reading, =hold holds it 10 s first.
+class IMAGECORE_EXPORT ImageReaderProcess
+{
+public:
+    enum class Outcome {
+        Read,      // image and info hold the file
+        Refused,   // the reader refused the file; failure says why as loadFile does
+        Stopped,   // the reader crashed, hit a limit or ran out of time; failure is a sentence naming the file
+        Cancelled, // cancelRunning() ended it
+    };
+
+    // `image` and `info` change only when the file was read.
+    static Outcome read(const std::string& utf8Path, cv::Mat& image, Zanther::FileInfo& info, std::string& failure);
+    // What a read that did not end as Read tells the person: "Cannot open
+    // "<file name>": <why>." for a refused file, the reader's sentence when it
+    // stopped, "The open was cancelled." when cancelled.
+    static QString failureMessage(Outcome outcome, const std::string& utf8Path, const std::string& failure);
+    // Any thread: every read running now ends as Cancelled.
+    static void cancelRunning();
+
+    static std::int64_t memoryLimit();
+    static constexpr std::chrono::seconds timeLimit{20};
+    // The reader beside the running program.
+    static QString program();
+};
