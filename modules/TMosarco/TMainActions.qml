@@ -3,7 +3,7 @@ import QtQuick.Controls 1.4
 import TBase 1.0
 
 // The node editor's action set: Open Image as a new project besides the
-// shared actions. Every image it accepts goes to the front of the recent
+// shared actions. Every image it opens goes to the front of the recent
 // list both editors show. Open Image and a recent file, over a tree changed
 // since it was opened or saved, ask first; the answer goes on through the
 // top-level actions, which open into this editor while it is loaded.
