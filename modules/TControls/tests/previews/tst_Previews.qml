@@ -102,7 +102,7 @@ TestCase {
         return before > after ? "before" : (after > before ? "after" : "")
     }
     function screenshot(tag) {
-        verify(FrameWait.waitForRendering(host), "a frame drawn")
+        verify(FrameWait.waitForFrame(host), "the scene drawn")
         var img = grabImage(host)
         img.save(PreviewsTest.artefactDir + "/previews-" + tag + ".png")
         return img
