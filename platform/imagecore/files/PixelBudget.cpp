@@ -71,7 +71,8 @@ bool PixelBudget::fits(std::int64_t width, std::int64_t height, std::string& fai
 bool PixelBudget::fits(std::int64_t width, std::int64_t height, std::int64_t limit, std::string& failure)
 {
     const std::int64_t most = limit > 0 ? std::min(limit, maxPixels()) : maxPixels();
-    if (width * height <= most)
+    // Divided, not multiplied: a claimed grid's sides may overflow a product.
+    if (width <= 0 || height <= 0 || width <= most / height)
         return true;
     failure = "the image is too large (" + std::to_string(width) + " \u00d7 " + std::to_string(height) + " pixels)";
     return false;
