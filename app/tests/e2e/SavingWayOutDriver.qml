@@ -421,10 +421,14 @@ E2eDriver {
             }
             if (path === "nodes-recent") {
                 return openNodeEditor(function (actions) {
-                    actions.settings.recentFiles = JSON.stringify([{"name": "small.jpg",
-                                                                    "path": "file://" + folder + "/small.jpg"}])
-                    actions.recentFilesModel.push()
-                    editorSave(actions, actions.saveJpegDialog, false, function () { recentDuringTheSave(actions) })
+                    // The editor's own open puts its photo in the list once read.
+                    waitFor("editor's photo read", function () { return actions.procServer.openingFileName === "" },
+                            function () {
+                        actions.settings.recentFiles = JSON.stringify([{"name": "small.jpg",
+                                                                        "path": "file://" + folder + "/small.jpg"}])
+                        actions.recentFilesModel.push()
+                        editorSave(actions, actions.saveJpegDialog, false, function () { recentDuringTheSave(actions) })
+                    })
                 })
             }
             if (path === "flare-draws") {
