@@ -109,7 +109,8 @@ double tiffRatio(quint64 compression)
 
 struct TiffImage
 {
-    double width = 0, height = 0, samples = 1, bits = 1, compression = 1, tileWidth = 0, tileHeight = 0;
+    double width = 0, height = 0, samples = 1, bits = 1, tileWidth = 0, tileHeight = 0;
+    quint64 compression = 1;
 };
 
 TiffImage tiffImage(const TiffDirectories& tiff, const std::vector<TiffDirectories::Entry>& directory)
@@ -122,12 +123,13 @@ TiffImage tiffImage(const TiffDirectories& tiff, const std::vector<TiffDirectori
         const quint64 at = entry.count * quint64(bytes) <= quint64(tiff.fieldBytes())
                                ? quint64(entry.fieldAt)
                                : tiff.read(quint64(entry.fieldAt), tiff.fieldBytes());
-        const double value = double(tiff.read(at, bytes));
+        const quint64 raw = tiff.read(at, bytes);
+        const double value = double(raw);
         switch (entry.tag) {
         case 256: image.width = value; break;
         case 257: image.height = value; break;
         case 258: image.bits = value; break;
-        case 259: image.compression = value; break;
+        case 259: image.compression = raw; break;
         case 277: image.samples = value; break;
         case 322: image.tileWidth = value; break;
         case 323: image.tileHeight = value; break;
@@ -149,7 +151,7 @@ bool tiffHeld(QIODevice& file, std::string& failure)
         const double gridHeight = tiled ? ceilDiv(image.height, image.tileHeight) * image.tileHeight : image.height;
         if (!PixelBudget::fits(qint64(std::min(gridWidth, 1e12)), qint64(std::min(gridHeight, 1e12)), failure))
             return false;
-        const double ratio = tiffRatio(quint64(image.compression));
+        const double ratio = tiffRatio(image.compression);
         const double decoded = gridWidth * gridHeight * image.samples * image.bits / 8;
         if (ratio > 0 && decoded > double(file.size()) * ratio) {
             failure = kCannotHold;
