@@ -66,6 +66,15 @@ Item {
 
         function fileUrl(name) { return "file://" + LightFlareTest.dataFolder + "/" + name }
 
+        // A save started now ends after every end asked for before it: the
+        // image server renders the saves in turn.
+        function laterSaveEnds(saving, spy) {
+            var count = spy.count
+            saving.saveImage(fileUrl("later.png"))
+            tryCompare(spy, "count", count + 1, 20000, "the later save ends")
+            compare(spy.signalArguments[count][0], true, "the later save is written")
+        }
+
         function test_exportOptionsAndTheWrittenFile_data() {
             return [
                 {tag: ".Jpeg", name: "out.Jpeg", format: "JPEG", keys: ["COLOR_SPACE", "FILE_URL", "IMAGE_FORMAT",
@@ -132,9 +141,9 @@ Item {
             verify(beside.saveRunning)
             tNodeProcServer.deleteNode(node)
             tryVerify(function () { return !beside.saveRunning }, 20000)
-            wait(300)
-            compare(besideSpy.count, 2)
             beside.root = Qt.binding(function () { return tNodeProcServer.rootNode })
+            laterSaveEnds(beside, besideSpy)
+            compare(besideSpy.count, 3, "the gone node's saves ended once each")
         }
 
         // While the editor loads the top level holds Ctrl+S; once it takes
@@ -164,8 +173,8 @@ Item {
             compare(actions.savingFileName, "")
             compare(tMessageDialog.cannotSave, 1)
             compare(tMessageDialog.reason, "The folder does not exist.")
-            wait(50)
-            compare(endedSpy.count, 0, "no save ends: none began")
+            laterSaveEnds(actions, endedSpy)
+            compare(endedSpy.count, 1, "no save ends but the later one: none began")
         }
 
         function test_theOptionDialogsChoicesGoIntoTheMap() {
