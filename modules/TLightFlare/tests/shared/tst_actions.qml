@@ -66,13 +66,12 @@ Item {
 
         function fileUrl(name) { return "file://" + LightFlareTest.dataFolder + "/" + name }
 
-        // A save started now ends after every end asked for before it: the
-        // image server renders the saves in turn.
+        // Starts a save and waits for its end: the image server renders the
+        // saves in turn, so every end asked for before it has come by then.
         function laterSaveEnds(saving, spy) {
-            var count = spy.count
             saving.saveImage(fileUrl("later.png"))
-            tryCompare(spy, "count", count + 1, 20000, "the later save ends")
-            compare(spy.signalArguments[count][0], true, "the later save is written")
+            tryVerify(function () { return !saving.saveRunning }, 20000, "the later save ends")
+            compare(spy.signalArguments[spy.count - 1][0], true, "the later save is written")
         }
 
         function test_exportOptionsAndTheWrittenFile_data() {

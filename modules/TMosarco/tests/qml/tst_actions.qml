@@ -235,9 +235,9 @@ MosarcoShell {
                 compare(shell.global.dropped, dropped + 1, "the request that asked for the save is dropped")
                 // A save started now ends after every end asked for before it.
                 actions.saveImage(MosarcoTestTools.tempUrl("later.png"))
-                endedSpy.wait(20000)
+                tryVerify(function () { return !actions.saveRunning }, 20000, "the later save ends")
                 compare(endedSpy.count, 1, "only the later save ends")
-                compare(endedSpy.signalArguments[0][0], true)
+                compare(endedSpy.signalArguments[0][0], true, "the later save is written")
             } else {
                 endedSpy.wait(20000)
                 compare(endedSpy.signalArguments[0][0], false)
