@@ -41,12 +41,12 @@ Item {
 
         // The root emptied; it tells its count once the clear has returned.
         function init() {
-            if (nodeModel.rootNode.childCount === 0)
-                return
+            var emptied = nodeModel.rootNode.childCount > 0
             countSpy.target = nodeModel.rootNode
             countSpy.clear()
             nodeModel.clear()
-            countSpy.wait()
+            if (emptied)
+                countSpy.wait()
         }
 
         function entryKinds(menu) {
