@@ -60,8 +60,8 @@ Item {
     // has returned; the lists rebuild on it.
     SignalSpy { id: childCountSpy; signalName: "childCountChanged" }
 
-    // Waits for node to tell the count its children have now (the test fails
-    // without it). Called before the event loop runs again.
+    // Waits for node to tell the count its children have now; the test fails
+    // if it never does. Called before the event loop runs again.
     function childCountTold(node) {
         childCountSpy.target = node
         childCountSpy.clear()
