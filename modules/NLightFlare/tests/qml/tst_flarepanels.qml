@@ -186,8 +186,7 @@ Item {
             var element = FlareNodeTest.element(null)
             element.scaleToSprite = 3
             element.orientationToSprite = 270
-            openElementPanel(element)
-            wait(200)
+            verify(FrameWait.waitForFrame(openElementPanel(element)), "the panels drawn as they stand")
             compare(group.spriteScale, 5)
             compare(group.brightness, -1)
             compare(element.scaleToSprite, 3)

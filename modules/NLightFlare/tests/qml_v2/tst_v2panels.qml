@@ -60,8 +60,7 @@ Item {
         function test_openingWritesNothing(data) {
             var opened = node(data.className + " {}")
             var before = JSON.stringify(opened.preset())
-            open(opened)
-            wait(100)
+            verify(FrameWait.waitForFrame(open(opened)), "the panel drawn as it stands")
             compare(JSON.stringify(opened.preset()), before)
             compare(undoSpy.count, 0)
         }
@@ -102,8 +101,7 @@ Item {
 
         function test_valuesOutsideTheRangeStay() {
             var spike = node("V2TriangleTwoSpike { kq: 200 }")
-            var panel = open(spike)
-            wait(200)
+            verify(FrameWait.waitForFrame(open(spike)), "the panel drawn as it stands")
             compare(spike.kq, 200)
         }
 
@@ -132,7 +130,7 @@ Item {
             compare(undoSpy.count, 1)
             streak.streaktypecomboboxcurrentindex = 0
             tryCompare(combo, "currentIndex", 0)
-            wait(100)
+            verify(FrameWait.waitForFrame(combo), "the panel drawn as it stands")
             compare(undoSpy.count, 1, "an index from outside records nothing")
         }
 

@@ -59,20 +59,17 @@ Item {
         function test_openingWritesNothing(data) {
             var opened = node(data.text)
             var before = JSON.stringify(opened.preset())
-            open(opened)
-            wait(100)
+            verify(FrameWait.waitForFrame(open(opened)), "the panel drawn as it stands")
             compare(JSON.stringify(opened.preset()), before)
             compare(undoSpy.count, 0)
         }
 
         function test_developerPanelKeepsValuesOutsideItsRange() {
             var burst = node("V2StarBurst { kq: 200 }")
-            open(burst)
-            wait(100)
+            verify(FrameWait.waitForFrame(open(burst)), "the panel drawn as it stands")
             compare(burst.kq, 200)
             var fan = node("V2StarBurstFanRays {}")
-            open(fan)
-            wait(100)
+            verify(FrameWait.waitForFrame(open(fan)), "the panel drawn as it stands")
             compare(fan.subrayNumPerPrimaryAxis, 11, "the preset's 11 stays though the panel stops at 10")
         }
 

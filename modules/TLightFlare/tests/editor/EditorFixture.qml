@@ -1,5 +1,6 @@
 import QtQuick 2.5
 import QtQuick.Controls 1.4
+import QtTest 1.1
 import TBase 1.0
 import TControls 1.0
 import TComponents 1.0
@@ -53,6 +54,27 @@ Item {
         }
         function askedSaveSucceeded() {}
         function askedSaveDropped() {}
+    }
+
+    // A node tells its children's count once the handler that changed them
+    // has returned; the lists rebuild on it.
+    SignalSpy { id: childCountSpy; signalName: "childCountChanged" }
+
+    // Waits for node to tell the count its children have now; the test fails
+    // if it never does. Called before the event loop runs again.
+    function childCountTold(node) {
+        childCountSpy.target = node
+        childCountSpy.clear()
+        childCountSpy.wait()
+    }
+
+    // Empties the root and waits for its count, as a test leaves it.
+    function clearRoot() {
+        var root = server.rootNode
+        if (root.childCount === 0)
+            return
+        root.removeAllChildren()
+        childCountTold(root)
     }
 
     Component {

@@ -34,9 +34,8 @@ EditorFixture {
         }
         function cleanup() {
             entry.destroy()
-            wait(0)
-            root.removeAllChildren()
-            wait(0)
+            tryVerify(function () { return entry === null }, 5000, "the entry gone")
+            fixture.clearRoot()
         }
 
         function pictureOf(guid) { return TUtils.zmrcFolder().replace(/\/+$/, "") + "/" + guid + "_thumb.jpg" }
@@ -45,7 +44,7 @@ EditorFixture {
         function editedEffect() {
             var group = fixture.tNodeProcServer.createChild("V2GroupRelativeToOnePxl", root)
             fixture.tNodeProcServer.createChild("V2NorthStar", group)
-            wait(0)
+            fixture.childCountTold(group)
             entry.effectEditing.appendEffect("Custom")
             entry.effectEditing.effectList.editEffect(0, "Custom")
             return group
@@ -114,8 +113,9 @@ EditorFixture {
         function cell(index) {
             var grid = entry.effects.presetView.gridView
             grid.positionViewAtIndex(index, 0)
-            wait(0)
-            return grid.itemAtIndex ? grid.itemAtIndex(index) : null
+            var made = null
+            tryVerify(function () { made = grid.itemAtIndex(index); return made !== null }, 5000, "cell " + index + " made")
+            return made
         }
 
         function test_onlyALowercaseGuidNamesAPicture_data() {

@@ -36,11 +36,15 @@ EditorFixture {
         }
         function cleanup() {
             entry.destroy()
-            wait(0)
-            root.removeAllChildren()
-            wait(0)
+            tryVerify(function () { return entry === null }, 5000, "the entry gone")
+            fixture.clearRoot()
             compare(LightFlareTest.lines("TypeError").concat(LightFlareTest.lines("ReferenceError")), [],
                     "no script errors")
+        }
+
+        // Every render asked so far has ended and told its end.
+        function rendersEnded() {
+            tryCompare(fixture.tNodeProcServer, "numOfReqsInQeueue", 0, 5000, "the renders end")
         }
 
         function effectRows() { return entry.effectEditing.listModel }
@@ -74,7 +78,7 @@ EditorFixture {
             entry.effects.reqPresetPreview(groupPreset)
             entry.effects.applyPreset(groupPreset, "Stars")
             entry.effects.removePreview()
-            wait(0)
+            fixture.childCountTold(root)
             compare(root.childCount, 1, "kept")
             compare(rowNames(effectRows()), ["Stars"])
             compare(entry.effectEditing.effectList.currentIndex, 0)
@@ -94,7 +98,7 @@ EditorFixture {
             compare(root.childCount, 0)
             entry.effects.applyPreset(data.text, "Bad")
             entry.effects.removePreview()
-            wait(0)
+            verify(FrameWait.waitForFrame(entry), "the entry drawn as it stands")
             compare(effectRows().count, 0, "no row")
         }
 
@@ -102,7 +106,7 @@ EditorFixture {
             var effect = newEffect()
             entry.elements.hoverElement("V2NorthStar")
             compare(effect.childCount, 1, "tried at once")
-            wait(0)
+            fixture.childCountTold(effect)
             compare(elementRows().count, 0, "a trial has no row")
             entry.elements.removeElement()
             compare(effect.childCount, 0)
@@ -112,7 +116,7 @@ EditorFixture {
             entry.elements.hoverElement("V2NorthStar")
             entry.elements.addElement("North Star")
             entry.elements.removeElement()
-            wait(0)
+            fixture.childCountTold(effect)
             compare(effect.childCount, 1)
             compare(rowNames(elementRows()), ["North Star"])
             compare(entry.editing.elementList.currentIndex, 0, "selected")
@@ -126,7 +130,7 @@ EditorFixture {
             entry.elements.hoverElement("V2NorthStar")
             entry.elements.addElement("North Star")
             entry.elements.removeElement()
-            wait(0)
+            verify(FrameWait.waitForFrame(entry), "the entry drawn as it stands")
             compare(root.childCount, 0, "nothing created under the root")
 
             entry.showEffects.trigger()
@@ -138,7 +142,7 @@ EditorFixture {
             tryCompare(entry.editing, "rootNode", null, 2000, "the pane lets go of a deleted effect")
             entry.showElements.trigger()
             entry.elements.hoverElement("V2NorthStar")
-            wait(0)
+            verify(FrameWait.waitForFrame(entry), "the entry drawn as it stands")
             compare(root.childCount, 0)
         }
 
@@ -214,8 +218,8 @@ EditorFixture {
             newEffect()
             entry.elements.hoverElement("V2NorthStar")
             entry.elements.addElement("North Star")
-            root.updateFbo()
-            wait(100)
+            root.updateFbo("", "_output_")
+            rendersEnded()
             compare(finishedSpy.count, 0, "a render alone ends nothing")
             findChild(entry, "tMainActions").actApply.trigger()
             tryCompare(finishedSpy, "count", 1, 5000)
@@ -235,7 +239,7 @@ EditorFixture {
             var actions = findChild(entry, "tMainActions")
             fixture.globalActions.saving = true
             actions[data.action].trigger()
-            wait(300)
+            rendersEnded()
             compare(finishedSpy.count, 0, "the editor stays while the save runs")
             fixture.globalActions.saving = false
             fixture.globalActions.held()

@@ -37,7 +37,7 @@ EditorFixture {
             panel.removePreview()
             compare(root.childCount, 0, "removed once")
             panel.applyPreset("{}", "Nothing")
-            wait(0)
+            verify(FrameWait.waitForFrame(layout), "the layout drawn as it stands")
             compare(layout.mainMenu.editing.visible, false)
             root.removeAllChildren()
         }

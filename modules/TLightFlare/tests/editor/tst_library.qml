@@ -26,9 +26,8 @@ EditorFixture {
         }
         function cleanup() {
             entry.destroy()
-            wait(0)
-            fixture.tNodeProcServer.rootNode.removeAllChildren()
-            wait(0)
+            tryVerify(function () { return entry === null }, 5000, "the entry gone")
+            fixture.clearRoot()
         }
 
         // The entry at width x height, a new effect opened in the element view.
@@ -60,13 +59,13 @@ EditorFixture {
             return null
         }
 
-        // Turns the wheel down over the grid a notch at a time until its end;
+        // Turns the wheel down over the grid a notch a frame until its end;
         // the last notches flick.
         function wheelToEnd(scroll) {
             var grid = scroll.gridView
             for (var turn = 0; turn < 100 && !grid.atYEnd; ++turn) {
                 mouseWheel(scroll.viewport, scroll.viewport.width / 2, scroll.viewport.height / 2, 0, -120)
-                wait(10)
+                verify(FrameWait.waitForFrame(scroll.viewport), "the notch drawn")
             }
         }
 
@@ -92,7 +91,7 @@ EditorFixture {
             verify(categories.length > 1)
             for (var i = 0; i < categories.length; ++i) {
                 pane.categoryBox.currentIndex = i
-                wait(0)
+                tryCompare(pane.categoryBox, "currentText", categories[i], 5000, "the grid's category")
                 verify(grid.count > 0, categories[i])
                 grid.positionViewAtBeginning()
                 if (data.wheel)

@@ -43,8 +43,7 @@ EditorFixture {
         property var root: fixture.tNodeProcServer.rootNode
 
         function init() {
-            root.removeAllChildren()
-            wait(0)
+            fixture.clearRoot()
             root.setInput(LightFlareTest.photo(160, 120))
         }
 
@@ -68,7 +67,7 @@ EditorFixture {
                 node.text = name
                 pane.appendEffect(name)
             })
-            wait(0)
+            fixture.childCountTold(root)
             verify(FrameWait.waitForRendering(pane), "a frame drawn")
         }
 
@@ -99,7 +98,7 @@ EditorFixture {
             for (var i = 1; i <= 40; ++i)
                 mouseMove(pane, start.x, start.y + (end.y - start.y) * i / 40, 10, Qt.LeftButton)
             mouseRelease(pane, end.x, end.y)
-            wait(0)
+            fixture.childCountTold(root)
             compare(names(pane.listModel), ["B", "C", "A"], "the rows")
             compare(texts(root), ["B", "C", "A"], "the children in the same order")
             compare(list.currentIndex, 2, "the dragged row stays selected")
@@ -110,7 +109,7 @@ EditorFixture {
             ;["V2NorthStar", "V2StarBurstFanRays"].forEach(function (c) {
                 fixture.tNodeProcServer.createChild(c, group)
             })
-            wait(0)
+            fixture.childCountTold(group)
             var pane = createTemporaryObject(elementsPane, fixture, {visible: false})
             selectSpy.target = pane.elementList
             pane.rootNode = group
@@ -137,7 +136,7 @@ EditorFixture {
             ;["V2NorthStar", "V2StarBurstFanRays", "V2NorthStar"].forEach(function (c) {
                 fixture.tNodeProcServer.createChild(c, group).text = c + group.childCount
             })
-            wait(0)
+            fixture.childCountTold(group)
             var pane = createTemporaryObject(elementsPane, fixture, {rootNode: group})
             pane.fillList()
             verify(FrameWait.waitForRendering(pane), "a frame drawn")

@@ -66,6 +66,14 @@ Item {
 
         function fileUrl(name) { return "file://" + LightFlareTest.dataFolder + "/" + name }
 
+        // Starts a save and waits for its end: the image server renders the
+        // saves in turn, so every end asked for before it has come by then.
+        function laterSaveEnds(saving, spy) {
+            saving.saveImage(fileUrl("later.png"))
+            tryVerify(function () { return !saving.saveRunning }, 20000, "the later save ends")
+            compare(spy.signalArguments[spy.count - 1][0], true, "the later save is written")
+        }
+
         function test_exportOptionsAndTheWrittenFile_data() {
             return [
                 {tag: ".Jpeg", name: "out.Jpeg", format: "JPEG", keys: ["COLOR_SPACE", "FILE_URL", "IMAGE_FORMAT",
@@ -132,9 +140,9 @@ Item {
             verify(beside.saveRunning)
             tNodeProcServer.deleteNode(node)
             tryVerify(function () { return !beside.saveRunning }, 20000)
-            wait(300)
-            compare(besideSpy.count, 2)
             beside.root = Qt.binding(function () { return tNodeProcServer.rootNode })
+            laterSaveEnds(beside, besideSpy)
+            compare(besideSpy.count, 3, "the gone node's saves ended once each")
         }
 
         // While the editor loads the top level holds Ctrl+S; once it takes
@@ -164,8 +172,8 @@ Item {
             compare(actions.savingFileName, "")
             compare(tMessageDialog.cannotSave, 1)
             compare(tMessageDialog.reason, "The folder does not exist.")
-            wait(50)
-            compare(endedSpy.count, 0, "no save ends: none began")
+            laterSaveEnds(actions, endedSpy)
+            compare(endedSpy.count, 1, "no save ends but the later one: none began")
         }
 
         function test_theOptionDialogsChoicesGoIntoTheMap() {

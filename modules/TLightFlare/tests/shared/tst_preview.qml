@@ -6,6 +6,7 @@ import TComponents 1.0
 import LightFlareTest 1.0
 import TLightFlare 1.0
 import "qrc:/TLightFlare"
+import ZvQmlTest 1.0
 
 // The preview pane on the real image server: the fitted zoom, the low and
 // full resolution band, zoom steps and before / after.
@@ -64,7 +65,7 @@ Item {
                                                     : LightFlareTest.emptyImage())
             rootNode.lowrezScale = 0.5
             var p = pane(data.view.width, data.view.height)
-            wait(50)
+            verify(FrameWait.waitForFrame(p), "the pane laid out and drawn")
             compare(p.imagePreview.fitZoom, 0)
             compare(rootNode.lowrezScale, 0.5)
             compare(p.imagePreview.zoom, 0.5, "the view's own default")

@@ -31,6 +31,7 @@ Item {
         TMenuAddNode {}
     }
     SignalSpy { id: addSpy; signalName: "addNode" }
+    SignalSpy { id: countSpy; signalName: "childCountChanged" }
 
     TestCase {
         name: "NodeTreeView"
@@ -38,9 +39,14 @@ Item {
 
         property var nodeModel: tNodeProcServer.tnodeModel
 
+        // The root emptied; it tells its count once the clear has returned.
         function init() {
+            var emptied = nodeModel.rootNode.childCount > 0
+            countSpy.target = nodeModel.rootNode
+            countSpy.clear()
             nodeModel.clear()
-            wait(0)
+            if (emptied)
+                countSpy.wait()
         }
 
         function entryKinds(menu) {
@@ -200,7 +206,7 @@ Item {
         function test_aFoldedRowStaysFoldedAndAClearedTreeForgetsItsRows() {
             var view = createTemporaryObject(viewComponent, root)
             var nodes = nestedTree(view)
-            wait(0)
+            tryVerify(function () { return starRowShown(view, nodes[2]) }, 2000, "the rows open down to the star")
             view.collapse(nodeModel.indexOf(nodes[0]))
             nodeModel.beginUpdate()
             nodeModel.endUpdate()
@@ -213,7 +219,8 @@ Item {
             var fresh = nodeModel.rootNode.childrenList[0]
             view.addChild("V2NorthStar", null)
             view.resetModel()
-            wait(0)
+            // The clear's reset restores its rows later; drawn, they have been.
+            verify(FrameWait.waitForFrame(view), "the rows drawn as they stand")
             verify(!view.isExpanded(nodeModel.indexOf(fresh)), "a new tree's rows start folded")
         }
 

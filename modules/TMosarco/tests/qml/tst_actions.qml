@@ -233,8 +233,11 @@ MosarcoShell {
             compare(shell.messageDialog.asked, data.atOnce ? ["cannotSaveFile"] : [], "told at the end, or at once")
             if (data.atOnce) {
                 compare(shell.global.dropped, dropped + 1, "the request that asked for the save is dropped")
-                wait(50)
-                compare(endedSpy.count, 0)
+                // A save started now ends after every end asked for before it.
+                actions.saveImage(MosarcoTestTools.tempUrl("later.png"))
+                tryVerify(function () { return !actions.saveRunning }, 20000, "the later save ends")
+                compare(endedSpy.count, 1, "only the later save ends")
+                compare(endedSpy.signalArguments[0][0], true, "the later save is written")
             } else {
                 endedSpy.wait(20000)
                 compare(endedSpy.signalArguments[0][0], false)

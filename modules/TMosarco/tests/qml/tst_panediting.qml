@@ -42,7 +42,7 @@ MosarcoShell {
         }
         function cleanup() {
             pane.destroy()
-            wait(0)
+            tryVerify(function () { return pane === null }, 5000, "the pane gone")
         }
 
         function panelNode() {

@@ -4,6 +4,7 @@ import TBase 1.0
 import TControls 1.0
 import NLightFlareTest 1.0
 import FlareNodeTest 1.0
+import ZvQmlTest 1.0
 
 // The disc, ring and streak panels on real nodes under a Ray Group, loaded
 // as the editor loads them: each panel against its table, Reset and its
@@ -186,7 +187,7 @@ Item {
             compare(opened.node.kq, 200)
             opened.node.kl = 0.05
             compare(control(opened.panel, "kl").heldValue, 0.2)
-            wait(100)
+            verify(FrameWait.waitForFrame(opened.panel), "the panel drawn as it stands")
             compare([opened.node.kq, opened.node.kl].map(function (v) { return Math.round(v * 100) / 100 }),
                     [200, 0.05])
             compare(undoSpy.count, 0)

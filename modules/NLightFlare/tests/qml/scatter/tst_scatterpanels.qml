@@ -4,6 +4,7 @@ import TBase 1.0
 import TControls 1.0
 import NLightFlareTest 1.0
 import FlareNodeTest 1.0
+import ZvQmlTest 1.0
 
 // The spread, lens-texture and mask panels on real nodes under a Ray Group:
 // each panel against its table, Reset and its marks, the kind box, opening
@@ -140,7 +141,7 @@ Item {
             var opened = open("GLightScatterOcclusionPostProcess")
             var decay = control(opened.panel, "decay")
             compare(decay.heldValue, 1, "9.9 shown as 1")
-            wait(100)
+            verify(FrameWait.waitForFrame(opened.panel), "the panel drawn as it stands")
             fuzzyCompare(opened.node.decay, 9.9, 1e-6)
             reset(opened.panel)
             fuzzyCompare(opened.node.decay, 0.99, 1e-6)

@@ -4,6 +4,7 @@ import TBase 1.0
 import TControls 1.0
 import NLightFlareTest 1.0
 import FlareNodeTest 1.0
+import ZvQmlTest 1.0
 
 // The star-burst panels on real nodes, loaded as the editor loads them: the
 // node's values, not the marks, on opening; Reset, typed numbers and their
@@ -187,8 +188,7 @@ Item {
             node.a = 0.9
             node.orientationToSprite = -90
             var before = values(node)
-            open(node)
-            wait(200)
+            verify(FrameWait.waitForFrame(open(node)), "the panel drawn as it stands")
             compare(values(node), before)
             compare(undoSpy.count, 0)
         }
