@@ -104,10 +104,10 @@ struct ReadyReader
     double privateMB = 0;
 };
 
-// The reader started ahead for the next open, once it waits for its request:
-// the child of this process that has not ended.
-ReadyReader readyReader()
+// This process's children that have not ended.
+std::vector<qint64> runningChildren()
 {
+    std::vector<qint64> pids;
     const QDir tasks(QStringLiteral("/proc/self/task"));
     for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile children(tasks.filePath(task + QStringLiteral("/children")));
@@ -115,15 +115,23 @@ ReadyReader readyReader()
             continue;
         for (const QByteArray& child : children.readAll().split(' ')) {
             const qint64 pid = child.trimmed().toLongLong();
+            if (pid > 0)
+                pids.push_back(pid);
+        }
+    }
+    return pids;
+}
+
+// The reader started ahead for the next open, once it waits for its request
+// (the one that answered may still be ending beside it).
+ReadyReader readyReader()
+{
+    for (QDeadlineTimer limit(10000); !limit.hasExpired(); QThread::yieldCurrentThread()) {
+        for (const qint64 pid : runningChildren()) {
             const QString rollup = QStringLiteral("/proc/%1/smaps_rollup").arg(pid);
-            if (pid <= 0 || procFieldMB(rollup, "Rss") == 0)
-                continue; // an answered reader that ended
-            for (QDeadlineTimer limit(10000); !waitsForRequest(pid) && !limit.hasExpired();)
-                QThread::yieldCurrentThread();
-            if (!waitsForRequest(pid))
-                return {};
-            return {procFieldMB(rollup, "Rss"),
-                    procFieldMB(rollup, "Private_Clean") + procFieldMB(rollup, "Private_Dirty")};
+            if (waitsForRequest(pid))
+                return {procFieldMB(rollup, "Rss"),
+                        procFieldMB(rollup, "Private_Clean") + procFieldMB(rollup, "Private_Dirty")};
         }
     }
     return {};

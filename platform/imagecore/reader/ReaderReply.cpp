@@ -36,6 +36,8 @@ bool writeAll(int fd, const void* bytes, size_t length, off_t offset)
     const auto* from = static_cast<const char*>(bytes);
     while (length > 0) {
         const ssize_t written = pwrite(fd, from, length, offset);
+        if (written < 0 && errno == EINTR)
+            continue;
         if (written <= 0)
             return false;
         from += written;
@@ -50,6 +52,8 @@ bool readAll(int fd, void* bytes, size_t length, off_t offset)
     auto* to = static_cast<char*>(bytes);
     while (length > 0) {
         const ssize_t got = pread(fd, to, length, offset);
+        if (got < 0 && errno == EINTR)
+            continue;
         if (got <= 0)
             return false;
         to += got;
