@@ -26,11 +26,6 @@ struct Header
     quint64 infoBytes;
 };
 
-size_t pageSize()
-{
-    return size_t(sysconf(_SC_PAGESIZE));
-}
-
 bool writeAll(int fd, const void* bytes, size_t length, off_t offset)
 {
     const auto* from = static_cast<const char*>(bytes);
@@ -167,7 +162,7 @@ bool ReaderReply::read(int fd, cv::Mat& image, QByteArray& info)
         return false;
     // From the page the pixels start on. Private: an image written to gets
     // its own pages, the reply stays as it was.
-    const size_t start = size_t(header.pixelOffset) / pageSize() * pageSize();
+    const size_t start = size_t(header.pixelOffset) / ReplyMemory::pageSize() * ReplyMemory::pageSize();
     const size_t length = size_t(header.pixelOffset - start + pixelBytes(header));
     void* mapping = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE, fd, off_t(start));
     if (mapping == MAP_FAILED)

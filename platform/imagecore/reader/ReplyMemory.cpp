@@ -10,19 +10,15 @@ namespace detail {
 
 namespace {
 
-size_t pageSize()
-{
-    return size_t(sysconf(_SC_PAGESIZE));
-}
-
 size_t wholePages(size_t bytes)
 {
-    return (bytes + pageSize() - 1) / pageSize() * pageSize();
+    const size_t page = ReplyMemory::pageSize();
+    return (bytes + page - 1) / page * page;
 }
 
 // A memory file's pages cost more to fault in than heap pages: set aside
-// beside the code that fills them, they cost it no time. Without a thread
-// they are faulted in as they are filled.
+// beside the code that fills them, they cost it no time (but are all held
+// from the start). Without a thread they are faulted in as they are filled.
 std::thread paging(void* mapping, size_t length)
 {
     try {
@@ -33,6 +29,11 @@ std::thread paging(void* mapping, size_t length)
 }
 
 } // namespace
+
+size_t ReplyMemory::pageSize()
+{
+    return size_t(sysconf(_SC_PAGESIZE));
+}
 
 ReplyMemory::ReplyMemory(int fd)
     : m_fd(fd)

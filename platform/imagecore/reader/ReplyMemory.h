@@ -20,6 +20,8 @@ class ReplyMemory : public cv::MatAllocator
 public:
     static constexpr size_t kMinBytes = 64 * 1024;
 
+    static size_t pageSize();
+
     explicit ReplyMemory(int fd);
 
     int fd() const { return m_fd; }
