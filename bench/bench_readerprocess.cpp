@@ -3,7 +3,14 @@
 // iteration reads the file both ways in turn; the manual time is the
 // reader's. Counters: the medians ("here_s", "apart_s", "apart_over_here"),
 // this process's peak resident growth for each way ("here_peak_MB",
-// "apart_peak_MB") and the reader's own peak ("reader_peak_MB").
+// "apart_peak_MB"), the readers' peak ("reader_peak_MB", the largest of all
+// readers this process ran: run one kind per process with
+// --benchmark_filter=kind:0 or kind:1 for that kind's), the reader kept ready
+// for the next open ("ready_reader_MB" resident, "ready_reader_private_MB"
+// of it its own, the rest shared library pages) and what an open through the
+// reader adds to both processes at its peak ("apart_total_peak_MB": this
+// process's growth and the reader's growth beyond its ready size), to set
+// against "here_peak_MB".
 #include "BenchSizes.h"
 #include "ColorManagementSystem.h"
 #include "ImageIOManager.h"
@@ -11,7 +18,10 @@
 #include "ResidentMemory.h"
 
 #include <OpenImageIO/imageio.h>
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QThread>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -68,6 +78,65 @@ Read timed(const std::function<bool()>& read)
     return result;
 }
 
+// A field of a /proc file of the form "Key:   value kB", in MB; 0 when unread.
+double procFieldMB(const QString& path, const QByteArray& field)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray key = field + ':';
+    for (const QByteArray& line : file.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+
+// Whether the process waits for its request: reading its standard input.
+bool waitsForRequest(qint64 pid)
+{
+    QFile syscall(QStringLiteral("/proc/%1/syscall").arg(pid));
+    return syscall.open(QIODevice::ReadOnly) && syscall.readAll().startsWith("0 0x0 ");
+}
+
+struct ReadyReader
+{
+    double residentMB = 0;
+    double privateMB = 0;
+};
+
+// This process's children that have not ended.
+std::vector<qint64> runningChildren()
+{
+    std::vector<qint64> pids;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile children(tasks.filePath(task + QStringLiteral("/children")));
+        if (!children.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray& child : children.readAll().split(' ')) {
+            const qint64 pid = child.trimmed().toLongLong();
+            if (pid > 0)
+                pids.push_back(pid);
+        }
+    }
+    return pids;
+}
+
+// The reader started ahead for the next open, once it waits for its request
+// (the one that answered may still be ending beside it).
+ReadyReader readyReader()
+{
+    for (QDeadlineTimer limit(10000); !limit.hasExpired(); QThread::yieldCurrentThread()) {
+        for (const qint64 pid : runningChildren()) {
+            const QString rollup = QStringLiteral("/proc/%1/smaps_rollup").arg(pid);
+            if (waitsForRequest(pid))
+                return {procFieldMB(rollup, "Rss"),
+                        procFieldMB(rollup, "Private_Clean") + procFieldMB(rollup, "Private_Dirty")};
+        }
+    }
+    return {};
+}
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -83,6 +152,7 @@ void BM_ReaderAgainstInProcess(benchmark::State& state)
         return;
     }
     std::vector<double> here, apart, herePeak, apartPeak;
+    ReadyReader ready;
     for (auto _ : state) {
         const Read inProcess = timed([&] {
             ColorManagementSystem cms;
@@ -96,6 +166,9 @@ void BM_ReaderAgainstInProcess(benchmark::State& state)
             std::string failure;
             return ImageReaderProcess::read(path, image, info, failure) == ImageReaderProcess::Outcome::Read;
         });
+        // The next open's reader starts after the answer: the next read
+        // here is not to run beside its start.
+        ready = readyReader();
         if (inProcess.seconds < 0 || throughReader.seconds < 0) {
             state.SkipWithError("cannot read the test file");
             break;
@@ -113,7 +186,11 @@ void BM_ReaderAgainstInProcess(benchmark::State& state)
     state.counters["apart_over_here"] = median(here) > 0 ? median(apart) / median(here) : 0.0;
     state.counters["here_peak_MB"] = median(herePeak);
     state.counters["apart_peak_MB"] = median(apartPeak);
-    state.counters["reader_peak_MB"] = double(children.ru_maxrss) / 1024.0;
+    const double readerPeakMB = double(children.ru_maxrss) / 1024.0;
+    state.counters["reader_peak_MB"] = readerPeakMB;
+    state.counters["ready_reader_MB"] = ready.residentMB;
+    state.counters["ready_reader_private_MB"] = ready.privateMB;
+    state.counters["apart_total_peak_MB"] = median(apartPeak) + readerPeakMB - ready.residentMB;
 }
 
 BENCHMARK(BM_ReaderAgainstInProcess)

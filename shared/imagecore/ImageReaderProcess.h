@@ -11,10 +11,10 @@
 
 // Outside photos are decoded apart from the program: read() runs
 // ImageIOManager::loadFile in a reader process ("zv-image-reader", beside
-// the program; one per open, the next one started ahead while this one
-// reads) under a memory limit (the pixel budget's size plus a margin) and a
-// time limit. The pixels come back in memory both processes map, viewed
-// where they lie; the FileInfo as data. A crash, a limit or a timeout there
+// the program; one per open, the next one started ahead once this one has
+// answered) under a memory limit (the pixel budget's size plus a margin) and
+// a time limit. The pixels come back in memory both processes map, decoded
+// there and viewed where they lie; the FileInfo as data. A crash, a limit or a timeout there
 // ends the read, never the program; the driver lock is let go meanwhile, so
 // the windows draw on.
 //

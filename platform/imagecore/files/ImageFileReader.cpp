@@ -78,23 +78,23 @@ std::vector<unsigned char> iccProfile(const OIIO::ImageSpec& spec)
 }
 
 // Colour (1 or 3 channels) to the working space, then the alpha channel (of 2
-// or 4) appended again.
+// or 4) appended again. Pixels already in the working space are kept as
+// decoded, not copied.
 cv::Mat workingImage(const cv::Mat& pixels, const std::vector<unsigned char>& icc, const ColorManagementSystem& cms)
 {
+    const ColorProfile profile(QByteArray(reinterpret_cast<const char*>(icc.data()), int(icc.size())));
+    const bool hasAlpha = pixels.channels() == 2 || pixels.channels() == 4;
+    if (!hasAlpha)
+        return cms.toWorkingSpace(pixels, profile);
     std::vector<cv::Mat> planes;
     cv::split(pixels, planes);
-    const bool hasAlpha = planes.size() == 2 || planes.size() == 4;
-    cv::Mat alpha;
-    if (hasAlpha) {
-        alpha = planes.back();
-        planes.pop_back();
-    }
+    const cv::Mat alpha = planes.back();
+    planes.pop_back();
     cv::Mat colour;
     cv::merge(planes, colour);
-    const ColorProfile profile(QByteArray(reinterpret_cast<const char*>(icc.data()), int(icc.size())));
-    cv::Mat rgb = cms.toWorkingSpace(colour, profile);
-    if (!hasAlpha)
-        return rgb;
+    const cv::Mat rgb = cms.toWorkingSpace(colour, profile);
+    if (rgb.data == colour.data)
+        return pixels;
     cv::split(rgb, planes);
     planes.push_back(alpha);
     cv::Mat rgba;

@@ -45,16 +45,26 @@ std::unique_ptr<ReaderChild> spare;
 // not waited for.
 std::unique_ptr<ReaderChild> answered;
 
-// The reader started ahead for this open; the next open's starts now, its
-// libraries loading while this one reads.
+// The reader started ahead for this open, else one started now.
 std::unique_ptr<ReaderChild> takeReader()
 {
-    const std::string program = ImageReaderProcess::program().toStdString();
-    auto next = std::make_unique<ReaderChild>(program, ImageReaderProcess::memoryLimit());
+    {
+        const std::lock_guard<std::mutex> lock(spareMutex);
+        if (spare)
+            return std::move(spare);
+    }
+    return std::make_unique<ReaderChild>(ImageReaderProcess::program().toStdString(), ImageReaderProcess::memoryLimit());
+}
+
+// The next open's reader, started once this one has its answer: its
+// libraries load while the program takes the photo, not beside the read.
+void startSpare()
+{
+    auto next = std::make_unique<ReaderChild>(ImageReaderProcess::program().toStdString(),
+                                              ImageReaderProcess::memoryLimit());
     const std::lock_guard<std::mutex> lock(spareMutex);
-    std::unique_ptr<ReaderChild> taken = std::move(spare);
-    spare = std::move(next);
-    return taken ? std::move(taken) : std::make_unique<ReaderChild>(program, ImageReaderProcess::memoryLimit());
+    if (!spare)
+        spare = std::move(next);
 }
 
 } // namespace
@@ -98,6 +108,7 @@ ImageReaderProcess::Outcome ImageReaderProcess::read(const std::string& utf8Path
     std::unique_ptr<ReaderChild> child = takeReader();
     const ReaderChild::End end = child->read(qgetenv("ZV_READER_SEAM").toStdString(), utf8Path, timeLimit,
                                              [generation] { return cancelGeneration.load() != generation; });
+    startSpare();
     switch (end) {
     case ReaderChild::End::Exited:
         break;

@@ -1,6 +1,7 @@
 #include "ReaderReply.h"
 
 #include <QDebug>
+#include <cerrno>
 #include <climits>
 #include <cstring>
 #include <sys/mman.h>
@@ -20,14 +21,53 @@ struct Header
     qint32 rows;
     qint32 cols;
     qint32 type;
-    quint64 infoBytes;
     quint64 pixelOffset;
+    quint64 infoOffset;
+    quint64 infoBytes;
 };
 
-size_t pixelOffset(size_t infoBytes)
+bool writeAll(int fd, const void* bytes, size_t length, off_t offset)
 {
-    const size_t page = size_t(sysconf(_SC_PAGESIZE));
-    return (sizeof(Header) + infoBytes + page - 1) / page * page;
+    const auto* from = static_cast<const char*>(bytes);
+    while (length > 0) {
+        const ssize_t written = pwrite(fd, from, length, offset);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        from += written;
+        length -= size_t(written);
+        offset += written;
+    }
+    return true;
+}
+
+bool readAll(int fd, void* bytes, size_t length, off_t offset)
+{
+    auto* to = static_cast<char*>(bytes);
+    while (length > 0) {
+        const ssize_t got = pread(fd, to, length, offset);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return false;
+        to += got;
+        length -= size_t(got);
+        offset += got;
+    }
+    return true;
+}
+
+// The pixels of an image not set aside in the reply memory, row by row.
+off_t copied(ReplyMemory& memory, const cv::Mat& image)
+{
+    const size_t rowBytes = size_t(image.cols) * image.elemSize();
+    const off_t offset = memory.reserve(rowBytes * size_t(image.rows));
+    for (int y = 0; offset >= 0 && y < image.rows; ++y) {
+        if (!writeAll(memory.fd(), image.ptr(y), rowBytes, offset + off_t(rowBytes) * y))
+            return -1;
+    }
+    return offset;
 }
 
 // Hands out the pixels of one mapping, once, and unmaps it when the last
@@ -72,64 +112,64 @@ private:
     size_t m_offset;
 };
 
+quint64 pixelBytes(const Header& header)
+{
+    return quint64(header.rows) * quint64(header.cols) * quint64(CV_ELEM_SIZE(header.type));
+}
+
+bool within(quint64 offset, quint64 bytes, quint64 length)
+{
+    return offset >= sizeof(Header) && offset <= length && bytes <= length - offset;
+}
+
 bool validImage(const Header& header, size_t length)
 {
     const int depth = CV_MAT_DEPTH(header.type);
     const int channels = CV_MAT_CN(header.type);
-    if (header.magic != kMagic || header.infoBytes > quint64(INT_MAX) || header.rows <= 0 || header.cols <= 0 || depth != CV_16U || channels < 1
-        || channels > 4)
+    if (header.magic != kMagic || header.infoBytes > quint64(INT_MAX) || header.rows <= 0 || header.cols <= 0
+        || depth != CV_16U || channels < 1 || channels > 4)
         return false;
-    const quint64 bytes = quint64(header.rows) * quint64(header.cols) * quint64(CV_ELEM_SIZE(header.type));
-    return header.pixelOffset == pixelOffset(header.infoBytes) && header.pixelOffset <= length
-        && bytes <= length - header.pixelOffset;
+    return within(header.pixelOffset, pixelBytes(header), length)
+        && within(header.infoOffset, header.infoBytes, length);
 }
 
 } // namespace
 
-bool ReaderReply::write(int fd, const cv::Mat& image, const QByteArray& info)
+bool ReaderReply::write(ReplyMemory& memory, const cv::Mat& image, const QByteArray& info)
 {
-    const Header header{kMagic, image.rows, image.cols, image.type(), quint64(info.size()),
-                        quint64(pixelOffset(size_t(info.size())))};
-    const size_t rowBytes = size_t(image.cols) * image.elemSize();
-    const size_t length = header.pixelOffset + rowBytes * size_t(image.rows);
-    if (ftruncate(fd, off_t(length)) != 0) {
-        qWarning() << "ReaderReply::write() - the reply cannot be sized:" << strerror(errno);
+    off_t pixels = memory.keep(image);
+    if (pixels < 0)
+        pixels = copied(memory, image);
+    const off_t infoOffset = memory.reserve(size_t(info.size()));
+    const Header header{kMagic, image.rows, image.cols, image.type(), quint64(pixels), quint64(infoOffset),
+                        quint64(info.size())};
+    if (pixels < 0 || infoOffset < 0 || !writeAll(memory.fd(), info.constData(), size_t(info.size()), infoOffset)
+        || !writeAll(memory.fd(), &header, sizeof header, 0)) {
+        qWarning() << "ReaderReply::write() - the reply cannot be written:" << strerror(errno);
         return false;
     }
-    // Its pages set aside at once, not one fault at a time.
-    void* mapping = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_POPULATE, fd, 0);
-    if (mapping == MAP_FAILED) {
-        qWarning() << "ReaderReply::write() - the reply cannot be mapped:" << strerror(errno);
-        return false;
-    }
-    auto* bytes = static_cast<uchar*>(mapping);
-    std::memcpy(bytes, &header, sizeof header);
-    std::memcpy(bytes + sizeof header, info.constData(), size_t(info.size()));
-    for (int y = 0; y < image.rows; ++y)
-        std::memcpy(bytes + header.pixelOffset + rowBytes * size_t(y), image.ptr(y), rowBytes);
-    munmap(mapping, length);
     return true;
 }
 
 bool ReaderReply::read(int fd, cv::Mat& image, QByteArray& info)
 {
     struct stat file{};
-    if (fstat(fd, &file) != 0 || size_t(file.st_size) < sizeof(Header))
+    Header header{};
+    if (fstat(fd, &file) != 0 || !readAll(fd, &header, sizeof header, 0) || !validImage(header, size_t(file.st_size)))
         return false;
-    const size_t length = size_t(file.st_size);
-    // Private: an image written to gets its own pages, the reply stays as it was.
-    void* mapping = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE, fd, 0);
+    QByteArray encoded(int(header.infoBytes), Qt::Uninitialized);
+    if (!readAll(fd, encoded.data(), size_t(encoded.size()), off_t(header.infoOffset)))
+        return false;
+    // From the page the pixels start on. Private: an image written to gets
+    // its own pages, the reply stays as it was.
+    const size_t start = size_t(header.pixelOffset) / ReplyMemory::pageSize() * ReplyMemory::pageSize();
+    const size_t length = size_t(header.pixelOffset - start + pixelBytes(header));
+    void* mapping = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE, fd, off_t(start));
     if (mapping == MAP_FAILED)
         return false;
-    Header header{};
-    std::memcpy(&header, mapping, sizeof header);
-    if (!validImage(header, length)) {
-        munmap(mapping, length);
-        return false;
-    }
-    info = QByteArray(static_cast<const char*>(mapping) + sizeof header, int(header.infoBytes));
+    info = encoded;
     cv::Mat mapped;
-    mapped.allocator = new MappedPixels(mapping, length, size_t(header.pixelOffset));
+    mapped.allocator = new MappedPixels(mapping, length, size_t(header.pixelOffset) - start);
     mapped.create(header.rows, header.cols, header.type);
     // Later creates of this image allocate as any other.
     mapped.allocator = nullptr;

@@ -5,6 +5,8 @@
 //
 // Answers with a ReaderReply::Exit, the first byte of its output (Refused
 // prints why after it), and exits with it too; OutOfMemory only as its exit.
+// Its images are set aside in the reply file (ReplyMemory) from the start:
+// the one read is handed back where it was made.
 #include "FileInfoCodec.h"
 #include "ImageIOManager.h"
 #include "ReaderReply.h"
@@ -46,13 +48,14 @@ void takeTestSeam(const std::string& seam)
 }
 
 // The answer, told as the first byte of the output before it closes: the
-// program takes it without waiting for this process to let go of its memory.
-int answer(ReaderReply::Exit exit, const std::string& text = std::string())
+// program takes it without waiting for this process to let go of its memory,
+// which goes with the process (no image is freed one by one).
+[[noreturn]] void answer(ReaderReply::Exit exit, const std::string& text = std::string())
 {
     std::fputc(exit, stdout);
     std::fputs(text.c_str(), stdout);
     std::fclose(stdout);
-    return exit;
+    _exit(exit);
 }
 
 } // namespace
@@ -69,11 +72,12 @@ int main()
     if (!std::getline(std::cin, seam) || !std::getline(std::cin, path))
         return ReaderReply::BadUse; // the program went before asking
     takeTestSeam(seam);
+    ReplyMemory memory(ReaderReply::replyFd);
+    cv::Mat::setDefaultAllocator(&memory);
     cv::Mat image;
     Zanther::FileInfo info;
     std::string failure;
     if (!ImageIOManager::loadFile(path, image, info, cms, failure))
-        return answer(ReaderReply::Refused, failure);
-    return answer(ReaderReply::write(ReaderReply::replyFd, image, FileInfoCodec::encode(info)) ? ReaderReply::Read
-                                                                                              : ReaderReply::BadUse);
+        answer(ReaderReply::Refused, failure);
+    answer(ReaderReply::write(memory, image, FileInfoCodec::encode(info)) ? ReaderReply::Read : ReaderReply::BadUse);
 }
