@@ -5,8 +5,11 @@
 //
 // Answers with a ReaderReply::Exit, the first byte of its output (Refused
 // prints why after it), and exits with it too; OutOfMemory only as its exit.
+//
+// With "--pictures" it is the program's picture reader instead (PictureServer).
 #include "FileInfoCodec.h"
 #include "ImageIOManager.h"
+#include "PictureServer.h"
 #include "ReaderReply.h"
 
 #include <OpenImageIO/imageio.h>
@@ -16,6 +19,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <new>
+#include <string>
 #include <thread>
 #include <unistd.h>
 
@@ -57,8 +61,10 @@ int answer(ReaderReply::Exit exit, const std::string& text = std::string())
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    if (argc > 1 && std::string(argv[1]) == "--pictures")
+        return PictureServer::serve();
     std::set_new_handler(memoryLimitReached);
     cv::redirectError(openCvError);
     // Made while nothing waits: the request reads at once.
