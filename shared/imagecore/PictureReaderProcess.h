@@ -54,6 +54,10 @@ public:
     // large (60000 × 60000 pixels)", "its reader stopped while reading
     // "name.png"").
     Outcome read(const QString& path, const QSize& box, QImage& image, QSize& declared, QString& failure);
+    // The picture of a texture file as the texture layers show it: read by
+    // BoundedImageReader, else by OpenImageIO (8-bit RGBA), within the pixel
+    // budget; `image` changes only when it was read.
+    Outcome readTexture(const QString& path, QImage& image, QString& failure);
     // ImageIOManager::getImageSize in `stored` and BoundedImageReader::
     // refusal() in `refusal`; Read or Stopped.
     Outcome header(const QString& path, QSize& stored, QString& refusal, QString& failure);
@@ -64,6 +68,8 @@ private:
     struct Exchange;
     // One request in turn, the reader started first where none runs.
     Outcome exchange(Exchange& exchange);
+    // A request answered with pixels: the picture mapped from its memory file.
+    Outcome picture(Exchange& exchange, QImage& image, QString& failure);
 
     const std::int64_t m_maxPixels;
     const std::chrono::milliseconds m_timeLimit;

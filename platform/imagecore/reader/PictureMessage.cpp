@@ -61,7 +61,7 @@ bool PictureMessage::decode(const QByteArray& bytes, Request& request)
     const bool whole = decoded(bytes, kRequestMagic, [&](QDataStream& in) {
         in >> kind >> read.seam >> read.path >> read.box >> read.maxPixels;
     });
-    if (!whole || kind > quint8(Kind::Header))
+    if (!whole || kind > quint8(Kind::Texture))
         return false;
     read.kind = Kind(kind);
     request = read;

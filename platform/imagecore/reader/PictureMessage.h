@@ -16,6 +16,7 @@ public:
     enum class Kind : quint8 {
         Picture, // the picture scaled into `box`
         Header,  // its stored size and whether it may be decoded
+        Texture, // the picture of a texture file (TexturePicture)
     };
     // How an answer ends: Read with what was asked; Refused with why.
     enum class Exit : quint8 { Read, Refused };

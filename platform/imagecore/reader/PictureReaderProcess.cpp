@@ -106,20 +106,15 @@ PictureReaderProcess::Outcome PictureReaderProcess::exchange(Exchange& exchange)
     return Outcome::Stopped;
 }
 
-PictureReaderProcess::Outcome PictureReaderProcess::read(const QString& path, const QSize& box, QImage& image,
-                                                         QSize& declared, QString& failure)
+PictureReaderProcess::Outcome PictureReaderProcess::picture(Exchange& asked, QImage& image, QString& failure)
 {
-    Exchange asked;
-    asked.request.kind = PictureMessage::Kind::Picture;
-    asked.request.path = path;
-    asked.request.box = box;
     Outcome outcome = exchange(asked);
     QImage read;
     if (outcome == Outcome::Read) {
         read = asked.fd >= 0 ? PicturePixels::read(asked.fd) : QImage();
         if (read.isNull()) {
             outcome = Outcome::Stopped;
-            asked.failure = "the reader's answer for " + quotedName(path) + " was incomplete";
+            asked.failure = "the reader's answer for " + quotedName(asked.request.path) + " was incomplete";
         }
     }
     if (asked.fd >= 0)
@@ -127,7 +122,6 @@ PictureReaderProcess::Outcome PictureReaderProcess::read(const QString& path, co
     switch (outcome) {
     case Outcome::Read:
         image = read;
-        declared = asked.answer.declared;
         break;
     case Outcome::Refused:
         failure = asked.answer.text;
@@ -137,6 +131,27 @@ PictureReaderProcess::Outcome PictureReaderProcess::read(const QString& path, co
         break;
     }
     return outcome;
+}
+
+PictureReaderProcess::Outcome PictureReaderProcess::read(const QString& path, const QSize& box, QImage& image,
+                                                         QSize& declared, QString& failure)
+{
+    Exchange asked;
+    asked.request.kind = PictureMessage::Kind::Picture;
+    asked.request.path = path;
+    asked.request.box = box;
+    const Outcome outcome = picture(asked, image, failure);
+    if (outcome == Outcome::Read)
+        declared = asked.answer.declared;
+    return outcome;
+}
+
+PictureReaderProcess::Outcome PictureReaderProcess::readTexture(const QString& path, QImage& image, QString& failure)
+{
+    Exchange asked;
+    asked.request.kind = PictureMessage::Kind::Texture;
+    asked.request.path = path;
+    return picture(asked, image, failure);
 }
 
 PictureReaderProcess::Outcome PictureReaderProcess::header(const QString& path, QSize& stored, QString& refusal,

@@ -5,6 +5,7 @@
 #include "PictureMessage.h"
 #include "PicturePixels.h"
 #include "ReaderReply.h"
+#include "TexturePicture.h"
 
 #include <QFileInfo>
 #include <chrono>
@@ -53,15 +54,12 @@ PictureMessage::Answer header(const PictureMessage::Request& request)
     return answer;
 }
 
-// The picture, or why not; `fd` its memory file.
-PictureMessage::Answer picture(const PictureMessage::Request& request, int& fd)
+// The picture read, or why not; `fd` its memory file.
+PictureMessage::Answer handedOver(const QImage& image, const QString& failure, int& fd)
 {
-    BoundedImageReader reader(request.path, request.maxPixels);
-    const QImage image = reader.read(request.box);
     PictureMessage::Answer answer;
-    answer.declared = reader.size();
     if (image.isNull()) {
-        answer.text = reader.errorString();
+        answer.text = failure;
         return answer;
     }
     fd = PicturePixels::write(image);
@@ -71,6 +69,37 @@ PictureMessage::Answer picture(const PictureMessage::Request& request, int& fd)
     }
     answer.exit = PictureMessage::Exit::Read;
     return answer;
+}
+
+PictureMessage::Answer picture(const PictureMessage::Request& request, int& fd)
+{
+    BoundedImageReader reader(request.path, request.maxPixels);
+    const QImage image = reader.read(request.box);
+    PictureMessage::Answer answer = handedOver(image, reader.errorString(), fd);
+    answer.declared = reader.size();
+    return answer;
+}
+
+PictureMessage::Answer texture(const PictureMessage::Request& request, int& fd)
+{
+    std::string failure;
+    const QImage image = TexturePicture::read(request.path, failure);
+    PictureMessage::Answer answer = handedOver(image, QString::fromStdString(failure), fd);
+    answer.declared = image.size();
+    return answer;
+}
+
+PictureMessage::Answer answered(const PictureMessage::Request& request, int& fd)
+{
+    switch (request.kind) {
+    case PictureMessage::Kind::Header:
+        return header(request);
+    case PictureMessage::Kind::Texture:
+        return texture(request, fd);
+    case PictureMessage::Kind::Picture:
+        break;
+    }
+    return picture(request, fd);
 }
 
 } // namespace
@@ -88,8 +117,7 @@ int PictureServer::serve()
             return ReaderReply::BadUse;
         takeTestSeam(request.seam, request.path);
         int fd = -1;
-        const PictureMessage::Answer answer
-            = request.kind == PictureMessage::Kind::Header ? header(request) : picture(request, fd);
+        const PictureMessage::Answer answer = answered(request, fd);
         const bool sent = PictureMessage::send(STDIN_FILENO, PictureMessage::encode(answer), fd);
         if (fd >= 0)
             close(fd);

@@ -8,10 +8,12 @@
 #include "ImageIOManager.h"
 #include "ImageReaderProcess.h"
 #include "PictureReaderProcess.h"
+#include "TexturePicture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <OpenImageIO/imageio.h>
 #include <future>
 #include <vector>
 
@@ -96,6 +98,41 @@ TEST_F(PictureReader, HandsBackWhatAnInProcessReadGives)
     }
 }
 
+// A texture file: what Qt reads, else (a grey TIFF here) what OpenImageIO
+// reads as RGBA; beyond the pixel budget it is refused.
+TEST_F(PictureReader, TexturePictureIsWhatAnInProcessReadGives)
+{
+    const QString grey = path("grey.tif");
+    {
+        std::vector<unsigned char> ramp(40 * 30);
+        for (size_t i = 0; i < ramp.size(); ++i)
+            ramp[i] = static_cast<unsigned char>(i % 251);
+        auto out = OIIO::ImageOutput::create(grey.toStdString());
+        ASSERT_TRUE(out && out->open(grey.toStdString(), OIIO::ImageSpec(40, 30, 1, OIIO::TypeDesc::UINT8))
+                    && out->write_image(OIIO::TypeDesc::UINT8, ramp.data()) && out->close());
+    }
+    PictureReaderProcess imports(0, ImageReaderProcess::timeLimit);
+    for (const QString& file : {photo("chelsea.png"), grey}) {
+        SCOPED_TRACE(file.toStdString());
+        std::string why;
+        const QImage expected = Imagecore::detail::TexturePicture::read(file, why);
+        ASSERT_FALSE(expected.isNull()) << why;
+        QImage image;
+        QString failure;
+        ASSERT_EQ(imports.readTexture(file, image, failure), Outcome::Read) << failure.toStdString();
+        EXPECT_EQ(image.format(), expected.format());
+        EXPECT_TRUE(image == expected) << "same pixels";
+    }
+
+    const QString huge = path("huge.png");
+    ASSERT_TRUE(zvtest::writeGreyPngBomb(huge, 60000, 60000));
+    QImage image;
+    QString failure;
+    EXPECT_EQ(imports.readTexture(huge, image, failure), Outcome::Refused);
+    EXPECT_EQ(failure, "the image is too large (60000 \u00d7 60000 pixels)");
+    EXPECT_TRUE(image.isNull());
+}
+
 // The pixels stay where the reader left them after it has gone, and the
 // program may write to them.
 TEST_F(PictureReader, PictureOutlivesItsReaderAndCopiesOnWrite)
@@ -157,39 +194,42 @@ TEST_F(PictureReader, RefusalSaysWhyAndChangesNothing)
 }
 
 // Each stop names the file; the request after it is served by a new reader.
+// The time limit is short where the reader is held only.
 TEST_F(PictureReader, StoppedReaderIsToldWithTheFileNameAndTheNextRequestIsServed)
 {
-    PictureReaderProcess quick(BoundedImageReader::thumbnailPixels, std::chrono::milliseconds(500));
     struct Case
     {
         const char* seam;
+        std::chrono::milliseconds limit;
         QString failure;
     };
-    const QString gigabytes = QString::number(double(quick.memoryLimit()) / double(1 << 30), 'f', 1);
+    const std::chrono::milliseconds usual = ImageReaderProcess::timeLimit;
+    const QString gigabytes = QString::number(double(m_reader.memoryLimit()) / double(1 << 30), 'f', 1);
     const Case cases[] = {
-        {"abort", "its reader stopped while reading \"coffee.png\""},
-        {"abort coffee.png", "its reader stopped while reading \"coffee.png\""},
-        {"swell", "reading \"coffee.png\" needed more than the reader's " + gigabytes + " GB of memory"},
-        {"hold", "reading \"coffee.png\" took longer than 0.5 seconds"},
+        {"abort", usual, "its reader stopped while reading \"coffee.png\""},
+        {"abort coffee.png", usual, "its reader stopped while reading \"coffee.png\""},
+        {"swell", usual, "reading \"coffee.png\" needed more than the reader's " + gigabytes + " GB of memory"},
+        {"hold", std::chrono::seconds(4), "reading \"coffee.png\" took longer than 4 seconds"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.seam);
+        PictureReaderProcess reader(BoundedImageReader::thumbnailPixels, c.limit);
         qputenv("ZV_READER_SEAM", c.seam);
         QImage image;
         QSize declared;
         QString failure;
-        EXPECT_EQ(quick.read(photo("coffee.png"), QSize(), image, declared, failure), Outcome::Stopped);
+        EXPECT_EQ(reader.read(photo("coffee.png"), QSize(), image, declared, failure), Outcome::Stopped);
         EXPECT_EQ(failure, c.failure);
         EXPECT_TRUE(image.isNull());
         QSize stored(3, 3);
         QString refusal;
         failure.clear();
-        EXPECT_EQ(quick.header(photo("coffee.png"), stored, refusal, failure), Outcome::Stopped);
+        EXPECT_EQ(reader.header(photo("coffee.png"), stored, refusal, failure), Outcome::Stopped);
         EXPECT_EQ(failure, c.failure);
         EXPECT_EQ(stored, QSize(3, 3));
 
         qunsetenv("ZV_READER_SEAM");
-        EXPECT_EQ(readApart(quick, photo("coffee.png")).size(), QSize(600, 400));
+        EXPECT_EQ(readApart(reader, photo("coffee.png")).size(), QSize(600, 400));
     }
 }
 
