@@ -147,7 +147,7 @@ TEST_P(PresetPictures, APictureWhoseReaderAbortsShowsAsABareCellAndTheProgramGoe
     expectSteps(result.err, {"welcome closed", "opened", "light-flare screen", "factory cells", "exit"});
     const char* const aborted = kOrdinary[0];
     EXPECT_TRUE(contains(result.err, std::string("its reader stopped while reading \"") + aborted + "_thumb.jpg\""))
-        << "the log names the file";
+        << "the log names the file\n" << result.err;
     expectBareCell(result.err, aborted);
     expectPictures(result.err, std::vector<const char*>(std::begin(kOrdinary) + 1, std::end(kOrdinary)));
     expectPictures(result.err, std::vector<const char*>{kClaimed});

@@ -29,6 +29,28 @@ QString gigabytes(std::int64_t bytes)
     return QString::number(double(bytes) / double(std::int64_t(1) << 30), 'f', 1) + QStringLiteral(" GB");
 }
 
+// Why a request that ended as `end` was not answered.
+QString whyStopped(PictureChild::End end, const QString& path, std::chrono::milliseconds timeLimit,
+                   std::int64_t memoryLimit)
+{
+    switch (end) {
+    case PictureChild::End::Answered:
+        break;
+    case PictureChild::End::NotStarted:
+        return "the reader for " + quotedName(path) + " could not be started";
+    case PictureChild::End::TimedOut:
+        return QStringLiteral("reading %1 took longer than %2 seconds")
+            .arg(quotedName(path))
+            .arg(double(timeLimit.count()) / 1000.0);
+    case PictureChild::End::OutOfMemory:
+        return "reading " + quotedName(path) + " needed more than the reader's " + gigabytes(memoryLimit)
+            + " of memory";
+    case PictureChild::End::Crashed:
+        return "its reader stopped while reading " + quotedName(path);
+    }
+    return "the reader's answer for " + quotedName(path) + " was incomplete";
+}
+
 } // namespace
 
 struct PictureReaderProcess::Exchange
@@ -77,31 +99,10 @@ PictureReaderProcess::Outcome PictureReaderProcess::exchange(Exchange& exchange)
     QByteArray answer;
     const PictureChild::End end
         = m_child->ask(PictureMessage::encode(exchange.request), m_timeLimit, answer, exchange.fd);
-    if (end != PictureChild::End::Answered)
-        m_child.reset(); // the next request starts a new reader
-    switch (end) {
-    case PictureChild::End::Answered:
-        if (PictureMessage::decode(answer, exchange.answer))
-            return exchange.answer.exit == PictureMessage::Exit::Read ? Outcome::Read : Outcome::Refused;
-        exchange.failure = "the reader's answer for " + quotedName(path) + " was incomplete";
-        m_child.reset();
-        break;
-    case PictureChild::End::NotStarted:
-        exchange.failure = "the reader for " + quotedName(path) + " could not be started";
-        break;
-    case PictureChild::End::TimedOut:
-        exchange.failure = QStringLiteral("reading %1 took longer than %2 seconds")
-                               .arg(quotedName(path))
-                               .arg(double(m_timeLimit.count()) / 1000.0);
-        break;
-    case PictureChild::End::OutOfMemory:
-        exchange.failure = "reading " + quotedName(path) + " needed more than the reader's "
-            + gigabytes(memoryLimit()) + " of memory";
-        break;
-    case PictureChild::End::Crashed:
-        exchange.failure = "its reader stopped while reading " + quotedName(path);
-        break;
-    }
+    if (end == PictureChild::End::Answered && PictureMessage::decode(answer, exchange.answer))
+        return exchange.answer.exit == PictureMessage::Exit::Read ? Outcome::Read : Outcome::Refused;
+    m_child.reset(); // the next request starts a new reader
+    exchange.failure = whyStopped(end, path, m_timeLimit, memoryLimit());
     qWarning().noquote() << "PictureReaderProcess::exchange() - the picture could not be read:" << exchange.failure;
     return Outcome::Stopped;
 }

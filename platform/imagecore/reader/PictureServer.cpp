@@ -9,6 +9,7 @@
 
 #include <QFileInfo>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -31,8 +32,12 @@ void memoryLimitReached()
 // memory limit.
 void takeTestSeam(const QString& seam, const QString& path)
 {
-    if (seam == QLatin1String("abort") || seam == QLatin1String("abort ") + QFileInfo(path).fileName())
+    if (seam == QLatin1String("abort") || seam == QLatin1String("abort ") + QFileInfo(path).fileName()) {
+        // At once, as a decoder's crash ends it: a handler the tests preload
+        // (stacks by a debugger) would hold the reader for seconds first.
+        std::signal(SIGABRT, SIG_DFL);
         std::abort();
+    }
     if (seam == QLatin1String("hold"))
         std::this_thread::sleep_for(std::chrono::seconds(10));
     if (seam == QLatin1String("swell")) {
