@@ -22,7 +22,8 @@ class PictureChild;
 // in turn, under a memory limit (its pixel budget's size plus a margin) and
 // a time limit per request. The pixels come back in memory both processes
 // map, shown where they lie. A crash, a limit or a timeout there ends that
-// request, never the program; the next request starts a new reader.
+// request, never the program; the next request starts a new reader. The
+// driver lock is let go while a request waits, so the windows draw on.
 //
 // The test seam ZV_READER_SEAM is taken as each request starts: "abort"
 // aborts the reader, "abort <file name>" does so for that file only, "hold"

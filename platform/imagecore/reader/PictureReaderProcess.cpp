@@ -6,6 +6,7 @@
 #include "PictureMessage.h"
 #include "PicturePixels.h"
 #include "PixelBudget.h"
+#include "TGLDriverLock.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -93,6 +94,9 @@ PictureReaderProcess::Outcome PictureReaderProcess::exchange(Exchange& exchange)
     const QString& path = exchange.request.path;
     exchange.request.seam = QString::fromUtf8(qgetenv("ZV_READER_SEAM"));
     exchange.request.maxPixels = m_maxPixels;
+    // The reader draws nothing: the windows draw meanwhile (a texture layer
+    // asks from its render thread), also while this request waits its turn.
+    const TGLDriverLock::Pause reading;
     const std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_child)
         m_child = std::make_unique<PictureChild>(ImageReaderProcess::program().toStdString(), memoryLimit());
