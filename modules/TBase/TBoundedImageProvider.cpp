@@ -1,6 +1,6 @@
 #include "TBoundedImageProvider.h"
 
-#include "BoundedImageReader.h"
+#include "PictureReaderProcess.h"
 
 #include <QDebug>
 #include <QQmlEngine>
@@ -47,14 +47,15 @@ QUrl TBoundedImageProvider::url(const QUrl& file)
 QImage TBoundedImageProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize)
 {
     const QString path = QUrl::fromPercentEncoding(id.toUtf8());
-    BoundedImageReader reader(path, BoundedImageReader::thumbnailPixels);
-    const QImage image = reader.read(boxOf(requestedSize));
-    if (image.isNull()) {
-        qWarning().noquote() << "TBoundedImageProvider::requestImage() - not read:" << path << "-"
-                             << reader.errorString();
-        return image;
+    QImage image;
+    QSize declared;
+    QString failure;
+    if (PictureReaderProcess::thumbnails().read(path, boxOf(requestedSize), image, declared, failure)
+        != PictureReaderProcess::Outcome::Read) {
+        qWarning().noquote() << "TBoundedImageProvider::requestImage() - not read:" << path << "-" << failure;
+        return QImage();
     }
     if (size)
-        *size = reader.size();
+        *size = declared;
     return image;
 }

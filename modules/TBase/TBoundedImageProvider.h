@@ -7,10 +7,12 @@ class QQmlEngine;
 
 // The pictures from outside the program that QML shows (the thumbnails of
 // the preset grids and of the texture browser): an Image whose source is
-// url(file) has its picture read by BoundedImageReader, declaring no more
-// than BoundedImageReader::thumbnailPixels and read scaled down to the
-// Image's sourceSize, or to 1024 x 1024 when it sets none. A picture
-// refused or unreadable shows as none (Image.Error), its reason in the log.
+// url(file) has its picture read by the picture reader process
+// (PictureReaderProcess::thumbnails()), declaring no more than
+// BoundedImageReader::thumbnailPixels and read scaled down to the Image's
+// sourceSize, or to 1024 x 1024 when it sets none. A picture refused,
+// unreadable or whose reader stopped shows as none (Image.Error), its
+// reason in the log.
 class TBoundedImageProvider : public QQuickImageProvider
 {
 public:

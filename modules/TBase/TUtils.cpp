@@ -1,10 +1,10 @@
 #include "TUtils.h"
 
-#include "BoundedImageReader.h"
 #include "CvUtils.h"
 #include "ImageIOManager.h"
 #include "ImageReaderProcess.h"
 #include "Imagecore.h"
+#include "PictureReaderProcess.h"
 #include "TBoundedImageProvider.h"
 #include "TEFactory.h"
 #include "TJson.h"
@@ -34,6 +34,15 @@ const char* const kZmrcScheme = "zmrc";
 QMessageLogger plainLogger()
 {
     return QMessageLogger(nullptr, 0, nullptr);
+}
+
+// The stored size, told by the picture reader; (-1, -1) when its reader stopped.
+QSize storedImageSize(const QString& path)
+{
+    QSize stored(-1, -1);
+    QString refusal, failure;
+    PictureReaderProcess::imports().header(path, stored, refusal, failure);
+    return stored;
 }
 
 // Writes the image to a file that does not exist yet; a failed write removes
@@ -152,7 +161,7 @@ QStringList TUtils::directoryList(const QString& string)
 
 QSize TUtils::getImageSize(const QString& filename)
 {
-    return ImageIOManager::getImageSize(filename);
+    return storedImageSize(filename);
 }
 
 void TUtils::cancelOpen()
@@ -171,7 +180,7 @@ QSize TUtils::getUrlImageSize(const QUrl& fileUrl)
         path = fileUrl.toLocalFile();
     else
         return QSize(-1, -1);
-    return ImageIOManager::getImageSize(path);
+    return storedImageSize(path);
 }
 
 QString TUtils::getFileLastModified(const QString& fileName)
@@ -184,7 +193,12 @@ QString TUtils::getFileLastModified(const QString& fileName)
 
 QString TUtils::imageSizeRefusal(const QString& filename)
 {
-    return QString::fromStdString(BoundedImageReader(filename).refusal());
+    QSize stored;
+    QString refusal, failure;
+    if (PictureReaderProcess::imports().header(filename, stored, refusal, failure)
+        == PictureReaderProcess::Outcome::Stopped)
+        return failure;
+    return refusal;
 }
 
 QString TUtils::saveRefusal(const QString& pathOrUrl)
@@ -197,15 +211,12 @@ bool TUtils::resizeImageFile(const QString& inputImageFile, const QString& resiz
 {
     if (QFileInfo::exists(resizedImageFile))
         return false;
-    BoundedImageReader reader(inputImageFile);
-    const QString refusal = QString::fromStdString(reader.refusal());
-    if (!refusal.isEmpty()) {
-        qWarning().noquote() << "TUtils::resizeImageFile() - not read:" << inputImageFile << "-" << refusal;
-        return false;
-    }
-    const QImage image = reader.read();
-    if (image.isNull()) {
-        qWarning() << "TUtils::resizeImageFile() - cannot read" << inputImageFile << reader.errorString();
+    QImage image;
+    QSize declared;
+    QString failure;
+    if (PictureReaderProcess::imports().read(inputImageFile, QSize(), image, declared, failure)
+        != PictureReaderProcess::Outcome::Read) {
+        qWarning().noquote() << "TUtils::resizeImageFile() - not read:" << inputImageFile << "-" << failure;
         return false;
     }
     const QImage scaled = image.scaled(outImageSize, Qt::KeepAspectRatio, Qt::FastTransformation);

@@ -53,7 +53,8 @@ public:
     // declares fits the pixel budget the photo reader applies, else in words
     // for the person who chose it ("the image is too large (60000 × 60000
     // pixels)"); a file whose reader tells no size before decoding is refused
-    // too.
+    // too, and one whose picture reader stops ("its reader stopped while
+    // reading "name.png"").
     Q_INVOKABLE QString imageSizeRefusal(const QString& filename);
     // Why a save to the file (a path or a "file:" URL) would be refused
     // before anything is written, as the save itself would say it; empty

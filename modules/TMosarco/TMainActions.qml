@@ -25,13 +25,13 @@ TMainActionsBase {
         return takeImage(imageUrl)
     }
 
-    // True when the open of the image started. Once the server has read it,
-    // the tree is emptied and the image goes to the front of the recent
-    // list; a cancelled or failed open leaves tree, photo and list.
+    // True when the open of the image started, false when it names no local
+    // file. Once the server has read it, the tree is emptied and the image
+    // goes to the front of the recent list; a cancelled or failed open (told
+    // by the server) leaves tree, photo and list.
     function takeImage(imageUrl) {
-        var size = TUtils.getUrlImageSize(imageUrl)
-        console.log("open image: " + imageUrl, size.width, size.height)
-        if (!(size.width > 0 && size.height > 0))
+        console.log("open image: " + imageUrl)
+        if (!TUtils.fileExists(TUtils.urlToLocalFilePath(imageUrl)))
             return false
         procServer.openEmptied(imageUrl)
         return true

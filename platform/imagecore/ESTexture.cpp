@@ -1,12 +1,9 @@
 #include "ESTexture.h"
 
-#include "BoundedImageInput.h"
-#include "BoundedImageReader.h"
 #include "GLProg.h"
 #include "GLThreadQueue.h"
-#include "ImageIOManager.h"
+#include "PictureReaderProcess.h"
 
-#include <OpenImageIO/imageio.h>
 #include <QDebug>
 #include <QOpenGLFunctions_3_3_Core>
 
@@ -33,55 +30,6 @@ struct ESTexture::Data
             owner, [name](QOpenGLFunctions_3_3_Core* f) { f->glDeleteTextures(1, &name); }, nullptr);
     }
 };
-
-namespace {
-
-// The image as 8-bit RGBA rows, read by QImage or else by OpenImageIO, on
-// the file's bytes as far as the file holds them; none beyond the pixel
-// budget.
-QImage readImageFile(const QString& path)
-{
-    const auto notRead = [&path](const std::string& failure) {
-        qWarning().noquote() << "ESTexture - not read:" << path << "-" << QString::fromStdString(failure);
-        return QImage();
-    };
-    BoundedImageReader reader(path);
-    const std::string refused = reader.refusal();
-    if (!refused.empty())
-        return notRead(refused);
-    QImage image = reader.read();
-    if (!image.isNull())
-        return image;
-    const Imagecore::detail::BoundedImageInput input(path.toStdString(), OIIO::ImageSpec());
-    if (!input)
-        return QImage();
-    const OIIO::ImageSpec& info = input->spec();
-    std::string failure;
-    if (!ImageIOManager::fitsPixelBudget(QSize(info.width, info.height), failure))
-        return notRead(failure);
-    QImage rgba(info.width, info.height, QImage::Format_RGBA8888);
-    rgba.fill(Qt::white);
-    const int channels = std::min(info.nchannels, 4);
-    const bool ok = input->read_image(0, 0, 0, channels, OIIO::TypeDesc::UINT8, rgba.bits(), 4,
-                                      rgba.bytesPerLine());
-    input->close();
-    if (!ok)
-        return QImage();
-    if (channels < 3) {
-        // Grey (and grey + alpha) fills all three colour channels.
-        for (int y = 0; y < rgba.height(); ++y) {
-            uchar* p = rgba.scanLine(y);
-            for (int x = 0; x < rgba.width(); ++x, p += 4) {
-                if (channels == 2)
-                    p[3] = p[1];
-                p[1] = p[2] = p[0];
-            }
-        }
-    }
-    return rgba;
-}
-
-} // namespace
 
 ESTexture::ESTexture(QOpenGLTexture* texture)
 {
@@ -138,9 +86,10 @@ ESTexture::ESTexture(const QImage& image, bool generateMipmaps, QOpenGLTexture::
 
 ESTexture::ESTexture(const QString& path, bool generateMipmaps, GLenum wrap)
 {
-    const QImage image = readImageFile(path);
-    if (image.isNull()) {
-        qWarning() << "ESTexture::ESTexture() - cannot read image file" << path;
+    QImage image;
+    QString failure;
+    if (PictureReaderProcess::imports().readTexture(path, image, failure) != PictureReaderProcess::Outcome::Read) {
+        qWarning().noquote() << "ESTexture::ESTexture() - cannot read image file" << path << "-" << failure;
         return;
     }
     *this = ESTexture(image, generateMipmaps, QOpenGLTexture::WrapMode(wrap), true);

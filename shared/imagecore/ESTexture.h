@@ -23,8 +23,10 @@ public:
     // An RGBA8 texture of the image, with wrap on S and T and linear (or nearest)
     // filtering, mip-mapped on request. A null image gives an empty value.
     ESTexture(const QImage& image, bool generateMipmaps, QOpenGLTexture::WrapMode wrap, bool linearFilter);
-    // Reads the file (whatever QImage reads, else OpenImageIO), linear filtering.
-    // An unreadable file is logged and gives an empty value.
+    // Reads the file in the picture reader (whatever QImage reads, else
+    // OpenImageIO; PictureReaderProcess::readTexture), linear filtering. An
+    // unreadable file, or one whose reader stopped, is logged and gives an
+    // empty value.
     ESTexture(const QString& path, bool generateMipmaps, GLenum wrap);
 
     bool isEmpty() const { return textureId() == 0; }

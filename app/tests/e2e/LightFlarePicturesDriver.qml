@@ -1,5 +1,6 @@
 import QtQuick 2.5
 import TBase 1.0
+import ZvTestHooks 1.0
 
 // Test root that opens the light-flare editor of "Filter Mosarco" as
 // LightFlareDriver does (the welcome box closed, the photo typed into the
@@ -9,11 +10,13 @@ import TBase 1.0
 // cells as they show ("factory cell" lines, grab "factory cells") and then
 // the peak resident size ("peak kB") and the time from the click until every
 // cell had loaded or failed ("cells ms", with each cell's status as
-// "cell <guid> <status>"), and quits with Ctrl+Q.
+// "cell <guid> <status>"), and quits with Ctrl+Q. A root that sets
+// readerSeam has it set in the reader (ReaderSeam) before the card's click.
 LightFlareDriver {
     id: pictures
 
     property double clickedAt: 0
+    property string readerSeam: ""
 
     steps: pictureSteps
 
@@ -46,6 +49,8 @@ LightFlareDriver {
             var card = findChild(list.itemAtIndex(at), "card")
             scrollTo(card, "Zorud Odori card", function () {
                 log("resident kB " + statusKb("VmRSS"))
+                if (readerSeam)
+                    ReaderSeam.set(readerSeam)
                 clickedAt = Date.now()
                 clickOn(card)
                 waitFor("light-flare screen", function () { return flareEntry() !== null }, function () {

@@ -1,11 +1,13 @@
 import QtQuick 2.5
 import TBase 1.0
+import ZvTestHooks 1.0
 
 // Test root that plays a person at the node editor's texture manager: the
 // node editor opened as NodeEditorDriver opens it (the test types the photo),
-// "Dlg Texture", Import of a grey PNG of 60000 x 60000 pixels and then of a
-// JPEG (the test types each into the file dialog), each import box read and
-// grabbed and closed with OK, Close, Exit. Around the imports the log has the
+// "Dlg Texture", Import of a grey PNG of 60000 x 60000 pixels, then of a
+// JPEG, then of "crash.png" whose picture reader aborts (ReaderSeam), as a
+// decoder that crashes on it would (the test types each into the file
+// dialog), each import box read and grabbed and closed with OK, Close, Exit. Around the imports the log has the
 // resource folder's file count and the process's peak resident size.
 NodeEditorDriver {
     id: textureImport
@@ -62,6 +64,7 @@ NodeEditorDriver {
             waitFor("texture manager", function () { return manager.dialog.visible }, function () {
                 log("texture manager")
                 box = findChild(manager.dialog, "copyingTextureDialog")
+                ReaderSeam.set("abort crash.png")
                 filesBefore = resourceFiles()
                 peakBefore = statusKb("VmHWM")
                 nextStep()
@@ -69,6 +72,7 @@ NodeEditorDriver {
         },
         function () { importOne(1, nextStep) },
         function () { importOne(2, nextStep) },
+        function () { importOne(3, nextStep) },
         function () {
             log("peak growth kB " + (statusKb("VmHWM") - peakBefore))
             log("resource files " + filesBefore + " then " + resourceFiles())

@@ -227,18 +227,20 @@ INSTANTIATE_TEST_SUITE_P(DefaultAndLarge, NodeEditorWindowSize, ::testing::Value
                          });
 
 // "Dlg Texture", Import of a grey PNG whose complete image data holds 60000 x
-// 60000 pixels, then of a JPEG: neither is imported, each box names the file
-// and why, the process's peak resident size hardly grows and nothing is
-// written into the resource folder.
+// 60000 pixels, then of a JPEG, then of a PNG whose picture reader aborts:
+// none is imported, each box names the file and why, the process's peak
+// resident size hardly grows, nothing is written into the resource folder
+// and the program goes on.
 TEST_F(NodeEditorPersonPath, TextureImportRefusesAPictureBeyondThePixelBudgetAndSaysWhy)
 {
     ASSERT_TRUE(QFile::copy(QStringLiteral(ZV_TESTDATA_DIR "/astronaut.png"), pictures() + "/astronaut.png"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(ZV_TESTDATA_DIR "/rocket.jpg"), pictures() + "/rocket.jpg"));
     ASSERT_TRUE(zvtest::writeGreyPngBomb(pictures() + "/bomb.png", 60000, 60000));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZV_TESTDATA_DIR "/coffee.png"), pictures() + "/crash.png"));
 
     // The import dialog has no title.
     FileDialogTyper dialogs({{"Open an Image", "~/Pictures/astronaut.png"}, {"", "~/Pictures/bomb.png"},
-                             {"", "~/Pictures/rocket.jpg"}},
+                             {"", "~/Pictures/rocket.jpg"}, {"", "~/Pictures/crash.png"}},
                             pictures() + "/filedialog-");
     const ProcessResult result = run("TextureImportDriver.qml");
     dialogs.stop();
@@ -246,13 +248,16 @@ TEST_F(NodeEditorPersonPath, TextureImportRefusesAPictureBeyondThePixelBudgetAnd
 
     ASSERT_FALSE(result.timedOut) << result.err;
     EXPECT_EQ(result.exitCode, 0) << result.err;
-    expectSteps(result.err, {"node editor", "opened 512 512", "texture manager", "import box 1", "import box 2", "exit"});
-    EXPECT_EQ(dialogs.typed(), 3) << "the open dialog and both import dialogs are answered";
+    expectSteps(result.err,
+                {"node editor", "opened 512 512", "texture manager", "import box 1", "import box 2", "import box 3", "exit"});
+    EXPECT_EQ(dialogs.typed(), 4) << "the open dialog and the three import dialogs are answered";
     for (const char* box :
          {"e2e: box 1 Successfully imported 0 textures. | With 1 error. | Cannot import \"bomb.png\": the image is too "
           "large (60000 \u00d7 60000 pixels).",
           "e2e: box 2 Successfully imported 0 textures. | With 1 error. | Cannot import \"rocket.jpg\": its file type is "
-          "JPG, and textures are made from PNG files."})
+          "JPG, and textures are made from PNG files.",
+          "e2e: box 3 Successfully imported 0 textures. | With 1 error. | Cannot import \"crash.png\": its reader "
+          "stopped while reading \"crash.png\"."})
         EXPECT_TRUE(contains(result.err, box)) << box << "\n" << result.err;
 
     const QString log = QString::fromStdString(result.err);
@@ -265,7 +270,7 @@ TEST_F(NodeEditorPersonPath, TextureImportRefusesAPictureBeyondThePixelBudgetAnd
     const QString zmrc = env.root() + "/data/Zanther/Filter Mosarco/zmrc";
     EXPECT_EQ(QDir(zmrc).entryList(QDir::Files).size(), files.captured(1).toInt()) << "nothing written there";
 
-    for (const char* grab : {"import box 1", "import box 2"}) {
+    for (const char* grab : {"import box 1", "import box 2", "import box 3"}) {
         const cv::Mat box = readColour(pictures() + "/" + grab + ".png");
         ASSERT_FALSE(box.empty()) << grab;
         EXPECT_GT(box.rows, 150) << grab << ": the box grows to hold its reason";

@@ -1,10 +1,10 @@
 // Preset pictures from outside the program in the light-flare editor of
 // "Filter Mosarco": a 2 MB grey PNG that declares 46000 x 46000 pixels put
 // where a factory preset's picture lies (as a preset from another user
-// brings its picture along). The person opens a photo and the editor by
-// real input (LightFlarePicturesDriver.qml); the cell of that preset shows
-// no picture, the other cells show theirs, and the program neither ends nor
-// stalls nor grows by the claim.
+// brings its picture along), or a picture whose reader aborts. The person
+// opens a photo and the editor by real input (LightFlarePicturesDriver.qml);
+// the cell of that preset shows no picture, the other cells show theirs,
+// and the program neither ends nor stalls nor grows by the claim.
 #include "E2eChecks.h"
 #include "FileDialogTyper.h"
 #include "GreyPngBomb.h"
@@ -14,8 +14,10 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <iostream>
+#include <iterator>
 #include <gtest/gtest.h>
 #include <opencv2/imgproc.hpp>
+#include <vector>
 
 namespace {
 
@@ -57,6 +59,42 @@ class PresetPictures : public NodeEditorPath, public ::testing::WithParamInterfa
 {
 protected:
     PresetPictures() { windowSize = GetParam(); }
+
+    // Above its name bar the cell shows the panel, as in the gutter left of
+    // it: no picture, not even a black one; its Image is in Image.Error.
+    void expectBareCell(const std::string& log, const char* guid) const
+    {
+        SCOPED_TRACE(guid);
+        EXPECT_TRUE(contains(log, std::string("e2e: cell ") + guid + " 3\n")) << "Image.Error";
+        const QRect place = cellPlace(log, guid);
+        const cv::Mat bare = shown("factory cells", place.adjusted(0, 0, 0, -30));
+        const cv::Mat gutter = shown("factory cells", QRect(place.left() - 4, place.top(), 3, place.height() - 30));
+        ASSERT_FALSE(bare.empty() || gutter.empty()) << log;
+        EXPECT_LT(greyDeviation(bare), 3.0);
+        EXPECT_NEAR(meanGrey(bare), meanGrey(gutter), 3.0);
+    }
+
+    // The cells of these presets show their pictures, where they are above
+    // the panel's fold.
+    template <typename Guids>
+    void expectPictures(const std::string& log, const Guids& guids) const
+    {
+        for (const char* guid : guids) {
+            SCOPED_TRACE(guid);
+            EXPECT_TRUE(contains(log, std::string("e2e: cell ") + guid + " 1\n")) << "Image.Ready";
+            const QRect place = cellPlace(log, guid);
+            if (place.bottom() > windowSize.height())
+                continue;
+            const cv::Mat cell = shown("factory cells", place);
+            ASSERT_FALSE(cell.empty());
+            EXPECT_GT(greyDeviation(cell), 12.0) << "its picture";
+        }
+    }
+
+    QString artefactName(const char* what) const
+    {
+        return QStringLiteral("%1-%2x%3").arg(QLatin1String(what)).arg(windowSize.width()).arg(windowSize.height());
+    }
 };
 
 } // namespace
@@ -73,7 +111,7 @@ TEST_P(PresetPictures, APictureThatClaimsGigabytesShowsAsAMissingPictureBesideTh
     FileDialogTyper dialogs({{"Open an Image", "rocket.jpg"}}, pictures() + "/filedialog-");
     const ProcessResult result = run("LightFlarePicturesDriver.qml");
     dialogs.stop();
-    keepArtefacts(pictures(), QStringLiteral("presetpictures-%1x%2").arg(windowSize.width()).arg(windowSize.height()));
+    keepArtefacts(pictures(), artefactName("presetpictures"));
 
     ASSERT_FALSE(result.timedOut) << result.err;
     EXPECT_EQ(result.exitCode, 0) << result.err;
@@ -88,25 +126,31 @@ TEST_P(PresetPictures, APictureThatClaimsGigabytesShowsAsAMissingPictureBesideTh
     EXPECT_LT(grownMB, 300) << "peak resident growth from the card's click";
     std::cout << "cells shown " << cellsMs << " ms after the click, peak resident growth " << grownMB << " MB\n";
 
-    EXPECT_TRUE(contains(result.err, std::string("e2e: cell ") + kClaimed + " 3\n")) << "Image.Error";
-    // Above its name bar the refused cell shows the panel, as in the gutter
-    // left of it: no picture, not even a black one.
-    const QRect place = cellPlace(result.err, kClaimed);
-    const cv::Mat refused = shown("factory cells", place.adjusted(0, 0, 0, -30));
-    const cv::Mat gutter = shown("factory cells", QRect(place.left() - 4, place.top(), 3, place.height() - 30));
-    ASSERT_FALSE(refused.empty() || gutter.empty()) << result.err;
-    EXPECT_LT(greyDeviation(refused), 3.0);
-    EXPECT_NEAR(meanGrey(refused), meanGrey(gutter), 3.0);
-    for (const char* guid : kOrdinary) {
-        SCOPED_TRACE(guid);
-        EXPECT_TRUE(contains(result.err, std::string("e2e: cell ") + guid + " 1\n")) << "Image.Ready";
-        const QRect place = cellPlace(result.err, guid);
-        if (place.bottom() > windowSize.height())
-            continue; // below the panel's fold
-        const cv::Mat cell = shown("factory cells", place);
-        ASSERT_FALSE(cell.empty());
-        EXPECT_GT(greyDeviation(cell), 12.0) << "its picture";
-    }
+    expectBareCell(result.err, kClaimed);
+    expectPictures(result.err, kOrdinary);
+}
+
+// The reader aborts on one preset's picture, as a decoder that crashes on
+// that file would: its cell is bare, the pictures read after it show, the
+// program goes on with its photo to the end.
+TEST_P(PresetPictures, APictureWhoseReaderAbortsShowsAsABareCellAndTheProgramGoesOn)
+{
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZV_TESTDATA_DIR "/rocket.jpg"), pictures() + "/rocket.jpg"));
+
+    FileDialogTyper dialogs({{"Open an Image", "rocket.jpg"}}, pictures() + "/filedialog-");
+    const ProcessResult result = run("LightFlareReaderAbortDriver.qml");
+    dialogs.stop();
+    keepArtefacts(pictures(), artefactName("presetpictures-abort"));
+
+    ASSERT_FALSE(result.timedOut) << result.err;
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    expectSteps(result.err, {"welcome closed", "opened", "light-flare screen", "factory cells", "exit"});
+    const char* const aborted = kOrdinary[0];
+    EXPECT_TRUE(contains(result.err, std::string("its reader stopped while reading \"") + aborted + "_thumb.jpg\""))
+        << "the log names the file\n" << result.err;
+    expectBareCell(result.err, aborted);
+    expectPictures(result.err, std::vector<const char*>(std::begin(kOrdinary) + 1, std::end(kOrdinary)));
+    expectPictures(result.err, std::vector<const char*>{kClaimed});
 }
 
 // The program's first window size, and a larger one.

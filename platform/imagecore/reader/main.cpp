@@ -7,18 +7,22 @@
 // prints why after it), and exits with it too; OutOfMemory only as its exit.
 // Its images are set aside in the reply file (ReplyMemory) from the start:
 // the one read is handed back where it was made.
+//
+// With "--pictures" it is the program's picture reader instead (PictureServer).
 #include "FileInfoCodec.h"
 #include "ImageIOManager.h"
+#include "PictureServer.h"
 #include "ReaderReply.h"
+#include "ReaderTestSeam.h"
 
 #include <OpenImageIO/imageio.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <new>
-#include <thread>
+#include <string>
 #include <unistd.h>
 
 using namespace Imagecore::detail;
@@ -38,15 +42,6 @@ int openCvError(int status, const char*, const char*, const char*, int, void*)
     return 0;
 }
 
-// What a test asked of the reader (ReaderSeam).
-void takeTestSeam(const std::string& seam)
-{
-    if (seam == "abort")
-        std::abort();
-    if (seam == "hold")
-        std::this_thread::sleep_for(std::chrono::seconds(10));
-}
-
 // The answer, told as the first byte of the output before it closes: the
 // program takes it without waiting for this process to let go of its memory,
 // which goes with the process (no image is freed one by one).
@@ -60,8 +55,10 @@ void takeTestSeam(const std::string& seam)
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    if (argc > 1 && std::string(argv[1]) == "--pictures")
+        return PictureServer::serve();
     std::set_new_handler(memoryLimitReached);
     cv::redirectError(openCvError);
     // Made while nothing waits: the request reads at once.
@@ -71,7 +68,7 @@ int main()
     std::string seam, path;
     if (!std::getline(std::cin, seam) || !std::getline(std::cin, path))
         return ReaderReply::BadUse; // the program went before asking
-    takeTestSeam(seam);
+    takeReaderTestSeam(seam, std::filesystem::path(path).filename().string());
     ReplyMemory memory(ReaderReply::replyFd);
     cv::Mat::setDefaultAllocator(&memory);
     cv::Mat image;

@@ -1,0 +1,178 @@
+#include "PictureReaderProcess.h"
+
+#include "BoundedImageReader.h"
+#include "ImageReaderProcess.h"
+#include "PictureChild.h"
+#include "PictureMessage.h"
+#include "PicturePixels.h"
+#include "PixelBudget.h"
+#include "TGLDriverLock.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <algorithm>
+#include <unistd.h>
+
+using namespace Imagecore::detail;
+
+namespace {
+
+// Beyond the pixel budget's peak: the reader's code, libraries and threads.
+const std::int64_t kMemoryMargin = std::int64_t(1) << 30;
+
+QString quotedName(const QString& path)
+{
+    return QStringLiteral("\"%1\"").arg(QFileInfo(path).fileName());
+}
+
+QString gigabytes(std::int64_t bytes)
+{
+    return QString::number(double(bytes) / double(std::int64_t(1) << 30), 'f', 1) + QStringLiteral(" GB");
+}
+
+// Why a request that ended as `end` was not answered.
+QString whyStopped(PictureChild::End end, const QString& path, std::chrono::milliseconds timeLimit,
+                   std::int64_t memoryLimit)
+{
+    switch (end) {
+    case PictureChild::End::Answered:
+        break;
+    case PictureChild::End::NotStarted:
+        return "the reader for " + quotedName(path) + " could not be started";
+    case PictureChild::End::TimedOut:
+        return QStringLiteral("reading %1 took longer than %2 seconds")
+            .arg(quotedName(path))
+            .arg(double(timeLimit.count()) / 1000.0);
+    case PictureChild::End::OutOfMemory:
+        return "reading " + quotedName(path) + " needed more than the reader's " + gigabytes(memoryLimit)
+            + " of memory";
+    case PictureChild::End::Crashed:
+        return "its reader stopped while reading " + quotedName(path);
+    }
+    return "the reader's answer for " + quotedName(path) + " was incomplete";
+}
+
+} // namespace
+
+struct PictureReaderProcess::Exchange
+{
+    PictureMessage::Request request;
+    PictureMessage::Answer answer;
+    int fd = -1;
+    QString failure;
+};
+
+PictureReaderProcess::PictureReaderProcess(std::int64_t maxPixels, std::chrono::milliseconds timeLimit)
+    : m_maxPixels(maxPixels)
+    , m_timeLimit(timeLimit)
+{
+}
+
+PictureReaderProcess::~PictureReaderProcess() = default;
+
+PictureReaderProcess& PictureReaderProcess::thumbnails()
+{
+    static PictureReaderProcess reader(BoundedImageReader::thumbnailPixels, ImageReaderProcess::timeLimit);
+    return reader;
+}
+
+PictureReaderProcess& PictureReaderProcess::imports()
+{
+    static PictureReaderProcess reader(0, ImageReaderProcess::timeLimit);
+    return reader;
+}
+
+std::int64_t PictureReaderProcess::memoryLimit() const
+{
+    const std::int64_t pixels = m_maxPixels > 0 ? std::min(m_maxPixels, PixelBudget::maxPixels())
+                                                : PixelBudget::maxPixels();
+    return pixels * PixelBudget::bytesPerPixel + kMemoryMargin;
+}
+
+PictureReaderProcess::Outcome PictureReaderProcess::exchange(Exchange& exchange)
+{
+    const QString& path = exchange.request.path;
+    exchange.request.seam = QString::fromUtf8(qgetenv("ZV_READER_SEAM"));
+    exchange.request.maxPixels = m_maxPixels;
+    // The reader draws nothing: the windows draw meanwhile (a texture layer
+    // asks from its render thread), also while this request waits its turn.
+    const TGLDriverLock::Pause reading;
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_child)
+        m_child = std::make_unique<PictureChild>(ImageReaderProcess::program().toStdString(), memoryLimit());
+    QByteArray answer;
+    const PictureChild::End end
+        = m_child->ask(PictureMessage::encode(exchange.request), m_timeLimit, answer, exchange.fd);
+    if (end == PictureChild::End::Answered && PictureMessage::decode(answer, exchange.answer))
+        return exchange.answer.exit == PictureMessage::Exit::Read ? Outcome::Read : Outcome::Refused;
+    m_child.reset(); // the next request starts a new reader
+    exchange.failure = whyStopped(end, path, m_timeLimit, memoryLimit());
+    qWarning().noquote() << "PictureReaderProcess::exchange() - the picture could not be read:" << exchange.failure;
+    return Outcome::Stopped;
+}
+
+PictureReaderProcess::Outcome PictureReaderProcess::picture(Exchange& asked, QImage& image, QString& failure)
+{
+    Outcome outcome = exchange(asked);
+    QImage read;
+    if (outcome == Outcome::Read) {
+        read = asked.fd >= 0 ? PicturePixels::read(asked.fd) : QImage();
+        if (read.isNull()) {
+            outcome = Outcome::Stopped;
+            asked.failure = "the reader's answer for " + quotedName(asked.request.path) + " was incomplete";
+        }
+    }
+    if (asked.fd >= 0)
+        close(asked.fd);
+    switch (outcome) {
+    case Outcome::Read:
+        image = read;
+        break;
+    case Outcome::Refused:
+        failure = asked.answer.text;
+        break;
+    case Outcome::Stopped:
+        failure = asked.failure;
+        break;
+    }
+    return outcome;
+}
+
+PictureReaderProcess::Outcome PictureReaderProcess::read(const QString& path, const QSize& box, QImage& image,
+                                                         QSize& declared, QString& failure)
+{
+    Exchange asked;
+    asked.request.kind = PictureMessage::Kind::Picture;
+    asked.request.path = path;
+    asked.request.box = box;
+    const Outcome outcome = picture(asked, image, failure);
+    if (outcome == Outcome::Read)
+        declared = asked.answer.declared;
+    return outcome;
+}
+
+PictureReaderProcess::Outcome PictureReaderProcess::readTexture(const QString& path, QImage& image, QString& failure)
+{
+    Exchange asked;
+    asked.request.kind = PictureMessage::Kind::Texture;
+    asked.request.path = path;
+    return picture(asked, image, failure);
+}
+
+PictureReaderProcess::Outcome PictureReaderProcess::header(const QString& path, QSize& stored, QString& refusal,
+                                                           QString& failure)
+{
+    Exchange asked;
+    asked.request.kind = PictureMessage::Kind::Header;
+    asked.request.path = path;
+    const Outcome outcome = exchange(asked);
+    if (asked.fd >= 0)
+        close(asked.fd);
+    if (outcome == Outcome::Stopped) {
+        failure = asked.failure;
+        return outcome;
+    }
+    stored = asked.answer.stored;
+    refusal = asked.answer.refusal;
+    return Outcome::Read;
+}

@@ -1,0 +1,269 @@
+// The picture reader: what it hands back is what BoundedImageReader gives in
+// the program; a refusal says why; a reader that aborts, swells or holds
+// ends that request with a sentence naming the file, and the next request
+// is served by a new reader.
+#include "BoundedImageReader.h"
+#include "GreyPngBomb.h"
+#include "ImageFileTestSupport.h"
+#include "ImageIOManager.h"
+#include "ImageReaderProcess.h"
+#include "PictureReaderProcess.h"
+#include "TexturePicture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <OpenImageIO/imageio.h>
+#include <future>
+#include <vector>
+
+namespace {
+
+using Outcome = PictureReaderProcess::Outcome;
+
+class PictureReader : public ::testing::Test
+{
+public:
+    QString path(const char* name) const { return QDir(m_dir.path()).filePath(name); }
+
+protected:
+    void TearDown() override { qunsetenv("ZV_READER_SEAM"); }
+
+    // Read apart, expected to be read.
+    QImage readApart(PictureReaderProcess& reader, const QString& file, const QSize& box = QSize())
+    {
+        QImage image;
+        QSize declared;
+        QString failure;
+        EXPECT_EQ(reader.read(file, box, image, declared, failure), Outcome::Read) << failure.toStdString();
+        return image;
+    }
+
+    QTemporaryDir m_dir;
+    PictureReaderProcess m_reader{BoundedImageReader::thumbnailPixels, ImageReaderProcess::timeLimit};
+};
+
+QString photo(const char* name)
+{
+    return QString::fromStdString(filetest::photoPath(name));
+}
+
+QImage argb(const QImage& image)
+{
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+TEST_F(PictureReader, HandsBackWhatAnInProcessReadGives)
+{
+    const QString palette = path("palette.png");
+    ASSERT_TRUE(QImage(photo("coffee.png")).convertToFormat(QImage::Format_Indexed8).save(palette));
+    const QString translucent = path("translucent.png");
+    {
+        QImage image(300, 200, QImage::Format_ARGB32);
+        image.fill(QColor(20, 120, 220, 90));
+        ASSERT_TRUE(image.save(translucent));
+    }
+    struct Case
+    {
+        const char* what;
+        QString file;
+        QSize box;
+    };
+    const Case cases[] = {
+        {"PNG whole", photo("coffee.png"), QSize()},
+        {"JPEG scaled into a box", photo("rocket.jpg"), QSize(200, 200)},
+        {"palette PNG", palette, QSize(1024, 1024)},
+        {"translucent PNG", translucent, QSize(100, 100)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BoundedImageReader here(c.file, BoundedImageReader::thumbnailPixels);
+        const QImage expected = here.read(c.box);
+        ASSERT_FALSE(expected.isNull());
+
+        QImage image;
+        QSize declared;
+        QString failure;
+        ASSERT_EQ(m_reader.read(c.file, c.box, image, declared, failure), Outcome::Read) << failure.toStdString();
+        EXPECT_EQ(declared, here.size());
+        EXPECT_EQ(image.size(), expected.size());
+        EXPECT_EQ(image.hasAlphaChannel(), expected.hasAlphaChannel());
+        EXPECT_TRUE(argb(image) == argb(expected)) << "same pixels";
+
+        QSize stored;
+        QString refusal;
+        ASSERT_EQ(m_reader.header(c.file, stored, refusal, failure), Outcome::Read);
+        EXPECT_EQ(stored, ImageIOManager::getImageSize(c.file));
+        EXPECT_EQ(refusal, QString());
+    }
+}
+
+// A texture file: what Qt reads, else (a grey TIFF here) what OpenImageIO
+// reads as RGBA; beyond the pixel budget it is refused.
+TEST_F(PictureReader, TexturePictureIsWhatAnInProcessReadGives)
+{
+    const QString grey = path("grey.tif");
+    {
+        std::vector<unsigned char> ramp(40 * 30);
+        for (size_t i = 0; i < ramp.size(); ++i)
+            ramp[i] = static_cast<unsigned char>(i % 251);
+        auto out = OIIO::ImageOutput::create(grey.toStdString());
+        ASSERT_TRUE(out && out->open(grey.toStdString(), OIIO::ImageSpec(40, 30, 1, OIIO::TypeDesc::UINT8))
+                    && out->write_image(OIIO::TypeDesc::UINT8, ramp.data()) && out->close());
+    }
+    PictureReaderProcess imports(0, ImageReaderProcess::timeLimit);
+    for (const QString& file : {photo("chelsea.png"), grey}) {
+        SCOPED_TRACE(file.toStdString());
+        std::string why;
+        const QImage expected = Imagecore::detail::TexturePicture::read(file, why);
+        ASSERT_FALSE(expected.isNull()) << why;
+        QImage image;
+        QString failure;
+        ASSERT_EQ(imports.readTexture(file, image, failure), Outcome::Read) << failure.toStdString();
+        EXPECT_EQ(image.format(), expected.format());
+        EXPECT_TRUE(image == expected) << "same pixels";
+    }
+
+    const QString huge = path("huge.png");
+    ASSERT_TRUE(zvtest::writeGreyPngBomb(huge, 60000, 60000));
+    QImage image;
+    QString failure;
+    EXPECT_EQ(imports.readTexture(huge, image, failure), Outcome::Refused);
+    EXPECT_EQ(failure, "the image is too large (60000 \u00d7 60000 pixels)");
+    EXPECT_TRUE(image.isNull());
+}
+
+// The pixels stay where the reader left them after it has gone, and the
+// program may write to them.
+TEST_F(PictureReader, PictureOutlivesItsReaderAndCopiesOnWrite)
+{
+    QImage image = readApart(m_reader, photo("coffee.png"));
+    const QImage expected = argb(image);
+    qputenv("ZV_READER_SEAM", "abort");
+    QImage none;
+    QSize declared;
+    QString failure;
+    ASSERT_EQ(m_reader.read(photo("coffee.png"), QSize(), none, declared, failure), Outcome::Stopped);
+    EXPECT_TRUE(argb(image) == expected);
+    QImage copy = image;
+    image.fill(Qt::red);
+    EXPECT_EQ(image.pixel(5, 5), QColor(Qt::red).rgb());
+    EXPECT_TRUE(argb(copy) == expected) << "a copy is not written through";
+}
+
+TEST_F(PictureReader, RefusalSaysWhyAndChangesNothing)
+{
+    const QString claimed = path("claimed.png");
+    ASSERT_TRUE(zvtest::writeGreyPngBomb(claimed, 46000, 46000));
+    const QString damaged = path("damaged.png");
+    {
+        QFile file(damaged);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(40, 'x'));
+    }
+    struct Case
+    {
+        const char* what;
+        QString file;
+        QString failure; // empty: any reason
+        QString refusal;
+    };
+    const Case cases[] = {
+        {"beyond the cell's budget", claimed, "the image is too large (46000 \u00d7 46000 pixels)",
+         "the image is too large (46000 \u00d7 46000 pixels)"},
+        {"missing", path("missing.png"), "the file cannot be opened", ""},
+        {"damaged", damaged, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QImage image(2, 2, QImage::Format_RGB32);
+        QSize declared(7, 7);
+        QString failure;
+        ASSERT_EQ(m_reader.read(c.file, QSize(), image, declared, failure), Outcome::Refused);
+        EXPECT_FALSE(failure.isEmpty());
+        if (!c.failure.isEmpty())
+            EXPECT_EQ(failure, c.failure);
+        EXPECT_EQ(image.size(), QSize(2, 2));
+        EXPECT_EQ(declared, QSize(7, 7));
+
+        QSize stored;
+        QString refusal;
+        ASSERT_EQ(m_reader.header(c.file, stored, refusal, failure), Outcome::Read);
+        EXPECT_EQ(refusal, c.refusal);
+    }
+}
+
+// Each stop names the file; the request after it is served by a new reader.
+// The time limit is short where the reader is held only.
+TEST_F(PictureReader, StoppedReaderIsToldWithTheFileNameAndTheNextRequestIsServed)
+{
+    struct Case
+    {
+        const char* seam;
+        std::chrono::milliseconds limit;
+        QString failure;
+    };
+    const std::chrono::milliseconds usual = ImageReaderProcess::timeLimit;
+    const QString gigabytes = QString::number(double(m_reader.memoryLimit()) / double(1 << 30), 'f', 1);
+    const Case cases[] = {
+        {"abort", usual, "its reader stopped while reading \"coffee.png\""},
+        {"abort coffee.png", usual, "its reader stopped while reading \"coffee.png\""},
+        {"swell", usual, "reading \"coffee.png\" needed more than the reader's " + gigabytes + " GB of memory"},
+        {"hold", std::chrono::seconds(4), "reading \"coffee.png\" took longer than 4 seconds"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seam);
+        PictureReaderProcess reader(BoundedImageReader::thumbnailPixels, c.limit);
+        qputenv("ZV_READER_SEAM", c.seam);
+        QImage image;
+        QSize declared;
+        QString failure;
+        EXPECT_EQ(reader.read(photo("coffee.png"), QSize(), image, declared, failure), Outcome::Stopped);
+        EXPECT_EQ(failure, c.failure);
+        EXPECT_TRUE(image.isNull());
+        QSize stored(3, 3);
+        QString refusal;
+        failure.clear();
+        EXPECT_EQ(reader.header(photo("coffee.png"), stored, refusal, failure), Outcome::Stopped);
+        EXPECT_EQ(failure, c.failure);
+        EXPECT_EQ(stored, QSize(3, 3));
+
+        qunsetenv("ZV_READER_SEAM");
+        EXPECT_EQ(readApart(reader, photo("coffee.png")).size(), QSize(600, 400));
+    }
+}
+
+// A seam on one file's name leaves the reads of the others to the reader.
+TEST_F(PictureReader, ReaderAbortingOnOnePictureServesTheOthersBetween)
+{
+    qputenv("ZV_READER_SEAM", "abort coffee.png");
+    for (int round = 0; round < 2; ++round) {
+        QImage image;
+        QSize declared;
+        QString failure;
+        EXPECT_EQ(m_reader.read(photo("coffee.png"), QSize(64, 64), image, declared, failure), Outcome::Stopped);
+        EXPECT_EQ(readApart(m_reader, photo("rocket.jpg"), QSize(64, 64)).width(), 64);
+    }
+}
+
+// Requests from several threads at once are served in turn, each its own.
+TEST_F(PictureReader, RequestsFromManyThreadsAreServedInTurn)
+{
+    const char* const names[] = {"coffee.png", "rocket.jpg", "chelsea.png", "astronaut.png"};
+    std::vector<std::future<QSize>> reads;
+    for (int i = 0; i < 12; ++i) {
+        const QString file = photo(names[i % 4]);
+        reads.push_back(std::async(std::launch::async, [this, file] {
+            QImage image;
+            QSize declared;
+            QString failure;
+            return m_reader.read(file, QSize(1024, 1024), image, declared, failure) == Outcome::Read ? image.size()
+                                                                                                     : QSize();
+        }));
+    }
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(reads[size_t(i)].get(), BoundedImageReader(photo(names[i % 4])).read(QSize(1024, 1024)).size())
+            << names[i % 4];
+}
+
+} // namespace

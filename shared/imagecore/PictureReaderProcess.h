@@ -1,0 +1,79 @@
+#pragma once
+
+#include "ImagecoreExport.h"
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+
+namespace Imagecore {
+namespace detail {
+class PictureChild;
+}
+} // namespace Imagecore
+
+// Pictures from outside the program (thumbnails, textures to import) are
+// decoded apart from it: one picture reader ("zv-image-reader --pictures",
+// beside the program) runs BoundedImageReader for request after request,
+// in turn, under a memory limit (its pixel budget's size plus a margin) and
+// a time limit per request. The pixels come back in memory both processes
+// map, shown where they lie. A crash, a limit or a timeout there ends that
+// request, never the program; the next request starts a new reader. The
+// driver lock is let go while a request waits, so the windows draw on.
+//
+// The test seam ZV_READER_SEAM is taken as each request starts: "abort"
+// aborts the reader, "abort <file name>" does so for that file only, "hold"
+// holds it 10 s first, "swell" makes it grow past its memory limit.
+class IMAGECORE_EXPORT PictureReaderProcess
+{
+public:
+    enum class Outcome {
+        Read,    // what was asked for is there
+        Refused, // the reader refused or could not decode the file; failure says why
+        Stopped, // the reader crashed, hit a limit or ran out of time; failure says so, naming the file
+    };
+
+    // `maxPixels` as BoundedImageReader takes it (0: the pixel budget alone).
+    PictureReaderProcess(std::int64_t maxPixels, std::chrono::milliseconds timeLimit);
+    ~PictureReaderProcess();
+    PictureReaderProcess(const PictureReaderProcess&) = delete;
+    PictureReaderProcess& operator=(const PictureReaderProcess&) = delete;
+
+    // The reader of pictures shown in cells: no more than
+    // BoundedImageReader::thumbnailPixels declared.
+    static PictureReaderProcess& thumbnails();
+    // The reader of pictures the program imports: the pixel budget alone.
+    static PictureReaderProcess& imports();
+
+    // BoundedImageReader(path, maxPixels).read(box): `image` and `declared`
+    // (the size the file declares) change only when it was read. Failures
+    // are in words for the person who chose the file ("the image is too
+    // large (60000 × 60000 pixels)", "its reader stopped while reading
+    // "name.png"").
+    Outcome read(const QString& path, const QSize& box, QImage& image, QSize& declared, QString& failure);
+    // The picture of a texture file as the texture layers show it: read by
+    // BoundedImageReader, else by OpenImageIO (8-bit RGBA), within the pixel
+    // budget; `image` changes only when it was read.
+    Outcome readTexture(const QString& path, QImage& image, QString& failure);
+    // ImageIOManager::getImageSize in `stored` and BoundedImageReader::
+    // refusal() in `refusal`; Read or Stopped.
+    Outcome header(const QString& path, QSize& stored, QString& refusal, QString& failure);
+
+    std::int64_t memoryLimit() const;
+
+private:
+    struct Exchange;
+    // One request in turn, the reader started first where none runs.
+    Outcome exchange(Exchange& exchange);
+    // A request answered with pixels: the picture mapped from its memory file.
+    Outcome picture(Exchange& exchange, QImage& image, QString& failure);
+
+    const std::int64_t m_maxPixels;
+    const std::chrono::milliseconds m_timeLimit;
+    std::mutex m_mutex;
+    std::unique_ptr<Imagecore::detail::PictureChild> m_child;
+};
