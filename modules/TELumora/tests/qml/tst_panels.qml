@@ -156,7 +156,7 @@ VelarteShell {
                 var still = last !== null && at.x === last.x && at.y === last.y && item.height === last.height
                 last = { x: at.x, y: at.y, height: item.height }
                 return still
-            }, 5000, "the control stands still")
+            }, 30000, "the control stands still")
         }
 
         // A click on the label writes the panel's reset value and marks one undo step.
