@@ -146,16 +146,19 @@ VelarteShell {
             ]
         }
 
-        // Waits until the item stands still on the screen, two frames in a
-        // row: panels fold and controls shown grow over a few frames.
+        // Waits until the item stands still on the screen for four frames in a
+        // row: panels fold and controls shown grow over several frames, and
+        // an animation's first frames may not move it yet.
         function heldStill(item) {
             var last = null
+            var stillFrames = 0
             tryVerify(function () {
                 verify(FrameWait.waitForFrame(item), "a frame drawn")
                 var at = item.mapToItem(null, 0, 0)
                 var still = last !== null && at.x === last.x && at.y === last.y && item.height === last.height
+                stillFrames = still ? stillFrames + 1 : 0
                 last = { x: at.x, y: at.y, height: item.height }
-                return still
+                return stillFrames >= 4
             }, 30000, "the control stands still")
         }
 
