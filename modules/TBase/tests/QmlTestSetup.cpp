@@ -1,7 +1,8 @@
 // Set-up of the TBase QML tests: the core's folders point into a fresh
 // temporary data folder, and the tests get the local HTTP server, a few file
-// helpers (a grey PNG of many pixels in few bytes among them) and the log
-// messages as the module "TBaseTest" 1.0.
+// helpers (a grey PNG of many pixels in few bytes among them), the log
+// messages and the count of replies the engine's requests have handled as
+// the module "TBaseTest" 1.0.
 #include "GreyPngBomb.h"
 #include "Imagecore.h"
 #include "LocalHttpServer.h"
@@ -10,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QNetworkAccessManager>
 #include <QQmlEngine>
 #include <QTemporaryDir>
 #include <QtQml>
@@ -25,8 +27,20 @@ class TestEnv : public QObject
     Q_OBJECT
     Q_PROPERTY(QString dataFolder READ dataFolder CONSTANT)
     Q_PROPERTY(QString photosFolder READ photosFolder CONSTANT)
+    // Replies of the engine's network manager (the one XMLHttpRequest uses)
+    // that have finished, each counted once its own handlers have run.
+    Q_PROPERTY(int repliesHandled READ repliesHandled NOTIFY repliesHandledChanged)
 
 public:
+    explicit TestEnv(QQmlEngine* engine)
+    {
+        // Queued: the reply's own finished handlers run first, in the same turn.
+        connect(engine->networkAccessManager(), &QNetworkAccessManager::finished, this, [this] {
+            ++m_repliesHandled;
+            emit repliesHandledChanged();
+        }, Qt::QueuedConnection);
+    }
+
     static QTemporaryDir& folder()
     {
         static QTemporaryDir dir;
@@ -35,6 +49,7 @@ public:
 
     QString dataFolder() const { return folder().path(); }
     QString photosFolder() const { return QStringLiteral(ZV_TESTDATA_DIR); }
+    int repliesHandled() const { return m_repliesHandled; }
 
     // A new empty folder under the data folder; its path.
     Q_INVOKABLE QString makeFolder(const QString& name) const
@@ -67,6 +82,12 @@ public:
         LogRecorder::install();
         LogRecorder::clear();
     }
+
+signals:
+    void repliesHandledChanged();
+
+private:
+    int m_repliesHandled = 0;
 };
 
 void setUpTBaseTests()
@@ -77,7 +98,7 @@ void setUpTBaseTests()
     Imagecore::init(data + "/shared/", QUrl(), QDir::cleanPath(data + "/zmrc"));
     qmlRegisterType<LocalHttpServer>("TBaseTest", 1, 0, "LocalHttpServer");
     qmlRegisterSingletonType<TestEnv>("TBaseTest", 1, 0, "TestEnv",
-                                      [](QQmlEngine*, QJSEngine*) -> QObject* { return new TestEnv(); });
+                                      [](QQmlEngine* engine, QJSEngine*) -> QObject* { return new TestEnv(engine); });
 }
 
 } // namespace

@@ -113,7 +113,7 @@ TestCase {
         loader.sourceComponent = screenComponent
         loader.item.context.__popup(Qt.rect(200, 100, 0, 0), 0)
         tryVerify(function () { return popups.count() === 1 })
-        wait(200)
+        wait(200) // no event tells that the guard let it be: a wrong close would come meanwhile
         compare(popups.count(), 1)
         loader.item.context.__dismissMenu()
         tryVerify(function () { return popups.count() === 0 })

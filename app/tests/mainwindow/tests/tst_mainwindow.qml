@@ -42,7 +42,7 @@ TestCase {
         if (window)
             window.destroy()
         window = null
-        wait(0)
+        wait(0) // the deferred deletion runs: the window is gone before the next test
     }
 
     function test_topLevelLoadsOnceWhicheverIsReadyLast_data() {
@@ -54,15 +54,14 @@ TestCase {
         if (data.serverFirst) {
             Recorder.server.isReady = true
         } else {
-            tryVerify(function () { return has("store created") }, 5000)
-            wait(50)
+            tryVerify(function () { return !!window.tDatabase }, 5000, "the store taken")
             compare(Recorder.count("topLevel loaded"), 0, "the store alone must not load the top-level module")
             Recorder.server.isReady = true
         }
         tryVerify(function () { return Recorder.count("topLevel loaded") === 1 }, 5000)
+        // A load comes within the change of readiness.
         Recorder.server.isReady = false
         Recorder.server.isReady = true
-        wait(50)
         compare(Recorder.count("topLevel loaded"), 1)
     }
 
@@ -102,8 +101,8 @@ TestCase {
     }
 
     function test_damagedStoreIsToldOnce(data) {
+        // The store is told about when it is taken, before the module loads.
         openReady(ZnAppDelegate.Standalone, "", data.store)
-        wait(50)
         compare(Recorder.calls.filter(function (c) { return c.indexOf("storeReplaced") === 0 }), data.told)
     }
 
@@ -198,7 +197,7 @@ TestCase {
     function test_closingIsRefusedAndGoesThroughTheExitAction() {
         openReady(ZnAppDelegate.Standalone)
         window.close()
-        wait(0)
+        wait(0) // a hide the close asked for would have run
         verify(window.visible)
         verify(has("actExit"))
     }

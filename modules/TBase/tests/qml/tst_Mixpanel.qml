@@ -80,13 +80,14 @@ TestCase {
 
     function test_eventArrivesDecodedExactlyAsSent(row) {
         var before = server.requestCount
+        var handled = TestEnv.repliesHandled
         var expected = JSON.stringify(mixpanel._objForTrack(row.name, row.properties ? JSON.parse(JSON.stringify(
             row.properties)) : null))
         mixpanel.track(row.name, row.properties)
         tryCompare(server, "requestCount", before + 1)
         compare(server.requestPath(before), "/track")
         compare(server.base64QueryText(before, "data"), expected)
-        wait(50)
+        tryCompare(TestEnv, "repliesHandled", handled + 1)
         compare(errorsLogged(), [])
     }
 
@@ -113,10 +114,17 @@ TestCase {
         mixpanel.mixpanelToken = row.token
         mixpanel.userId = row.user
         var before = server.requestCount
+        var handled = TestEnv.repliesHandled
         mixpanel.track("Nothing", { "a": 1 })
         compare(errorsLogged(), ["ERROR: Mixpanel token or user id is missing"])
-        wait(100)
-        compare(server.requestCount, before)
+        // An event tracked afterwards is the first and only one to arrive.
+        mixpanel.mixpanelToken = "project-token"
+        mixpanel.userId = "user-1"
+        mixpanel.track("Later", null)
+        tryCompare(server, "requestCount", before + 1)
+        compare(JSON.parse(server.base64QueryText(before, "data")).event, "Later")
+        tryCompare(TestEnv, "repliesHandled", handled + 1)
+        compare(server.requestCount, before + 1)
     }
 
     // Without an endpoint of its own the component talks to the service; the
@@ -138,17 +146,13 @@ TestCase {
 
     function test_aReplyNotStartingWithOneIsLogged(row) {
         server.setTextResponse("/track", 200, row.reply)
+        var handled = TestEnv.repliesHandled
         mixpanel.track("Replied", { "k": "v" })
         var expected = row.failed
             ? ["ERROR: Failed to send to mixpanel object "
                + JSON.stringify(mixpanel._objForTrack("Replied", { "k": "v" }))]
             : []
-        if (row.failed) {
-            tryVerify(function () { return errorsLogged().length > 0 })
-        } else {
-            tryVerify(function () { return server.requestCount > 0 })
-            wait(100)
-        }
+        tryCompare(TestEnv, "repliesHandled", handled + 1)
         compare(errorsLogged(), expected)
     }
 }

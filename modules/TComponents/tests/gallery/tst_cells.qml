@@ -110,7 +110,7 @@ TestShell {
             effect.clearRecord()
             gallery.refreshPresets()
             grid.visible = true
-            wait(50)
+            verify(FrameWait.waitForFrame(grid), "the grid drawn again")
             compare(effect.presetRequests(), [], "the hidden grid's cell stays empty")
             compare(view(0).width, imageRectWidth(0))
             gallery.refreshPresets()

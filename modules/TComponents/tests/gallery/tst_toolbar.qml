@@ -120,26 +120,38 @@ TestShell {
             }
         }
 
+        // Whether a synchronisation is under way, as the store's own helper
+        // knows it: one that fails (the service is a closed port here) ends
+        // without a signal.
+        function syncRunning() {
+            var parts = shell.database.dbSync.resources
+            for (var i = 0; i < parts.length; ++i) {
+                if (parts[i].running !== undefined)
+                    return parts[i].running
+            }
+            fail("the synchronisation's helper")
+        }
+
         function test_the_community_scope_sets_the_sort_labels() {
             addPreset("P1", 0.1)
             load()
             widen(451)
             part("sortDownMenu").items[1].trigger()
             addPreset("P2", 0.2)
-            wait(300) // the synchronisation the saving asked for ends
+            tryVerify(function () { return !syncRunning() }, 5000, "the synchronisation the saving asked for ends")
             syncSpy.target = shell.database.dbSync
             syncSpy.clear()
             part("cbCommunity").currentIndex = 1
             compare(sortLabels(), ["(A-Z)*", "(Z-A)", "New", "Downloads"])
-            syncSpy.wait(5000)
+            compare(syncSpy.count, 1, "a synchronisation starts")
             compare(namesShown(), [], "refreshed: nothing shared")
             part("sortDownMenu").items[1].trigger()
-            wait(300)
+            tryVerify(function () { return !syncRunning() }, 5000, "the synchronisation ends")
             syncSpy.clear()
+            // One started now would report its start at once.
             part("cbCommunity").currentIndex = 0
             compare(sortLabels(), ["(A-Z)*", "(Z-A)"])
             compare(namesShown(), ["P1", "P2"])
-            wait(300)
             compare(syncSpy.count, 0, "no synchronisation for Local")
         }
 

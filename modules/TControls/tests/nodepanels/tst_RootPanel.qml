@@ -76,7 +76,7 @@ Item {
             node.selType = data.type
             var label = findChild(findChild(p, data.key), "label")
             tryCompare(label, "visible", true)
-            wait(300) // the sliders of the type have grown to their height
+            tryCompare(findChild(p, data.key), "height", 36, 5000, "the slider has grown to its height")
 
             mouseClick(label)
             compare(historySpy.count, 0, "at the default a click does nothing")

@@ -188,7 +188,7 @@ Item {
             verify(!move.checked)
             var other = overlayLoader.item
             p.destroy()
-            wait(0)
+            wait(0) // the deferred deletion runs: the panel is gone
             compare(overlayLoader.item, other, "a panel leaves another's overlay alone")
             compare(overlayLoader.uid, "someoneElse")
         }

@@ -4,6 +4,7 @@ import QtQuick.Controls 1.4
 import QtTest 1.1
 import TBase 1.0
 import TControls 1.0
+import ZvQmlTest 1.0
 import "qrc:/TBase/QvConfigure.js" as TC
 
 // Screenshots: a right-hand editing column built from the widgets renders
@@ -112,7 +113,7 @@ Item {
 
         function test_columnRenders() {
             tryVerify(function() { return panel.height > 300 }, 2000)
-            wait(300)
+            verify(FrameWait.waitForFrame(root), "the scene drawn")
             var img = grabImage(root)
             compare(img.width, root.width)
             verify(near(at(img, panel, panel.width / 2, panel.height - 3), "#3F4141"), "panel background")
@@ -143,7 +144,7 @@ Item {
         }
 
         function test_scrollBars() {
-            wait(100)
+            verify(FrameWait.waitForFrame(root), "the scene drawn")
             var img = grabImage(root)
             // The 12-pixel track at the right edge, the handle inset in it at the top.
             verify(near(img.pixel(400 + 120 - 6, 395), "#202020"), "track")
@@ -165,7 +166,7 @@ Item {
         }
 
         function test_overlayHatchesTheHoveredBand() {
-            wait(200)
+            verify(FrameWait.waitForFrame(root), "the scene drawn")
             var img = grabImage(root)
             var left = hatched(img, 410, 490)
             var right = hatched(img, 510, 590)
@@ -174,7 +175,7 @@ Item {
             compare(left.red + left.black, 80 * 80, "between the lines it stays transparent")
             compare(right.red, 0, "grey has no hue in the band")
             overlay.modelFX.hoveredHSLColor = "all"
-            wait(200)
+            verify(FrameWait.waitForFrame(root), "the scene drawn")
             compare(hatched(grabImage(root), 410, 490).red, 0, "no channel hovered: nothing")
         }
 

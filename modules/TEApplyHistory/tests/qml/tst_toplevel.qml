@@ -175,8 +175,8 @@ Item {
             open("coffee.png")
             waitForOutput(600, 400)
             var before = actions.imHistory.count
+            // In filter mode the image enters within the signal's handling.
             shell.psImageData.psImageLoaded(HistoryTestTools.photo("chelsea.png"))
-            wait(50)
             compare(actions.imHistory.count, before)
 
             shell.appDelegate.editorMode = 1
@@ -637,13 +637,15 @@ Item {
             compare(actions.loadedEditorActions, editor)
             editor.unsaved = data.editorChange
             importSpy.clear()
+            var source = actions.imImport.srcUrl
             var url = HistoryTestTools.freshPhotoUrl("chelsea.png")
             actions.openAsking(url)
             compare(shell.messageDialog._which, data.asks ? "dragDropImageChanged" : "")
             if (data.asks) {
                 compare(String(shell.messageDialog.dragDropFileUrl), String(url))
-                wait(200)
-                compare(importSpy.count, 0, "the photo stays until answered")
+                // An open sets the import's source at once.
+                compare(actions.imImport.srcUrl, source, "the photo stays until answered")
+                compare(importSpy.count, 0)
                 shell.messageDialog.click(StandardButton.Cancel)
                 compare(actions.historyUnsaved, data.steps, "Cancel keeps the steps")
                 compare(actions.wantsSave(), true, "Exit still asks")
@@ -999,11 +1001,13 @@ Item {
             compare(editor.dialogsShown, 1)
             verify(!actions.fileDialog.visible, "the history's dialog stays closed")
             importSpy.clear()
+            var source = actions.imImport.srcUrl
             var url = HistoryTestTools.freshPhotoUrl("chelsea.png")
             actions.newProject(url)
             compare(editor.taken, [String(url)])
-            wait(200)
-            compare(importSpy.count, 0, "nothing imported into the history")
+            // An open sets the import's source at once.
+            compare(actions.imImport.srcUrl, source, "nothing imported into the history")
+            compare(importSpy.count, 0)
             shell.unloadModule()
             compare(actions.actNewProject.shortcut, "Ctrl+O")
         }

@@ -146,6 +146,22 @@ VelarteShell {
             ]
         }
 
+        // Waits until the item stands still on the screen for four frames in a
+        // row: panels fold and controls shown grow over several frames, and
+        // an animation's first frames may not move it yet.
+        function heldStill(item) {
+            var last = null
+            var stillFrames = 0
+            tryVerify(function () {
+                verify(FrameWait.waitForFrame(item), "a frame drawn")
+                var at = item.mapToItem(null, 0, 0)
+                var still = last !== null && at.x === last.x && at.y === last.y && item.height === last.height
+                stillFrames = still ? stillFrames + 1 : 0
+                last = { x: at.x, y: at.y, height: item.height }
+                return stillFrames >= 4
+            }, 30000, "the control stands still")
+        }
+
         // A click on the label writes the panel's reset value and marks one undo step.
         function test_resets(row) {
             if (row.shownBy)
@@ -155,12 +171,12 @@ VelarteShell {
             if (["sradius", "sbasesharpness", "lumora_type", "scolorization1", "lumora_type1"].indexOf(row.tag) < 0) {
                 entry.lumora1Panel.state = "collapsed"
                 entry.lumora2Panel.state = "collapsed"
-                wait(400)
             }
             var widget = control(row.tag)
-            verify(FrameWait.waitForFrame(widget), "the scene drawn")
+            var label = findChild(widget, row.label ? row.label : "label")
+            heldStill(label)
             var undos = effect.getNumUndos()
-            mouseClick(findChild(widget, row.label ? row.label : "label"))
+            mouseClick(label)
             compare(text(effect[row.tag]), text(row.expected))
             compare(effect.getNumUndos(), undos + 1)
         }

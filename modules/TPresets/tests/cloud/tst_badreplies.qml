@@ -63,10 +63,10 @@ CloudTestCase {
             standin.setReply("/v3/pull/", data.status || 200, data.text)
         TestEnv.clearMessages()
         sync().syncNow()
+        // The line is logged while the reply is handled, which has ended by now.
         tryVerify(function () {
             return TestEnv.messages().some(function (m) { return m.indexOf(data.log) >= 0 })
         }, 5000, data.log)
-        wait(100)
         compare(endSpy.count, data.applied ? 1 : 0)
         compare(entry.lastSync() === "2001-01-01 00:00:00", !data.applied)
         compare(entry.one("SELECT COUNT(*) AS n FROM preset;").n, presets, "the presets are intact")

@@ -30,8 +30,9 @@ CloudTestCase {
     function login(password, remember) {
         watchUser()
         user().login("ann", password === undefined ? "pw-ann" : password, remember === undefined ? true : remember)
+        // A second status of the same reply would come in the same turn: the
+        // count would pass 1 at once.
         tryCompare(statusSpy, "count", 1)
-        wait(50)
         compare(statusSpy.count, 1, "one status per login")
         return statusSpy.signalArguments[0][0]
     }
@@ -168,9 +169,12 @@ CloudTestCase {
         standin.down = !!data.down
         CloudEnv.useService(standin.port)
         standin.clearRequests()
+        TestEnv.clearMessages()
         entry = createTemporaryObject(Qt.createComponent("CloudEntry.qml"), parent)
         if (data.kept) {
-            wait(500)
+            tryVerify(function () {
+                return TestEnv.messages().some(function (m) { return m.indexOf("the login is kept for the next start") >= 0 })
+            }, 5000, "the re-authentication's answer handled")
             compare(session(), row)
         } else {
             tryVerify(function () { return session() === undefined })
@@ -191,8 +195,8 @@ CloudTestCase {
         compare(session().token, "")
         compare(user().getRememberedEmail(), "ann@example.org")
         standin.clearRequests()
+        // The start's requests have arrived, its closing "setSync/" among them.
         openEntry()
-        wait(300)
         compare(requestsTo("/v3/authUser").length, 0, "the next start does not re-authenticate")
     }
 

@@ -1,6 +1,7 @@
 import QtQuick 2.5
 import QtTest 1.1
 import TPresetsCloudTest 1.0
+import TPresetsTest 1.0
 
 // No local change is lost to a synchronisation: changes made while one is
 // under way, in its very second, or before a start-up that could not reach
@@ -74,8 +75,13 @@ CloudTestCase {
         entry.destroy()
         standin.down = true
         CloudEnv.useService(standin.port)
+        TestEnv.clearMessages()
         var failed = createTemporaryObject(Qt.createComponent("CloudEntry.qml"), parent)
-        wait(300)
+        tryVerify(function () {
+            return TestEnv.messages().some(function (m) {
+                return m.indexOf("/v3/pull/") >= 0 && m.indexOf("connection refused") >= 0
+            })
+        }, 5000, "the start-up pull failed")
         standin.down = false
         endSpy.target = failed.tDatabase.dbSync
         entry = failed

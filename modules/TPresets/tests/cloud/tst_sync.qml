@@ -7,6 +7,10 @@ import TPresetsTest 1.0
 CloudTestCase {
     name: "Sync"
 
+    function pulls() {
+        return standin.requestLines().filter(function (line) { return line.indexOf("GET /v3/pull/") === 0 })
+    }
+
     function test_push_sends_the_changed_rows() {
         entry.tDatabase.user.authed = ann
         var guid = entry.changeNodeType("pushed")
@@ -51,7 +55,7 @@ CloudTestCase {
             { tag: "empty list of shared data", reply: "{\"sharedData\": []}", result: "data", percents: [50, 70, 100] },
             { tag: "machineData null", reply: "{\"machineData\": null, \"userData\": 0}", result: "OK", percents: [50, 70, 100] },
             { tag: "error true", reply: "{\"error\": true, \"userData\": {\"nodeType\": [{\"guid\": \"x\", \"type\": \"x\"}]}}",
-              result: "", percents: [50] }
+              result: "", percents: [50, 50] }
         ]
     }
 
@@ -60,8 +64,10 @@ CloudTestCase {
         entry.sql("UPDATE machine SET lastSync = '2001-01-01 00:00:00';")
         sync().syncNow()
         if (data.result === "") {
-            tryVerify(function () { return standin.requestCount > 0 })
-            wait(300)
+            // One asked meanwhile starts once the first reply is handled; it
+            // gets the same reply.
+            sync().syncNow()
+            tryVerify(function () { return pulls().length === 2 })
             compare(endSpy.count, 0)
             compare(entry.lastSync(), "2001-01-01 00:00:00", "nothing applied, lastSync stays")
             compare(entry.one("SELECT COUNT(*) AS n FROM nodeType WHERE guid = 'x';").n, 0)
@@ -129,11 +135,10 @@ CloudTestCase {
         standin.holdReplies = true
         sync().syncNow()
         sync().syncNow()
+        compare(progressSpy.count, 1, "the second waits for the first: it has not started")
         tryCompare(standin, "requestCount", 1)
-        wait(200)
-        compare(standin.requestCount, 1, "the second waits for the first")
         standin.releaseReplies()
-        tryVerify(function () { return standin.requestLines().filter(function (l) { return l.indexOf("/pull/") >= 0 }).length === 2 })
+        tryVerify(function () { return pulls().length === 2 })
         tryCompare(endSpy, "count", 2)
     }
 }

@@ -62,11 +62,11 @@ CloudTestCase {
         part(login(), "passwordInput").forceActiveFocus()
         keyClick(Qt.Key_Return)
         tryCompare(standin, "requestCount", 1)
-        wait(100)
-        compare(checks(), 1)
         compare(login().loginReady, false)
         standin.releaseReplies()
         tryCompare(login(), "loginReady", true)
+        // The clicks' checks would have gone out with the first, two replies ago.
+        compare(checks(), 1)
     }
 
     function test_empty_fields_are_sent() {

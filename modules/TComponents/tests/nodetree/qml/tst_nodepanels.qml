@@ -207,7 +207,7 @@ Item {
             overlayLoader.setSource("qrc:/TControls/NRootNodeOverlay.qml")
             overlayLoader.uid = "someoneElse"
             p.destroy()
-            wait(0)
+            wait(0) // the deferred deletion runs: the panel is gone
             compare(overlayLoader.uid, "someoneElse")
             verify(overlayLoader.item)
         }

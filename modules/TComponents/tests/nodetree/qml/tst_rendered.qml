@@ -58,7 +58,6 @@ Item {
         function rendered(tag) {
             tryVerify(function () { return done.count > 0 }, 20000, "a preview was requested")
             tryCompare(view, "width", 320, 20000)
-            wait(50)
             verify(FrameWait.waitForFrame(view), "the scene drawn")
             var img = grabImage(view)
             img.save(NodeTreeTest.artefactDir + "/nodetree-" + tag + ".png")
