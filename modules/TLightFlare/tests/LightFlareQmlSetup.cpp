@@ -51,6 +51,17 @@ public:
         cv::absdiff(a.mat(), b.mat(), diff);
         return cv::mean(diff.reshape(1))[0] / 257.0;
     }
+    // meanDifference of two image files, -1 when one cannot be read.
+    Q_INVOKABLE double imageFileDifference(const QString& a, const QString& b) const
+    {
+        const auto read = [](const QString& path) {
+            const cv::Mat image = cv::imread(QFile::encodeName(path).toStdString(), cv::IMREAD_UNCHANGED);
+            cv::Mat wide;
+            image.convertTo(wide, CV_16U, image.depth() == CV_8U ? 257.0 : 1.0);
+            return TSMat(wide, 0);
+        };
+        return meanDifference(read(a), read(b));
+    }
     Q_INVOKABLE QSize imageFileSize(const QString& path) const
     {
         const cv::Mat image = cv::imread(QFile::encodeName(path).toStdString(), cv::IMREAD_UNCHANGED);
