@@ -926,6 +926,29 @@ TEST_F(NodeServerTest, SaveWritesItsOwnFullRenderHoweverLongItIsHeld)
     EXPECT_FALSE(QFileInfo::exists(dropped));
 }
 
+// A preset's picture of a cut-out shows as its views do, over the grey
+// checkerboard where the photo is transparent; where it is opaque, the
+// rendered colour.
+TEST_F(NodeServerTest, ACutOutsPresetPictureShowsTheCheckerboardWhereItIsTransparent)
+{
+    cv::Mat cutOut(32, 64, CV_16UC4, cv::Scalar(0.1 * 65535, 0.1 * 65535, 0.1 * 65535, 65535));
+    cutOut(cv::Rect(0, 0, 32, 32)).setTo(cv::Scalar::all(0)); // the left half transparent black
+    root->setInput(TSMat(cutOut, 11));
+    TTestFlatNode* node = nullptr;
+    ASSERT_TRUE(rendered([&] { node = addFlat(0.2f); }));
+    QTemporaryDir dir;
+    const QString thumbnail = dir.filePath("thumb.png");
+    ASSERT_TRUE(m_server->thumbnails()->generatePresetThumbnail(thumbnail, QSize(32, 16), node->preset()));
+    const cv::Mat thumb = cv::imread(thumbnail.toStdString(), cv::IMREAD_UNCHANGED);
+    ASSERT_EQ(thumb.size(), cv::Size(32, 16));
+    ASSERT_EQ(thumb.channels(), 3) << "the picture is opaque";
+    const auto grey = [&](int x, int y) { return thumb.at<cv::Vec3b>(y, x)[1] / 255.0; };
+    EXPECT_NEAR(grey(0, 0), 0.8, 0.01) << "a light square at the corner";
+    EXPECT_NEAR(grey(8, 0), 0.6, 0.01) << "a dark one beside it";
+    EXPECT_NEAR(grey(8, 8), 0.8, 0.01);
+    EXPECT_NEAR(grey(31, 15), 0.2, 0.01) << "the opaque half keeps the rendered colour";
+}
+
 // A save that leaves out a node on trial (a hovered preview, here inside a
 // group) writes the tree without it, while the preview goes on showing it,
 // with a value written to it before the save.
