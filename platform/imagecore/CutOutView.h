@@ -2,6 +2,8 @@
 
 #include "TSFbo.h"
 
+#include <opencv2/core.hpp>
+
 // A cut-out as the views show it. The filters work on colour alone; a view
 // gets the colour over a checkerboard wherever the source's alpha is
 // transparent.
@@ -13,4 +15,8 @@ public:
     // and row add up to an even number), by alphaSource's alpha. Empty when
     // either is empty or the pass cannot be built.
     static TSFbo overCheckerboard(const TSFbo& colour, const TSFbo& alphaSource);
+    // The same for a picture in memory (a thumbnail's): an RGBA image of 8
+    // or 16 bits becomes RGB of its depth, colour over the checkerboard by
+    // its own alpha; any other image is returned as it is.
+    static cv::Mat overCheckerboard(const cv::Mat& rgba);
 };

@@ -484,7 +484,7 @@ void TNode::setSourceFile(const Zanther::FileInfo& info)
     m_sourceFile = std::make_unique<Zanther::FileInfo>(info);
 }
 
-int TNode::saveOutputToFile(const QUrl& url, const QVariantMap& exportOptions)
+int TNode::saveOutputToFile(const QUrl& url, const QVariantMap& exportOptions, TNode* leftOut)
 {
     static int lastToken = 0;
     const int token = ++lastToken;
@@ -525,7 +525,7 @@ int TNode::saveOutputToFile(const QUrl& url, const QVariantMap& exportOptions)
     };
     const int mode = top->procMode();
     top->setProcMode(FULL);
-    TNodeRenderState::submit(*top, TNodeRenderState::Publish{false, uid(), {}, {}, {}}, std::move(write));
+    TNodeRenderState::submit(*top, TNodeRenderState::Publish{false, uid(), {}, {}, {}}, std::move(write), leftOut);
     top->setProcMode(mode);
     return token;
 }

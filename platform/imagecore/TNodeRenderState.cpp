@@ -134,7 +134,7 @@ int TNodeRenderState::pending()
     return g_pending;
 }
 
-TNodeRenderState::Snapshot TNodeRenderState::take(TNode& node)
+TNodeRenderState::Snapshot TNodeRenderState::take(TNode& node, const TNode* leftOut)
 {
     Snapshot snapshot;
     snapshot.className = node.className();
@@ -143,8 +143,11 @@ TNodeRenderState::Snapshot TNodeRenderState::take(TNode& node)
     const QVariantMap handedOver = node.takePendingParams();
     for (auto it = handedOver.cbegin(); it != handedOver.cend(); ++it)
         snapshot.params.insert(it.key(), it.value());
-    for (TNode* child : node.childNodes())
-        snapshot.children.append(take(*child));
+    for (TNode* child : node.childNodes()) {
+        // Its pending parameters wait for the next render that takes it.
+        if (child != leftOut)
+            snapshot.children.append(take(*child, leftOut));
+    }
     return snapshot;
 }
 
@@ -187,10 +190,10 @@ void TNodeRenderState::syncWorkers(TNodeWorker& worker, const Snapshot& snapshot
 }
 
 std::shared_ptr<TNodeRenderState::Completion> TNodeRenderState::submit(TNode& top, const Publish& publish,
-                                                                       FollowUp followUp)
+                                                                       FollowUp followUp, const TNode* leftOut)
 {
     auto completion = std::make_shared<Completion>();
-    const Snapshot snapshot = take(top);
+    const Snapshot snapshot = take(top, leftOut);
     const TSMat input = top.input();
     const QSize size = runSize(input.size(), top.procMode(), top.lowrezScale());
     const float scale = input.isEmpty() ? 1.f : float(size.width()) / float(input.size().width());

@@ -65,15 +65,17 @@ public:
         std::function<void()> report;
     };
 
-    // GUI thread: queues a render of top's tree; the completion of that render.
-    static std::shared_ptr<Completion> submit(TNode& top, const Publish& publish, FollowUp followUp = {});
+    // GUI thread: queues a render of top's tree, without the node leftOut
+    // and what lies below it when one is given; the completion of that render.
+    static std::shared_ptr<Completion> submit(TNode& top, const Publish& publish, FollowUp followUp = {},
+                                              const TNode* leftOut = nullptr);
     // Renders queued or running (all trees).
     static int pending();
     // Emits changed() on the GUI thread whenever pending() changed.
     static QObject* notifier();
 
 private:
-    static Snapshot take(TNode& node);
+    static Snapshot take(TNode& node, const TNode* leftOut);
     static void syncWorkers(TNodeWorker& worker, const Snapshot& snapshot);
     static TNodeWorker* makeWorker(const QString& className);
 };

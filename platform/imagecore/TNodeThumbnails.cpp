@@ -1,5 +1,6 @@
 #include "TNodeThumbnails.h"
 
+#include "CutOutView.h"
 #include "TUid.h"
 
 #include <QDebug>
@@ -43,8 +44,9 @@ bool TNodeThumbnails::generatePresetThumbnail(const QString& path, const QSize& 
         qWarning() << "TNodeThumbnails::generatePresetThumbnail() - the render did not finish for" << path;
         return false;
     }
+    // A cut-out's picture shows as its views do: over the checkerboard.
     cv::Mat bgr, pixels;
-    cv::cvtColor(rendered, bgr, cv::COLOR_RGB2BGR);
+    cv::cvtColor(CutOutView::overCheckerboard(rendered), bgr, cv::COLOR_RGB2BGR);
     bgr.convertTo(pixels, CV_8U, 1.0 / 257.0);
     bool written = false;
     try {

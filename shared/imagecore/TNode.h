@@ -187,16 +187,18 @@ public slots:
     // current values, children by the preset's own classes. With apply true
     // it is also set (the editors load a preset so).
     virtual QVariantMap computePreset(const QVariantMap& preset, bool apply = false);
-    // Queues a full-resolution render of the tree as it is now and its write
-    // through ImageIOManager::saveFile, both on the image server, and returns
-    // at once with the save's token (unique in the process, above 0).
+    // Queues a full-resolution render of the tree as it is now (without
+    // leftOut and its children when given: a node only on trial, such as a
+    // hovered preview) and its write through ImageIOManager::saveFile, both
+    // on the image server, and returns at once with the save's token (unique
+    // in the process, above 0).
     // saveEnded follows exactly once per call, with that token, in the order
     // of the calls: false when the render gave no full-size image or the file
     // cannot be written (an unknown format included). A node destroyed first
     // ends its saves as it goes, false: a save whose write has not begun is
     // dropped (kSaveAbandoned), one already writing goes on and is told by
     // its file's name (kSaveLeftWriting).
-    virtual int saveOutputToFile(const QUrl& url, const QVariantMap& exportOptions);
+    virtual int saveOutputToFile(const QUrl& url, const QVariantMap& exportOptions, TNode* leftOut = nullptr);
 
 signals:
     void textChanged();

@@ -20,7 +20,7 @@ public:
 
     // Renders preset (a child of the root: an effect's tree) over the root's
     // source, centre-cropped to size, and writes it to path (format by extension,
-    // 8 bits). Waits for the render (at most 10 s); false when there is no
+    // 8 bits; a cut-out's over the checkerboard its views show). Waits for the render (at most 10 s); false when there is no
     // source, the preset names no registered class or the file cannot be
     // written.
     Q_INVOKABLE bool generatePresetThumbnail(const QString& path, const QSize& size, const QVariantMap& preset);

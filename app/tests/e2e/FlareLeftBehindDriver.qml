@@ -15,17 +15,21 @@ import ZvTestHooks 1.0
 // server held, Ctrl+S as a PNG and three preset cells hovered in turn while
 // the save waits, the renders then queued logged, Cancel with the pointer on
 // the last cell (it waits for the save), the server let go; then another
-// photo opened and the "Zorud Odori" card again, its view grabbed. Grabs and
-// log lines as in E2eDriver.
+// photo opened and the "Zorud Odori" card again, its view grabbed. Path
+// "hoversave": the first preset cell kept by a double-click, Ctrl+S as
+// "chosen.png" with the pointer away, then the second cell hovered and
+// Ctrl+S as "hovered.png" with the pointer resting on it. Grabs and log
+// lines as in E2eDriver.
 LightFlareDriver {
     id: leftBehind
 
-    // "cancelled", "fresh", "hover" or "saving", from the file "flare-path.txt" of the Pictures folder.
+    // "cancelled", "fresh", "hover", "hoversave" or "saving", from the file "flare-path.txt" of the Pictures folder.
     readonly property string path: TUtils.readString(folder + "/flare-path.txt").trim()
     property var editor: null
 
     steps: path === "cancelled" ? cancelledSteps : path === "fresh" ? freshSteps
-                                                : path === "hover" ? hoverSteps : savingSteps
+                                                : path === "hover" ? hoverSteps
+                                                : path === "hoversave" ? hoverSaveSteps : savingSteps
 
     // The node editor's window in the main window's module loader.
     function editorItem() {
@@ -239,6 +243,56 @@ LightFlareDriver {
                 }, function () { return clicked && root().childCount === 1 && idle() })
             }, function () { return root().childCount === 1 && idle() })
         },
+        exitUnasked
+    ]
+
+    // Ctrl+S as a PNG into the main window, the pointer left where it is;
+    // the file dialog is the test's.
+    function saveByKeys(name, then) {
+        var actions = findChild(entry, "tMainActions")
+        var png = actions.savePngDialog
+        pressKeysInMain("ctrl+s", function () {
+            waitFor("options " + name, function () { return png.visible }, function () {
+                log("options " + name + " children " + root().childCount)
+                png.click(StandardButton.Save)
+                waitSettledThen("saved " + name, function () {
+                    log("saved " + name + " children " + root().childCount + " unsaved " + actions.hasUnsavedChange())
+                    nextStep()
+                }, function () { return !png.visible && !actions.saveRunning && idle() })
+            })
+        })
+    }
+
+    readonly property var hoverSaveSteps: [
+        function () {
+            topLevel = entry
+            openPhotoAndEditor(nextStep)
+        },
+        function () {
+            var cell = entry.effects.presetView.gridView.itemAtIndex(0)
+            if (!cell)
+                return fail("no preset cell")
+            hoverOn(cell)
+            waitFor("first cell hovered", function () { return root().childCount === 1 }, function () {
+                doubleClickOn(cell)
+                waitSettledThen("chosen", function () {
+                    hoverOn(findChild(entry.editing, "effectNameText"))
+                    waitSettledThen("pointer away", function () { grab("chosen shown", nextStep) }, idle)
+                }, function () { return effectRows().count === 1 && idle() })
+            })
+        },
+        function () { saveByKeys("chosen.png", nextStep) },
+        function () {
+            var cell = entry.effects.presetView.gridView.itemAtIndex(1)
+            if (!cell)
+                return fail("no second preset cell")
+            hoverOn(cell)
+            waitSettledThen("second cell hovered", function () {
+                log("hovered children " + root().childCount)
+                grab("hovered shown", nextStep)
+            }, function () { return root().childCount === 2 && idle() })
+        },
+        function () { saveByKeys("hovered.png", nextStep) },
         exitUnasked
     ]
 }

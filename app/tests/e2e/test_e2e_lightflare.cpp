@@ -488,3 +488,31 @@ TEST_F(FlareLeftBehind, PreviewsAskedDuringASaveLeaveNothingForTheNextPhoto)
     EXPECT_LT(meanDifference(blurred(shownPhoto), blurred(written)), 6.0) << "the second photo shows";
     EXPECT_LT(flareSpot(written, shownPhoto, shownPhoto.size()).area, 0.001) << "with no flare";
 }
+
+// A save writes the flare chosen, never one only previewed: Ctrl+S with the
+// pointer resting on a hovered preset cell writes what a save with the
+// pointer away wrote, while the view shows the hovered preset.
+TEST_F(FlareLeftBehind, ASaveUnderAHoveredCellWritesTheChosenFlare)
+{
+    const ProcessResult result = runPath(
+        "hoversave", {{"Open an Image", "photo.jpg"}, {"Save Image", "chosen.png"}, {"Save Image", "hovered.png"}});
+    ASSERT_FALSE(result.timedOut) << result.err;
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    expectSteps(result.err, {"light-flare screen", "saved chosen.png", "hovered children 2", "saved hovered.png", "exit"});
+    EXPECT_TRUE(contains(logged(result.err, "saved hovered.png"), "unsaved false")) << "a hover is no change";
+    EXPECT_EQ(result.err.find("e2e: asked"), std::string::npos) << "no question on the way out";
+
+    const QRect view = loggedRect(result.err);
+    ASSERT_FALSE(view.isEmpty()) << result.err;
+    const cv::Mat chosenShown = shown("chosen shown", view);
+    const cv::Mat hoveredShown = shown("hovered shown", view);
+    ASSERT_FALSE(chosenShown.empty() || hoveredShown.empty());
+    EXPECT_GT(meanDifference(hoveredShown, chosenShown), 1.0) << "the view shows the hovered preset on top";
+
+    const cv::Mat chosen = readColour(pictures() + "/chosen.png");
+    const cv::Mat hovered = readColour(pictures() + "/hovered.png");
+    ASSERT_EQ(chosen.size(), original.size());
+    ASSERT_EQ(hovered.size(), original.size());
+    EXPECT_GT(meanDifference(chosen, original), 1.0) << "the chosen flare is in the file";
+    EXPECT_LT(meanDifference(hovered, chosen), 0.2) << "and nothing of the hovered one";
+}

@@ -5,6 +5,8 @@
 // painterly screen of "Zanther Velarte 2" at the window's default size and a
 // larger one, the adjust module of "Filter Mosarco" from its chooser.
 // WheelUndoDriver.qml plays the person; this side checks what it logged.
+// The same over the element panel of the light-flare editor of "Filter
+// Mosarco", played by FlareWheelDriver.qml.
 #include "E2eChecks.h"
 #include "PointerPlayer.h"
 #include "ProgramEnvironment.h"
@@ -116,6 +118,47 @@ TEST_P(WheelUndo, PanelScrollsUntilTheSliderIsClickedThenEachNotchIsAStep)
     const QStringList undone = numbers(result.err, "undone");
     ASSERT_EQ(undone.size(), 2) << result.err;
     EXPECT_EQ(undone[0], undone[1]) << "one Ctrl+Z takes back the last notch alone\n" << result.err;
+}
+
+// The glow disc's panel in the light-flare editor at the window's default
+// size: the wheel scrolls it past its sliders and attachment box and writes
+// nothing; the clicked slider then takes one undo step a notch.
+TEST(FlareWheel, ElementPanelScrollsUntilTheSliderIsClickedThenEachNotchIsAStep)
+{
+    ProgramEnvironment env{QStringLiteral("Filter Mosarco")};
+    const QString pictures = env.root() + "/Pictures";
+    ASSERT_TRUE(QDir(env.root()).mkpath("Pictures"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZV_TESTDATA_DIR "/chelsea.png"), pictures + "/chelsea.png"));
+    ProcessResult result;
+    {
+        ZvProcess process(ZV_NODE_EDITOR_PROGRAM, {ZV_NODE_EDITOR_PROGRAM});
+        env.apply(process, "FlareWheelDriver.qml");
+        PointerPlayer pointer;
+        ASSERT_TRUE(process.start());
+        result = process.wait(600000);
+    }
+    keepArtefacts(pictures, QStringLiteral("wheel-FlareGlowDisc"));
+
+    ASSERT_FALSE(result.timedOut) << result.err;
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    expectStepsInOrder(result.err, {"welcome closed", "kept", "scrolled", "turned", "exit"});
+    EXPECT_TRUE(contains(result.err, "e2e: window 1024 572\n")) << result.err;
+
+    // "scrolled <y> -> <y>, values kept, attachment <i> -> <i>, undo steps <n>"
+    const QStringList scrolled = numbers(result.err, "scrolled");
+    ASSERT_EQ(scrolled.size(), 5) << result.err;
+    EXPECT_GT(scrolled[1].toDouble(), scrolled[0].toDouble() + 100) << "the panel scrolled down\n" << result.err;
+    EXPECT_TRUE(contains(result.err, "values kept, ")) << "no value of the element changed\n" << result.err;
+    EXPECT_EQ(scrolled[3], scrolled[2]) << "the attachment box kept its entry\n" << result.err;
+    EXPECT_EQ(scrolled[4].toInt(), 0) << result.err;
+
+    // "turned <y> -> <y>, kl_lastSegment <v> -> <v> in <k> changes, undo steps <n>"
+    const QStringList turned = numbers(result.err, "turned");
+    ASSERT_EQ(turned.size(), 6) << result.err;
+    EXPECT_EQ(turned[1], turned[0]) << "the panel stood still under the clicked slider\n" << result.err;
+    EXPECT_NE(turned[3], turned[2]) << "the slider turned\n" << result.err;
+    EXPECT_EQ(turned[4].toInt(), 3) << "one change a notch\n" << result.err;
+    EXPECT_EQ(turned[5].toInt(), 3) << "one undo step a notch\n" << result.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -16,11 +16,10 @@ import "qrc:/TControls/ExportOptions.js" as ExportOptions
 // acceptOpen(fileUrl) takes a file accepted in open mode without isProject.
 // The editor's work is unsaved while root's tree differs from the one last
 // opened or written by Save Image (the tree as the save started); the node
-// that trialNode() names is only on trial (a hovered preview) and counts for
-// neither. The save
-// renders and writes on the image server while the window goes on; its end
-// comes back from root with the token the save was given (a root destroyed
-// first ends its saves as failed). saveRunning and saveEnded tell the
+// that trialNode() names is only on trial (a hovered preview): it counts for
+// neither and no save writes it. The save renders and writes on the image
+// server while the window goes on; its end comes back from root with the
+// token the save was given (a root destroyed first ends its saves as failed). saveRunning and saveEnded tell the
 // top-level actions, which hold a way out taken meanwhile. Exit leaves
 // through them; they ask first.
 Item {
@@ -89,8 +88,8 @@ Item {
         return ExportOptions.map(imageUrl, p.tSaveJPegDialog, p.tSaveTiffDialog, p.tSavePngDialog)
     }
 
-    // Starts writing root's full-resolution result, confirmed in the
-    // options (the dialogs' unless given); its end (saveEnded) shows a
+    // Starts writing root's full-resolution result without the node on
+    // trial, confirmed in the options (the dialogs' unless given); its end (saveEnded) shows a
     // failure with the writer's reason, and a save that a question asked for
     // goes on from there.
     function saveImage(imageUrl, options) {
@@ -104,7 +103,7 @@ Item {
         }
         p.savingUrl = imageUrl
         var exported = savedState.exportStarted(0, treeText())
-        p.saves[top.root.saveOutputToFile(imageUrl, options || exportOptions(imageUrl))] = exported
+        p.saves[top.root.saveOutputToFile(imageUrl, options || exportOptions(imageUrl), trialNode())] = exported
         p.savesRunning++
     }
 

@@ -6,6 +6,7 @@
 #include "TSMat.h"
 #include "TestPhotos.h"
 
+#include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -40,6 +41,22 @@ public:
         rgb.convertTo(rgb, CV_16UC3, 257);
         return TSMat(rgb, 4900 + width);
     }
+    // The same photo cut out: transparent black outside the ellipse that fills it.
+    Q_INVOKABLE TSMat cutOutPhoto(int width, int height) const
+    {
+        cv::Mat alpha(height, width, CV_8U, cv::Scalar(0));
+        cv::ellipse(alpha, cv::Point(width / 2, height / 2), cv::Size(width / 2, height / 2), 0, 0, 360,
+                    cv::Scalar(255), cv::FILLED);
+        cv::Mat rgb = zvtest::rgbPhoto("rocket.jpg", cv::Size(width, height));
+        rgb.setTo(cv::Scalar::all(0), alpha == 0);
+        std::vector<cv::Mat> channels;
+        cv::split(rgb, channels);
+        channels.push_back(alpha);
+        cv::Mat rgba;
+        cv::merge(channels, rgba);
+        rgba.convertTo(rgba, CV_16UC4, 257);
+        return TSMat(rgba, 5900 + width);
+    }
     Q_INVOKABLE TSMat emptyImage() const { return TSMat(); }
     // The mean absolute difference of two images' pixels (0..255), -1 when
     // their sizes differ or one is empty.
@@ -50,6 +67,23 @@ public:
         cv::Mat diff;
         cv::absdiff(a.mat(), b.mat(), diff);
         return cv::mean(diff.reshape(1))[0] / 257.0;
+    }
+    // meanDifference of two image files, -1 when one cannot be read.
+    Q_INVOKABLE double imageFileDifference(const QString& a, const QString& b) const
+    {
+        const auto read = [](const QString& path) {
+            const cv::Mat image = cv::imread(QFile::encodeName(path).toStdString(), cv::IMREAD_UNCHANGED);
+            cv::Mat wide;
+            image.convertTo(wide, CV_16U, image.depth() == CV_8U ? 257.0 : 1.0);
+            return TSMat(wide, 0);
+        };
+        return meanDifference(read(a), read(b));
+    }
+    // The colour of an image file's pixel; invalid when it cannot be read.
+    Q_INVOKABLE QColor imageFilePixel(const QString& path, int x, int y) const
+    {
+        const QImage image(path);
+        return image.valid(x, y) ? image.pixelColor(x, y) : QColor();
     }
     Q_INVOKABLE QSize imageFileSize(const QString& path) const
     {

@@ -926,6 +926,59 @@ TEST_F(NodeServerTest, SaveWritesItsOwnFullRenderHoweverLongItIsHeld)
     EXPECT_FALSE(QFileInfo::exists(dropped));
 }
 
+// A preset's picture of a cut-out shows as its views do, over the grey
+// checkerboard where the photo is transparent; where it is opaque, the
+// rendered colour.
+TEST_F(NodeServerTest, ACutOutsPresetPictureShowsTheCheckerboardWhereItIsTransparent)
+{
+    cv::Mat cutOut(32, 64, CV_16UC4, cv::Scalar(0.1 * 65535, 0.1 * 65535, 0.1 * 65535, 65535));
+    cutOut(cv::Rect(0, 0, 32, 32)).setTo(cv::Scalar::all(0)); // the left half transparent black
+    root->setInput(TSMat(cutOut, 11));
+    TTestFlatNode* node = nullptr;
+    ASSERT_TRUE(rendered([&] { node = addFlat(0.2f); }));
+    QTemporaryDir dir;
+    const QString thumbnail = dir.filePath("thumb.png");
+    ASSERT_TRUE(m_server->thumbnails()->generatePresetThumbnail(thumbnail, QSize(32, 16), node->preset()));
+    const cv::Mat thumb = cv::imread(thumbnail.toStdString(), cv::IMREAD_UNCHANGED);
+    ASSERT_EQ(thumb.size(), cv::Size(32, 16));
+    ASSERT_EQ(thumb.channels(), 3) << "the picture is opaque";
+    const auto grey = [&](int x, int y) { return thumb.at<cv::Vec3b>(y, x)[1] / 255.0; };
+    EXPECT_NEAR(grey(0, 0), 0.8, 0.01) << "a light square at the corner";
+    EXPECT_NEAR(grey(8, 0), 0.6, 0.01) << "a dark one beside it";
+    EXPECT_NEAR(grey(8, 8), 0.8, 0.01);
+    EXPECT_NEAR(grey(31, 15), 0.2, 0.01) << "the opaque half keeps the rendered colour";
+}
+
+// A save that leaves out a node on trial (a hovered preview, here inside a
+// group) writes the tree without it, while the preview goes on showing it,
+// with a value written to it before the save.
+TEST_F(NodeServerTest, ASaveLeavesTheNodeOnTrialOut)
+{
+    TTestFlatNode* trial = nullptr;
+    ASSERT_TRUE(rendered([&] {
+        addFlat(0.3f);
+        trial = addFlat(0.8f, 1.f, addFlat(0.5f));
+    }));
+    ASSERT_NEAR(level(root->output()), 0.8, 3e-3) << "the preview shows the node on trial";
+    QTemporaryDir dir;
+    const QVariantMap png{{"IMAGE_FORMAT", "PNG"}};
+    const auto savedLevel = [&](const QString& name, TNode* leftOut) {
+        const QString file = dir.filePath(name);
+        QSignalSpy ended(root, &TNode::saveEnded);
+        root->saveOutputToFile(QUrl::fromLocalFile(file), png, leftOut);
+        if (!waitFor([&] { return ended.count() > 0; }) || !ended.at(0).at(1).toBool())
+            return -1.0;
+        const cv::Mat back = cv::imread(file.toStdString(), cv::IMREAD_UNCHANGED);
+        return back.empty() ? -1.0 : cv::mean(back)[0] / 65535.0;
+    };
+
+    trial->setLevel(0.6); // pending when the save is asked
+    EXPECT_NEAR(savedLevel("without.png", trial), 0.5, 0.01) << "the group as it is without its trial";
+    ASSERT_TRUE(rendered([&] { root->updateFbo(); }));
+    EXPECT_NEAR(level(root->output()), 0.6, 3e-3) << "the trial's value reaches the next preview";
+    EXPECT_NEAR(savedLevel("with.png", nullptr), 0.6, 0.01) << "a save without a trial writes the whole tree";
+}
+
 // Renders asked while the server is busy (a long save): of the plain
 // refreshes queued meanwhile, each asked from an event of its own, only the
 // newest runs, showing the tree as it is then; a save and a tagged publish

@@ -110,6 +110,30 @@ EditorFixture {
             compare(rowOf("Refused"), null)
         }
 
+        // A preset saved over a cut-out gets a picture as the views show the
+        // photo: the checkerboard where the photo is transparent, not black.
+        function test_aCutOutsPictureShowsTheCheckerboard() {
+            entry.destroy()
+            wait(0)
+            entry = fixture.makeEntry(fixture, LightFlareTest.cutOutPhoto(640, 480))
+            verify(FrameWait.waitForRendering(entry), "a frame drawn")
+            var params = TUtils.presetToString(editedEffect().preset())
+            entry.effects.presetAccepted("Cut Out", "", params, [], [], false)
+            var row = rowOf("Cut Out")
+            verify(row !== null, "the grid shows it")
+            // The picture's corners lie outside the photo's ellipse: a light
+            // square at the top left, dark ones beside it and at the top right.
+            var picture = pictureOf(row.imageGuid)
+            compare(LightFlareTest.imageFileSize(picture), Qt.size(500, 500))
+            var squares = [{x: 4, y: 4, grey: 0.8}, {x: 12, y: 4, grey: 0.6}, {x: 492, y: 4, grey: 0.6}]
+            squares.forEach(function (square) {
+                var pixel = LightFlareTest.imageFilePixel(picture, square.x, square.y)
+                var tag = "(" + square.x + ", " + square.y + ") " + pixel
+                verify(Math.abs(pixel.r - square.grey) < 0.05 && Math.abs(pixel.g - square.grey) < 0.05
+                       && Math.abs(pixel.b - square.grey) < 0.05, tag)
+            })
+        }
+
         function cell(index) {
             var grid = entry.effects.presetView.gridView
             grid.positionViewAtIndex(index, 0)

@@ -111,6 +111,26 @@ Item {
             }
         }
 
+        // A node only on trial (a hovered preview) is shown, never saved: the
+        // file holds what a save without it wrote.
+        function test_aSaveLeavesTheNodeOnTrialOut() {
+            var effect = tNodeProcServer.createChild("V2GroupRelativeToOnePxl", tNodeProcServer.rootNode)
+            tNodeProcServer.createChild("V2GlowDiscFading", effect)
+            var names = ["chosen.png", "hovered.png", "whole.png"]
+            var files = names.map(function (name) { return fileUrl(name).substring(7) })
+            files.forEach(function (file) { LightFlareTest.remove(file) })
+            actions.trialNode = function () { return effect }
+            actions.saveImage(fileUrl(names[1]))
+            actions.trialNode = function () { return null }
+            actions.saveImage(fileUrl(names[2]))
+            tNodeProcServer.deleteNode(effect)
+            actions.saveImage(fileUrl(names[0]))
+            tryVerify(function () { return !actions.saveRunning }, 20000)
+            compare(tMessageDialog.cannotSave, 0)
+            verify(LightFlareTest.imageFileDifference(files[2], files[0]) > 1, "the trial's glow shows in a whole save")
+            compare(LightFlareTest.imageFileDifference(files[1], files[0]), 0, "and nothing of it with the trial left out")
+        }
+
         // Another holder of the root ends its save first: each save's end
         // reaches the actions that asked for it, whatever the order.
         function test_savesEndByTheirTokens() {
