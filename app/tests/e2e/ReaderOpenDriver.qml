@@ -94,48 +94,27 @@ E2eDriver {
         })
     }
 
-    // The notice as the screen shows it: the file's name, "" when hidden.
-    function noticeName() {
-        var notice = findShown(main.contentItem, "openingNotice")
-        var name = findShown(main.contentItem, "openingFileName")
-        return notice && name ? name.text : ""
-    }
-
     // "held.jpg" opened held, then "second.jpg" asked for while it reads: on
     // every frame until the second photo is shown the notice names it.
     function openSecondWhileReading(next) {
-        var before = inputUid()
         ReaderSeam.set("hold")
         log("open held, then a second")
         pressKeysInMain("ctrl+o", function () {
-            waitFor("opening held.jpg", function () { return noticeName() === "held.jpg" }, function () {
+            waitFor("opening held.jpg", function () { return openingNoticeName() === "held.jpg" }, function () {
                 log("opening held.jpg again")
                 pressKeysInMain("ctrl+o", function () {
-                    waitFor("opening second.jpg", function () { return noticeName() === "second.jpg" }, function () {
+                    waitFor("opening second.jpg", function () { return openingNoticeName() === "second.jpg" },
+                            function () {
                         log("opening second.jpg")
-                        watchNoticeUntilShown(next)
+                        grab("opening second", function () {
+                            noticeNamesUntilShown("second.jpg", function () { return inputWidth() === secondWidth },
+                                                  function () {
+                                ReaderSeam.set("")
+                                waitSettledThen("second shown", function () { grab("second shown", next) })
+                            })
+                        })
                     })
                 })
-            })
-        })
-    }
-
-    function watchNoticeUntilShown(next) {
-        var lost = ""
-        var watch = function () {
-            if (inputWidth() !== secondWidth && noticeName() !== "second.jpg" && lost === "")
-                lost = "the notice said \"" + noticeName() + "\" with the photo " + inputWidth() + " wide"
-        }
-        main.frameSwapped.connect(watch)
-        waitFor("second.jpg shown", function () { return inputWidth() === secondWidth && openingName() === "" },
-                function () {
-            main.frameSwapped.disconnect(watch)
-            ReaderSeam.set("")
-            if (lost !== "")
-                return fail(lost)
-            waitSettledThen("second shown", function () {
-                log("second.jpg shown, the notice on until then")
-                grab("second shown", next)
             })
         })
     }
