@@ -58,6 +58,8 @@ Window {
     readonly property bool holdsSplash: TUtils.readString(splashMark).trim() === "hold"
 
     // The path walked, and where it starts: a derived driver sets both.
+    // The test program answers the options boxes of save(), with real keys.
+    property bool optionsTyped: false
     property var steps: standalone ? standaloneSteps : externalEditorSteps
     property var findStart: function () { return findEntry(main.contentItem) }
 
@@ -531,7 +533,8 @@ Window {
             clickOn(opener)
         waitFor("options " + optionsDialog, function () { return options.visible }, function () {
             log("options " + optionsDialog)
-            options.click(StandardButton.Save)
+            if (!optionsTyped)
+                options.click(StandardButton.Save)
         })
     }
 
