@@ -1,8 +1,9 @@
 // A cut-out on the node-editor edition "Filter Mosarco": the 512 x 512 PNG
 // with transparent corners opened through the open dialog and saved as JPEG,
 // TIFF and PNG on each save path, the top-level Save Image, the Image/Raw
-// Adjust screen's Ctrl+Shift+S and the light-flare editor's Ctrl+S, at 8 and
-// at 16 bits (MosarcoCutOutDriver.qml plays the person, this side types the
+// Adjust screen's Ctrl+Shift+S, the light-flare editor's and the node
+// editor's Ctrl+S (the editor's own open dialog answered with the cut-out), at
+// 8 and at 16 bits (MosarcoCutOutDriver.qml plays the person, this side types the
 // names and answers the options boxes with keys). The path's view shows the
 // transparent corners as a checkerboard; the TIFF and PNG keep the alpha and
 // the photo at the chosen depth, the JPEG shows the cut-out over white.
@@ -44,6 +45,8 @@ TEST_P(CutOutOnTheNodeEdition, SavesKeepTheTransparency)
     const char* const optionBoxes[] = {"JPEG Options", "TIFF Options", "PNG Options"};
     const auto saved = [&](int i) { return pictures() + QString("/cutout-%1.%2").arg(i).arg(formats[i - 1]); };
     std::vector<FileDialogTyper::Entry> entries{{"Open an Image", "cutout.png"}};
+    if (path.name == std::string("nodes"))
+        entries.push_back({"Open an Image", (pictures() + "/cutout.png").toStdString()});
     for (int i = 1; i <= 3; ++i) {
         entries.push_back({path.dialog, saved(i).toStdString()});
         entries.push_back({optionBoxes[i - 1], "", i == 1 ? std::vector<std::string>{"Return"} : depthKeys(path.bits)});
@@ -73,7 +76,8 @@ TEST_P(CutOutOnTheNodeEdition, SavesKeepTheTransparency)
 INSTANTIATE_TEST_SUITE_P(EveryPath, CutOutOnTheNodeEdition,
                          ::testing::Values(SavePath{"top", "Save Image", 8}, SavePath{"top", "Save Image", 16},
                                            SavePath{"module", "Save File", 8}, SavePath{"module", "Save File", 16},
-                                           SavePath{"flare", "Save Image", 8}, SavePath{"flare", "Save Image", 16}),
+                                           SavePath{"flare", "Save Image", 8}, SavePath{"flare", "Save Image", 16},
+                                           SavePath{"nodes", "Save Image", 8}, SavePath{"nodes", "Save Image", 16}),
                          [](const ::testing::TestParamInfo<SavePath>& info) {
                              return std::string(info.param.name) + std::to_string(info.param.bits) + "Bits";
                          });
