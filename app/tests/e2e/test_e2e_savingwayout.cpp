@@ -329,10 +329,12 @@ TEST_F(FlareEditorSave, PreviewsAndMenusGoOnWhileTheSaveWrites)
                                     "exit"});
     const QRegularExpressionMatch stall =
         QRegularExpression("e2e: longest stall (\\d+)").match(QString::fromStdString(result.err));
-    // Told, not bounded: a frame the window draws meanwhile waits for the
-    // render thread, which shares the GL driver with the save's own passes.
     ASSERT_TRUE(stall.hasMatch()) << result.err;
     RecordProperty("longestStallMs", stall.captured(1).toInt());
+    // The save's passes wait on the held server meanwhile: a stall this long
+    // is the window waiting on the server, as a preview that blocks until its
+    // render (giving up after 10 s) would.
+    EXPECT_LT(stall.captured(1).toInt(), 5000) << "the window waited on the image server";
     EXPECT_EQ(typed, 3) << "the open, save and options dialogs are answered\n" << result.err;
     EXPECT_EQ(written, QSize(side, 4000));
 }
