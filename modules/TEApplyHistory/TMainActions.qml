@@ -333,7 +333,7 @@ Item {
             return
         }
         imImport.srcUrl = imageUrl
-        p.openingFileName = TUtils.urlToFileName(imageUrl)
+        p.opensAsked = p.opensAsked.concat([imageUrl])
         imImport.procOutput(p.openTag)
     }
 
@@ -440,7 +440,11 @@ Item {
 
         property url saveFileUrl
         property string savingFileName: ""
-        property string openingFileName: ""
+        // The opens asked of the import and not yet ended, oldest first: each
+        // ends once, in turn. The notice names the last one asked.
+        property var opensAsked: []
+        readonly property string openingFileName: opensAsked.length > 0
+                                                  ? TUtils.urlToFileName(opensAsked[opensAsked.length - 1]) : ""
         property var wayOutAfterSave: null
         // No was answered about the loaded screen's own change on the way out.
         property bool screenChangeDeclined: false
@@ -646,12 +650,13 @@ Item {
             function onProcDone(reqTag, isSuccess, msg) {
                 if (reqTag !== p.openTag)
                     return
-                p.openingFileName = ""
+                var imageUrl = p.opensAsked[0]
+                p.opensAsked = p.opensAsked.slice(1)
                 if (!isSuccess) {
-                    p.openFailed(_top.imImport.srcUrl, msg)
+                    p.openFailed(imageUrl, msg)
                     return
                 }
-                p.opened(_top.imImport.srcUrl)
+                p.opened(imageUrl)
                 if (msg)
                     tMessageDialog.openedWithNotice(msg)
             }

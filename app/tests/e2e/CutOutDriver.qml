@@ -3,11 +3,13 @@ import QtQuick 2.5
 // Test root of the cut-out run, built on E2eDriver.qml. Standalone: closes
 // the welcome box, opens the cut-out through the open dialog, grabs the
 // painting and the "Original" view, then saves with Apply (a PNG), Save As
-// a TIFF and Save As a JPEG, each name typed by the test program, and
-// leaves. As the external editor of the cut-out it grabs the painting and
-// applies it, which writes it back over the file.
+// a TIFF and Save As a JPEG, each name typed and each options box answered
+// by the test program, and leaves. As the external editor of the cut-out it
+// grabs the painting and applies it, which writes it back over the file.
 E2eDriver {
     id: cutOut
+
+    optionsTyped: true
 
     steps: standalone ? cutOutSteps : externalEditorSteps
 

@@ -53,12 +53,14 @@ void expectCheckerboard(const cv::Mat& shownCorner, const char* what)
     EXPECT_GT(dark, int(grey.total()) / 3) << what << ": the dark squares";
 }
 
-void expectAlphaKept(const QString& path)
+void expectAlphaKept(const QString& path, int bits)
 {
     SCOPED_TRACE(path.toStdString());
     const cv::Mat saved = cv::imread(path.toStdString(), cv::IMREAD_UNCHANGED);
     ASSERT_EQ(saved.channels(), 4);
     ASSERT_EQ(saved.size(), cv::Size(kCutOutSide, kCutOutSide));
+    if (bits != 0)
+        EXPECT_EQ(saved.depth(), bits == 16 ? CV_16U : CV_8U) << bits << " bits";
     if (QFileInfo(path).suffix() == "png") {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -70,6 +72,13 @@ void expectAlphaKept(const QString& path)
     cv::Mat difference;
     cv::absdiff(alpha, cutOutAlpha(), difference);
     EXPECT_LE(cv::norm(difference, cv::NORM_INF), 1.0) << "the source's alpha, as it was";
+}
+
+std::vector<std::string> depthKeys(int bits)
+{
+    if (bits == 16)
+        return {"Return"};
+    return {"Tab", "Tab", "Up", "Return"};
 }
 
 double discDifference(const QString& path, const cv::Mat& original)

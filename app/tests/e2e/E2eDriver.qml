@@ -58,6 +58,8 @@ Window {
     readonly property bool holdsSplash: TUtils.readString(splashMark).trim() === "hold"
 
     // The path walked, and where it starts: a derived driver sets both.
+    // The test program answers the options boxes of save(), with real keys.
+    property bool optionsTyped: false
     property var steps: standalone ? standaloneSteps : externalEditorSteps
     property var findStart: function () { return findEntry(main.contentItem) }
 
@@ -136,6 +138,33 @@ Window {
                 return found
         }
         return null
+    }
+
+    // The "Opening" notice as the screen shows it: the file's name, "" while hidden.
+    function openingNoticeName() {
+        var notice = findShown(main.contentItem, "openingNotice")
+        var name = findShown(main.contentItem, "openingFileName")
+        return notice && name ? name.text : ""
+    }
+
+    // Until `shown` holds with no open left running, every frame must show
+    // the notice naming `fileName` ("e2e: <fileName> shown, the notice on until
+    // then"; a frame without it fails the run).
+    function noticeNamesUntilShown(fileName, shown, then) {
+        var lost = ""
+        var watch = function () {
+            if (!shown() && openingNoticeName() !== fileName && lost === "")
+                lost = "a frame before " + fileName + " was shown had the notice \"" + openingNoticeName() + "\""
+        }
+        main.frameSwapped.connect(watch)
+        waitFor(fileName + " shown", function () { return shown() && main.globalActions.openingFileName === "" },
+                function () {
+            main.frameSwapped.disconnect(watch)
+            if (lost !== "")
+                return fail(lost)
+            log(fileName + " shown, the notice on until then")
+            then()
+        })
     }
 
     function grab(name, next) {
@@ -504,7 +533,8 @@ Window {
             clickOn(opener)
         waitFor("options " + optionsDialog, function () { return options.visible }, function () {
             log("options " + optionsDialog)
-            options.click(StandardButton.Save)
+            if (!optionsTyped)
+                options.click(StandardButton.Save)
         })
     }
 

@@ -4,8 +4,9 @@ import TBase 1.0
 // Test root of the saving runs on a large photo on the node-editor edition,
 // built on SavingMemoryDriver.qml. The file "path.txt" in the picture folder
 // names the save path walked: "top" (the top-level Save Image button),
-// "module" (Ctrl+Shift+S on the Image/Raw Adjust screen) or "flare" (Ctrl+S
-// in the light-flare editor). The photo (`side` pixels wide) is opened through
+// "module" (Ctrl+Shift+S on the Image/Raw Adjust screen), "flare" (Ctrl+S
+// in the light-flare editor) or "nodes" (Ctrl+S in the node editor, whose
+// open dialog the test program answers with the photo). The photo (`side` pixels wide) is opened through
 // the open dialog, then saved `saves` times in a row, nothing changed between
 // (the test program types a new name each time, confirms the options box and
 // closes each refusal's box); log lines as in SavingMemoryDriver.qml. Then
@@ -67,9 +68,14 @@ SavingMemoryDriver {
         })
     }
 
-    function openFlareEditor(next) {
-        var isEditor = function (item) { return item.objectName === "lightFlareEntry" }
-        clickCard("Zorud Odori", function () {
+    // The light-flare editor ("Zorud Odori") or the node editor ("Node
+    // Editor", whose own open dialog the test program answers) with the photo.
+    function openEditor(card, next) {
+        var isEditor = card === "Zorud Odori"
+                ? function (item) { return item.objectName === "lightFlareEntry" }
+                : function (item) { return item.prefSettings !== undefined && item.mainActions === undefined
+                                           && item.objectName !== "lightFlareEntry" }
+        clickCard(card, function () {
             waitFor("editor", function () { return loadedModule(isEditor) !== null }, function () {
                 entry = loadedModule(isEditor)
                 var actions = findChild(entry, "tMainActions")
@@ -109,7 +115,7 @@ SavingMemoryDriver {
                     nextStep()
                 })
             }
-            openFlareEditor(nextStep)
+            openEditor(path === "nodes" ? "Node Editor" : "Zorud Odori", nextStep)
         },
         function () {
             var saveButton = findByAction(findChild(topLevel, "rightPanel"), topLevel.mainActions.actSaveImage)

@@ -11,8 +11,10 @@ import ZvTestHooks 1.0
 // meanwhile and shows "Opening" with the file's name, Cancel ends the open
 // and the photo, the tree, its Undo and the recent list stay; then the same
 // file with a reader that aborts: the error box names it and all of them
-// stay; Ctrl+Q ends the run (its question answered No). Input, grabs and
-// log lines as in E2eDriver.
+// stay; then "held.jpg" opened held once more and "second.jpg" asked for
+// while it reads: the notice names it on every frame until it is the
+// editor's photo; Ctrl+Q ends the run (its question answered No). Input,
+// grabs and log lines as in E2eDriver.
 E2eDriver {
     id: editorReader
 
@@ -122,6 +124,33 @@ E2eDriver {
         })
     }
 
+    // "held.jpg" opened held, then "second.jpg" (240 pixels wide) asked for
+    // while it reads: on every frame until the second photo is the editor's
+    // the notice names it.
+    function openSecondWhileReading(next) {
+        ReaderSeam.set("hold")
+        log("open held, then a second")
+        pressOpen(function () {
+            waitFor("opening held.jpg", function () { return openingNoticeName() === "held.jpg" }, function () {
+                log("opening held.jpg again")
+                pressOpen(function () {
+                    waitFor("opening second.jpg", function () { return openingNoticeName() === "second.jpg" },
+                            function () {
+                        log("opening second.jpg")
+                        var root = actions.procServer.tnodeModel.rootNode
+                        grab("opening second", function () {
+                            noticeNamesUntilShown("second.jpg", function () { return root.canvasSize.width === 240 },
+                                                  function () {
+                                ReaderSeam.set("")
+                                grab("second shown", next)
+                            })
+                        })
+                    })
+                })
+            })
+        })
+    }
+
     readonly property var editorSteps: [
         function () {
             var close = findShown(main.contentItem, "closeButton")
@@ -163,6 +192,7 @@ E2eDriver {
         },
         function () { openHeld(nextStep) },
         function () { openAborting(nextStep) },
+        function () { openSecondWhileReading(nextStep) },
         function () {
             // The editor's own Exit owns Ctrl+Q while it is loaded; the group is unsaved.
             log("exit")

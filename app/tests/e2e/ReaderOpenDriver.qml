@@ -7,8 +7,10 @@ import ZvTestHooks 1.0
 // while the reader is held 10 s: the window draws frames meanwhile and shows
 // "Opening" with the file's name, Cancel ends the open and the photo stays;
 // then the same file opened with a reader that aborts: the error box names
-// it and the photo stays; then Escape, the screen's Exit. The test program
-// types the file name into each open dialog.
+// it and the photo stays; then "held.jpg" opened held once more and
+// "second.jpg" (240 pixels wide) asked for while it reads: the notice names
+// it on every frame until it is shown; then Escape, the screen's Exit. The
+// test program types the file name into each open dialog.
 E2eDriver {
     id: readerDriver
 
@@ -92,6 +94,34 @@ E2eDriver {
         })
     }
 
+    // "held.jpg" opened held, then "second.jpg" asked for while it reads: on
+    // every frame until the second photo is shown the notice names it.
+    function openSecondWhileReading(next) {
+        ReaderSeam.set("hold")
+        log("open held, then a second")
+        pressKeysInMain("ctrl+o", function () {
+            waitFor("opening held.jpg", function () { return openingNoticeName() === "held.jpg" }, function () {
+                log("opening held.jpg again")
+                pressKeysInMain("ctrl+o", function () {
+                    waitFor("opening second.jpg", function () { return openingNoticeName() === "second.jpg" },
+                            function () {
+                        log("opening second.jpg")
+                        grab("opening second", function () {
+                            noticeNamesUntilShown("second.jpg", function () { return inputWidth() === secondWidth },
+                                                  function () {
+                                ReaderSeam.set("")
+                                waitSettledThen("second shown", function () { grab("second shown", next) })
+                            })
+                        })
+                    })
+                })
+            })
+        })
+    }
+
+    // second.jpg's width, as the test program writes it.
+    readonly property int secondWidth: 240
+
     readonly property var readerSteps: [
         function () { closeWelcome(nextStep) },
         function () {
@@ -102,6 +132,7 @@ E2eDriver {
         },
         function () { openHeld(nextStep) },
         function () { openAborting(nextStep) },
+        function () { openSecondWhileReading(nextStep) },
         function () {
             log("exit")
             pressKeysInMain("Escape", awaitQuit)

@@ -33,9 +33,8 @@ import ZvTestHooks 1.0
 // coming onto the cell until the menu opened); Escape closes it, the pointer leaves the
 // cell, the save ends ("e2e: saved <file>"), then Ctrl+Q leaves.
 // "change": while the save runs, the Image/Raw Adjust card and its Brightness
-// turned by the wheel ("e2e: changed during the save", or "e2e: the save
-// ended before the change" when the window took too little input meanwhile);
-// once the save has ended ("e2e: saved <file>"), Ctrl+Q must ask about the
+// turned by the wheel ("e2e: changed during the save", else "... after the
+// save"); once the save has ended ("e2e: saved <file>"), Ctrl+Q must ask about the
 // change ("e2e: asked <text>"), answered by the test program.
 // "top-refused", "module-refused", "flare-refused", "nodes-refused": the same
 // saves into a folder that does not exist, no Ctrl+Q: the failure's box must
@@ -43,7 +42,10 @@ import ZvTestHooks 1.0
 // one), and the test program closes it with Return.
 // As each options box goes, the notice must be on the screen with the file's
 // name ("e2e: notice at the start <text> <name>", else "e2e: no notice at
-// the start").
+// the start"). Each save that is not refused waits on the image server,
+// held, until the path's steps meant for its time are done ("e2e: save let
+// run"): the way out taken, the recent file clicked, the File menu closed,
+// the change made.
 // Grabs and log lines as in E2eDriver.
 E2eDriver {
     id: wayOut
@@ -132,6 +134,7 @@ E2eDriver {
             waitFor("recent entry taken", function () { return !menu.__popupVisible }, function () {
                 log(main.globalActions.wayOutHeld ? "recent file held for the save" : "recent file not held")
                 lookForNotice()
+                letTheSaveRun()
                 waitSettledThen("recent opened", function () {
                     log("opened " + TUtils.urlToFileName(actions.procServer.imageList.imageUrl)
                         + (saving ? " during the save" : " after the save"))
@@ -187,6 +190,7 @@ E2eDriver {
                 grab("file-menu-open", function () {
                     pressKeys("Escape")
                     waitFor("File menu closed", function () { return !menu.__popupVisible }, function () {
+                        letTheSaveRun()
                         hoverOn(entry.preview)
                         waitSettledThen("saved", function () {
                             log("exit")
@@ -216,11 +220,12 @@ E2eDriver {
     }
 
     // The options box of `dialog` shown, then confirmed by the test program:
-    // the save runs from there. With an exit action the test program presses
+    // the save runs from there. Unless the save is refused, the image server
+    // is held from before the box goes until the path lets it go
+    // (`letTheSaveRun`), so the save is under way when the next input comes,
+    // however fast it would end. With an exit action the test program presses
     // Ctrl+Q into the main window 150 ms after the box has gone, and that
-    // action is watched from before the box goes; the image server is held
-    // from before the box goes until the way out is taken, so the save is
-    // under way when the key comes, however fast it would end.
+    // action is watched from before the box goes; taking it lets the save run.
     function savingFrom(dialog, exit, then) {
         var started = function () {
             if (dialog.visible)
@@ -233,13 +238,20 @@ E2eDriver {
         }
         waitFor("options shown", function () { return dialog.visible }, function () {
             dialog.visibilityChanged.connect(started)
-            if (exit) {
+            if (!refused)
                 ServerHold.hold()
+            if (exit) {
                 watchTheWayOut(exit)
                 input("ctrl+q 150 after " + dialog.title)
             }
             waitFor("options confirmed", function () { return !dialog.visible }, then)
         })
+    }
+
+    // The steps meant to come during the save are done: it renders and writes.
+    function letTheSaveRun() {
+        log("save let run")
+        ServerHold.release()
     }
 
     // The way out taken ("e2e: ctrl+q during the save" while the save has not
@@ -248,7 +260,7 @@ E2eDriver {
         var taken = function () {
             exit.triggered.disconnect(taken)
             log(saving ? "ctrl+q during the save" : "ctrl+q after the save")
-            ServerHold.release()
+            letTheSaveRun()
             if (saving)
                 lookForNotice()
         }
@@ -317,15 +329,7 @@ E2eDriver {
     }
 
     // The Adjust screen opened and its Brightness turned while the save runs.
-    // A window that handles too little input while the save runs cannot take
-    // the person's change within it ("e2e: the save ended before the change"):
-    // then Ctrl+Q at once.
     function changeDuringTheSave(then) {
-        if (!saving) {
-            log("the save ended before the change")
-            log("exit")
-            return pressKeysInMain("ctrl+q", awaitQuit)
-        }
         clickCard("Image/Raw Adjust", function () {
             waitFor("Adjust screen", function () { return main.currentEffect() !== null }, function () {
                 entry = findEntry(main.contentItem)
@@ -342,9 +346,12 @@ E2eDriver {
                             last = s.value
                             return still && s.value !== before
                         }, function () {
-                            log((saving ? "changed during the save " : "the save ended before the change ")
+                            log((saving ? "changed during the save " : "changed after the save ")
                                 + before.toFixed(2) + " -> " + s.value.toFixed(2))
-                            grab("changed", then)
+                            grab("changed", function () {
+                                letTheSaveRun()
+                                then()
+                            })
                         })
                     })
                 })

@@ -1,11 +1,12 @@
 // A cut-out on the node-editor edition "Filter Mosarco": the 512 x 512 PNG
 // with transparent corners opened through the open dialog and saved as JPEG,
 // TIFF and PNG on each save path, the top-level Save Image, the Image/Raw
-// Adjust screen's Ctrl+Shift+S and the light-flare editor's Ctrl+S
-// (MosarcoCutOutDriver.qml plays the person, this side types the names and
-// confirms the options boxes with Return). The path's view shows the
+// Adjust screen's Ctrl+Shift+S, the light-flare editor's and the node
+// editor's Ctrl+S (the editor's own open dialog answered with the cut-out), at
+// 8 and at 16 bits (MosarcoCutOutDriver.qml plays the person, this side types the
+// names and answers the options boxes with keys). The path's view shows the
 // transparent corners as a checkerboard; the TIFF and PNG keep the alpha and
-// the photo, the JPEG shows the cut-out over white.
+// the photo at the chosen depth, the JPEG shows the cut-out over white.
 #include "CutOutPhoto.h"
 #include "E2eChecks.h"
 #include "FileDialogTyper.h"
@@ -21,6 +22,7 @@ struct SavePath
 {
     const char* name;   // as MosarcoSavingMemoryDriver.qml knows it
     const char* dialog; // the title of the save dialog
+    int bits;           // chosen in the PNG and TIFF options boxes
 };
 
 class CutOutOnTheNodeEdition : public NodeEditorPath, public ::testing::WithParamInterface<SavePath>
@@ -43,14 +45,16 @@ TEST_P(CutOutOnTheNodeEdition, SavesKeepTheTransparency)
     const char* const optionBoxes[] = {"JPEG Options", "TIFF Options", "PNG Options"};
     const auto saved = [&](int i) { return pictures() + QString("/cutout-%1.%2").arg(i).arg(formats[i - 1]); };
     std::vector<FileDialogTyper::Entry> entries{{"Open an Image", "cutout.png"}};
+    if (path.name == std::string("nodes"))
+        entries.push_back({"Open an Image", (pictures() + "/cutout.png").toStdString()});
     for (int i = 1; i <= 3; ++i) {
         entries.push_back({path.dialog, saved(i).toStdString()});
-        entries.push_back({optionBoxes[i - 1], "", {"Return"}});
+        entries.push_back({optionBoxes[i - 1], "", i == 1 ? std::vector<std::string>{"Return"} : depthKeys(path.bits)});
     }
     FileDialogTyper dialogs(entries, pictures() + "/dialog-");
     const zvtest::ProcessResult result = run("MosarcoCutOutDriver.qml");
     dialogs.stop();
-    keepArtefacts(pictures(), QStringLiteral("cutout-") + path.name);
+    keepArtefacts(pictures(), QStringLiteral("cutout-%1-%2").arg(path.name).arg(path.bits));
 
     ASSERT_FALSE(result.timedOut) << result.err;
     EXPECT_EQ(result.exitCode, 0) << result.err;
@@ -61,7 +65,7 @@ TEST_P(CutOutOnTheNodeEdition, SavesKeepTheTransparency)
     expectCheckerboard(viewCorner(pictures() + "/shown.png", view, 24), "the path's view");
     expectOverWhite(saved(1));
     for (int i : {2, 3}) {
-        expectAlphaKept(saved(i));
+        expectAlphaKept(saved(i), path.bits);
         // Nothing was changed: the disc holds the photo.
         const double difference = discDifference(saved(i), original);
         EXPECT_GE(difference, 0.0) << i;
@@ -70,6 +74,10 @@ TEST_P(CutOutOnTheNodeEdition, SavesKeepTheTransparency)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPath, CutOutOnTheNodeEdition,
-                         ::testing::Values(SavePath{"top", "Save Image"}, SavePath{"module", "Save File"},
-                                           SavePath{"flare", "Save Image"}),
-                         [](const ::testing::TestParamInfo<SavePath>& info) { return std::string(info.param.name); });
+                         ::testing::Values(SavePath{"top", "Save Image", 8}, SavePath{"top", "Save Image", 16},
+                                           SavePath{"module", "Save File", 8}, SavePath{"module", "Save File", 16},
+                                           SavePath{"flare", "Save Image", 8}, SavePath{"flare", "Save Image", 16},
+                                           SavePath{"nodes", "Save Image", 8}, SavePath{"nodes", "Save Image", 16}),
+                         [](const ::testing::TestParamInfo<SavePath>& info) {
+                             return std::string(info.param.name) + std::to_string(info.param.bits) + "Bits";
+                         });

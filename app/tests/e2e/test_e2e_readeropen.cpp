@@ -2,7 +2,9 @@
 // and clicks (ReaderOpenDriver.qml): an open held 10 s in the reader keeps
 // the window drawing, shows "Opening" with the file's name, and its Cancel
 // ends it with the photo kept; a reader that aborts is told in an error box
-// naming the file, and the program and the photo stay.
+// naming the file, and the program and the photo stay; a second open asked
+// while one reads keeps the notice, naming the second file, until its photo
+// is shown.
 #include "E2eChecks.h"
 #include "FileDialogTyper.h"
 #include "PointerPlayer.h"
@@ -11,6 +13,7 @@
 #include <QDir>
 #include <gtest/gtest.h>
 #include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
 
 namespace {
 
@@ -26,8 +29,15 @@ TEST(ReaderOpen, HeldOpenDrawsAndCancelsAbortingReaderIsTold)
     const cv::Mat photo = readColour(QStringLiteral(ZV_TESTDATA_DIR "/chelsea.png"));
     ASSERT_FALSE(photo.empty());
     ASSERT_TRUE(cv::imwrite((pictures + "/held.jpg").toStdString(), photo));
+    cv::Mat second;
+    cv::resize(photo, second, cv::Size(240, 240 * photo.rows / photo.cols), 0, 0, cv::INTER_AREA);
+    ASSERT_TRUE(cv::imwrite((pictures + "/second.jpg").toStdString(), second));
 
-    FileDialogTyper dialogs({{"Open an Image", "held.jpg"}, {"Open an Image", "held.jpg"}}, pictures + "/dialog-");
+    FileDialogTyper dialogs({{"Open an Image", "held.jpg"},
+                             {"Open an Image", "held.jpg"},
+                             {"Open an Image", "held.jpg"},
+                             {"Open an Image", "second.jpg"}},
+                            pictures + "/dialog-");
     ProcessResult result;
     {
         ZvProcess process(ZV_PROGRAM, {ZV_PROGRAM});
@@ -41,12 +51,13 @@ TEST(ReaderOpen, HeldOpenDrawsAndCancelsAbortingReaderIsTold)
 
     ASSERT_FALSE(result.timedOut) << result.err;
     EXPECT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_EQ(dialogs.typed(), 2) << result.err;
+    EXPECT_EQ(dialogs.typed(), 4) << result.err;
     expectStepsInOrder(result.err,
                        {"welcome closed", "example", "opening held.jpg", "frames while opening",
                         "cancelled, photo kept",
                         "error held.jpg: The photo could not be read: its reader stopped while reading \"held.jpg\".",
-                        "kept after abort", "exit"});
+                        "kept after abort", "opening held.jpg again", "opening second.jpg",
+                        "second.jpg shown, the notice on until then", "exit"});
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 // the reader keeps the window drawing, shows "Opening" with the file's name,
 // and its Cancel ends it with the photo, the person's node tree, its Undo and
 // the recent list kept; a reader that aborts is told in an error box naming
-// the file, and the program and all of them stay.
+// the file, and the program and all of them stay; a second open asked while
+// one reads keeps the notice, naming the second file, until its photo is
+// the editor's.
 #include "E2eChecks.h"
 #include "FileDialogTyper.h"
 #include "NodeEditorPath.h"
@@ -12,6 +14,7 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 #include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
 
 namespace {
 
@@ -23,13 +26,19 @@ TEST_F(NodeEditorPath, HeldOpenDrawsAndCancelsAbortingReaderIsTold)
     ASSERT_TRUE(QFile::copy(QStringLiteral(ZV_TESTDATA_DIR "/astronaut.png"), pictures() + "/astronaut.png"));
     const cv::Mat photo = readColour(QStringLiteral(ZV_TESTDATA_DIR "/chelsea.png"));
     ASSERT_TRUE(cv::imwrite((pictures() + "/held.jpg").toStdString(), photo));
+    cv::Mat second;
+    cv::resize(photo, second, cv::Size(240, 240 * photo.rows / photo.cols), 0, 0, cv::INTER_AREA);
+    ASSERT_TRUE(cv::imwrite((pictures() + "/second.jpg").toStdString(), second));
     QFile settings(env.root() + "/config/Zanther/Filter Mosarco.conf");
     ASSERT_TRUE(settings.open(QIODevice::Append));
     settings.write(("[Preference]\ninitialExampleImage=" + QUrl::fromLocalFile(pictures() + "/astronaut.png").toString()
                     + "\n").toUtf8());
     settings.close();
 
-    FileDialogTyper dialogs({{"Open an Image", "~/Pictures/held.jpg"}, {"Open an Image", "~/Pictures/held.jpg"}},
+    FileDialogTyper dialogs({{"Open an Image", "~/Pictures/held.jpg"},
+                             {"Open an Image", "~/Pictures/held.jpg"},
+                             {"Open an Image", "~/Pictures/held.jpg"},
+                             {"Open an Image", "~/Pictures/second.jpg"}},
                             pictures() + "/filedialog-");
     const ProcessResult result = run("NodeEditorReaderDriver.qml");
     dialogs.stop();
@@ -40,12 +49,13 @@ TEST_F(NodeEditorPath, HeldOpenDrawsAndCancelsAbortingReaderIsTold)
                       aborted = "kept after abort " + kept;
     ASSERT_FALSE(result.timedOut) << result.err;
     EXPECT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_EQ(dialogs.typed(), 2) << result.err;
+    EXPECT_EQ(dialogs.typed(), 4) << result.err;
     expectStepsInOrder(result.err,
                        {"node editor on astronaut.png 512x512", added.c_str(), "opening held.jpg", "frames while opening",
                         cancelled.c_str(),
                         "error held.jpg: The photo could not be read: its reader stopped while reading \"held.jpg\".",
-                        aborted.c_str(), "exit"});
+                        aborted.c_str(), "opening held.jpg again", "opening second.jpg",
+                        "second.jpg shown, the notice on until then", "exit"});
 }
 
 } // namespace

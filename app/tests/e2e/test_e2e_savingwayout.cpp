@@ -11,7 +11,9 @@
 // its own save writes: the window goes on meanwhile. On each of the four
 // screens the notice names the file from the moment its options box goes,
 // and a save into a folder that does not exist is refused before anything is
-// rendered, its box closed by Return.
+// rendered, its box closed by Return. Each save that runs waits on the image
+// server, held until the steps meant for its time are done, so they come
+// during it however fast the machine is.
 // SavingWayOutDriver.qml plays the person inside the program; this side
 // answers the open, save and options dialogs and the boxes with real keys.
 #include "E2eChecks.h"
@@ -170,7 +172,7 @@ TEST_P(FailingSaveWayOut, CtrlQDuringAFailingSaveShowsTheFailureAndStays)
     EXPECT_EQ(result.exitCode, 0) << result.err;
     expectStepsInOrder(result.err, {"window", "module", "welcome closed", "opened 6000", "saving",
                                     "save started big.tif", "notice at the start Saving the image... big.tif",
-                                    "ctrl+q during the save", "saving notice Saving the image...",
+                                    "ctrl+q during the save", "save let run", "saving notice Saving the image...",
                                     "save failed full/big.tif: Cannot save the image you selected: The disk is full. | ",
                                     "kept on", "exit"});
     EXPECT_EQ(typed, int(answers.size()) + 1) << "the open, save and options dialogs and the failure's box are answered";
@@ -251,11 +253,9 @@ TEST_F(ChangeDuringASave, CtrlQAfterTheSaveAsksAboutTheChange)
 
     ASSERT_FALSE(result.timedOut) << result.err;
     EXPECT_EQ(result.exitCode, 0) << result.err;
-    if (contains(result.err, "e2e: the save ended before the change"))
-        GTEST_SKIP() << "the window took too little input while the export ran: no change could be made within it";
-    expectSteps(result.err, {"window", "module", "welcome closed", "opened 6000", "saving", "changed during the save",
-                             "saved big-Edit.png", "exit",
-                             "asked Image changed. Do you want to save the change before exit?", "no"});
+    expectStepsInOrder(result.err, {"window", "module", "welcome closed", "opened 6000", "saving",
+                                    "changed during the save", "save let run", "saved big-Edit.png", "exit",
+                                    "asked Image changed. Do you want to save the change before exit?", "no"});
     EXPECT_EQ(typed, 4) << "the open, save and options dialogs and the exit question are answered\n" << result.err;
     EXPECT_EQ(written, QSize(side, side));
 }
@@ -293,7 +293,7 @@ TEST_F(NodeEditorSave, ARecentFileClickedDuringTheSaveOpensAfterIt)
     EXPECT_EQ(result.exitCode, 0) << result.err;
     expectStepsInOrder(result.err, {"opened 6000", "node-editor", "saving", "file menu open during the save small.jpg",
                                     "recent file held for the save", "saving notice Saving the image...",
-                                    "saved big-Edit.jpg", "opened small.jpg after the save", "exit"});
+                                    "save let run", "saved big-Edit.jpg", "opened small.jpg after the save", "exit"});
     EXPECT_EQ(typed, 4) << "the two open dialogs, the save dialog and the options are answered\n" << result.err;
     EXPECT_EQ(written, QSize(side, side));
 }
@@ -324,14 +324,17 @@ TEST_F(FlareEditorSave, PreviewsAndMenusGoOnWhileTheSaveWrites)
     ASSERT_FALSE(result.timedOut) << result.err;
     EXPECT_EQ(result.exitCode, 0) << result.err;
     expectStepsInOrder(result.err, {"opened 6000", "saving", "hovered during the save",
-                                    "file menu open during the save", "longest stall", "saved big-Edit.png",
+                                    "file menu open during the save", "longest stall", "save let run",
+                                    "saved big-Edit.png",
                                     "exit"});
     const QRegularExpressionMatch stall =
         QRegularExpression("e2e: longest stall (\\d+)").match(QString::fromStdString(result.err));
-    // Told, not bounded: a frame the window draws meanwhile waits for the
-    // render thread, which shares the GL driver with the save's own passes.
     ASSERT_TRUE(stall.hasMatch()) << result.err;
     RecordProperty("longestStallMs", stall.captured(1).toInt());
+    // The save's passes wait on the held server meanwhile: a stall this long
+    // is the window waiting on the server, as a preview that blocks until its
+    // render (giving up after 10 s) would.
+    EXPECT_LT(stall.captured(1).toInt(), 5000) << "the window waited on the image server";
     EXPECT_EQ(typed, 3) << "the open, save and options dialogs are answered\n" << result.err;
     EXPECT_EQ(written, QSize(side, 4000));
 }
