@@ -227,7 +227,18 @@ bool TUtils::generateMipImageTIFFFile(const QString& inputImageFile, const QStri
 {
     if (QFileInfo::exists(outputImageTIFFFile))
         return false;
-    return ImageIOManager::generateMipImageTIFFFile(inputImageFile, outputImageTIFFFile);
+    // Decoded in the reader: an outside file's crash ends only this import.
+    cv::Mat image;
+    Zanther::FileInfo info;
+    std::string failure;
+    const std::string path = inputImageFile.toStdString();
+    const ImageReaderProcess::Outcome outcome = ImageReaderProcess::read(path, image, info, failure);
+    if (outcome != ImageReaderProcess::Outcome::Read) {
+        qWarning() << "TUtils::generateMipImageTIFFFile() -"
+                   << ImageReaderProcess::failureMessage(outcome, path, failure);
+        return false;
+    }
+    return ImageIOManager::generateMipImageTIFFFile(image, outputImageTIFFFile);
 }
 
 bool TUtils::isDesktop()

@@ -3,11 +3,10 @@
 #include <QObject>
 #include <QString>
 
-// A test's seam in the reader process of the opens that start after set():
-// "abort" makes the reader abort, "hold" holds it 10 s before it reads, ""
-// lets it read as it does (ZV_READER_SEAM, see ImageReaderProcess.h). The
-// picture reader also takes "abort <file name>", for that picture only, and
-// "swell" (see PictureReaderProcess.h).
+// A test's seam in the photo and picture readers of the reads that start
+// after set(): "abort" makes the reader abort, "abort <file name>" does so for
+// that file only, "hold" holds it 10 s before it reads, "swell" makes it grow
+// past its memory limit, "" lets it read as it does (ZV_READER_SEAM).
 //
 // QML reaches it as the singleton ReaderSeam of the module ZvTestHooks 1.0.
 class ReaderSeam : public QObject

@@ -108,6 +108,8 @@ public:
     // Writes the ".tx" texture of an image file: a tiled, mip-mapped TIFF,
     // 8-bit RGB(A) sRGB, upright. Replaces an existing output.
     static bool generateMipImageTIFFFile(const QString& inputImageFile, const QString& outputImageTIFFFile);
+    // The same from an image loadFile read.
+    static bool generateMipImageTIFFFile(const cv::Mat& image, const QString& outputImageTIFFFile);
 
     // Reads a ".tx" for a render of `size`: the smallest level whose long side
     // is at least size's (the full image when `size` is invalid), as a

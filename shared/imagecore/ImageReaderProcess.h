@@ -19,7 +19,9 @@
 // the windows draw on.
 //
 // Test seams, taken from the environment as an open starts: ZV_READER_SEAM=
-// abort makes its reader abort before reading, =hold holds it 10 s first.
+// abort makes its reader abort before reading, ="abort <file name>" does so
+// for that file only, =hold holds it 10 s first, =swell makes it grow past
+// its memory limit.
 class IMAGECORE_EXPORT ImageReaderProcess
 {
 public:

@@ -1,6 +1,7 @@
 #include "TUtils.h"
 
 #include "GreyPngBomb.h"
+#include "ImageIOManager.h"
 #include "LogRecorder.h"
 #include "PngCutShort.h"
 #include "ResidentMemory.h"
@@ -145,6 +146,20 @@ TEST_F(TUtilsResizeImageFile, AChunkClaimingMoreThanTheFileCostsNoMoreThanTheFil
         ::testing::ExitedWithCode(0), "")
         << "1: the address space grew by the claimed length; 2: the file was taken or a copy written; "
            "3: the whole photo was not copied";
+}
+
+// The ".tx" texture of an outside file is decoded in the photo reader: a
+// reader that aborts writes nothing and the program goes on to the next.
+TEST_F(TUtilsResizeImageFile, ATextureIsMadeFromWhatTheReaderDecodedAndNothingWhenItStops)
+{
+    const QString stopped = folder.filePath("stopped.tx"), made = folder.filePath("made.tx");
+    qputenv("ZV_READER_SEAM", "abort");
+    const bool stoppedWritten = utils.generateMipImageTIFFFile(kPhoto, stopped);
+    qunsetenv("ZV_READER_SEAM");
+    EXPECT_FALSE(stoppedWritten);
+    EXPECT_FALSE(QFile::exists(stopped));
+    ASSERT_TRUE(utils.generateMipImageTIFFFile(kPhoto, made));
+    EXPECT_EQ(ImageIOManager::getImageSize(made), QSize(600, 400));
 }
 
 } // namespace

@@ -270,6 +270,13 @@ bool ImageIOManager::generateMipImageTIFFFile(const QString& inputImageFile, con
     });
 }
 
+bool ImageIOManager::generateMipImageTIFFFile(const cv::Mat& image, const QString& outputImageTIFFFile)
+{
+    return guarded("ImageIOManager::generateMipImageTIFFFile()", [&] {
+        return Imagecore::detail::TextureFile::write(image, outputImageTIFFFile);
+    });
+}
+
 ESTexture ImageIOManager::loadTexture(const QString& path, const QSize& size, QSize& outSize, int& outCount,
                                       bool generateMipmaps, bool linearFilter)
 {

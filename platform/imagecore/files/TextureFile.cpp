@@ -71,6 +71,11 @@ bool TextureFile::write(const QString& in, const QString& out)
         qWarning() << "ImageIOManager::generateMipImageTIFFFile() - cannot read" << in;
         return false;
     }
+    return write(image, out);
+}
+
+bool TextureFile::write(const cv::Mat& image, const QString& out)
+{
     cv::Mat image8;
     image.convertTo(image8, CV_8U, 1.0 / 257.0);
     OIIO::ImageSpec spec(image8.cols, image8.rows, image8.channels(), OIIO::TypeDesc::UINT8);

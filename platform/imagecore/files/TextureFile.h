@@ -2,6 +2,8 @@
 
 #include "ESTexture.h"
 
+#include <opencv2/core.hpp>
+
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -17,6 +19,8 @@ class TextureFile
 public:
     // Writes over an existing `out`.
     static bool write(const QString& in, const QString& out);
+    // The same from an image as the core reads it (16 bits).
+    static bool write(const cv::Mat& image, const QString& out);
 
     // Uploads the smallest level whose long side is at least the long side of
     // `size` (level 0 when `size` is not valid or larger than the file) as a
