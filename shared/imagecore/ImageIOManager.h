@@ -114,8 +114,9 @@ public:
     // Reads a ".tx" for a render of `size`: the smallest level whose long side
     // is at least size's (the full image when `size` is invalid), as a
     // GL_REPEAT texture, mip-mapped and linearly filtered as asked. `outSize`
-    // gets the file's full size, `outCount` its number of levels. Needs a
-    // current GL context; empty on failure.
+    // gets the file's full size, `outCount` its number of levels. Decoded in
+    // the picture reader (PictureReaderProcess). Needs a current GL context;
+    // empty on failure.
     static ESTexture loadTexture(const QString& path, const QSize& size, QSize& outSize, int& outCount,
                                  bool generateMipmaps, bool linearFilter);
 

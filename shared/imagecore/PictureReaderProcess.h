@@ -59,6 +59,12 @@ public:
     // BoundedImageReader, else by OpenImageIO (8-bit RGBA), within the pixel
     // budget; `image` changes only when it was read.
     Outcome readTexture(const QString& path, QImage& image, QString& failure);
+    // The level of a ".tx" texture file whose long side is the smallest at
+    // least `size`'s (level 0 for an invalid or larger `size`), 8-bit RGBA;
+    // `fullSize` its level 0's size, `levels` its number of levels. All three
+    // change only when it was read.
+    Outcome readTextureLevel(const QString& path, const QSize& size, QImage& image, QSize& fullSize, int& levels,
+                             QString& failure);
     // ImageIOManager::getImageSize in `stored` and BoundedImageReader::
     // refusal() in `refusal`; Read or Stopped.
     Outcome header(const QString& path, QSize& stored, QString& refusal, QString& failure);

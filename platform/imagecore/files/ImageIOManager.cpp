@@ -5,6 +5,7 @@
 #include "ImageDepth.h"
 #include "ImageFileReader.h"
 #include "ImageFileWriter.h"
+#include "PictureReaderProcess.h"
 #include "PixelBudget.h"
 #include "ReadBounds.h"
 #include "TGLDriverLock.h"
@@ -280,10 +281,14 @@ bool ImageIOManager::generateMipImageTIFFFile(const cv::Mat& image, const QStrin
 ESTexture ImageIOManager::loadTexture(const QString& path, const QSize& size, QSize& outSize, int& outCount,
                                       bool generateMipmaps, bool linearFilter)
 {
-    ESTexture texture;
-    guarded("ImageIOManager::loadTexture()", [&] {
-        texture = Imagecore::detail::TextureFile::load(path, size, outSize, outCount, generateMipmaps, linearFilter);
-        return true;
-    });
-    return texture;
+    // Decoded in the picture reader: a texture file from outside (a
+    // download) that crashes its decoder ends only this read.
+    QImage level;
+    QString failure;
+    if (PictureReaderProcess::imports().readTextureLevel(path, size, level, outSize, outCount, failure)
+        != PictureReaderProcess::Outcome::Read) {
+        qWarning().noquote() << "ImageIOManager::loadTexture() - not read:" << path << "-" << failure;
+        return ESTexture();
+    }
+    return ESTexture(level, generateMipmaps, QOpenGLTexture::Repeat, linearFilter);
 }

@@ -98,15 +98,6 @@ bool TextureFile::write(const cv::Mat& image, const QString& out)
     return ok;
 }
 
-ESTexture TextureFile::load(const QString& path, const QSize& size, QSize& fullSize, int& levels, bool generateMipmaps,
-                            bool linearFilter)
-{
-    const QImage image = read(path, size, fullSize, levels);
-    if (image.isNull())
-        return ESTexture();
-    return ESTexture(image, generateMipmaps, QOpenGLTexture::Repeat, linearFilter);
-}
-
 QImage TextureFile::read(const QString& path, const QSize& size, QSize& fullSize, int& levels)
 {
     OIIO::ImageSpec config;

@@ -1,12 +1,9 @@
 #pragma once
 
-#include "ESTexture.h"
-
-#include <opencv2/core.hpp>
-
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <opencv2/core.hpp>
 
 namespace Imagecore {
 namespace detail {
@@ -22,15 +19,10 @@ public:
     // The same from an image as the core reads it (16 bits).
     static bool write(const cv::Mat& image, const QString& out);
 
-    // Uploads the smallest level whose long side is at least the long side of
-    // `size` (level 0 when `size` is not valid or larger than the file) as a
-    // GL_REPEAT texture. `fullSize` = level 0's size, `levels` = the number of
-    // levels; both untouched on failure. Needs a current GL context. Empty on
-    // failure.
-    static ESTexture load(const QString& path, const QSize& size, QSize& fullSize, int& levels, bool generateMipmaps,
-                          bool linearFilter);
-    // The pixels load uploads, as RGBA 8888; needs no GL context. A null
-    // image on failure.
+    // The smallest level whose long side is at least the long side of `size`
+    // (level 0 when `size` is not valid or larger than the file), as RGBA
+    // 8888. `fullSize` = level 0's size, `levels` = the number of levels; both
+    // untouched on failure. A null image on failure.
     static QImage read(const QString& path, const QSize& size, QSize& fullSize, int& levels);
 };
 

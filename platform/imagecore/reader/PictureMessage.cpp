@@ -50,7 +50,7 @@ QByteArray PictureMessage::encode(const Request& request)
 QByteArray PictureMessage::encode(const Answer& answer)
 {
     return encoded(kAnswerMagic, [&](QDataStream& out) {
-        out << quint8(answer.exit) << answer.text << answer.declared << answer.stored << answer.refusal;
+        out << quint8(answer.exit) << answer.text << answer.declared << answer.stored << answer.refusal << answer.levels;
     });
 }
 
@@ -61,7 +61,7 @@ bool PictureMessage::decode(const QByteArray& bytes, Request& request)
     const bool whole = decoded(bytes, kRequestMagic, [&](QDataStream& in) {
         in >> kind >> read.seam >> read.path >> read.box >> read.maxPixels;
     });
-    if (!whole || kind > quint8(Kind::Texture))
+    if (!whole || kind > quint8(Kind::TextureLevel))
         return false;
     read.kind = Kind(kind);
     request = read;
@@ -73,7 +73,7 @@ bool PictureMessage::decode(const QByteArray& bytes, Answer& answer)
     Answer read;
     quint8 exit = 0;
     const bool whole = decoded(bytes, kAnswerMagic, [&](QDataStream& in) {
-        in >> exit >> read.text >> read.declared >> read.stored >> read.refusal;
+        in >> exit >> read.text >> read.declared >> read.stored >> read.refusal >> read.levels;
     });
     if (!whole || exit > quint8(Exit::Refused))
         return false;

@@ -17,6 +17,7 @@ public:
         Picture, // the picture scaled into `box`
         Header,  // its stored size and whether it may be decoded
         Texture, // the picture of a texture file (TexturePicture)
+        TextureLevel, // the level of a ".tx" texture nearest `box` (TextureFile::read)
     };
     // How an answer ends: Read with what was asked; Refused with why.
     enum class Exit : quint8 { Read, Refused };
@@ -37,6 +38,7 @@ public:
         QSize declared; // the size the file declares to Qt's readers
         QSize stored;   // Header: the stored size as ImageIOManager::getImageSize tells it
         QString refusal; // Header: BoundedImageReader::refusal()
+        qint32 levels = 0; // TextureLevel: the texture's levels; `stored` its level 0's size
     };
 
     static QByteArray encode(const Request& request);

@@ -159,6 +159,22 @@ PictureReaderProcess::Outcome PictureReaderProcess::readTexture(const QString& p
     return picture(asked, image, failure);
 }
 
+PictureReaderProcess::Outcome PictureReaderProcess::readTextureLevel(const QString& path, const QSize& size,
+                                                                     QImage& image, QSize& fullSize, int& levels,
+                                                                     QString& failure)
+{
+    Exchange asked;
+    asked.request.kind = PictureMessage::Kind::TextureLevel;
+    asked.request.path = path;
+    asked.request.box = size;
+    const Outcome outcome = picture(asked, image, failure);
+    if (outcome == Outcome::Read) {
+        fullSize = asked.answer.stored;
+        levels = asked.answer.levels;
+    }
+    return outcome;
+}
+
 PictureReaderProcess::Outcome PictureReaderProcess::header(const QString& path, QSize& stored, QString& refusal,
                                                            QString& failure)
 {

@@ -6,6 +6,7 @@
 #include "PicturePixels.h"
 #include "ReaderReply.h"
 #include "ReaderTestSeam.h"
+#include "TextureFile.h"
 #include "TexturePicture.h"
 
 #include <QFileInfo>
@@ -68,6 +69,18 @@ PictureMessage::Answer texture(const PictureMessage::Request& request, int& fd)
     return answer;
 }
 
+PictureMessage::Answer textureLevel(const PictureMessage::Request& request, int& fd)
+{
+    QSize fullSize(-1, -1);
+    int levels = 0;
+    const QImage image = TextureFile::read(request.path, request.box, fullSize, levels);
+    PictureMessage::Answer answer = handedOver(image, QStringLiteral("the texture could not be read"), fd);
+    answer.declared = image.size();
+    answer.stored = fullSize;
+    answer.levels = levels;
+    return answer;
+}
+
 PictureMessage::Answer answered(const PictureMessage::Request& request, int& fd)
 {
     switch (request.kind) {
@@ -75,6 +88,8 @@ PictureMessage::Answer answered(const PictureMessage::Request& request, int& fd)
         return header(request);
     case PictureMessage::Kind::Texture:
         return texture(request, fd);
+    case PictureMessage::Kind::TextureLevel:
+        return textureLevel(request, fd);
     case PictureMessage::Kind::Picture:
         break;
     }

@@ -8,6 +8,7 @@
 #include "ImageIOManager.h"
 #include "ImageReaderProcess.h"
 #include "PictureReaderProcess.h"
+#include "TextureFile.h"
 #include "TexturePicture.h"
 
 #include <QDir>
@@ -131,6 +132,44 @@ TEST_F(PictureReader, TexturePictureIsWhatAnInProcessReadGives)
     EXPECT_EQ(imports.readTexture(huge, image, failure), Outcome::Refused);
     EXPECT_EQ(failure, "the image is too large (60000 \u00d7 60000 pixels)");
     EXPECT_TRUE(image.isNull());
+}
+
+// A ".tx" texture: the level for each size is the one an in-process read
+// gives, with the full size and the level count; a reader that aborts on it
+// leaves all three as they were and the next read is served.
+TEST_F(PictureReader, TextureLevelIsWhatAnInProcessReadGives)
+{
+    const QString tx = path("chelsea.tx");
+    ASSERT_TRUE(ImageIOManager::generateMipImageTIFFFile(photo("chelsea.png"), tx));
+    PictureReaderProcess imports(0, ImageReaderProcess::timeLimit);
+    for (const QSize& size : {QSize(), QSize(100, 80), QSize(300, 200)}) {
+        SCOPED_TRACE(size.width());
+        QSize expectedFull, full;
+        int expectedLevels = 0, levels = 0;
+        const QImage expected = Imagecore::detail::TextureFile::read(tx, size, expectedFull, expectedLevels);
+        ASSERT_FALSE(expected.isNull());
+        QImage image;
+        QString failure;
+        ASSERT_EQ(imports.readTextureLevel(tx, size, image, full, levels, failure), Outcome::Read)
+            << failure.toStdString();
+        EXPECT_TRUE(image == expected) << "same level, same pixels";
+        EXPECT_EQ(full, expectedFull);
+        EXPECT_EQ(levels, expectedLevels);
+    }
+
+    qputenv("ZV_READER_SEAM", "abort chelsea.tx");
+    QImage image;
+    QSize full(3, 3);
+    int levels = 7;
+    QString failure;
+    EXPECT_EQ(imports.readTextureLevel(tx, QSize(), image, full, levels, failure), Outcome::Stopped);
+    EXPECT_EQ(failure, "its reader stopped while reading \"chelsea.tx\"");
+    EXPECT_TRUE(image.isNull());
+    EXPECT_EQ(full, QSize(3, 3));
+    EXPECT_EQ(levels, 7);
+    qunsetenv("ZV_READER_SEAM");
+    EXPECT_EQ(imports.readTextureLevel(tx, QSize(), image, full, levels, failure), Outcome::Read);
+    EXPECT_EQ(full, image.size());
 }
 
 // The pixels stay where the reader left them after it has gone, and the
