@@ -1,5 +1,7 @@
 #include "MyGLFile.h"
 
+#include "PictureReaderProcess.h"
+
 #include <QDebug>
 #include <QMap>
 #include <cstdlib>
@@ -56,8 +58,11 @@ ESTexture load(const QString& path, QOpenGLTexture::WrapMode wrap)
 {
     QImage image = imageCache()[path];
     if (image.isNull()) {
-        if (!image.load(path)) {
-            qDebug().noquote() << "mygl::file::load failed " + path;
+        // Decoded in the picture reader: a file from outside (a preset's
+        // atlas or canvas, a downloaded thumbnail) ends only this load.
+        QString failure;
+        if (PictureReaderProcess::imports().readTexture(path, image, failure) != PictureReaderProcess::Outcome::Read) {
+            qDebug().noquote() << "mygl::file::load failed " + path + " - " + failure;
             return ESTexture();
         }
         imageCache()[path] = image;

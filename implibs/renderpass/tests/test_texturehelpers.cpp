@@ -51,6 +51,21 @@ TEST_F(TextureHelpersTest, MissingFileFailsEveryTimeWithTheLogLine)
     EXPECT_FALSE(mygl::file::load(path, QOpenGLTexture::Repeat).isEmpty());
 }
 
+// Decoded apart from the program: a reader that aborts on the file fails
+// that load only, and keeps nothing in the cache.
+TEST_F(TextureHelpersTest, ReaderStoppedOnTheFileFailsThatLoadOnly)
+{
+    const QString path = dir.filePath("atlas.png");
+    ASSERT_TRUE(QFile::copy(QString(ZV_TESTDATA_DIR) + "/chelsea.png", path));
+    gputest::LogCapture log;
+    qputenv("ZV_READER_SEAM", "abort atlas.png");
+    const bool stoppedEmpty = mygl::file::load(path, QOpenGLTexture::Repeat).isEmpty();
+    qunsetenv("ZV_READER_SEAM");
+    EXPECT_TRUE(stoppedEmpty);
+    EXPECT_EQ(log.count("mygl::file::load failed " + path + " - its reader stopped while reading \"atlas.png\""), 1);
+    EXPECT_EQ(mygl::file::load(path, QOpenGLTexture::Repeat).size(), QSize(451, 300));
+}
+
 TEST_F(TextureHelpersTest, InMemoryLoadersMakeNoTexture)
 {
     EXPECT_TRUE(mygl::file::load(QImage(4, 4, QImage::Format_RGB32), QOpenGLTexture::Repeat).isEmpty());
