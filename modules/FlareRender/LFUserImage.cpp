@@ -1,8 +1,7 @@
 #include "LFUserImage.h"
 
-#include "ColorManagementSystem.h"
 #include "FileInfo.h"
-#include "ImageIOManager.h"
+#include "ImageReaderProcess.h"
 #include "TSFbo.h"
 
 #include <QDebug>
@@ -51,10 +50,17 @@ bool LFUserImage::load(const QUrl& url, TSFbo& kept, double maxPixels)
 {
     qDebug() << "maskimagefilepath: " << url;
     cv::Mat image;
-    Zanther::FileInfo info;
-    ColorManagementSystem cms;
-    if (!isReadablePath(url) || !ImageIOManager::loadFile(url.toLocalFile().toUtf8().toStdString(), image, info, cms))
-        image = cv::Mat();
+    if (isReadablePath(url)) {
+        // Decoded in the reader: a picture that crashes its decoder ends only this read.
+        const std::string path = url.toLocalFile().toUtf8().toStdString();
+        Zanther::FileInfo info;
+        std::string failure;
+        const ImageReaderProcess::Outcome outcome = ImageReaderProcess::read(path, image, info, failure);
+        if (outcome != ImageReaderProcess::Outcome::Read) {
+            qWarning().noquote() << "LFUserImage::load() -" << ImageReaderProcess::failureMessage(outcome, path, failure);
+            image = cv::Mat();
+        }
+    }
     return toTexture(image, kept, maxPixels);
 }
 

@@ -243,6 +243,13 @@ TEST_F(MaskRender, LoaderLimitsAndRefusals)
         EXPECT_EQ(logCount("fail to load occlusionIn image;"), failures + 1);
         EXPECT_EQ(mask.size(), QSize(600, 400));
     }
+
+    // Read apart from the program: a reader that stops on the picture leaves the kept mask too.
+    qputenv("ZV_READER_SEAM", "abort window_grey.jpg");
+    const bool loaded = LFUserImage::load(testImage("window_grey.jpg"), mask);
+    qunsetenv("ZV_READER_SEAM");
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(mask.size(), QSize(600, 400));
 }
 
 TEST_F(MaskRender, LightMaskLoadsOncePerPath)
