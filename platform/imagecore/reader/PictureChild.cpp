@@ -2,6 +2,7 @@
 
 #include "PictureMessage.h"
 #include "ReaderReply.h"
+#include "ReaderSpawn.h"
 
 #include <QDebug>
 #include <QDeadlineTimer>
@@ -9,13 +10,9 @@
 #include <cstring>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace Imagecore {
 namespace detail {
@@ -27,24 +24,10 @@ PictureChild::PictureChild(const std::string& program, std::int64_t memoryLimit)
         qWarning() << "PictureChild::PictureChild() - no socket:" << strerror(errno);
         return;
     }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, sockets[1], STDIN_FILENO);
-    char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>("--pictures"), nullptr};
-    const int spawned = posix_spawn(&m_pid, program.c_str(), &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
+    m_pid = spawnReader(program, {"--pictures"}, {{sockets[1], STDIN_FILENO}}, memoryLimit,
+                        "PictureChild::PictureChild()");
     close(sockets[1]);
     m_socket = sockets[0];
-    if (spawned != 0) {
-        qWarning() << "PictureChild::PictureChild() - cannot start" << program.c_str() << ":" << strerror(spawned);
-        m_pid = -1;
-        return;
-    }
-    // Set before its first request, which it waits for.
-    const rlimit memory{rlim_t(memoryLimit), rlim_t(memoryLimit)};
-    const rlimit noCore{0, 0};
-    prlimit(m_pid, RLIMIT_AS, &memory, nullptr);
-    prlimit(m_pid, RLIMIT_CORE, &noCore, nullptr);
 }
 
 PictureChild::~PictureChild()
@@ -56,12 +39,7 @@ PictureChild::~PictureChild()
 
 void PictureChild::kill()
 {
-    if (m_pid <= 0)
-        return;
-    ::kill(m_pid, SIGKILL);
-    while (waitpid(m_pid, nullptr, 0) < 0 && errno == EINTR) {
-    }
-    m_pid = -1;
+    killReader(m_pid);
 }
 
 PictureChild::End PictureChild::ended()

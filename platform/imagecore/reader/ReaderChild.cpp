@@ -1,6 +1,7 @@
 #include "ReaderChild.h"
 
 #include "ReaderReply.h"
+#include "ReaderSpawn.h"
 
 #include <QDebug>
 #include <QDeadlineTimer>
@@ -8,15 +9,10 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
 #include <sys/socket.h>
-#include <spawn.h>
 #include <sys/mman.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace Imagecore {
 namespace detail {
@@ -48,28 +44,13 @@ ReaderChild::ReaderChild(const std::string& program, std::int64_t memoryLimit)
             closeFd(*fd);
         return;
     }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, request[0], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, answer[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, m_reply, ReaderReply::replyFd);
-    char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
-    const int spawned = posix_spawn(&m_pid, program.c_str(), &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
+    m_pid = spawnReader(program, {},
+                        {{request[0], STDIN_FILENO}, {answer[1], STDOUT_FILENO}, {m_reply, ReaderReply::replyFd}},
+                        memoryLimit, "ReaderChild::ReaderChild()");
     closeFd(request[0]);
     closeFd(answer[1]);
     m_request = request[1];
     m_answer = answer[0];
-    if (spawned != 0) {
-        qWarning() << "ReaderChild::ReaderChild() - cannot start" << program.c_str() << ":" << strerror(spawned);
-        m_pid = -1;
-        return;
-    }
-    // Set before its request, which it waits for first.
-    const rlimit memory{rlim_t(memoryLimit), rlim_t(memoryLimit)};
-    const rlimit noCore{0, 0};
-    prlimit(m_pid, RLIMIT_AS, &memory, nullptr);
-    prlimit(m_pid, RLIMIT_CORE, &noCore, nullptr);
 }
 
 ReaderChild::~ReaderChild()
@@ -81,12 +62,7 @@ ReaderChild::~ReaderChild()
 
 void ReaderChild::kill()
 {
-    if (m_pid <= 0)
-        return;
-    ::kill(m_pid, SIGKILL);
-    while (waitpid(m_pid, nullptr, 0) < 0 && errno == EINTR) {
-    }
-    m_pid = -1;
+    killReader(m_pid);
 }
 
 bool ReaderChild::drainOutput()
