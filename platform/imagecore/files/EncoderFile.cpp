@@ -1,6 +1,6 @@
 #include "EncoderFile.h"
 
-#include <QFile>
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,14 +9,16 @@
 namespace Imagecore {
 namespace detail {
 
-EncoderFile::EncoderFile(const QString& path)
-    : IOProxy(QFile::encodeName(path).toStdString(), Write)
-    , m_fd(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644))
+EncoderFile::EncoderFile(int descriptor)
+    : IOProxy(std::string(), Write)
+    , m_fd(::fcntl(descriptor, F_DUPFD_CLOEXEC, 0))
 {
     if (m_fd < 0) {
         m_error = errno;
         m_mode = Closed;
+        return;
     }
+    m_end = int64_t(size());
 }
 
 EncoderFile::~EncoderFile()
@@ -92,6 +94,7 @@ size_t EncoderFile::pwrite(const void* buf, size_t size, int64_t offset)
         }
         done += size_t(put);
     }
+    m_end = std::max(m_end, offset + int64_t(done));
     return done;
 }
 

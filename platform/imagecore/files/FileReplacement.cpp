@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -104,7 +105,13 @@ bool FileReplacement::write(const std::vector<unsigned char>& bytes)
             return fail();
         done += size_t(written);
     }
+    m_length += int64_t(done);
     return true;
+}
+
+void FileReplacement::wroteUpTo(int64_t end)
+{
+    m_length = std::max(m_length, end);
 }
 
 bool FileReplacement::failed(int error, const QString& detail)
@@ -214,7 +221,7 @@ bool FileReplacement::commit()
     errno = 0;
     if (m_replaces && ::fchmod(m_fd, m_mode) != 0 && !keepsNoPermissions(errno))
         return fail();
-    if (::fsync(m_fd) != 0)
+    if (::fsync(m_fd) != 0 || !readBack())
         return fail();
     if (!m_named && !linkHidden())
         return false;
@@ -225,6 +232,20 @@ bool FileReplacement::commit()
     if (::fsync(m_folderFd) != 0)
         qWarning() << kCaller << "the folder of" << m_destination << "was not synced:" << std::strerror(errno);
     return true;
+}
+
+// The length the disk holds, once synced, is the length written.
+bool FileReplacement::readBack()
+{
+    struct stat synced;
+    if (::fstat(m_fd, &synced) != 0)
+        return false;
+    if (synced.st_size == m_length)
+        return true;
+    qWarning() << kCaller << m_destination << "holds" << qint64(synced.st_size) << "bytes of the" << qint64(m_length)
+               << "written";
+    errno = EIO;
+    return false;
 }
 
 bool FileReplacement::linkHidden()

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,7 +21,10 @@ namespace detail {
 // synced. Where an unnamed file cannot be had or named again (no unnamed
 // files on that file system, no /proc), the short hidden name is used from
 // the start and removed when the save fails. A file system that keeps no
-// permissions (FAT) takes the new file as it comes.
+// permissions (FAT) takes the new file as it comes. The content is written
+// once, never truncated or rewritten through another name, and takes the
+// destination's place only when the length read back from the disk is the
+// length written.
 class FileReplacement
 {
 public:
@@ -36,9 +40,12 @@ public:
     // go ahead.
     static std::string refusal(const QString& destination);
 
-    // For writers that open a path: the new content's name.
-    QString contentPath() const;
+    // Appends the bytes to the content; false at the first refused write.
     bool write(const std::vector<unsigned char>& bytes);
+    // For writers that write through a descriptor of their own: the
+    // content's, and the length they gave it once whole.
+    int descriptor() const { return m_fd; }
+    void wroteUpTo(int64_t end);
     // A writer's failure: errno right after its failing call, its own words.
     bool failed(int error, const QString& detail);
 
@@ -55,7 +62,9 @@ private:
     bool openUnnamed();
     bool openHidden();
     bool keepOwnership(unsigned int owner, unsigned int group);
+    QString contentPath() const;
     bool commit();
+    bool readBack();
     bool linkHidden();
     bool fail();
     bool refuse(const std::string& sentence);
@@ -67,6 +76,7 @@ private:
     QByteArray m_hidden;
     int m_folderFd = -1;
     int m_fd = -1;
+    int64_t m_length = 0;
     bool m_named = false;
     bool m_writing = false;
     bool m_failedWriting = false;

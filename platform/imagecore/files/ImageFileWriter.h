@@ -18,9 +18,10 @@ namespace detail {
 // it is written upright. The codec writes pixels, profile and resolution
 // (FileResolution) only; the metadata of `info` (the file opened last) is
 // then written into the encoded file as SavedMetadata and MetadataWriter say,
-// with orientation 1 and the new pixel dimensions. A JPEG or PNG is encoded in memory, a TIFF written by its
-// codec (TiffSaver); either replaces the destination through FileReplacement,
-// only when complete, so a failed save leaves an existing file as it was.
+// with orientation 1 and the new pixel dimensions. A JPEG or PNG is encoded
+// in memory with its metadata, a TIFF as TiffSaver says; each replaces the
+// destination through FileReplacement, only when complete, so a failed save
+// leaves an existing file as it was.
 class ImageFileWriter
 {
 public:

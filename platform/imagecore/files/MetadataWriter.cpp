@@ -9,7 +9,6 @@
 #include "SavedMetadata.h"
 
 #include <QDebug>
-#include <QFile>
 #include <QTextCodec>
 #include <cctype>
 #include <exiv2/exiv2.hpp>
@@ -198,11 +197,14 @@ std::vector<unsigned char> MetadataWriter::intoPng(const std::vector<unsigned ch
     return out;
 }
 
-bool MetadataWriter::intoTiff(const QString& path, const Zanther::PhotoMetadata& metadata, QString& detail)
+bool MetadataWriter::intoTiff(std::vector<unsigned char>& tiff, const Zanther::PhotoMetadata& metadata,
+                              QString& detail)
 {
     Exiv2Library::ready();
     try {
-        const Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
+        // Exiv2 rewrites the bytes in place or, when the metadata does not
+        // fit there, into a buffer of its own, which they then become.
+        const Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(tiff.data(), long(tiff.size()));
         image->readMetadata();
         Exiv2::ExifData& exif = image->exifData();
         for (const Exiv2::Exifdatum& datum : metadata.exif)
@@ -212,6 +214,10 @@ bool MetadataWriter::intoTiff(const QString& path, const Zanther::PhotoMetadata&
         image->setIptcData(metadata.iptc);
         image->setXmpData(metadata.xmp);
         image->writeMetadata();
+        Exiv2::BasicIo& io = image->io();
+        const Exiv2::byte* written = io.mmap();
+        if (written != tiff.data())
+            tiff.assign(written, written + io.size());
     } catch (const std::exception& error) {
         detail = QString::fromUtf8(error.what());
         return false;

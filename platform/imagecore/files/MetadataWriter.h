@@ -17,7 +17,7 @@ namespace detail {
 // place of the codec's own EXIF;
 // PNG: EXIF in an eXIf chunk, XMP and IPTC as Exiv2 writes them, the
 // comments in one UTF-8 "Comment" text; TIFF: EXIF, GPS, IPTC and XMP by
-// Exiv2 into the written file, the comments as the EXIF user comment when
+// Exiv2 into the encoded bytes, the comments as the EXIF user comment when
 // the photo's has no text. No text is cut: what does not fit is left out
 // whole and logged. An XMP property Exiv2 cannot encode is left out
 // (logged); other metadata it cannot encode leaves a JPEG or PNG as the
@@ -30,8 +30,9 @@ public:
                                                Zanther::PhotoMetadata metadata);
     static std::vector<unsigned char> intoPng(const std::vector<unsigned char>& png,
                                               const Zanther::PhotoMetadata& metadata);
-    // False with Exiv2's words in `detail` when the file cannot be rewritten.
-    static bool intoTiff(const QString& path, const Zanther::PhotoMetadata& metadata, QString& detail);
+    // The TIFF's bytes rewritten in memory; false with Exiv2's words in
+    // `detail` when they cannot be.
+    static bool intoTiff(std::vector<unsigned char>& tiff, const Zanther::PhotoMetadata& metadata, QString& detail);
 };
 
 } // namespace detail

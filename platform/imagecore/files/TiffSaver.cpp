@@ -5,7 +5,7 @@
 #include "MetadataWriter.h"
 #include "RequiredExif.h"
 
-#include <QFile>
+#include <OpenImageIO/filesystem.h>
 #include <cerrno>
 #include <tiffio.h>
 
@@ -13,6 +13,8 @@ namespace Imagecore {
 namespace detail {
 
 namespace {
+
+using OIIO::Filesystem::IOProxy;
 
 // The errno of the first call that failed, and its own words.
 struct Failure
@@ -30,50 +32,96 @@ struct Failure
     }
 };
 
-// Through a file that stops at the first refused write, whose errno is the
-// failure's.
-bool encode(const QString& path, const cv::Mat& pixels, const OIIO::ImageSpec& spec, Failure& failure)
+// Pixels, profile and resolution by OpenImageIO into `proxy`. Its EXIF
+// directory, which the metadata step replaces anyway, would have libtiff read
+// the file back, which OpenImageIO does not through a file of its writer's.
+bool encode(IOProxy& proxy, const cv::Mat& pixels, const OIIO::ImageSpec& spec, QString& detail)
 {
     auto output = OIIO::ImageOutput::create("tiff");
-    if (!output)
-        return failure.set(QString::fromStdString(OIIO::geterror()));
-    EncoderFile file(path);
-    errno = file.error();
-    if (!file.opened())
-        return failure.set(QStringLiteral("The TIFF cannot be opened for writing."));
-    // Its EXIF directory, which the metadata step replaces anyway, would have
-    // libtiff read the file back, which OpenImageIO does not through a file
-    // of its writer's.
+    if (!output) {
+        detail = QString::fromStdString(OIIO::geterror());
+        return false;
+    }
     OIIO::ImageSpec written = spec;
     written.attribute("tiff:write_exif", 0);
-    const bool ok = output->set_ioproxy(&file) && output->open(path.toStdString(), written)
+    const bool ok = output->set_ioproxy(&proxy) && output->open("photo.tif", written)
         && output->write_image(spec.format, pixels.data) && output->close();
-    const QString detail = QString::fromStdString(output->geterror());
-    output.reset(); // its close, before the file's
-    file.close();
-    errno = file.error();
-    if (!ok || file.error() != 0 || !detail.isEmpty())
-        return failure.set(detail);
+    detail = QString::fromStdString(output->geterror());
+    return ok && detail.isEmpty();
+}
+
+// libtiff's file operations on an IOProxy.
+tmsize_t readProc(thandle_t file, void* data, tmsize_t size)
+{
+    return tmsize_t(static_cast<IOProxy*>(file)->read(data, size_t(size)));
+}
+
+tmsize_t writeProc(thandle_t file, void* data, tmsize_t size)
+{
+    return tmsize_t(static_cast<IOProxy*>(file)->write(data, size_t(size)));
+}
+
+toff_t seekProc(thandle_t file, toff_t offset, int whence)
+{
+    auto* proxy = static_cast<IOProxy*>(file);
+    return proxy->seek(int64_t(offset), whence) ? toff_t(proxy->tell()) : toff_t(-1);
+}
+
+int closeProc(thandle_t)
+{
+    return 0;
+}
+
+toff_t sizeProc(thandle_t file)
+{
+    return toff_t(static_cast<IOProxy*>(file)->size());
+}
+
+int mapProc(thandle_t, void**, toff_t*)
+{
+    return 0;
+}
+
+void unmapProc(thandle_t, void*, toff_t) {}
+
+// A photo with metadata: encoded in memory, the metadata written into those
+// bytes (Exiv2 rewrites the whole file in memory anyway), then stored whole.
+bool saveWithMetadata(FileReplacement& file, const cv::Mat& pixels, const OIIO::ImageSpec& spec,
+                      const Zanther::PhotoMetadata& metadata)
+{
+    std::vector<unsigned char> bytes;
+    bytes.reserve(pixels.total() * pixels.elemSize() + (size_t(4) << 20));
+    OIIO::Filesystem::IOVecOutput proxy(bytes);
+    QString detail;
+    if (!encode(proxy, pixels, spec, detail) || !MetadataWriter::intoTiff(bytes, metadata, detail))
+        return file.failed(0, detail);
+    return file.write(bytes);
+}
+
+// A photo without metadata: its pixels streamed into the file, then the EXIF
+// directory a TIFF requires, with the versions and the colour space, appended
+// by libtiff with a new main directory, so that the pixels are neither held,
+// read nor copied. Every write of both goes through an EncoderFile.
+bool encodeOnto(FileReplacement& file, const cv::Mat& pixels, const OIIO::ImageSpec& spec, Failure& failure)
+{
+    EncoderFile encoded(file.descriptor());
+    QString detail;
+    const bool ok = encoded.error() == 0 && encode(encoded, pixels, spec, detail);
+    encoded.close();
+    errno = encoded.error();
+    if (!ok || encoded.error() != 0)
+        return failure.set(detail.isEmpty() ? QStringLiteral("The TIFF cannot be written.") : detail);
+    file.wroteUpTo(encoded.end());
     return true;
 }
 
-// The metadata written into the encoded file, which OpenImageIO wrote with
-// pixels and profile only.
-bool writeMetadata(const QString& path, const Zanther::PhotoMetadata& metadata, Failure& failure)
+bool appendRequiredExif(FileReplacement& file, uint16_t colorSpace, Failure& failure)
 {
-    QString detail;
-    errno = 0;
-    return MetadataWriter::intoTiff(path, metadata, detail) || failure.set(detail);
-}
-
-// A photo without metadata: the EXIF directory a TIFF requires, with the
-// versions and the colour space, appended by libtiff with a new main
-// directory, so that the pixels are neither read nor copied (Exiv2 would
-// rewrite the whole file in memory).
-bool writeRequiredExif(const QString& path, uint16_t colorSpace, Failure& failure)
-{
-    errno = 0;
-    TIFF* tiff = TIFFOpen(QFile::encodeName(path).constData(), "r+");
+    EncoderFile encoded(file.descriptor());
+    errno = encoded.error();
+    TIFF* tiff = encoded.error() == 0 ? TIFFClientOpen("photo.tif", "r+", &encoded, readProc, writeProc, seekProc,
+                                                       closeProc, sizeProc, mapProc, unmapProc)
+                                      : nullptr;
     if (!tiff)
         return failure.set(QStringLiteral("The written TIFF cannot be opened again."));
     uint64_t exifOffset = 0;
@@ -86,7 +134,12 @@ bool writeRequiredExif(const QString& path, uint16_t colorSpace, Failure& failur
         && TIFFSetField(tiff, EXIFTAG_COLORSPACE, colorSpace) && TIFFWriteCustomDirectory(tiff, &exifOffset)
         && TIFFSetDirectory(tiff, 0) && TIFFSetField(tiff, TIFFTAG_EXIFIFD, exifOffset) && TIFFRewriteDirectory(tiff);
     TIFFClose(tiff);
-    return ok || failure.set(QStringLiteral("The written TIFF's EXIF directory cannot be replaced."));
+    encoded.close();
+    errno = encoded.error();
+    if (!ok || encoded.error() != 0)
+        return failure.set(QStringLiteral("The written TIFF's EXIF directory cannot be replaced."));
+    file.wroteUpTo(encoded.end());
+    return true;
 }
 
 } // namespace
@@ -97,13 +150,13 @@ bool TiffSaver::save(const QString& destination, const cv::Mat& pixels, const OI
     return FileReplacement::replace(
         destination,
         [&](FileReplacement& file) {
-            Failure failure;
-            const QString path = file.contentPath();
             const bool bare = metadata.exif.empty() && metadata.iptc.empty() && metadata.xmp.empty()
                 && metadata.comments.empty();
+            if (!bare)
+                return saveWithMetadata(file, pixels, spec, metadata);
+            Failure failure;
             const uint16_t colorSpace = uint16_t(spec.get_int_attribute("Exif:ColorSpace", 1));
-            return (encode(path, pixels, spec, failure)
-                    && (bare ? writeRequiredExif(path, colorSpace, failure) : writeMetadata(path, metadata, failure)))
+            return (encodeOnto(file, pixels, spec, failure) && appendRequiredExif(file, colorSpace, failure))
                 || file.failed(failure.error, failure.detail);
         },
         sentence);

@@ -10,11 +10,12 @@
 namespace Imagecore {
 namespace detail {
 
-// A TIFF written once, by OpenImageIO (pixels, profile and resolution as the
-// spec gives them), straight into the new content of a
-// FileReplacement, then given its metadata (MetadataWriter), or without
-// metadata the EXIF directory a TIFF requires (by libtiff, the pixels left
-// where they are): an old file is replaced only by a whole one, and nothing
+// A TIFF encoded by OpenImageIO (pixels, profile and resolution as the spec
+// gives them) into the new content of a FileReplacement. With metadata it is
+// encoded in memory and given its metadata there (MetadataWriter), then
+// written whole; without, it is streamed into the file, and libtiff appends
+// the EXIF directory a TIFF requires, the pixels left where they are. Every
+// write is checked: an old file is replaced only by a whole one, and nothing
 // is held in another folder meanwhile.
 class TiffSaver
 {

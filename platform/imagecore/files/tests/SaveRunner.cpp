@@ -3,12 +3,14 @@
 // kill it mid-save.
 //
 //   imagecore_saverun <path> [--as <uid>:<gid>] [--size <width>x<height>]
-//   [--no-tmpfile] [--no-proc] [--check]
+//   [--no-tmpfile] [--no-proc] [--metadata] [--check]
 //
 // --as drops to that user before anything else; --no-tmpfile makes every
 // unnamed-file open fail as on a file system without them; --no-proc saves
 // with /proc unmounted, in a mount namespace of its own (needs root, so it
-// comes before --as); --check first asks whether the save would be refused
+// comes before --as); --metadata gives the photo an artist and a
+// description, as a camera's has, which a TIFF's save writes by another way
+// than a bare photo's; --check first asks whether the save would be refused
 // and prints "asked: " and the answer (empty when it may go ahead) on a line
 // of its own. Prints the failure
 // sentence of a failed save and exits 1; exits 0 when saved, 2 on bad use.
@@ -94,6 +96,7 @@ int main(int argc, char** argv)
     const QString path = args.takeFirst();
     int width = 64, height = 48;
     bool check = false;
+    Zanther::FileInfo info;
     while (!args.isEmpty()) {
         const QString option = args.takeFirst();
         if (option == "--as" && !args.isEmpty()) {
@@ -106,6 +109,9 @@ int main(int argc, char** argv)
         } else if (option == "--no-tmpfile") {
             if (!refuseUnnamedFiles())
                 return std::perror("--no-tmpfile"), 2;
+        } else if (option == "--metadata") {
+            info.metadata.exif["Exif.Image.Artist"] = "A. Person";
+            info.metadata.xmp["Xmp.dc.description"] = "A street at dusk";
         } else if (option == "--check") {
             check = true;
         } else if (option == "--no-proc") {
@@ -117,7 +123,6 @@ int main(int argc, char** argv)
     }
     if (check)
         std::printf("asked: %s\n", ImageIOManager::saveRefusal(path.toStdString()).c_str());
-    Zanther::FileInfo info;
     ColorManagementSystem cms;
     const std::map<std::string, std::string> options;
     std::string failure;

@@ -1,7 +1,8 @@
 // How a save replaces what its name points at, the same for JPEG, TIFF and
 // PNG: links, read-only and other users' files, long names, folders that
 // cannot be written, a FAT card, a process without /proc, a save killed on
-// its way and a file system without unnamed files. Each save runs in a
+// its way, a file system without unnamed files and one that refuses a
+// write part-way. Each save runs in a
 // process of its own (the save runner), as another user where the case needs
 // one; the same runner asks first whether the save would be refused, which
 // must tell the same.
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -37,10 +39,12 @@ struct SaveRun
     QString output;
 };
 
-SaveRun runSave(const QString& path, const QStringList& options = {})
+SaveRun runSave(const QString& path, const QStringList& options = {},
+               const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral(SAVE_RUNNER), QStringList{path} + options);
     EXPECT_TRUE(process.waitForFinished(120000));
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
@@ -101,6 +105,17 @@ bool holdsThePhoto(const QString& path)
 {
     auto input = OIIO::ImageInput::open(QFile::encodeName(path).toStdString());
     return input && input->spec().width == 64 && input->spec().height == 48;
+}
+
+// The runner's photo with its metadata, every pixel read back.
+bool holdsThePhotoWhole(const QString& path)
+{
+    auto input = OIIO::ImageInput::open(QFile::encodeName(path).toStdString());
+    if (!input || input->spec().width != 64 || input->spec().height != 48)
+        return false;
+    std::vector<uint16_t> pixels(size_t(64 * 48 * input->spec().nchannels));
+    return input->read_image(0, 0, 0, -1, OIIO::TypeDesc::UINT16, pixels.data())
+        && input->spec().get_string_attribute("Artist") == "A. Person";
 }
 
 class FileReplacement : public ::testing::Test
@@ -298,6 +313,78 @@ TEST_F(FileReplacement, WithoutUnnamedFilesAHiddenNameIsRemovedOnFailure)
         EXPECT_EQ(bytesOf(full + "/" + photo), kOld);
         EXPECT_EQ(entriesOf(full), ".filler " + photo.toStdString());
         PrivateMounts::release(full);
+    }
+}
+
+// The saves of a camera's photo, whose metadata a TIFF gets by another way
+// than a bare photo's, onto a FAT card: whole, every pixel and the metadata
+// read back (a TIFF's metadata was written by rewriting the saved file
+// through its name, which the card's driver refused unseen).
+TEST_F(FileReplacement, APhotoWithMetadataOnAFatCardIsWrittenWhole)
+{
+    std::string reason;
+    if (!PrivateMounts::enter(reason))
+        GTEST_SKIP() << reason;
+    for (const char* format : kFormats) {
+        SCOPED_TRACE(format);
+        const QString photo = QStringLiteral("photo.%1").arg(format);
+        const QString card = folder(QStringLiteral("card-%1").arg(format));
+        ASSERT_TRUE(PrivateMounts::fatFileSystem(card, kUser, reason)) << reason;
+        make(card, {photo, kUser, 0755});
+        const SaveRun run = runSave(card + "/" + photo, {"--metadata"});
+        EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
+        EXPECT_EQ(entriesOf(card), photo.toStdString());
+        EXPECT_TRUE(holdsThePhotoWhole(card + "/" + photo));
+        PrivateMounts::release(card);
+    }
+}
+
+// A save whose file system refuses a write part-way (half of one write put,
+// every later one refused with EIO): its first write, one in the middle, the
+// one before the last and the last. For a bare TIFF the last two are
+// libtiff's second pass (the EXIF directory appended, the link to the new
+// main directory); for the others the end of the bytes written whole. Each
+// refused save says so and leaves the old file as it was and nothing else.
+TEST_F(FileReplacement, AWriteRefusedPartWayLeavesTheOldFile)
+{
+    struct Variant
+    {
+        const char* format;
+        QStringList options;
+    };
+    const Variant variants[] = {{"jpg", {}}, {"png", {}}, {"tif", {}}, {"jpg", {"--metadata"}},
+                                {"png", {"--metadata"}}, {"tif", {"--metadata"}}};
+    int index = 0;
+    for (const Variant& variant : variants) {
+        const QString photo = QStringLiteral("photo.%1").arg(variant.format);
+        const QString counted = folder(QStringLiteral("counted-%1").arg(index));
+        make(counted, {photo});
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("LD_PRELOAD", REFUSED_WRITES);
+        environment.insert("ZV_REFUSE_WRITES_IN", counted);
+        environment.insert("ZV_REFUSE_WRITES_COUNT", m_dir.filePath(QStringLiteral("count-%1").arg(index)));
+        ASSERT_EQ(runSave(counted + "/" + photo, variant.options, environment).exitCode, 0);
+        const int writes = bytesOf(m_dir.filePath(QStringLiteral("count-%1").arg(index))).trimmed().toInt();
+        ASSERT_GT(writes, 0) << variant.format << " " << variant.options.join(' ').toStdString();
+        EXPECT_TRUE(holdsThePhoto(counted + "/" + photo));
+
+        for (const int refused : {1, (writes + 1) / 2, std::max(1, writes - 1), writes}) {
+            SCOPED_TRACE(QStringLiteral("%1 %2, write %3 of %4")
+                             .arg(photo, variant.options.join(' '))
+                             .arg(refused)
+                             .arg(writes)
+                             .toStdString());
+            const QString dir = folder(QStringLiteral("refused-%1-%2").arg(index).arg(refused));
+            make(dir, {photo});
+            environment.insert("ZV_REFUSE_WRITES_IN", dir);
+            environment.insert("ZV_REFUSE_WRITES_FROM", QString::number(refused));
+            const SaveRun run = runSave(dir + "/" + photo, variant.options, environment);
+            EXPECT_EQ(run.exitCode, 1);
+            EXPECT_EQ(run.output, "The file cannot be written (Input/output error).");
+            EXPECT_EQ(entriesOf(dir), photo.toStdString());
+            EXPECT_EQ(bytesOf(dir + "/" + photo), kOld);
+        }
+        ++index;
     }
 }
 
