@@ -2,9 +2,11 @@
 // part-way, in one folder only. Every write, pwrite and pwrite64 into a file
 // in the folder ZV_REFUSE_WRITES_IN is counted; from the one numbered
 // ZV_REFUSE_WRITES_FROM (1 for the first) on, the first puts half its bytes
-// and every later one fails with EIO, as a card that gives out does.
-// ZV_REFUSE_WRITES_COUNT names a file that gets the number of writes counted
-// when the program exits, so a test can refuse a save's last write.
+// and every later one fails with EIO, as a card that gives out does. With
+// ZV_REFUSE_WRITES_LOST set they all say they wrote everything and write
+// nothing, as a driver that loses data does. ZV_REFUSE_WRITES_COUNT names a
+// file that gets the number of writes counted when the program exits, so a
+// test can refuse a save's last write.
 
 #include <atomic>
 #include <cerrno>
@@ -42,20 +44,30 @@ bool inFolder(int fd)
     return std::strncmp(target, folder, prefix) == 0 && target[prefix] == '/';
 }
 
-// How many of `size` bytes the write may put: all, half, or -1 for none.
-ssize_t allowed(int fd, size_t size)
+// What a write of `size` bytes does: how many it puts (the answer is then
+// the real write's), or, putting none, what it answers.
+struct Outcome
 {
+    size_t put;
+    ssize_t answer;
+};
+
+Outcome outcome(int fd, size_t size)
+{
+    const Outcome whole{size, ssize_t(size)};
     if (!inFolder(fd))
-        return ssize_t(size);
+        return whole;
     const long number = ++counted;
     const char* from = setting("ZV_REFUSE_WRITES_FROM");
     const long first = from ? std::atol(from) : 0;
     if (first <= 0 || number < first)
-        return ssize_t(size);
+        return whole;
+    if (setting("ZV_REFUSE_WRITES_LOST"))
+        return {0, ssize_t(size)};
     if (number == first && size > 1)
-        return ssize_t(size / 2);
+        return {size / 2, ssize_t(size / 2)};
     errno = EIO;
-    return -1;
+    return {0, -1};
 }
 
 template <typename F>
@@ -81,22 +93,22 @@ extern "C" {
 ssize_t write(int fd, const void* data, size_t size)
 {
     static const auto real = next<ssize_t (*)(int, const void*, size_t)>("write");
-    const ssize_t put = allowed(fd, size);
-    return put < 0 ? -1 : real(fd, data, size_t(put));
+    const Outcome o = outcome(fd, size);
+    return o.put == 0 ? o.answer : real(fd, data, o.put);
 }
 
 ssize_t pwrite(int fd, const void* data, size_t size, off_t offset)
 {
     static const auto real = next<ssize_t (*)(int, const void*, size_t, off_t)>("pwrite");
-    const ssize_t put = allowed(fd, size);
-    return put < 0 ? -1 : real(fd, data, size_t(put), offset);
+    const Outcome o = outcome(fd, size);
+    return o.put == 0 ? o.answer : real(fd, data, o.put, offset);
 }
 
 ssize_t pwrite64(int fd, const void* data, size_t size, off64_t offset)
 {
     static const auto real = next<ssize_t (*)(int, const void*, size_t, off64_t)>("pwrite64");
-    const ssize_t put = allowed(fd, size);
-    return put < 0 ? -1 : real(fd, data, size_t(put), offset);
+    const Outcome o = outcome(fd, size);
+    return o.put == 0 ? o.answer : real(fd, data, o.put, offset);
 }
 
 }

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <csignal>
 #include <cstring>
 #include <sys/stat.h>
@@ -339,51 +340,100 @@ TEST_F(FileReplacement, APhotoWithMetadataOnAFatCardIsWrittenWhole)
     }
 }
 
-// A save whose file system refuses a write part-way (half of one write put,
-// every later one refused with EIO): its first write, one in the middle, the
-// one before the last and the last. For a bare TIFF the last two are
-// libtiff's second pass (the EXIF directory appended, the link to the new
-// main directory); for the others the end of the bytes written whole. Each
-// refused save says so and leaves the old file as it was and nothing else.
-TEST_F(FileReplacement, AWriteRefusedPartWayLeavesTheOldFile)
+// The saves whose writes a test refuses: each format, bare and with a
+// camera's metadata (a TIFF's taking another way).
+struct SaveVariant
 {
-    struct Variant
+    const char* format;
+    QStringList options;
+};
+
+const SaveVariant kSaveVariants[] = {{"jpg", {}}, {"png", {}}, {"tif", {}}, {"jpg", {"--metadata"}},
+                                     {"png", {"--metadata"}}, {"tif", {"--metadata"}}};
+
+class RefusedWrites : public FileReplacement
+{
+protected:
+    // The runner with the library that refuses writes into `dir` preloaded.
+    QProcessEnvironment refusing(const QString& dir) const
     {
-        const char* format;
-        QStringList options;
-    };
-    const Variant variants[] = {{"jpg", {}}, {"png", {}}, {"tif", {}}, {"jpg", {"--metadata"}},
-                                {"png", {"--metadata"}}, {"tif", {"--metadata"}}};
-    int index = 0;
-    for (const Variant& variant : variants) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("LD_PRELOAD", REFUSED_WRITES);
+        environment.insert("ZV_REFUSE_WRITES_IN", dir);
+        return environment;
+    }
+
+    // How many writes the save makes, counted in a save that goes through.
+    int writesOf(const SaveVariant& variant, int index)
+    {
         const QString photo = QStringLiteral("photo.%1").arg(variant.format);
         const QString counted = folder(QStringLiteral("counted-%1").arg(index));
         make(counted, {photo});
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("LD_PRELOAD", REFUSED_WRITES);
-        environment.insert("ZV_REFUSE_WRITES_IN", counted);
-        environment.insert("ZV_REFUSE_WRITES_COUNT", m_dir.filePath(QStringLiteral("count-%1").arg(index)));
-        ASSERT_EQ(runSave(counted + "/" + photo, variant.options, environment).exitCode, 0);
-        const int writes = bytesOf(m_dir.filePath(QStringLiteral("count-%1").arg(index))).trimmed().toInt();
-        ASSERT_GT(writes, 0) << variant.format << " " << variant.options.join(' ').toStdString();
+        QProcessEnvironment environment = refusing(counted);
+        const QString count = m_dir.filePath(QStringLiteral("count-%1").arg(index));
+        environment.insert("ZV_REFUSE_WRITES_COUNT", count);
+        EXPECT_EQ(runSave(counted + "/" + photo, variant.options, environment).exitCode, 0);
         EXPECT_TRUE(holdsThePhoto(counted + "/" + photo));
+        return bytesOf(count).trimmed().toInt();
+    }
 
-        for (const int refused : {1, (writes + 1) / 2, std::max(1, writes - 1), writes}) {
+    // The save with its writes refused from write `from` on (`lost`: they
+    // say they wrote and write nothing): it says the file cannot be written
+    // and leaves the old file as it was and nothing else.
+    void expectRefused(const SaveVariant& variant, const QString& dir, int from, bool lost)
+    {
+        const QString photo = QStringLiteral("photo.%1").arg(variant.format);
+        make(dir, {photo});
+        QProcessEnvironment environment = refusing(dir);
+        environment.insert("ZV_REFUSE_WRITES_FROM", QString::number(from));
+        if (lost)
+            environment.insert("ZV_REFUSE_WRITES_LOST", "1");
+        const SaveRun run = runSave(dir + "/" + photo, variant.options, environment);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.output, "The file cannot be written (Input/output error).");
+        EXPECT_EQ(entriesOf(dir), photo.toStdString());
+        EXPECT_EQ(bytesOf(dir + "/" + photo), kOld);
+    }
+};
+
+// A save whose file system refuses a write part-way (half of one write put,
+// every later one refused with EIO): its first write, one in the middle, the
+// one before the last and the last. For a bare TIFF the last three are
+// libtiff's second pass (the EXIF directory appended, the new main directory,
+// the link to it); a JPEG, a PNG and a TIFF with metadata are written whole
+// in one write.
+TEST_F(RefusedWrites, AWriteRefusedPartWayLeavesTheOldFile)
+{
+    int index = 0;
+    for (const SaveVariant& variant : kSaveVariants) {
+        const int writes = writesOf(variant, index);
+        ASSERT_GT(writes, 0) << variant.format << " " << variant.options.join(' ').toStdString();
+        for (const int from : std::set<int>{1, (writes + 1) / 2, std::max(1, writes - 1), writes}) {
             SCOPED_TRACE(QStringLiteral("%1 %2, write %3 of %4")
-                             .arg(photo, variant.options.join(' '))
-                             .arg(refused)
+                             .arg(variant.format, variant.options.join(' '))
+                             .arg(from)
                              .arg(writes)
                              .toStdString());
-            const QString dir = folder(QStringLiteral("refused-%1-%2").arg(index).arg(refused));
-            make(dir, {photo});
-            environment.insert("ZV_REFUSE_WRITES_IN", dir);
-            environment.insert("ZV_REFUSE_WRITES_FROM", QString::number(refused));
-            const SaveRun run = runSave(dir + "/" + photo, variant.options, environment);
-            EXPECT_EQ(run.exitCode, 1);
-            EXPECT_EQ(run.output, "The file cannot be written (Input/output error).");
-            EXPECT_EQ(entriesOf(dir), photo.toStdString());
-            EXPECT_EQ(bytesOf(dir + "/" + photo), kOld);
+            expectRefused(variant, folder(QStringLiteral("refused-%1-%2").arg(index).arg(from)), from, false);
         }
+        ++index;
+    }
+}
+
+// A file system that loses the last writes while saying they were made: the
+// length read back from the disk is short, and the save fails before the
+// file takes its name.
+TEST_F(RefusedWrites, WritesLostUnsaidAreCaughtByTheLengthReadBack)
+{
+    int index = 0;
+    for (const SaveVariant& variant : kSaveVariants) {
+        const int writes = writesOf(variant, index);
+        SCOPED_TRACE(QStringLiteral("%1 %2, from write %3 of %4")
+                         .arg(variant.format, variant.options.join(' '))
+                         .arg(std::max(1, writes - 1))
+                         .arg(writes)
+                         .toStdString());
+        expectRefused(variant, folder(QStringLiteral("lost-%1").arg(index)), std::max(1, writes - 1), true);
         ++index;
     }
 }
