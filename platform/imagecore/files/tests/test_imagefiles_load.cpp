@@ -2,6 +2,7 @@
 // PNG, 8- and 16-bit TIFF, grey, grey + alpha, palette, alpha, EXIF
 // orientations, embedded ICC profiles) and of files that cannot be read,
 // damaged profiles among them.
+#include "BoundedImageReader.h"
 #include "EmbeddedProfiles.h"
 #include "ImageFileTestSupport.h"
 #include "ImageIOManager.h"
@@ -356,8 +357,9 @@ bool writeJpeg(const std::string& file, const cv::Mat& rgb, bool progressive, bo
 
 // A file of each coding cut anywhere in its data, or just before its end
 // (JPEG's EOI, PNG's IEND, the tail of a TIFF's directory), is refused as
-// damaged, and so is a Huffman-coded JPEG cut in its last scan with its end
-// put back; the same file whole opens with its pixels.
+// damaged, as a photo and as a picture, and so is a Huffman-coded JPEG cut in
+// its last scan with its end put back; the same file whole opens with its
+// pixels.
 TEST_F(ImageFileLoad, FilesEndingBeforeTheirImageAreRefusedAsDamaged)
 {
     const cv::Mat photo = photo8("coffee.png");
@@ -427,6 +429,9 @@ TEST_F(ImageFileLoad, FilesEndingBeforeTheirImageAreRefusedAsDamaged)
             EXPECT_FALSE(ImageIOManager::loadFile(cut, image, info, m_cms, failure));
             EXPECT_EQ(failure, "the file is damaged or incomplete");
             EXPECT_EQ(info.path, whole);
+            BoundedImageReader picture(QString::fromStdString(cut));
+            EXPECT_TRUE(picture.read().isNull()) << "read as a picture";
+            EXPECT_EQ(picture.errorString(), "the file is damaged or incomplete");
         }
         if (!coded.huffmanJpeg)
             continue;
