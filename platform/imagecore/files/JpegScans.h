@@ -9,8 +9,8 @@ namespace detail {
 // A JPEG's frame and scans, walked from its start to its end (EOI) as
 // libjpeg walks them: bytes between segments that are not a marker and fill
 // bytes are skipped, a scan's entropy-coded data runs to the next marker
-// that is neither a stuffed 0xFF nor a restart. Only the frame's and the
-// scans' headers are read.
+// that is neither a stuffed 0xFF nor a restart. Of the segments, only the
+// frame's and the scans' headers are read.
 class JpegScans
 {
 public:
@@ -22,12 +22,6 @@ public:
 
     explicit JpegScans(const std::vector<unsigned char>& file);
 
-    // The first frame's marker (0xC0...0xCF), 0 when there is none.
-    unsigned char frameMarker() const { return m_frameMarker; }
-    // Whether the frame is coded progressively (SOF2, SOF6, SOF10, SOF14).
-    bool progressive() const { return (m_frameMarker & 3) == 2; }
-    const std::vector<int>& frameComponents() const { return m_components; }
-    const std::vector<Scan>& scans() const { return m_scans; }
     // Whether the walk reached EOI: no segment, scan header or scan data cut
     // short by the file's end.
     bool reachesEnd() const { return m_reachesEnd; }
@@ -47,10 +41,12 @@ public:
     static size_t entropyEnd(const std::vector<unsigned char>& file, size_t at);
 
 private:
+    // Whether the frame is coded progressively (SOF2, SOF6, SOF10, SOF14).
+    bool progressive() const { return (m_frameMarker & 3) == 2; }
     void readFrame(unsigned char marker, const unsigned char* data, size_t size);
     void readScan(const unsigned char* data, size_t size);
 
-    unsigned char m_frameMarker = 0;
+    unsigned char m_frameMarker = 0; // the first frame's, 0 before one
     std::vector<int> m_components;
     std::vector<Scan> m_scans;
     bool m_reachesEnd = false;

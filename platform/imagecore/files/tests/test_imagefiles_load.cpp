@@ -323,8 +323,8 @@ TEST_F(ImageFileLoad, UnreadableFilesFailAndLeaveTheRecord)
 namespace {
 
 // `rgb` as a JPEG of libjpeg's coding: sequential or progressive, Huffman or
-// arithmetic.
-bool writeJpeg(const std::string& file, const cv::Mat& rgb, bool progressive, bool arithmetic)
+// arithmetic, with a restart marker after every row of blocks or none.
+bool writeJpeg(const std::string& file, const cv::Mat& rgb, bool progressive, bool arithmetic, bool restarts = false)
 {
     FILE* out = std::fopen(file.c_str(), "wb");
     if (!out)
@@ -341,6 +341,7 @@ bool writeJpeg(const std::string& file, const cv::Mat& rgb, bool progressive, bo
     jpeg_set_defaults(&jpeg);
     jpeg_set_quality(&jpeg, 90, TRUE);
     jpeg.arith_code = arithmetic;
+    jpeg.restart_in_rows = restarts ? 1 : 0;
     if (progressive)
         jpeg_simple_progression(&jpeg);
     jpeg_start_compress(&jpeg, TRUE);
@@ -381,9 +382,9 @@ TEST_F(ImageFileLoad, FilesEndingBeforeTheirImageAreRefusedAsDamaged)
                 s.tile_width = s.tile_height = 64;
         });
     };
-    const auto jpeg = [&](bool progressive, bool arithmetic) {
-        return [&, progressive, arithmetic](const std::string& file) {
-            return writeJpeg(file, photo, progressive, arithmetic);
+    const auto jpeg = [&](bool progressive, bool arithmetic, bool restarts = false) {
+        return [&, progressive, arithmetic, restarts](const std::string& file) {
+            return writeJpeg(file, photo, progressive, arithmetic, restarts);
         };
     };
     const std::vector<Coded> codings = {
@@ -391,6 +392,8 @@ TEST_F(ImageFileLoad, FilesEndingBeforeTheirImageAreRefusedAsDamaged)
         {"progressive.jpg", jpeg(true, false), 0.05, 2, true},
         {"arithmetic.jpg", jpeg(false, true), 0.05, 2},
         {"arithmetic-progressive.jpg", jpeg(true, true), 0.05, 2},
+        {"baseline-restarts.jpg", jpeg(false, false, true), 0.05, 2, true},
+        {"arithmetic-progressive-restarts.jpg", jpeg(true, true, true), 0.05, 2},
         {"plain.png", oiio({}), 0, 12},
         {"interlaced.png",
          [&](const std::string& file) {
