@@ -277,6 +277,80 @@ def png_profile_grid(points):
     return png(iccp(with_tag(profile, b"A2B0", lut + b"\0" * (100 - len(lut)))))
 
 
+def jpeg_grey(sof, width, height):
+    """The tables and frame of a grey JPEG of `width` x `height`; a Huffman one's codes are a single bit each:
+    a block of a sequential scan is two, of a first DC or AC scan one."""
+    frame = bytes([0xFF, sof]) + b"\x00\x0B\x08" + struct.pack(">HH", height, width) + b"\x01\x01\x11\x00"
+    huffman = JPEG_TABLES[JPEG_TABLES.index(b"\xFF\xC4"):] if sof < 0xC9 else b""
+    return b"\xFF\xD8" + JPEG_TABLES[:69] + frame + huffman
+
+
+def scan(start, end):
+    return b"\xFF\xDA\x00\x08\x01\x01\x00" + bytes([start, end, 0])
+
+
+def blocks(width, height):
+    return ((width + 7) // 8) * ((height + 7) // 8)
+
+
+def jpeg_cut(coding, side):
+    """A grey JPEG of `side` x `side` cut in a scan: baseline after 60 % of its blocks (more than a bit each),
+    progressive 600 bytes into its AC scan after a whole DC scan, arithmetic sequential and progressive 600
+    bytes into their first scan."""
+    n = blocks(side, side)
+    if coding == "baseline":
+        return jpeg_grey(0xC0, side, side) + scan(0, 63) + b"\0" * (n * 2 * 6 // 80)
+    if coding == "progressive":
+        return jpeg_grey(0xC2, side, side) + scan(0, 0) + b"\0" * ((n + 7) // 8) + scan(1, 63) + b"\0" * 600
+    sof = 0xC9 if coding == "arithmetic" else 0xCA
+    return jpeg_grey(sof, side, side) + scan(0, 63 if sof == 0xC9 else 0) + b"\0" * 600
+
+
+def png_cut(interlaced, side):
+    """A grey PNG of `side` x `side` ending 30 % into its (blank, loosely deflated) image data."""
+    header = struct.pack(">IIBBBBB", side, side, 8, 0, 0, 0, 1 if interlaced else 0)
+    rows = side * (side + 1) if not interlaced else sum(
+        (1 + (side - x0 + dx - 1) // dx) * ((side - y0 + dy - 1) // dy) if side > x0 and side > y0 else 0
+        for x0, y0, dx, dy in ((0, 0, 8, 8), (4, 0, 8, 8), (0, 4, 4, 8), (2, 0, 4, 4), (0, 2, 2, 4), (1, 0, 2, 2),
+                               (0, 1, 1, 2)))
+    data = zlib.compress(b"\0" * rows, 1)
+    whole = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", data)
+    return whole[:len(whole) - len(data) * 7 // 10 - 4]
+
+
+def packbits(size):
+    return b"\x81\x00" * (size // 128)
+
+
+def lzw(data):
+    """TIFF LZW of single-byte codes, cleared every 200 of them: 9 bits a code."""
+    codes = []
+    for at in range(0, len(data), 200):
+        codes += [256] + list(data[at:at + 200])
+    bits = "".join(format(code, "09b") for code in codes + [257])
+    bits += "0" * (-len(bits) % 8)
+    return int(bits, 2).to_bytes(len(bits) // 8, "big")
+
+
+TIFF_CODINGS = {"none": (1, lambda side: b"\0" * side * side),
+                "packbits": (32773, lambda side: packbits(side * side)),
+                "lzw": (5, lambda side: lzw(b"\0" * side * side)),
+                "deflate": (8, lambda side: zlib.compress(b"\0" * side * side, 1)),
+                "jpeg": (7, lambda side: jpeg_grey(0xC0, side, side) + scan(0, 63)
+                         + b"\0" * (blocks(side, side) * 2 // 8) + b"\xFF\xD9")}
+
+
+def tiff_cut(layout, coding, side):
+    """A grey TIFF of `side` x `side` in one strip or tile of `coding`, its directory first, ending 60 % into
+    the strip's or tile's data (deflate: 30 %)."""
+    compression, encode = TIFF_CODINGS[coding]
+    tile = (side + 15) // 16 * 16
+    data = encode(tile if layout == "tiles" else side)
+    whole = tiff(side, side, 1, [], data, compression, (tile, tile) if layout == "tiles" else None)
+    kept = 3 if coding == "deflate" else 6
+    return whole[:len(whole) - len(data) + len(data) * kept // 10]
+
+
 def scaled(name, make, full, kinds=("", "-quarter", "-sixteenth")):
     """A case at its full size, a quarter and a sixteenth of it: {name with the size: file}."""
     return {name.format(size=n) + kind: make(n) for n, kind in zip((full, full // 4, full // 16), kinds)}
@@ -313,6 +387,17 @@ def main():
                           10000))
     outside.update(scaled("imagefile/png-profile-inflating-to-{size}-bytes", png_large_profile, 64 << 20))
     outside.update(scaled("imagefile/png-profile-grid-of-{size}-points-a-side", png_profile_grid, 255))
+    for coding in ("baseline", "progressive", "arithmetic", "arithmetic-progressive"):
+        outside.update(scaled("imagefile/jpeg-" + coding + "-{size}-square-cut-in-a-scan",
+                              lambda n, c=coding: jpeg_cut(c, n), 10000))
+    for interlaced in (False, True):
+        outside.update(scaled("imagefile/png-" + ("interlaced-" if interlaced else "") + "{size}-square-cut-in-its-data",
+                              lambda n, i=interlaced: png_cut(i, n), 10000))
+    for layout in ("strips", "tiles"):
+        outside.update(scaled("imagefile/tiff-deflate-" + layout + "-{size}-square-cut-in-its-data",
+                              lambda n, l=layout: tiff_cut(l, "deflate", n), 10000))
+        for coding in ("none", "packbits", "lzw", "jpeg"):
+            outside["imagefile/tiff-%s-%s-256-square-cut-in-its-data" % (coding, layout)] = tiff_cut(layout, coding, 256)
     for name, data in outside.items():
         seeds[name + "." + name.split("/")[1].split("-")[0].replace("tiff", "tif").replace("jpeg", "jpg")] = data
     for name, data in seeds.items():

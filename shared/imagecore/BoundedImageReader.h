@@ -14,8 +14,10 @@
 // as ImageIOManager::openBounded shows them (no chunk costs more than the file
 // holds), its format told by its content, and no pixel decoded when the size
 // the file declares is beyond the pixel budget, or beyond the smaller limit a
-// caller gives, or not told at all. Every picture from outside the program
-// that Qt decodes is read here.
+// caller gives, or not told at all, or when the file cannot hold the pixels
+// it declares (a JPEG, PNG or TIFF that ends before its image: "the file is
+// damaged or incomplete"). Every picture from outside the program that Qt
+// decodes is read here.
 class IMAGECORE_EXPORT BoundedImageReader
 {
 public:
@@ -43,6 +45,7 @@ public:
     QString errorString() const;
 
 private:
+    QString m_path;
     std::unique_ptr<QIODevice> m_file;
     QImageReader m_reader;
     std::int64_t m_maxPixels;

@@ -889,6 +889,7 @@ Window {
             driver.brushSizeBefore = v
         },
         function () { openUnreadable("cut.jpg", nextStep) },
+        function () { openUnreadable("cut-progressive.jpg", nextStep) },
         function () { openUnreadable("notes.jpg", nextStep) },
         function () {
             clickOn(button("undoButton"))

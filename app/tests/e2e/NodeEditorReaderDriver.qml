@@ -124,6 +124,21 @@ E2eDriver {
         })
     }
 
+    // A JPEG whose data ends before its image: the error box names it and
+    // all of them stay.
+    function openDamaged(next) {
+        var before = kept()
+        log("open damaged")
+        pressOpen(function () {
+            closeErrorBox("cut-progressive.jpg", function () {
+                if (kept() !== before)
+                    return fail("the failed open changed " + before + " to " + kept())
+                log("kept after damaged " + kept())
+                grab("kept after damaged", next)
+            })
+        })
+    }
+
     // "held.jpg" opened held, then "second.jpg" (240 pixels wide) asked for
     // while it reads: on every frame until the second photo is the editor's
     // the notice names it.
@@ -192,6 +207,7 @@ E2eDriver {
         },
         function () { openHeld(nextStep) },
         function () { openAborting(nextStep) },
+        function () { openDamaged(nextStep) },
         function () { openSecondWhileReading(nextStep) },
         function () {
             // The editor's own Exit owns Ctrl+Q while it is loaded; the group is unsaved.

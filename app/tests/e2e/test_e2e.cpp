@@ -103,9 +103,12 @@ protected:
     }
 
     // Files the program cannot read: a JPEG cut off after its first third,
-    // and a text file named .jpg.
+    // an arithmetic-coded progressive one declaring 10 000 x 10 000 pixels
+    // cut 600 bytes into its first scan, and a text file named .jpg.
     void placeUnreadableFiles()
     {
+        ASSERT_TRUE(QFile::copy(QStringLiteral(OUTSIDE_FILES "/jpeg-arithmetic-progressive-10000-square-cut-in-a-scan.jpg"),
+                                pictures() + "/cut-progressive.jpg"));
         QFile photo(QStringLiteral(ZV_TESTDATA_DIR "/rocket.jpg"));
         ASSERT_TRUE(photo.open(QIODevice::ReadOnly));
         QFile cut(pictures() + "/cut.jpg");
@@ -177,6 +180,7 @@ TEST_F(PersonsPath, StandaloneOpensPaintsComparesAndSaves)
     // Only the names: the dialogs open in the user's picture folder.
     FileDialogTyper dialogs({{"Open an Image", "my cat #1 100%.png"},
                              {"Open an Image", "cut.jpg"},
+                             {"Open an Image", "cut-progressive.jpg"},
                              {"Open an Image", "notes.jpg"},
                              {"Save File", "e2e.jpg"},
                              {"Save File", "e2e.tif"}},
@@ -194,11 +198,14 @@ TEST_F(PersonsPath, StandaloneOpensPaintsComparesAndSaves)
                              "brushsize",
                              "error cut.jpg: Cannot open \"cut.jpg\": the file is damaged or incomplete.",
                              "error closed cut.jpg", "kept cut.jpg",
+                             "error cut-progressive.jpg: Cannot open \"cut-progressive.jpg\": the file is damaged or "
+                             "incomplete.",
+                             "error closed cut-progressive.jpg", "kept cut-progressive.jpg",
                              "error notes.jpg: Cannot open \"notes.jpg\": it is not an image file the program can read.",
                              "error closed notes.jpg", "kept notes.jpg", "undone", "before", "after",
                              "options tSaveJPegDialog", "exported e2e.jpg", "options tSaveTiffDialog",
                              "exported e2e.tif", "exit"});
-    EXPECT_EQ(dialogs.typed(), 5) << "the three open dialogs and both save dialogs are answered";
+    EXPECT_EQ(dialogs.typed(), 6) << "the four open dialogs and both save dialogs are answered";
     EXPECT_TRUE(splashWatch.watching()) << "no X display to watch";
     EXPECT_FALSE(splashWatch.found().isNull()) << "the splash never showed on the screen";
 

@@ -3,7 +3,8 @@
 // the reader keeps the window drawing, shows "Opening" with the file's name,
 // and its Cancel ends it with the photo, the person's node tree, its Undo and
 // the recent list kept; a reader that aborts is told in an error box naming
-// the file, and the program and all of them stay; a second open asked while
+// the file, and the program and all of them stay, as they do when a JPEG
+// whose data ends before its image is told damaged; a second open asked while
 // one reads keeps the notice, naming the second file, until its photo is
 // the editor's.
 #include "E2eChecks.h"
@@ -29,6 +30,8 @@ TEST_F(NodeEditorPath, HeldOpenDrawsAndCancelsAbortingReaderIsTold)
     cv::Mat second;
     cv::resize(photo, second, cv::Size(240, 240 * photo.rows / photo.cols), 0, 0, cv::INTER_AREA);
     ASSERT_TRUE(cv::imwrite((pictures() + "/second.jpg").toStdString(), second));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(OUTSIDE_FILES "/jpeg-arithmetic-progressive-10000-square-cut-in-a-scan.jpg"),
+                            pictures() + "/cut-progressive.jpg"));
     QFile settings(env.root() + "/config/Zanther/Filter Mosarco.conf");
     ASSERT_TRUE(settings.open(QIODevice::Append));
     settings.write(("[Preference]\ninitialExampleImage=" + QUrl::fromLocalFile(pictures() + "/astronaut.png").toString()
@@ -37,6 +40,7 @@ TEST_F(NodeEditorPath, HeldOpenDrawsAndCancelsAbortingReaderIsTold)
 
     FileDialogTyper dialogs({{"Open an Image", "~/Pictures/held.jpg"},
                              {"Open an Image", "~/Pictures/held.jpg"},
+                             {"Open an Image", "~/Pictures/cut-progressive.jpg"},
                              {"Open an Image", "~/Pictures/held.jpg"},
                              {"Open an Image", "~/Pictures/second.jpg"}},
                             pictures() + "/filedialog-");
@@ -46,15 +50,19 @@ TEST_F(NodeEditorPath, HeldOpenDrawsAndCancelsAbortingReaderIsTold)
 
     const std::string kept = "astronaut.png 512x512, tree [V2GroupRelativeToOnePxl], undo true, recent [astronaut.png]";
     const std::string added = "group added: " + kept, cancelled = "cancelled, kept " + kept,
-                      aborted = "kept after abort " + kept;
+                      aborted = "kept after abort " + kept, damaged = "kept after damaged " + kept;
     ASSERT_FALSE(result.timedOut) << result.err;
     EXPECT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_EQ(dialogs.typed(), 4) << result.err;
+    EXPECT_EQ(dialogs.typed(), 5) << result.err;
     expectStepsInOrder(result.err,
                        {"node editor on astronaut.png 512x512", added.c_str(), "opening held.jpg", "frames while opening",
                         cancelled.c_str(),
                         "error held.jpg: The photo could not be read: its reader stopped while reading \"held.jpg\".",
-                        aborted.c_str(), "opening held.jpg again", "opening second.jpg",
+                        aborted.c_str(),
+                        "error cut-progressive.jpg: Cannot open \"cut-progressive.jpg\": the file is damaged or "
+                        "incomplete.",
+                        damaged.c_str(),
+                        "opening held.jpg again", "opening second.jpg",
                         "second.jpg shown, the notice on until then", "exit"});
 }
 

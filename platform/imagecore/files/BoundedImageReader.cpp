@@ -2,9 +2,11 @@
 
 #include "ImageIOManager.h"
 #include "PixelBudget.h"
+#include "PixelClaims.h"
 
 BoundedImageReader::BoundedImageReader(const QString& path, std::int64_t maxPixels)
-    : m_file(ImageIOManager::openBounded(path))
+    : m_path(path)
+    , m_file(ImageIOManager::openBounded(path))
     , m_maxPixels(maxPixels)
 {
     m_reader.setDevice(m_file.get());
@@ -39,7 +41,10 @@ std::string BoundedImageReader::refusal() const
 
 QImage BoundedImageReader::read(const QSize& box)
 {
-    const std::string refused = refusal();
+    std::string refused = refusal();
+    // Qt's readers pad a file cut short, in silence.
+    if (refused.empty() && m_file)
+        Imagecore::detail::PixelClaims::held(Imagecore::detail::FileBytes::read(m_path.toStdString()), refused);
     if (!refused.empty()) {
         m_error = QString::fromStdString(refused);
         return QImage();

@@ -6,6 +6,7 @@
 
 #include <QDebug>
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 
 namespace Imagecore {
@@ -14,6 +15,20 @@ namespace detail {
 namespace {
 
 const char* const kCaller = "ImageIOManager::loadFile() -";
+
+// libjpeg reads a progressive JPEG's scans while it opens, and pads a scan
+// whose data ends early, saying so in a warning only.
+bool endedEarly(OIIO::ImageInput& input, std::string& reason)
+{
+    if (std::strcmp(input.format_name(), "jpeg") != 0 || !input.has_error())
+        return false;
+    const std::string warning = input.geterror();
+    if (QString::fromStdString(warning).contains(QLatin1String("premature end"), Qt::CaseInsensitive)) {
+        reason = warning;
+        return true;
+    }
+    return false;
+}
 
 BoundedImageInput openInput(const FileBytes& file, const std::string& path, std::string& reason)
 {
@@ -26,8 +41,11 @@ BoundedImageInput openInput(const FileBytes& file, const std::string& path, std:
     // The pipeline works on straight alpha; OpenImageIO would premultiply.
     config.attribute("oiio:UnassociatedAlpha", 1);
     BoundedImageInput input(file, path, config);
-    if (!input)
+    if (!input) {
         reason = input.failure().empty() ? OIIO::geterror() : "it cannot hold the pixels it declares";
+    } else if (endedEarly(*input, reason)) {
+        return BoundedImageInput();
+    }
     return input;
 }
 

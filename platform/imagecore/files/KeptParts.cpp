@@ -1,5 +1,6 @@
 #include "KeptParts.h"
 
+#include "JpegScans.h"
 #include "PngChunks.h"
 #include "RawBytesDevice.h"
 #include "TiffDirectories.h"
@@ -26,36 +27,6 @@ void append(Bytes& out, const Bytes& in, size_t from, size_t to)
     out.insert(out.end(), in.begin() + long(from), in.begin() + long(std::min(to, in.size())));
 }
 
-// Where the next marker's 0xFF is, from `at`, past stray and fill bytes;
-// in.size() when there is none.
-size_t nextMarker(const Bytes& in, size_t at)
-{
-    for (; at + 1 < in.size(); ++at) {
-        if (in[at] == 0xFF && in[at + 1] != 0xFF && in[at + 1] != 0)
-            return at;
-    }
-    return in.size();
-}
-
-// Where a scan's entropy-coded data ends, from `at`: the next marker that is
-// neither a stuffed 0xFF nor a restart, its fill bytes before it.
-size_t scanEnd(const Bytes& in, size_t at)
-{
-    while (at + 1 < in.size()) {
-        if (in[at] != 0xFF) {
-            ++at;
-            continue;
-        }
-        size_t next = at + 1;
-        while (next < in.size() && in[next] == 0xFF)
-            ++next;
-        if (next < in.size() && in[next] != 0 && !(in[next] >= 0xD0 && in[next] <= 0xD7))
-            return at;
-        at = next + 1;
-    }
-    return in.size();
-}
-
 } // namespace
 
 FileBytes KeptParts::jpeg(const FileBytes& file, const SegmentTest& keep)
@@ -65,7 +36,7 @@ FileBytes KeptParts::jpeg(const FileBytes& file, const SegmentTest& keep)
         return file;
     FileBytes kept{{0xFF, 0xD8}};
     Bytes& out = kept.bytes;
-    for (size_t at = nextMarker(in, 2); at < in.size(); at = nextMarker(in, at)) {
+    for (size_t at = JpegScans::nextMarker(in, 2); at < in.size(); at = JpegScans::nextMarker(in, at)) {
         const unsigned char marker = in[at + 1];
         if (marker == kEOI) {
             append(out, in, at, at + 2);
@@ -86,7 +57,7 @@ FileBytes KeptParts::jpeg(const FileBytes& file, const SegmentTest& keep)
             break;
         }
         if (marker == kSOS) {
-            const size_t dataEnd = scanEnd(in, end);
+            const size_t dataEnd = JpegScans::entropyEnd(in, end);
             append(out, in, at, dataEnd);
             at = dataEnd;
             continue;

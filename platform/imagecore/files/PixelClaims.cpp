@@ -1,5 +1,6 @@
 #include "PixelClaims.h"
 
+#include "JpegScans.h"
 #include "JpegSegments.h"
 #include "PixelBudget.h"
 #include "PngChunks.h"
@@ -25,13 +26,29 @@ double ceilDiv(double a, double b)
     return b > 0 ? std::ceil(a / b) : 0;
 }
 
-bool jpegHeld(QIODevice& file, std::string& failure)
+// The blocks of the component that has fewest: each scan codes each of
+// them in a bit at least.
+double fewestBlocks(const QByteArray& frame, double width, double height, int components)
+{
+    int hMax = 1, vMax = 1;
+    for (int c = 0; c < components; ++c) {
+        hMax = std::max(hMax, uchar(frame[7 + 3 * c]) >> 4);
+        vMax = std::max(vMax, uchar(frame[7 + 3 * c]) & 15);
+    }
+    double blocks = -1;
+    for (int c = 0; c < components; ++c) {
+        const int h = std::max(1, uchar(frame[7 + 3 * c]) >> 4), v = std::max(1, uchar(frame[7 + 3 * c]) & 15);
+        const double own = ceilDiv(ceilDiv(width * h, hMax), 8) * ceilDiv(ceilDiv(height * v, vMax), 8);
+        blocks = blocks < 0 ? own : std::min(blocks, own);
+    }
+    return blocks;
+}
+
+bool jpegHeld(const FileBytes& bytes, QIODevice& file, std::string& failure)
 {
     JpegSegments segments(file);
     for (JpegSegments::Segment s; segments.next(s);) {
-        const bool frame = s.marker >= 0xC0 && s.marker <= 0xCF && s.marker != 0xC4 && s.marker != 0xC8
-                           && s.marker != 0xCC;
-        if (!frame)
+        if (!JpegScans::isFrame(s.marker))
             continue;
         const QByteArray d = segments.data(s);
         if (d.size() < 6)
@@ -39,25 +56,20 @@ bool jpegHeld(QIODevice& file, std::string& failure)
         const double height = qFromBigEndian<quint16>(d.constData() + 1);
         const double width = qFromBigEndian<quint16>(d.constData() + 3);
         const int components = uchar(d[5]);
+        if (!PixelBudget::fits(qint64(width), qint64(height), failure))
+            return false;
+        // libjpeg pads a file that ends early, or lacks scans, with blank
+        // blocks, after setting the whole frame aside.
+        const JpegScans scans(bytes.bytes);
+        if (!scans.reachesEnd() || !scans.coverFrame()) {
+            failure = kCannotHold;
+            return false;
+        }
         const bool arithmetic = s.marker >= 0xC9;
         if (arithmetic || components == 0 || d.size() < 6 + 3 * components)
             return true;
-        int hMax = 1, vMax = 1;
-        for (int c = 0; c < components; ++c) {
-            hMax = std::max(hMax, uchar(d[7 + 3 * c]) >> 4);
-            vMax = std::max(vMax, uchar(d[7 + 3 * c]) & 15);
-        }
-        // Every scan codes each block of its components in a bit at least.
-        double blocks = -1;
-        for (int c = 0; c < components; ++c) {
-            const int h = std::max(1, uchar(d[7 + 3 * c]) >> 4), v = std::max(1, uchar(d[7 + 3 * c]) & 15);
-            const double own = ceilDiv(ceilDiv(width * h, hMax), 8) * ceilDiv(ceilDiv(height * v, vMax), 8);
-            blocks = blocks < 0 ? own : std::min(blocks, own);
-        }
-        if (!PixelBudget::fits(qint64(width), qint64(height), failure))
-            return false;
         const double after = double(file.size() - (s.offset + s.size));
-        if (blocks / 8 <= after)
+        if (fewestBlocks(d, width, height, components) / 8 <= after)
             return true;
         failure = kCannotHold;
         return false;
@@ -70,6 +82,7 @@ bool pngHeld(QIODevice& file, std::string& failure)
     static const int kChannels[] = {1, 0, 3, 1, 2, 0, 4};
     PngChunks chunks(file);
     double width = 0, height = 0, bits = 0, compressed = 0;
+    bool ended = false;
     for (PngChunks::Chunk chunk; chunks.next(chunk);) {
         if (chunk.type == "IHDR" && chunk.length >= 10) {
             const QByteArray d = chunks.data(chunk);
@@ -80,14 +93,15 @@ bool pngHeld(QIODevice& file, std::string& failure)
         } else if (chunk.type == "IDAT") {
             compressed += double(chunk.length);
         }
+        ended = chunk.type == "IEND";
     }
-    if (chunks.cutShort() && chunks.cutShort()->type == "IDAT")
-        compressed += std::max<double>(0, double(file.size() - chunks.cutShort()->dataOffset()));
     if (bits <= 0)
         return true;
     if (!PixelBudget::fits(qint64(width), qint64(height), failure))
         return false;
-    if (width * height * bits / 8 <= (compressed + 1) * kDeflateRatio)
+    // One that ends before IEND is cut short: its rows would be read into a
+    // whole frame set aside before the data runs out.
+    if (ended && width * height * bits / 8 <= (compressed + 1) * kDeflateRatio)
         return true;
     failure = kCannotHold;
     return false;
@@ -138,6 +152,25 @@ TiffImage tiffImage(const TiffDirectories& tiff, const std::vector<TiffDirectori
     return image;
 }
 
+// Whether every strip or tile the directory gives lies within the file.
+bool tiffDataWithin(const TiffDirectories& tiff, const std::vector<TiffDirectories::Entry>& directory,
+                    quint64 fileSize)
+{
+    const auto find = [&](quint64 tag) {
+        const auto found = std::find_if(directory.begin(), directory.end(),
+                                        [&](const TiffDirectories::Entry& entry) { return entry.tag == tag; });
+        return found == directory.end() ? std::vector<quint64>() : tiff.values(*found);
+    };
+    const bool tiled = std::any_of(directory.begin(), directory.end(),
+                                   [](const TiffDirectories::Entry& entry) { return entry.tag == 324; });
+    const std::vector<quint64> offsets = find(tiled ? 324 : 273), counts = find(tiled ? 325 : 279);
+    for (size_t i = 0; i < std::min(offsets.size(), counts.size()); ++i) {
+        if (offsets[i] > fileSize || counts[i] > fileSize - offsets[i])
+            return false;
+    }
+    return true;
+}
+
 bool tiffHeld(QIODevice& file, std::string& failure)
 {
     const TiffDirectories tiff(file);
@@ -153,7 +186,8 @@ bool tiffHeld(QIODevice& file, std::string& failure)
             return false;
         const double ratio = tiffRatio(image.compression);
         const double decoded = gridWidth * gridHeight * image.samples * image.bits / 8;
-        if (ratio > 0 && decoded > double(file.size()) * ratio) {
+        if ((ratio > 0 && decoded > double(file.size()) * ratio)
+            || !tiffDataWithin(tiff, directory, quint64(file.size()))) {
             failure = kCannotHold;
             return false;
         }
@@ -168,7 +202,7 @@ bool PixelClaims::held(const FileBytes& file, std::string& failure)
     RawBytesDevice device(file.bytes);
     const QByteArray head = device.peek(8);
     if (head.startsWith("\xFF\xD8"))
-        return jpegHeld(device, failure);
+        return jpegHeld(file, device, failure);
     if (head == QByteArray("\x89PNG\r\n\x1A\n", 8))
         return pngHeld(device, failure);
     if (head.startsWith("II") || head.startsWith("MM"))

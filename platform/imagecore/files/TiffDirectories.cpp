@@ -44,6 +44,23 @@ quint64 TiffDirectories::read(quint64 at, int bytes) const
     return data.size() == bytes ? decoded(data, 0, bytes) : ~0ull;
 }
 
+std::vector<quint64> TiffDirectories::values(const Entry& entry) const
+{
+    const int bytes = entry.type == 3 ? 2 : entry.type == 4 ? 4 : entry.type == 16 ? 8 : 0;
+    const quint64 size = quint64(m_file.size());
+    if (bytes == 0 || entry.count > size / quint64(bytes))
+        return {};
+    const quint64 length = entry.count * quint64(bytes);
+    const quint64 at = length <= quint64(fieldBytes()) ? quint64(entry.fieldAt) : read(quint64(entry.fieldAt), fieldBytes());
+    if (at > size || length > size - at || !m_file.seek(qint64(at)))
+        return {};
+    const QByteArray data = m_file.read(qint64(length));
+    std::vector<quint64> found;
+    for (int i = 0; (i + 1) * bytes <= data.size(); ++i)
+        found.push_back(decoded(data, i * bytes, bytes));
+    return found;
+}
+
 quint64 TiffDirectories::decoded(const QByteArray& data, int at, int bytes) const
 {
     quint64 value = 0;

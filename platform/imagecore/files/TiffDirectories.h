@@ -32,6 +32,9 @@ public:
     // An unsigned number of `bytes` bytes at `at`, in the file's byte order;
     // all ones when it lies past the file's end.
     quint64 read(quint64 at, int bytes) const;
+    // The values of an entry of SHORT, LONG or LONG8 numbers; none when they
+    // lie past the file's end or are of another type.
+    std::vector<quint64> values(const Entry& entry) const;
     // `value` as `bytes` bytes in the file's byte order.
     QByteArray encoded(quint64 value, int bytes) const;
 

@@ -2,6 +2,7 @@
 // PNG, 8- and 16-bit TIFF, grey, grey + alpha, palette, alpha, EXIF
 // orientations, embedded ICC profiles) and of files that cannot be read,
 // damaged profiles among them.
+#include "BoundedImageReader.h"
 #include "EmbeddedProfiles.h"
 #include "ImageFileTestSupport.h"
 #include "ImageIOManager.h"
@@ -21,6 +22,9 @@
 #include <QProcess>
 #include <QtEndian>
 #include <tiffio.h>
+
+#include <cstdio>
+#include <jpeglib.h>
 
 using namespace filetest;
 using zvtest::jpegWithProfile;
@@ -314,6 +318,133 @@ TEST_F(ImageFileLoad, UnreadableFilesFailAndLeaveTheRecord)
     }
     for (const char* name : {"missing.png", "text.png", "empty.jpg", "folder.png"})
         EXPECT_EQ(ImageIOManager::getImageSize(QString::fromStdString(path(name))), QSize(-1, -1)) << name;
+}
+
+namespace {
+
+// `rgb` as a JPEG of libjpeg's coding: sequential or progressive, Huffman or
+// arithmetic, with a restart marker after every row of blocks or none.
+bool writeJpeg(const std::string& file, const cv::Mat& rgb, bool progressive, bool arithmetic, bool restarts = false)
+{
+    FILE* out = std::fopen(file.c_str(), "wb");
+    if (!out)
+        return false;
+    jpeg_compress_struct jpeg{};
+    jpeg_error_mgr errors{};
+    jpeg.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&jpeg);
+    jpeg_stdio_dest(&jpeg, out);
+    jpeg.image_width = JDIMENSION(rgb.cols);
+    jpeg.image_height = JDIMENSION(rgb.rows);
+    jpeg.input_components = 3;
+    jpeg.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&jpeg);
+    jpeg_set_quality(&jpeg, 90, TRUE);
+    jpeg.arith_code = arithmetic;
+    jpeg.restart_in_rows = restarts ? 1 : 0;
+    if (progressive)
+        jpeg_simple_progression(&jpeg);
+    jpeg_start_compress(&jpeg, TRUE);
+    for (int y = 0; y < rgb.rows; ++y) {
+        JSAMPROW row = const_cast<uchar*>(rgb.ptr(y));
+        jpeg_write_scanlines(&jpeg, &row, 1);
+    }
+    jpeg_finish_compress(&jpeg);
+    jpeg_destroy_compress(&jpeg);
+    return std::fclose(out) == 0;
+}
+
+} // namespace
+
+// A file of each coding cut anywhere in its data, or just before its end
+// (JPEG's EOI, PNG's IEND, the tail of a TIFF's directory), is refused as
+// damaged, as a photo and as a picture, and so is a Huffman-coded JPEG cut in
+// its last scan with its end put back; the same file whole opens with its
+// pixels.
+TEST_F(ImageFileLoad, FilesEndingBeforeTheirImageAreRefusedAsDamaged)
+{
+    const cv::Mat photo = photo8("coffee.png");
+    struct Coded
+    {
+        const char* name;
+        std::function<bool(const std::string&)> write;
+        double tolerance; // of 65535
+        int end;          // the bytes of the end marker
+        bool huffmanJpeg = false;
+    };
+    const auto oiio = [&](std::function<void(OIIO::ImageSpec&)> configure) {
+        return [&, configure](const std::string& file) { return writeWithOiio(file, photo, configure); };
+    };
+    const auto tiff = [&](const char* compression, bool tiled) {
+        return oiio([=](OIIO::ImageSpec& s) {
+            s.attribute("compression", compression);
+            if (tiled)
+                s.tile_width = s.tile_height = 64;
+        });
+    };
+    const auto jpeg = [&](bool progressive, bool arithmetic, bool restarts = false) {
+        return [&, progressive, arithmetic, restarts](const std::string& file) {
+            return writeJpeg(file, photo, progressive, arithmetic, restarts);
+        };
+    };
+    const std::vector<Coded> codings = {
+        {"baseline.jpg", jpeg(false, false), 0.05, 2, true},
+        {"progressive.jpg", jpeg(true, false), 0.05, 2, true},
+        {"arithmetic.jpg", jpeg(false, true), 0.05, 2},
+        {"arithmetic-progressive.jpg", jpeg(true, true), 0.05, 2},
+        {"baseline-restarts.jpg", jpeg(false, false, true), 0.05, 2, true},
+        {"arithmetic-progressive-restarts.jpg", jpeg(true, true, true), 0.05, 2},
+        {"plain.png", oiio({}), 0, 12},
+        {"interlaced.png",
+         [&](const std::string& file) {
+             Zanther::FileInfo info;
+             const std::map<std::string, std::string> interlaced = {{"PNG_INTERLACE", "INTERLACED"},
+                                                                    {"PNG_BITDEPTH", "8 bit"}};
+             return ImageIOManager::saveFile(file, to16(photo), info, m_cms, interlaced);
+         },
+         0.001, 12},
+        {"strips-none.tif", tiff("none", false), 0, 2},
+        {"strips-lzw.tif", tiff("lzw", false), 0, 2},
+        {"strips-zip.tif", tiff("zip", false), 0, 2},
+        {"strips-packbits.tif", tiff("packbits", false), 0, 2},
+        {"strips-jpeg.tif", tiff("jpeg", false), 0.05, 2},
+        {"tiles-none.tif", tiff("none", true), 0, 2},
+        {"tiles-zip.tif", tiff("zip", true), 0, 2},
+        {"tiles-lzw.tif", tiff("lzw", true), 0, 2},
+        {"tiles-packbits.tif", tiff("packbits", true), 0, 2},
+    };
+    for (const Coded& coded : codings) {
+        SCOPED_TRACE(coded.name);
+        const std::string whole = path(coded.name);
+        ASSERT_TRUE(coded.write(whole));
+        cv::Mat image;
+        Zanther::FileInfo info;
+        std::string failure;
+        ASSERT_TRUE(ImageIOManager::loadFile(whole, image, info, m_cms, failure)) << failure;
+        EXPECT_LE(cv::norm(image, to16(photo), cv::NORM_L1) / double(image.total() * 3), coded.tolerance * 65535);
+        const QByteArray bytes = fileBytes(QString::fromStdString(whole));
+        const std::string cut = path("cut-") + coded.name;
+        for (const int size : {int(bytes.size() * 0.1), int(bytes.size() * 0.3), int(bytes.size() * 0.6),
+                               int(bytes.size() * 0.9), bytes.size() - coded.end}) {
+            SCOPED_TRACE("cut at " + std::to_string(size) + " of " + std::to_string(bytes.size()));
+            ASSERT_TRUE(writeBytes(QString::fromStdString(cut), bytes.left(size)));
+            failure.clear();
+            EXPECT_FALSE(ImageIOManager::loadFile(cut, image, info, m_cms, failure));
+            EXPECT_EQ(failure, "the file is damaged or incomplete");
+            EXPECT_EQ(info.path, whole);
+            BoundedImageReader picture(QString::fromStdString(cut));
+            EXPECT_TRUE(picture.read().isNull()) << "read as a picture";
+            EXPECT_EQ(picture.errorString(), "the file is damaged or incomplete");
+        }
+        if (!coded.huffmanJpeg)
+            continue;
+        // Cut in its last scan, its end put back: libjpeg warns of the data
+        // ending early, and pads it.
+        ASSERT_TRUE(writeBytes(QString::fromStdString(cut), bytes.left(int(bytes.size() * 0.9)) + "\xFF\xD9"));
+        failure.clear();
+        EXPECT_FALSE(ImageIOManager::loadFile(cut, image, info, m_cms, failure)) << "cut in its last scan";
+        EXPECT_EQ(failure, "the file is damaged or incomplete");
+    }
 }
 
 namespace {
@@ -631,6 +762,30 @@ const OutsideFile kOutsideFiles[] = {
     {"png-profile-inflating-to-4194304-bytes-sixteenth.png", true, -1, -1, false},
     {"png-profile-grid-of-255-points-a-side.png", true, -1, -1, true},
     {"png-profile-grid-of-15-points-a-side-sixteenth.png", true, -1, -1, true},
+    {"jpeg-arithmetic-10000-square-cut-in-a-scan.jpg", false, -1, -1, false},
+    {"jpeg-arithmetic-625-square-cut-in-a-scan-sixteenth.jpg", false, -1, -1, false},
+    {"jpeg-arithmetic-progressive-10000-square-cut-in-a-scan.jpg", false, -1, -1, false},
+    {"jpeg-arithmetic-progressive-625-square-cut-in-a-scan-sixteenth.jpg", false, -1, -1, false},
+    {"jpeg-baseline-10000-square-cut-in-a-scan.jpg", false, -1, -1, false},
+    {"jpeg-baseline-625-square-cut-in-a-scan-sixteenth.jpg", false, -1, -1, false},
+    {"jpeg-progressive-10000-square-cut-in-a-scan.jpg", false, -1, -1, false},
+    {"jpeg-progressive-625-square-cut-in-a-scan-sixteenth.jpg", false, -1, -1, false},
+    {"png-10000-square-cut-in-its-data.png", false, -1, -1, false},
+    {"png-625-square-cut-in-its-data-sixteenth.png", false, -1, -1, false},
+    {"png-interlaced-10000-square-cut-in-its-data.png", false, -1, -1, false},
+    {"png-interlaced-625-square-cut-in-its-data-sixteenth.png", false, -1, -1, false},
+    {"tiff-deflate-strips-10000-square-cut-in-its-data.tif", false, -1, -1, false},
+    {"tiff-deflate-strips-625-square-cut-in-its-data-sixteenth.tif", false, -1, -1, false},
+    {"tiff-deflate-tiles-10000-square-cut-in-its-data.tif", false, -1, -1, false},
+    {"tiff-deflate-tiles-625-square-cut-in-its-data-sixteenth.tif", false, -1, -1, false},
+    {"tiff-jpeg-strips-256-square-cut-in-its-data.tif", false, -1, -1, false},
+    {"tiff-jpeg-tiles-256-square-cut-in-its-data.tif", false, -1, -1, false},
+    {"tiff-lzw-strips-256-square-cut-in-its-data.tif", false, -1, -1, false},
+    {"tiff-lzw-tiles-256-square-cut-in-its-data.tif", false, -1, -1, false},
+    {"tiff-none-strips-256-square-cut-in-its-data.tif", false, -1, -1, false},
+    {"tiff-none-tiles-256-square-cut-in-its-data.tif", false, -1, -1, false},
+    {"tiff-packbits-strips-256-square-cut-in-its-data.tif", false, -1, -1, false},
+    {"tiff-packbits-tiles-256-square-cut-in-its-data.tif", false, -1, -1, false},
 };
 
 std::string outsideFile(const char* name)
