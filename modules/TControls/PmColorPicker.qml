@@ -46,7 +46,10 @@ Item {
 
             MouseArea {
                 anchors.fill: parent
+                // A reset at the default is no step: it would drop the redo steps.
                 onClicked: {
+                    if (Qt.colorEqual(top.value, top.defaultValue))
+                        return
                     top.updateValue(top.defaultValue)
                     top.undoPoint()
                 }
@@ -108,9 +111,11 @@ Item {
             if (!opening)
                 top.updateValue(currentColor)
         }
+        // OK on the colour from before is no step: it would drop the redo steps.
         onAccepted: {
             top.updateValue(color)
-            top.undoPoint()
+            if (!Qt.colorEqual(color, previousValue))
+                top.undoPoint()
         }
         onRejected: top.updateValue(previousValue)
     }

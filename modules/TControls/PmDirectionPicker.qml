@@ -91,7 +91,10 @@ Item {
 
             MouseArea {
                 anchors.fill: parent
+                // A reset at the default is no step: it would drop the redo steps.
                 onClicked: {
+                    if (_top.value === _top.defaultValue)
+                        return
                     _top.emitPoint(_top.defaultValue)
                     _top.undoPoint()
                 }

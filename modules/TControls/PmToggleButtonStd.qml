@@ -26,7 +26,10 @@ Item {
     Layout.preferredHeight: height
     Layout.alignment: Qt.AlignHCenter
 
+    // A reset at the default is no step: it would drop the redo steps.
     function resetToDefault() {
+        if (value === defaultValue)
+            return
         updateValue(defaultValue)
         undoPoint()
     }

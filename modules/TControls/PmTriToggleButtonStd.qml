@@ -26,7 +26,10 @@ Item {
     Layout.preferredHeight: height
     Layout.alignment: Qt.AlignHCenter
 
+    // The position it stands at is no step: it would drop the redo steps.
     function choose(position) {
+        if (position === value)
+            return
         updateValue(position)
         undoPoint()
     }

@@ -4,9 +4,8 @@ import QtQuick.Layouts 1.2
 import "qrc:/TBase/QvConfigure.js" as TC
 
 // A labelled combo box of the node panels showing index. chosen reports the
-// user's choice, indexShown every index the box comes to show (also one that
-// arrived through index). A choice writes the box's index itself, which ends
-// a binding, so index is handed on whenever it changes.
+// user's choice. A choice writes the box's index itself, which ends a
+// binding, so index is handed on whenever it changes.
 RowLayout {
     id: _row
 
@@ -16,7 +15,6 @@ RowLayout {
     property int index: 0
 
     signal chosen(int choice)
-    signal indexShown(int shownIndex)
 
     onIndexChanged: _box.currentIndex = index
 
@@ -35,7 +33,6 @@ RowLayout {
         currentIndex: _row.index
         style: PmComboBoxStyle {}
         activeFocusOnPress: true
-        onCurrentIndexChanged: _row.indexShown(currentIndex)
         onActivated: _row.chosen(index)
 
         TWheelGate {}

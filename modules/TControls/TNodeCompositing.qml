@@ -22,6 +22,17 @@ ColumnLayout {
         [QT_TR_NOOP("Color Aware"), "selColorAware", 3, 1, 0], [QT_TR_NOOP("Minimum"), "selMin", 3, 1, 0]
     ]
 
+    // A box's choice by the user, one undo step each: a value coming back
+    // through undo, redo or a preset writes nothing and keeps the redo steps.
+    function choose(key, choice) {
+        if (!tnode)
+            return
+        console.log("TNodeCompositing " + key + ": " + tnode[key] + " -> " + choice)
+        tnode[key] = choice
+        tnode.setUndoPoint()
+        tnode.updateFbo()
+    }
+
     TNodeParamSlider {
         text: qsTr("Opacity")
         tnode: _top.tnode
@@ -34,16 +45,7 @@ ColumnLayout {
         boxName: "blendModeBox"
         model: BlendModes.nodeNames
         index: _top.tnode ? _top.tnode.blendMode : 0
-        // The user's choice only: a mode coming back through undo, redo or a
-        // preset writes nothing and keeps the redo steps.
-        onChosen: {
-            if (!_top.tnode)
-                return
-            console.log("TNodeCompositing blendMode: " + _top.tnode.blendMode + " -> " + choice)
-            _top.tnode.blendMode = choice
-            _top.tnode.setUndoPoint()
-            _top.tnode.updateFbo()
-        }
+        onChosen: _top.choose("blendMode", choice)
     }
 
     ColumnLayout {
@@ -56,13 +58,7 @@ ColumnLayout {
             boxName: "selectionBox"
             model: ["None", "COLOR", "LUM", "SPOT"]
             index: _top.tnode ? _top.tnode.selType : 0
-            // Every index the box shows, also one from the node's value; no undo step.
-            onIndexShown: {
-                if (!_top.tnode || shownIndex < 0 || shownIndex >= 4)
-                    return
-                _top.tnode.selType = shownIndex
-                _top.tnode.updateFbo()
-            }
+            onChosen: _top.choose("selType", choice)
         }
 
         Repeater {

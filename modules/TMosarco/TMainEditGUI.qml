@@ -62,6 +62,16 @@ Item {
         procServer: tNodeProcServer
     }
 
+    // A photo read and shown: the title names it and it is fitted, as the
+    // top-level open does.
+    Connections {
+        target: tNodeProcServer
+        function onOpenedEmptied(url) {
+            znMain.fileName = TUtils.urlToFileName(url)
+            tPanImagePreview.actZoomFit.trigger()
+        }
+    }
+
     TMainMenu {
         id: tMainMenu
         objectName: "tMainMenu"

@@ -582,6 +582,21 @@ Window {
         })
     }
 
+    // Five notches at a time over the scroll bar of the view around item,
+    // towards it, each once the last have moved it, until it shows whole.
+    function bringIntoView(item, name, then) {
+        var scroll = scrollViewOf(item)
+        waitFor(name + " still", placeHeldStill(item), function () {
+            var top = item.mapToItem(scroll.viewport, 0, 0).y
+            if (top >= 0 && top + item.height <= scroll.viewport.height)
+                return then()
+            var at = screenPoint(item, 0, 0), sent = Date.now()
+            input((top < 0 ? "wheelup " : "wheel ") + screenPoint(scroll, scroll.width - 4, scroll.height / 2) + " 5")
+            waitFor(name + " moved", function () { return screenPoint(item, 0, 0) !== at || Date.now() - sent > 5000 },
+                    function () { bringIntoView(item, name, then) })
+        })
+    }
+
     // The chooser's card of that text clicked on the top-level screen topLevel.
     function clickCard(topLevel, text, then) {
         var list = findChild(topLevel, "rightPanel").moduleListView

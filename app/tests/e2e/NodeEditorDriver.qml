@@ -165,6 +165,43 @@ E2eDriver {
         }
     }
 
+    // The element of that text added from the add button on the group's row;
+    // `then` gets the new node.
+    function addToGroup(group, text, then) {
+        waitFor("row add button", function () { return rowPart(group, "nodeActive") !== null }, function () {
+            var row = rowPart(group, "nodeActive").parent
+            // The add button sits in the row's second column, at the same height.
+            var buttons = []
+            var visit = function (obj) {
+                if (obj.objectName === "addNodeButton" && obj.visible)
+                    buttons.push(obj)
+                for (var i = 0; obj.children && i < obj.children.length; ++i)
+                    visit(obj.children[i])
+            }
+            visit(part("nodeTreeView"))
+            var y = row.mapToItem(null, 0, row.height / 2).y
+            var button = null
+            for (var i = 0; i < buttons.length; ++i) {
+                var b = buttons[i].mapToItem(null, 0, buttons[i].height / 2).y
+                if (Math.abs(b - y) < 10)
+                    button = buttons[i]
+            }
+            if (!button)
+                return fail("no add button on the group's row")
+            clickOn(button)
+            var menu = null
+            for (var c = 0; c < button.data.length; ++c) {
+                if (button.data[c].tnodeName !== undefined)
+                    menu = button.data[c]
+            }
+            var count = group.childCount
+            chooseInMenu(menu, [text], function () {
+                waitFor(text, function () { return group.childCount === count + 1 },
+                        function () { then(group.childrenList[count]) })
+            })
+        })
+    }
+
     // The node editor's window in the main window's module loader.
     function editorItem() {
         var list = main.contentItem.children
@@ -256,44 +293,14 @@ E2eDriver {
             })
         },
         function () {
-            var group = root.childrenList[0]
-            waitFor("row add button", function () { return rowPart(group, "nodeActive") !== null }, function () {
-                var row = rowPart(group, "nodeActive").parent
-                // The add button sits in the row's second column, at the same height.
-                var buttons = []
-                var visit = function (obj) {
-                    if (obj.objectName === "addNodeButton" && obj.visible)
-                        buttons.push(obj)
-                    for (var i = 0; obj.children && i < obj.children.length; ++i)
-                        visit(obj.children[i])
-                }
-                visit(part("nodeTreeView"))
-                var y = row.mapToItem(null, 0, row.height / 2).y
-                var button = null
-                for (var i = 0; i < buttons.length; ++i) {
-                    var b = buttons[i].mapToItem(null, 0, buttons[i].height / 2).y
-                    if (Math.abs(b - y) < 10)
-                        button = buttons[i]
-                }
-                if (!button)
-                    return fail("no add button on the group's row")
-                clickOn(button)
-                var menu = null
-                for (var c = 0; c < button.data.length; ++c) {
-                    if (button.data[c].tnodeName !== undefined)
-                        menu = button.data[c]
-                }
-                chooseInMenu(menu, ["North Star"], function () {
-                    waitFor("star", function () { return group.childCount === 1 }, function () {
-                        star = group.childrenList[0]
-                        grabWhen("star", function () {
-                            return rowPart(star, "nodeName") !== null && part("tnodeGUI").item
-                                && part("tnodeGUI").item.tnode === star
-                        }, function () {
-                            log("north star added, row shown")
-                            nextStep()
-                        })
-                    })
+            addToGroup(root.childrenList[0], "North Star", function (added) {
+                star = added
+                grabWhen("star", function () {
+                    return rowPart(star, "nodeName") !== null && part("tnodeGUI").item
+                        && part("tnodeGUI").item.tnode === star
+                }, function () {
+                    log("north star added, row shown")
+                    nextStep()
                 })
             })
         },

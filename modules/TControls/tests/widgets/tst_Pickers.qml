@@ -188,6 +188,9 @@ Item {
             var d = createTemporaryObject(ownedDirection, root)
             watch(d)
             mouseClick(findChild(d, "title"))
+            compare(pickedSpy.count + undoSpy.count, 0, "at the default a click does nothing")
+            d.stored = Qt.point(0.2, 0.7)
+            mouseClick(findChild(d, "title"))
             compare(pickedSpy.count, 1)
             compare(lastPoint(pickedSpy), Qt.point(0.5, 0.5))
             compare(undoSpy.count, 1)
@@ -313,11 +316,18 @@ Item {
             dialog.accept()
             compare(updateSpy.signalArguments[updateSpy.count - 1][0], Qt.rgba(1, 128 / 255, 0, 1))
             compare(undoSpy.count, 1)
+            c.value = "#ff8000"
+            c.openDialog()
+            dialog.accept()
+            compare(undoSpy.count, 1, "OK on the colour from before is no step")
         }
 
         function test_colorLabelSendsTheDefaultText() {
-            var c = createTemporaryObject(colorPicker, root)
+            var c = createTemporaryObject(colorPicker, root, { value: "#000000" })
             watch(c)
+            mouseClick(findChild(c, "label"))
+            compare(updateSpy.count + undoSpy.count, 0, "at the default a click does nothing")
+            c.value = "#336699"
             mouseClick(findChild(c, "label"))
             compare(updateSpy.count, 1)
             compare(typeof updateSpy.signalArguments[0][0], "string")

@@ -80,10 +80,15 @@ Item {
             var t = createTemporaryObject(toggle, root)
             watch(t)
             mouseClick(findChild(t, "label"))
-            compare(updateSpy.count, 1, "also when the value is the default")
+            compare(updateSpy.count + undoSpy.count, 0, "at the default a click does nothing")
+            t.value = 1
+            mouseClick(findChild(t, "label"))
+            compare(updateSpy.count, 1)
             compare(updateSpy.signalArguments[0][0], 0)
             compare(undoSpy.count, 1)
             t.showSideLabel = true
+            // Clicks apart: a second quick one would be a double click.
+            wait(Qt.styleHints.mouseDoubleClickInterval + 50)
             verify(!findChild(t, "label").visible)
             verify(findChild(t, "sideLabel").visible)
             mouseClick(findChild(t, "sideLabel"))
@@ -100,10 +105,11 @@ Item {
             compare(t.value, 1, "unbound: shows the default")
             watch(t)
             mouseClick(findChild(t, "cell1"))
-            compare(updateSpy.signalArguments[0][0], 1, "the shown position again")
-            compare(undoSpy.count, 1)
+            mouseClick(findChild(t, "label"))
+            compare(updateSpy.count + undoSpy.count, 0, "the shown position again is no step")
             mouseClick(findChild(t, "cell2"))
-            compare(updateSpy.signalArguments[1][0], 2)
+            compare(updateSpy.signalArguments[0][0], 2)
+            compare(undoSpy.count, 1)
             t.value = 2
             tryCompare(knob, "x", track.width - knob.width, 1000)
             t.value = 0
