@@ -4,8 +4,9 @@
 // and its Cancel ends it with the photo, the person's node tree, its Undo and
 // the recent list kept; a reader that aborts is told in an error box naming
 // the file, and the program and all of them stay; a second open asked while
-// one reads keeps the notice, naming the second file, until its photo is
-// the editor's.
+// one reads ends it, with no box and its photo never the editor's: Cancel
+// then ends the second with all of them kept, and otherwise the notice names
+// the second file until its photo is the editor's.
 #include "E2eChecks.h"
 #include "FileDialogTyper.h"
 #include "NodeEditorPath.h"
@@ -38,6 +39,8 @@ TEST_F(NodeEditorPath, HeldOpenDrawsAndCancelsAbortingReaderIsTold)
     FileDialogTyper dialogs({{"Open an Image", "~/Pictures/held.jpg"},
                              {"Open an Image", "~/Pictures/held.jpg"},
                              {"Open an Image", "~/Pictures/held.jpg"},
+                             {"Open an Image", "~/Pictures/second.jpg"},
+                             {"Open an Image", "~/Pictures/held.jpg"},
                              {"Open an Image", "~/Pictures/second.jpg"}},
                             pictures() + "/filedialog-");
     const ProcessResult result = run("NodeEditorReaderDriver.qml");
@@ -46,16 +49,17 @@ TEST_F(NodeEditorPath, HeldOpenDrawsAndCancelsAbortingReaderIsTold)
 
     const std::string kept = "astronaut.png 512x512, tree [V2GroupRelativeToOnePxl], undo true, recent [astronaut.png]";
     const std::string added = "group added: " + kept, cancelled = "cancelled, kept " + kept,
-                      aborted = "kept after abort " + kept;
+                      aborted = "kept after abort " + kept, secondCancelled = "second cancelled, kept " + kept;
     ASSERT_FALSE(result.timedOut) << result.err;
     EXPECT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_EQ(dialogs.typed(), 4) << result.err;
+    EXPECT_EQ(dialogs.typed(), 6) << result.err;
     expectStepsInOrder(result.err,
                        {"node editor on astronaut.png 512x512", added.c_str(), "opening held.jpg", "frames while opening",
                         cancelled.c_str(),
                         "error held.jpg: The photo could not be read: its reader stopped while reading \"held.jpg\".",
-                        aborted.c_str(), "opening held.jpg again", "opening second.jpg",
-                        "second.jpg shown, the notice on until then", "exit"});
+                        aborted.c_str(), "opening held.jpg again", "opening second.jpg", secondCancelled.c_str(),
+                        "opening held.jpg again", "opening second.jpg", "second.jpg shown, the notice on until then",
+                        "exit"});
 }
 
 } // namespace
