@@ -164,11 +164,6 @@ QSize TUtils::getImageSize(const QString& filename)
     return storedImageSize(filename);
 }
 
-void TUtils::cancelOpen()
-{
-    ImageReaderProcess::cancelRunning();
-}
-
 // "zmrc:/name" is the file name under the resource folder, which the core
 // keeps as userDataFolder() + "zmrc".
 QSize TUtils::getUrlImageSize(const QUrl& fileUrl)

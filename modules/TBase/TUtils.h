@@ -46,9 +46,6 @@ public:
     // A "file" or "zmrc" URL; (-1, -1) for any other scheme.
     Q_INVOKABLE QSize getUrlImageSize(const QUrl& fileUrl);
     Q_INVOKABLE QString getFileLastModified(const QString& fileName);
-    // Ends every photo open under way (the reader process is stopped); the
-    // open then ends as cancelled, the photo being edited stays.
-    Q_INVOKABLE void cancelOpen();
     // Why the image file is not decoded: empty when the size its header
     // declares fits the pixel budget the photo reader applies, else in words
     // for the person who chose it ("the image is too large (60000 × 60000

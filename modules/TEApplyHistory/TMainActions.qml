@@ -78,10 +78,14 @@ Item {
         return p.openingFileName || (editor && editor.openingFileName ? editor.openingFileName : "")
     }
 
-    // Ends the open under way; the photo being edited stays.
+    // Ends the open that openingFileName names, and only that one; the
+    // photo being edited stays.
     function cancelOpen() {
         dlog("cancelOpen")
-        TUtils.cancelOpen()
+        if (p.openingFileName !== "")
+            imImport.cancelOpen()
+        else if (editorActions())
+            editorActions().cancelOpen()
     }
 
     // An open that failed, told as the import's failures are.
@@ -441,7 +445,8 @@ Item {
         property url saveFileUrl
         property string savingFileName: ""
         // The opens asked of the import and not yet ended, oldest first: each
-        // ends once, in turn. The notice names the last one asked.
+        // ends once, in turn, and each one asked ends those before it
+        // (cancelled, told to nobody). The notice names the last one asked.
         property var opensAsked: []
         readonly property string openingFileName: opensAsked.length > 0
                                                   ? TUtils.urlToFileName(opensAsked[opensAsked.length - 1]) : ""
@@ -455,7 +460,6 @@ Item {
 
         readonly property string openTag: "newProject"
         readonly property string wrongScheme: "ERROR - URL in wrong scheme!!!"
-        readonly property string openCancelled: "The open was cancelled."
 
         function opened(imageUrl) {
             var actions = _top.moduleActions()
@@ -468,8 +472,6 @@ Item {
         // In the external-editor mode the handed-over file is the whole run:
         // the program ends with its error exit once the message is closed.
         function openFailed(imageUrl, msg) {
-            if (msg === openCancelled)
-                return
             var text = msg === wrongScheme
                     ? qsTr("Cannot open \"%1\": it is not a file on this computer.").arg(TUtils.urlToFileName(imageUrl))
                     : msg
@@ -653,7 +655,8 @@ Item {
                 var imageUrl = p.opensAsked[0]
                 p.opensAsked = p.opensAsked.slice(1)
                 if (!isSuccess) {
-                    p.openFailed(imageUrl, msg)
+                    if (target.outcome !== ImageReaderProcess.Cancelled)
+                        p.openFailed(imageUrl, msg)
                     return
                 }
                 p.opened(imageUrl)

@@ -3,6 +3,9 @@
 #include "ParamAccessors.h"
 #include "TTreeNode.h"
 
+const QString TImageImport::openCancelKey = QStringLiteral("openCancel");
+const QString TImageImport::outcomeKey = QStringLiteral("outcome");
+
 TImageImport::TImageImport(QObject* parent)
     : TEffect(parent)
 {
@@ -14,11 +17,36 @@ TImageImport::TImageImport(QObject* parent)
 
 TImageImport::~TImageImport() = default;
 
+void TImageImport::procOutput(const QString& tag)
+{
+    m_open.cancel();
+    m_open = ImageReaderProcess::CancelToken();
+    setStateValue(openCancelKey, m_open);
+    TEffect::procOutput(tag);
+}
+
+void TImageImport::cancelOpen()
+{
+    m_open.cancel();
+}
+
 bool TImageImport::postProcUpdate(const QString& reqTag, bool ok, const QVariantMap& updates)
 {
+    using Outcome = ImageReaderProcess::Outcome;
+    QVariantMap told = updates;
+    // An update holds no outcome until one was not Read.
+    m_outcome = told.value(outcomeKey, QVariant::fromValue(Outcome::Read)).value<Outcome>();
+    // A cancel that came after the reader answered still counts.
+    if (told.value(openCancelKey).value<ImageReaderProcess::CancelToken>().isCancelled()) {
+        m_outcome = Outcome::Cancelled;
+        ok = false;
+        told.remove(QStringLiteral("errorMessage"));
+    }
     if (ok)
-        setMetaData(updates.value(QStringLiteral("metaData")).toMap());
-    return TEffect::postProcUpdate(reqTag, ok, updates);
+        setMetaData(told.value(QStringLiteral("metaData")).toMap());
+    const bool done = TEffect::postProcUpdate(reqTag, ok, told);
+    m_outcome = Outcome::Stopped;
+    return done;
 }
 
 #define IMPORT_PARAM_REF(Type, key, initial) ZV_PARAM_ACCESSORS_REF(TImageImport, Type, key)

@@ -3,6 +3,7 @@
 #include "CvUtils.h"
 #include "FileInfo.h"
 #include "ImageReaderProcess.h"
+#include "TImageImport.h"
 #include "TImpServer.h"
 #include "TSMat.h"
 #include "TUid.h"
@@ -37,6 +38,9 @@ void TImageImportWorker::processProcReq(const QString& reqTag, const QVariantMap
     state.remove(QStringLiteral("_children_"));
     setStateData(state);
     setUpdateValue<QString>(kErrorMessage, QString());
+    const auto cancel = request.value(TImageImport::openCancelKey).value<ImageReaderProcess::CancelToken>();
+    setUpdateValue(TImageImport::openCancelKey, cancel);
+    setUpdateValue(TImageImport::outcomeKey, ImageReaderProcess::Outcome::Read);
 
     const QUrl url = paramValue<QUrl>(QStringLiteral("srcUrl"));
     const FileStamp stamp = stampOf(url);
@@ -45,12 +49,13 @@ void TImageImportWorker::processProcReq(const QString& reqTag, const QVariantMap
         return;
     }
     if (url.scheme() != QLatin1String("file")) {
-        fail(reqTag, QStringLiteral("ERROR - URL in wrong scheme!!!"));
+        fail(reqTag, ImageReaderProcess::Outcome::Refused, QStringLiteral("ERROR - URL in wrong scheme!!!"));
         return;
     }
-    const QString error = readFile(url, stamp);
+    ImageReaderProcess::Outcome outcome = ImageReaderProcess::Outcome::Read;
+    const QString error = readFile(url, stamp, cancel, outcome);
     if (!error.isEmpty()) {
-        fail(reqTag, error);
+        fail(reqTag, outcome, error);
         return;
     }
     m_lastUrl = url;
@@ -58,13 +63,15 @@ void TImageImportWorker::processProcReq(const QString& reqTag, const QVariantMap
     procFinished(reqTag, true, allUpdateData());
 }
 
-QString TImageImportWorker::readFile(const QUrl& url, const FileStamp& stamp)
+QString TImageImportWorker::readFile(const QUrl& url, const FileStamp& stamp,
+                                     const ImageReaderProcess::CancelToken& cancel,
+                                     ImageReaderProcess::Outcome& outcome)
 {
     const QString path = url.toLocalFile();
     cv::Mat image;
     Zanther::FileInfo info;
     std::string failure;
-    const ImageReaderProcess::Outcome outcome = ImageReaderProcess::read(path.toStdString(), image, info, failure);
+    outcome = ImageReaderProcess::read(path.toStdString(), image, info, failure, cancel);
     const bool ok = outcome == ImageReaderProcess::Outcome::Read;
     qDebug() << "TImageImportWorker::processProcReq() - loadFile:" << ok << image.rows << image.cols
              << (image.type() == CV_16UC4);
@@ -72,6 +79,7 @@ QString TImageImportWorker::readFile(const QUrl& url, const FileStamp& stamp)
         return ImageReaderProcess::failureMessage(outcome, path.toStdString(), failure);
 
     const cv::Mat pixels = toWorkingChannels(capped(image));
+    outcome = pixels.empty() ? ImageReaderProcess::Outcome::Refused : outcome;
     if (pixels.empty())
         return ImageReaderProcess::failureMessage(
             ImageReaderProcess::Outcome::Refused, path.toStdString(),
@@ -127,9 +135,10 @@ cv::Mat TImageImportWorker::toWorkingChannels(const cv::Mat& image)
     }
 }
 
-void TImageImportWorker::fail(const QString& reqTag, const QString& message)
+void TImageImportWorker::fail(const QString& reqTag, ImageReaderProcess::Outcome outcome, const QString& message)
 {
     qWarning() << "TImageImportWorker::processProcReq() -" << message;
+    setUpdateValue(TImageImport::outcomeKey, outcome);
     setUpdateValue<QString>(kErrorMessage, message);
     procFinished(reqTag, false, allUpdateData());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ImageReaderProcess.h"
 #include "TEffectWorker.h"
 
 #include <QDateTime>
@@ -23,8 +24,10 @@
 //   for a file that cannot be read the message is one sentence with the file
 //   name and the reader's reason, shown to the person as it is; a reader
 //   that crashed, hit a limit or ran out of time says "The photo could not
-//   be read: ..." with the file name; a cancelled open (cancelRunning)
-//   fails with "The open was cancelled.".
+//   be read: ..." with the file name. The read ends at once when the
+//   request's CancelToken (TImageImport::openCancelKey) is cancelled; the
+//   update carries the token back and the reader's outcome
+//   (TImageImport::outcomeKey; absent while it is Read).
 // - A file whose colour profile is damaged opens as sRGB without it: the
 //   request succeeds with a notice in "errorMessage" that says so.
 // - Workspace::m_fileInfo is replaced only when a file was read and
@@ -64,13 +67,15 @@ private:
     };
     static FileStamp stampOf(const QUrl& url);
 
-    // Reads, caps and labels the file; an error text, empty on success.
-    QString readFile(const QUrl& url, const FileStamp& stamp);
+    // Reads, caps and labels the file; an error text, empty on success,
+    // and how the read ended.
+    QString readFile(const QUrl& url, const FileStamp& stamp, const ImageReaderProcess::CancelToken& cancel,
+                     ImageReaderProcess::Outcome& outcome);
     cv::Mat capped(const cv::Mat& image) const;
     // The image with three colour channels, and its alpha as a fourth where
     // some of it is transparent; empty for an unsupported channel count.
     static cv::Mat toWorkingChannels(const cv::Mat& image);
-    void fail(const QString& reqTag, const QString& message);
+    void fail(const QString& reqTag, ImageReaderProcess::Outcome outcome, const QString& message);
 
     QUrl m_lastUrl;
     FileStamp m_lastStamp;

@@ -16,6 +16,8 @@ TMosarcoPlugin::TMosarcoPlugin(QObject* parent)
 void TMosarcoPlugin::registerTypes(const char* uri)
 {
     qmlRegisterType<TImageImport>(uri, 1, 0, "TImageImport");
+    qmlRegisterUncreatableMetaObject(ImageReaderProcess::staticMetaObject, uri, 1, 0, "ImageReaderProcess",
+                                     QStringLiteral("ImageReaderProcess holds the outcomes of a read"));
     TEFactory::registerClass(QStringLiteral("TImageImport"), createTImageImport, createTImageImportWorker,
                              QVariantMap(), false);
     qmlRegisterType<TImageExport>(uri, 1, 0, "TImageExport");

@@ -57,8 +57,7 @@ TImpServer::TImpServer(QQuickItem* parent)
 TImpServer::~TImpServer()
 {
     // An open under way gives up at once; its answer goes with the server.
-    if (!m_readers.isEmpty())
-        ImageReaderProcess::cancelRunning();
+    m_openCancel.cancel();
     for (QThread* reading : qAsConst(m_readers)) {
         reading->wait();
         delete reading;
@@ -142,15 +141,23 @@ void TImpServer::openSource()
 {
     const QUrl url = m_imageList->imageUrl();
     const std::string path = (url.isLocalFile() ? url.toLocalFile() : url.toString()).toStdString();
-    if (!m_openingFileName.isEmpty())
-        ImageReaderProcess::cancelRunning();
+    // A new open ends the one running: its answer is dropped, unheard.
+    m_openCancel.cancel();
+    m_openCancel = ImageReaderProcess::CancelToken();
     const unsigned serial = ++m_openSerial;
     setOpeningFileName(QFileInfo(QString::fromStdString(path)).fileName());
-    QThread* reading = QThread::create([this, serial, url, path] {
+    QThread* reading = QThread::create([this, serial, url, path, cancel = m_openCancel] {
         const auto opened = std::make_shared<OpenedSource>();
-        opened->outcome = ImageReaderProcess::read(path, opened->image, opened->info, opened->failure);
+        opened->outcome = ImageReaderProcess::read(path, opened->image, opened->info, opened->failure, cancel);
         QMetaObject::invokeMethod(
-            this, [this, serial, url, path, opened] { sourceRead(serial, url, path, *opened); }, Qt::QueuedConnection);
+            this,
+            [this, serial, url, path, opened, cancel] {
+                // A cancel that came after the reader answered still counts.
+                if (cancel.isCancelled())
+                    opened->outcome = ImageReaderProcess::Outcome::Cancelled;
+                sourceRead(serial, url, path, *opened);
+            },
+            Qt::QueuedConnection);
     });
     m_readers.append(reading);
     connect(reading, &QThread::finished, this, [this, reading] {
@@ -159,6 +166,11 @@ void TImpServer::openSource()
         delete reading;
     });
     reading->start();
+}
+
+void TImpServer::cancelOpen()
+{
+    m_openCancel.cancel();
 }
 
 void TImpServer::openEmptied(const QUrl& url)

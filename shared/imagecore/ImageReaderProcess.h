@@ -3,9 +3,13 @@
 #include "FileInfo.h"
 #include "ImagecoreExport.h"
 
+#include <QMetaType>
+#include <QObject>
 #include <QString>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <opencv2/core.hpp>
 #include <string>
 
@@ -22,27 +26,52 @@
 // abort makes its reader abort before reading, ="abort <file name>" does so
 // for that file only, =hold holds it 10 s first, =swell makes it grow past
 // its memory limit.
+//
+// The outcome is also QML's (registered as "ImageReaderProcess"): the shell
+// tells a cancel by its kind, never by its sentence.
 class IMAGECORE_EXPORT ImageReaderProcess
 {
+    Q_GADGET
+
 public:
     enum class Outcome {
         Read,      // image and info hold the file
         Refused,   // the reader refused the file; failure says why as loadFile does
         Stopped,   // the reader crashed, hit a limit or ran out of time; failure is a sentence naming the file
-        Cancelled, // cancelRunning() ended it
+        Cancelled, // its CancelToken was cancelled
+    };
+    Q_ENUM(Outcome)
+
+    // One open's cancel; copies share it. Whoever starts an open keeps one
+    // and hands a copy to its read: cancel(), from any thread at any time,
+    // ends that read as Cancelled (at once when it has not begun) and no
+    // other. A read that answered before the cancel came still answers Read:
+    // the taker asks isCancelled() once more before it takes the photo.
+    class CancelToken
+    {
+    public:
+        CancelToken() : m_cancelled(std::make_shared<std::atomic<bool>>(false)) {}
+        void cancel() const { m_cancelled->store(true); }
+        bool isCancelled() const { return m_cancelled->load(); }
+        bool operator==(const CancelToken& other) const { return m_cancelled == other.m_cancelled; }
+        bool operator!=(const CancelToken& other) const { return !(*this == other); }
+
+    private:
+        std::shared_ptr<std::atomic<bool>> m_cancelled;
     };
 
     // `image` and `info` change only when the file was read.
-    static Outcome read(const std::string& utf8Path, cv::Mat& image, Zanther::FileInfo& info, std::string& failure);
+    static Outcome read(const std::string& utf8Path, cv::Mat& image, Zanther::FileInfo& info, std::string& failure,
+                        const CancelToken& cancel = CancelToken());
     // What a read that did not end as Read tells the person: "Cannot open
     // "<file name>": <why>." for a refused file, the reader's sentence when it
-    // stopped, "The open was cancelled." when cancelled.
+    // stopped, "The open was cancelled." (for the log) when cancelled.
     static QString failureMessage(Outcome outcome, const std::string& utf8Path, const std::string& failure);
-    // Any thread: every read running now ends as Cancelled.
-    static void cancelRunning();
 
     static std::int64_t memoryLimit();
     static constexpr std::chrono::seconds timeLimit{20};
     // The reader beside the running program.
     static QString program();
 };
+
+Q_DECLARE_METATYPE(ImageReaderProcess::CancelToken)

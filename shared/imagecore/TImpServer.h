@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ImageReaderProcess.h"
 #include "ImagecoreExport.h"
 #include "TSMat.h"
 
@@ -117,6 +118,9 @@ public:
     // was read, before the new history starts; openedEmptied follows. A
     // cancelled or failed open leaves tree, source and history as they were.
     Q_INVOKABLE void openEmptied(const QUrl& url);
+    // Ends the open under way (openingFileName's), also when its reader
+    // has just answered: tree, source and history stay; openFailed is not told.
+    Q_INVOKABLE void cancelOpen();
 
 signals:
     void isReadyChanged();
@@ -149,6 +153,7 @@ private:
     bool m_isReady = false;
     QString m_openingFileName;
     unsigned m_openSerial = 0;
+    ImageReaderProcess::CancelToken m_openCancel; // the newest open's
     unsigned m_emptiedSerial = 0; // the open that empties the tree once read
     QList<QThread*> m_readers; // the opens' threads, until they end
     TNodeRootWithAdjust* m_rootNode;

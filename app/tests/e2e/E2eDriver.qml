@@ -167,6 +167,26 @@ Window {
         })
     }
 
+    // Watches every frame until the function it returns is called, which
+    // tells what was seen ("" for nothing): an error box, or a photo that
+    // `left()` says is one of an open left behind.
+    function watchOpensLeft(left) {
+        var seen = ""
+        var watch = function () {
+            var box = errorBox()
+            if (seen === "" && box && box.visible)
+                seen = "a box about an open left behind: " + findChild(box, "genericTextureBrowserErrorDialogText").text
+            else if (seen === "" && left())
+                seen = "the photo of an open left behind was taken"
+        }
+        main.frameSwapped.connect(watch)
+        return function () {
+            main.frameSwapped.disconnect(watch)
+            watch()
+            return seen
+        }
+    }
+
     function grab(name, next) {
         var ok = main.contentItem.grabToImage(function (result) {
             if (!result.saveToFile(folder + "/" + name + ".png"))

@@ -11,10 +11,12 @@ import ZvTestHooks 1.0
 // meanwhile and shows "Opening" with the file's name, Cancel ends the open
 // and the photo, the tree, its Undo and the recent list stay; then the same
 // file with a reader that aborts: the error box names it and all of them
-// stay; then "held.jpg" opened held once more and "second.jpg" asked for
-// while it reads: the notice names it on every frame until it is the
-// editor's photo; Ctrl+Q ends the run (its question answered No). Input,
-// grabs and log lines as in E2eDriver.
+// stay; then twice "held.jpg" opened held and "second.jpg" asked for while
+// it reads, which ends the held one (never the editor's photo, no box about
+// it): Cancel then ends the second and all of them stay; the next time the
+// notice names second.jpg on every frame until it is the editor's photo;
+// Ctrl+Q ends the run (its question answered No). Input, grabs and log lines
+// as in E2eDriver.
 E2eDriver {
     id: editorReader
 
@@ -140,9 +142,13 @@ E2eDriver {
     }
 
     // "held.jpg" opened held, then "second.jpg" (240 pixels wide) asked for
-    // while it reads: on every frame until the second photo is the editor's
-    // the notice names it.
-    function openSecondWhileReading(next) {
+    // while it reads; then `then` with a function that ends the watch of
+    // every frame meanwhile: held.jpg's photo is never the editor's, nor is
+    // a box shown.
+    function openHeldThenSecond(then) {
+        var before = kept()
+        var root = actions.procServer.tnodeModel.rootNode
+        var heldLeft = watchOpensLeft(function () { return kept() !== before && root.canvasSize.width !== 240 })
         ReaderSeam.set("hold")
         log("open held, then a second")
         pressOpen(function () {
@@ -152,16 +158,41 @@ E2eDriver {
                     waitFor("opening second.jpg", function () { return openingNoticeName() === "second.jpg" },
                             function () {
                         log("opening second.jpg")
-                        var root = actions.procServer.tnodeModel.rootNode
-                        grab("opening second", function () {
-                            noticeNamesUntilShown("second.jpg", function () { return root.canvasSize.width === 240 },
-                                                  function () {
-                                ReaderSeam.set("")
-                                grab("second shown", next)
-                            })
-                        })
+                        grab("opening second", function () { then(heldLeft) })
                     })
                 })
+            })
+        })
+    }
+
+    // Cancel under "Opening second.jpg": photo, tree, Undo and recent list stay, no box.
+    function cancelSecondWhileReading(next) {
+        var before = kept()
+        openHeldThenSecond(function (heldLeft) {
+            clickOn(findShown(main.contentItem, "openingCancel"))
+            waitFor("both opens ended", function () { return openingName() === "" }, function () {
+                ReaderSeam.set("")
+                var seen = heldLeft()
+                if (seen !== "")
+                    return fail(seen)
+                if (kept() !== before)
+                    return fail("the cancelled second open changed " + before + " to " + kept())
+                log("second cancelled, kept " + kept())
+                grab("second cancelled", next)
+            })
+        })
+    }
+
+    // On every frame until the second photo is the editor's the notice names it.
+    function openSecondWhileReading(next) {
+        var root = actions.procServer.tnodeModel.rootNode
+        openHeldThenSecond(function (heldLeft) {
+            noticeNamesUntilShown("second.jpg", function () { return root.canvasSize.width === 240 }, function () {
+                ReaderSeam.set("")
+                var seen = heldLeft()
+                if (seen !== "")
+                    return fail(seen)
+                grab("second shown", next)
             })
         })
     }
@@ -208,6 +239,7 @@ E2eDriver {
         function () { openHeld(nextStep) },
         function () { openAborting(nextStep) },
         function () { openDamaged(nextStep) },
+        function () { cancelSecondWhileReading(nextStep) },
         function () { openSecondWhileReading(nextStep) },
         function () {
             // The editor's own Exit owns Ctrl+Q while it is loaded; the group is unsaved.

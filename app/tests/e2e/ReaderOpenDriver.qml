@@ -7,10 +7,12 @@ import ZvTestHooks 1.0
 // while the reader is held 10 s: the window draws frames meanwhile and shows
 // "Opening" with the file's name, Cancel ends the open and the photo stays;
 // then the same file opened with a reader that aborts: the error box names
-// it and the photo stays; then "held.jpg" opened held once more and
-// "second.jpg" (240 pixels wide) asked for while it reads: the notice names
-// it on every frame until it is shown; then Escape, the screen's Exit. The
-// test program types the file name into each open dialog.
+// it and the photo stays; then twice "held.jpg" opened held and
+// "second.jpg" (240 pixels wide) asked for while it reads, which ends the
+// held one (its photo never shown, no box about it): Cancel then ends the
+// second and the photo stays; the next time the notice names second.jpg on
+// every frame until it is shown; then Escape, the screen's Exit. The test
+// program types the file name into each open dialog.
 E2eDriver {
     id: readerDriver
 
@@ -94,9 +96,12 @@ E2eDriver {
         })
     }
 
-    // "held.jpg" opened held, then "second.jpg" asked for while it reads: on
-    // every frame until the second photo is shown the notice names it.
-    function openSecondWhileReading(next) {
+    // "held.jpg" opened held, then "second.jpg" asked for while it reads;
+    // then `then` with a function that ends the watch of every frame
+    // meanwhile: held.jpg's photo is never taken, nor is a box shown.
+    function openHeldThenSecond(then) {
+        var before = inputUid()
+        var heldLeft = watchOpensLeft(function () { return inputUid() !== before && inputWidth() !== secondWidth })
         ReaderSeam.set("hold")
         log("open held, then a second")
         pressKeysInMain("ctrl+o", function () {
@@ -106,15 +111,42 @@ E2eDriver {
                     waitFor("opening second.jpg", function () { return openingNoticeName() === "second.jpg" },
                             function () {
                         log("opening second.jpg")
-                        grab("opening second", function () {
-                            noticeNamesUntilShown("second.jpg", function () { return inputWidth() === secondWidth },
-                                                  function () {
-                                ReaderSeam.set("")
-                                waitSettledThen("second shown", function () { grab("second shown", next) })
-                            })
-                        })
+                        grab("opening second", function () { then(heldLeft) })
                     })
                 })
+            })
+        })
+    }
+
+    // Cancel under "Opening second.jpg": neither photo is taken, no box.
+    function cancelSecondWhileReading(next) {
+        var before = inputUid()
+        openHeldThenSecond(function (heldLeft) {
+            clickOn(findShown(main.contentItem, "openingCancel"))
+            waitFor("both opens ended", function () { return openingName() === "" }, function () {
+                ReaderSeam.set("")
+                var seen = heldLeft()
+                if (seen !== "")
+                    return fail(seen)
+                if (inputUid() !== before)
+                    return fail("the cancelled second open changed the photo")
+                waitSettledThen("second cancelled, photo kept", function () {
+                    log("second cancelled, photo kept")
+                    grab("second cancelled", next)
+                })
+            })
+        })
+    }
+
+    // On every frame until the second photo is shown the notice names it.
+    function openSecondWhileReading(next) {
+        openHeldThenSecond(function (heldLeft) {
+            noticeNamesUntilShown("second.jpg", function () { return inputWidth() === secondWidth }, function () {
+                ReaderSeam.set("")
+                var seen = heldLeft()
+                if (seen !== "")
+                    return fail(seen)
+                waitSettledThen("second shown", function () { grab("second shown", next) })
             })
         })
     }
@@ -132,6 +164,7 @@ E2eDriver {
         },
         function () { openHeld(nextStep) },
         function () { openAborting(nextStep) },
+        function () { cancelSecondWhileReading(nextStep) },
         function () { openSecondWhileReading(nextStep) },
         function () {
             log("exit")

@@ -3,8 +3,9 @@
 // the window drawing, shows "Opening" with the file's name, and its Cancel
 // ends it with the photo kept; a reader that aborts is told in an error box
 // naming the file, and the program and the photo stay; a second open asked
-// while one reads keeps the notice, naming the second file, until its photo
-// is shown.
+// while one reads ends it, with no box and its photo never shown: Cancel then
+// ends the second, and otherwise the notice names the second file until its
+// photo is shown.
 #include "E2eChecks.h"
 #include "FileDialogTyper.h"
 #include "PointerPlayer.h"
@@ -36,6 +37,8 @@ TEST(ReaderOpen, HeldOpenDrawsAndCancelsAbortingReaderIsTold)
     FileDialogTyper dialogs({{"Open an Image", "held.jpg"},
                              {"Open an Image", "held.jpg"},
                              {"Open an Image", "held.jpg"},
+                             {"Open an Image", "second.jpg"},
+                             {"Open an Image", "held.jpg"},
                              {"Open an Image", "second.jpg"}},
                             pictures + "/dialog-");
     ProcessResult result;
@@ -51,12 +54,13 @@ TEST(ReaderOpen, HeldOpenDrawsAndCancelsAbortingReaderIsTold)
 
     ASSERT_FALSE(result.timedOut) << result.err;
     EXPECT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_EQ(dialogs.typed(), 4) << result.err;
+    EXPECT_EQ(dialogs.typed(), 6) << result.err;
     expectStepsInOrder(result.err,
                        {"welcome closed", "example", "opening held.jpg", "frames while opening",
                         "cancelled, photo kept",
                         "error held.jpg: The photo could not be read: its reader stopped while reading \"held.jpg\".",
                         "kept after abort", "opening held.jpg again", "opening second.jpg",
+                        "second cancelled, photo kept", "opening held.jpg again", "opening second.jpg",
                         "second.jpg shown, the notice on until then", "exit"});
 }
 

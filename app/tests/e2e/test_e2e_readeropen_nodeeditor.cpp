@@ -5,8 +5,9 @@
 // the recent list kept; a reader that aborts is told in an error box naming
 // the file, and the program and all of them stay, as they do when a JPEG
 // whose data ends before its image is told damaged; a second open asked while
-// one reads keeps the notice, naming the second file, until its photo is
-// the editor's.
+// one reads ends it, with no box and its photo never the editor's: Cancel
+// then ends the second with all of them kept, and otherwise the notice names
+// the second file until its photo is the editor's.
 #include "E2eChecks.h"
 #include "FileDialogTyper.h"
 #include "NodeEditorPath.h"
@@ -42,6 +43,8 @@ TEST_F(NodeEditorPath, HeldOpenDrawsAndCancelsAbortingReaderIsTold)
                              {"Open an Image", "~/Pictures/held.jpg"},
                              {"Open an Image", "~/Pictures/cut-progressive.jpg"},
                              {"Open an Image", "~/Pictures/held.jpg"},
+                             {"Open an Image", "~/Pictures/second.jpg"},
+                             {"Open an Image", "~/Pictures/held.jpg"},
                              {"Open an Image", "~/Pictures/second.jpg"}},
                             pictures() + "/filedialog-");
     const ProcessResult result = run("NodeEditorReaderDriver.qml");
@@ -50,10 +53,11 @@ TEST_F(NodeEditorPath, HeldOpenDrawsAndCancelsAbortingReaderIsTold)
 
     const std::string kept = "astronaut.png 512x512, tree [V2GroupRelativeToOnePxl], undo true, recent [astronaut.png]";
     const std::string added = "group added: " + kept, cancelled = "cancelled, kept " + kept,
-                      aborted = "kept after abort " + kept, damaged = "kept after damaged " + kept;
+                      aborted = "kept after abort " + kept, damaged = "kept after damaged " + kept,
+                      secondCancelled = "second cancelled, kept " + kept;
     ASSERT_FALSE(result.timedOut) << result.err;
     EXPECT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_EQ(dialogs.typed(), 5) << result.err;
+    EXPECT_EQ(dialogs.typed(), 7) << result.err;
     expectStepsInOrder(result.err,
                        {"node editor on astronaut.png 512x512", added.c_str(), "opening held.jpg", "frames while opening",
                         cancelled.c_str(),
@@ -61,9 +65,9 @@ TEST_F(NodeEditorPath, HeldOpenDrawsAndCancelsAbortingReaderIsTold)
                         aborted.c_str(),
                         "error cut-progressive.jpg: Cannot open \"cut-progressive.jpg\": the file is damaged or "
                         "incomplete.",
-                        damaged.c_str(),
-                        "opening held.jpg again", "opening second.jpg",
-                        "second.jpg shown, the notice on until then", "exit"});
+                        damaged.c_str(), "opening held.jpg again", "opening second.jpg", secondCancelled.c_str(),
+                        "opening held.jpg again", "opening second.jpg", "second.jpg shown, the notice on until then",
+                        "exit"});
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 
 #include <QColor>
 #include <QFile>
+#include <QScopeGuard>
+#include <QThread>
 #include <QImage>
 #include <QtEndian>
 #include <opencv2/imgcodecs.hpp>
@@ -375,6 +377,63 @@ TEST_F(ImageImport, ReopensAFileOnlyWhenItChanged)
     EXPECT_EQ(outputs, 1);
     EXPECT_NE(m_import.output().uid(), first.uid());
     EXPECT_EQ(maxDiff(m_import.output().mat(), photo16("chelsea.png")), 0);
+}
+
+// One open at a time, the last one asked: an open asked while one reads
+// ends it (cancelled, no message, its photo never the output), and a cancel
+// that comes after the reader answered still keeps the photo out; a file
+// that cannot be read is no cancel.
+TEST_F(ImageImport, AnOpenEndsTheOneBeforeAndACancelCountsWheneverItComes)
+{
+    using Outcome = ImageReaderProcess::Outcome;
+    ASSERT_TRUE(writeWithOiio(path("first.png"), photo8("coffee.png")));
+    ASSERT_TRUE(writeWithOiio(path("second.png"), photo8("chelsea.png")));
+    struct Ended
+    {
+        QString tag;
+        bool ok;
+        Outcome outcome;
+        QString msg;
+    };
+    QList<Ended> ended;
+    QObject::connect(&m_import, &TEffect::procDone, [&](const QString& tag, bool ok, const QString& msg) {
+        ended.append({tag, ok, m_import.outcome(), msg});
+    });
+    const auto endedAs = [&](int at, const QString& tag, bool ok, Outcome outcome) {
+        ASSERT_GT(ended.size(), at);
+        EXPECT_EQ(ended[at].tag, tag);
+        EXPECT_EQ(ended[at].ok, ok) << tag.toStdString();
+        EXPECT_EQ(ended[at].outcome, outcome) << tag.toStdString();
+        if (outcome == Outcome::Cancelled)
+            EXPECT_EQ(ended[at].msg, QString()) << tag.toStdString();
+    };
+
+    qputenv("ZV_READER_SEAM", "hold");
+    const auto seam = qScopeGuard([] { qunsetenv("ZV_READER_SEAM"); });
+    m_import.setsrcUrl(url("first.png"));
+    m_import.procOutput("first");
+    m_import.setsrcUrl(url("second.png"));
+    m_import.procOutput("second");
+    ASSERT_TRUE(effecttest::waitFor([&] { return ended.size() == 2 && !m_import.isBusy(); }));
+    endedAs(0, "first", false, Outcome::Cancelled);
+    endedAs(1, "second", true, Outcome::Read);
+    EXPECT_EQ(m_import.output().mat().size(), cv::Size(451, 300));
+    qunsetenv("ZV_READER_SEAM");
+
+    m_import.setsrcUrl(url("first.png"));
+    m_import.procOutput("late");
+    // The reader answers while the GUI thread does other work; the cancel comes after.
+    QThread::sleep(3);
+    m_import.cancelOpen();
+    ASSERT_TRUE(effecttest::waitFor([&] { return ended.size() == 3 && !m_import.isBusy(); }));
+    endedAs(2, "late", false, Outcome::Cancelled);
+    EXPECT_EQ(m_import.output().mat().size(), cv::Size(451, 300));
+
+    m_import.setsrcUrl(url("missing.png"));
+    m_import.procOutput("missing");
+    ASSERT_TRUE(effecttest::waitFor([&] { return ended.size() == 4 && !m_import.isBusy(); }));
+    endedAs(3, "missing", false, Outcome::Refused);
+    EXPECT_FALSE(ended[3].msg.isEmpty());
 }
 
 // The name is the decoded file name; the uid stays with the URL and file.

@@ -71,6 +71,11 @@ Item {
         return TUtils.presetToString(preset)
     }
 
+    // Ends the server's open under way, the one openingFileName names.
+    function cancelOpen() {
+        procServer.cancelOpen()
+    }
+
     // The tree as it is now counts as saved: a photo was opened.
     function markOpened() {
         savedState.mark(0, treeText())

@@ -9,7 +9,6 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFileInfo>
-#include <atomic>
 #include <memory>
 #include <mutex>
 
@@ -19,8 +18,6 @@ namespace {
 
 // Beyond the pixel budget's peak: the reader's code, libraries and threads.
 const std::int64_t kMemoryMargin = std::int64_t(1) << 30;
-
-std::atomic<unsigned> cancelGeneration{0};
 
 std::string quotedName(const std::string& path)
 {
@@ -94,20 +91,17 @@ QString ImageReaderProcess::failureMessage(Outcome outcome, const std::string& u
     return QString::fromStdString(failure);
 }
 
-void ImageReaderProcess::cancelRunning()
-{
-    ++cancelGeneration;
-}
-
 ImageReaderProcess::Outcome ImageReaderProcess::read(const std::string& utf8Path, cv::Mat& image,
-                                                     Zanther::FileInfo& info, std::string& failure)
+                                                     Zanther::FileInfo& info, std::string& failure,
+                                                     const CancelToken& cancel)
 {
-    const unsigned generation = cancelGeneration.load();
+    if (cancel.isCancelled())
+        return Outcome::Cancelled;
     // The reader draws nothing: the windows draw and take input meanwhile.
     const TGLDriverLock::Pause reading;
     std::unique_ptr<ReaderChild> child = takeReader();
     const ReaderChild::End end = child->read(qgetenv("ZV_READER_SEAM").toStdString(), utf8Path, timeLimit,
-                                             [generation] { return cancelGeneration.load() != generation; });
+                                             [cancel] { return cancel.isCancelled(); });
     startSpare();
     switch (end) {
     case ReaderChild::End::Exited:

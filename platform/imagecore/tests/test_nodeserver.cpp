@@ -1095,6 +1095,37 @@ TEST_F(NodeServerTest, TheImageListOpensTheSource)
     EXPECT_EQ(root->output().size(), QSize(600, 400));
 }
 
+// One open at a time, the last one asked: an open asked while one reads
+// ends it unheard, and a cancel ends the newest one also when it comes after
+// the reader answered; the source and the history stay.
+TEST_F(NodeServerTest, AnOpenEndsTheOneBeforeAndACancelCountsWheneverItComes)
+{
+    const QUrl coffee = QUrl::fromLocalFile(ZV_TESTDATA_DIR "/coffee.png");
+    const QUrl chelsea = QUrl::fromLocalFile(ZV_TESTDATA_DIR "/chelsea.png");
+    QSignalSpy failed(m_server.get(), &TImpServer::openFailed);
+    QSignalSpy canvas(root, &TNode::canvasSizeChanged);
+    qputenv("ZV_READER_SEAM", "hold");
+    const auto seam = qScopeGuard([] { qunsetenv("ZV_READER_SEAM"); });
+    m_server->imageList()->setImageUrl(coffee);
+    ASSERT_TRUE(opened(chelsea));
+    EXPECT_EQ(root->canvasSize(), QSize(451, 300));
+    EXPECT_EQ(canvas.count(), 1) << "coffee.png was never the source";
+    qunsetenv("ZV_READER_SEAM");
+
+    addFlat(0.5f);
+    m_server->setUndoPoint();
+    ASSERT_TRUE(m_server->canUndo());
+    m_server->imageList()->setImageUrl(coffee);
+    // The reader answers while the GUI thread does other work; the cancel comes after.
+    QThread::sleep(3);
+    m_server->cancelOpen();
+    ASSERT_TRUE(waitFor([&] { return m_server->openingFileName().isEmpty(); }));
+    EXPECT_EQ(root->canvasSize(), QSize(451, 300));
+    EXPECT_EQ(root->imageUrl(), chelsea);
+    EXPECT_TRUE(m_server->canUndo()) << "the history stays";
+    EXPECT_EQ(failed.count(), 0);
+}
+
 TEST_F(NodeServerTest, TheEditorsReachTheTreeFromQml)
 {
     QQmlEngine engine;

@@ -170,19 +170,41 @@ TEST_F(ReaderProcess, AbortingReaderIsToldWithTheFileName)
     EXPECT_EQ(image.rows, 2);
 }
 
-TEST_F(ReaderProcess, CancelEndsAHeldRead)
+// A cancel ends the read of its own token, whenever it comes, and no other:
+// two held reads side by side, one cancelled while it reads, and a read
+// whose token was cancelled before it began.
+TEST_F(ReaderProcess, ACancelEndsOnlyTheReadOfItsToken)
 {
     qputenv("ZV_READER_SEAM", "hold");
+    struct Read
+    {
+        cv::Mat image;
+        Zanther::FileInfo info;
+        std::string failure;
+        ImageReaderProcess::CancelToken cancel;
+        std::future<ImageReaderProcess::Outcome> outcome;
+    };
+    Read cancelled, kept;
+    for (Read* read : {&cancelled, &kept})
+        read->outcome = std::async(std::launch::async, [read] {
+            return ImageReaderProcess::read(filetest::photoPath("coffee.png"), read->image, read->info, read->failure,
+                                            read->cancel);
+        });
+    ASSERT_EQ(cancelled.outcome.wait_for(std::chrono::seconds(2)), std::future_status::timeout);
+    cancelled.cancel.cancel();
+    ASSERT_EQ(cancelled.outcome.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    EXPECT_EQ(cancelled.outcome.get(), ImageReaderProcess::Outcome::Cancelled);
+    EXPECT_TRUE(cancelled.image.empty());
+    EXPECT_EQ(kept.outcome.get(), ImageReaderProcess::Outcome::Read) << kept.failure;
+    EXPECT_FALSE(kept.image.empty());
+
+    const ImageReaderProcess::CancelToken early;
+    early.cancel();
     cv::Mat image;
     Zanther::FileInfo info;
     std::string failure;
-    auto read = std::async(std::launch::async, [&] {
-        return ImageReaderProcess::read(filetest::photoPath("coffee.png"), image, info, failure);
-    });
-    // Until the read has taken it: a cancel before the read began ends nothing.
-    while (read.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
-        ImageReaderProcess::cancelRunning();
-    EXPECT_EQ(read.get(), ImageReaderProcess::Outcome::Cancelled);
+    EXPECT_EQ(ImageReaderProcess::read(filetest::photoPath("coffee.png"), image, info, failure, early),
+              ImageReaderProcess::Outcome::Cancelled);
     EXPECT_TRUE(image.empty());
 }
 
