@@ -30,14 +30,15 @@ QString TImageExportWorker::doProc(TSFbo& /*out*/)
         return QStringLiteral("The destination is not a file on this computer.");
     }
 
-    cv::Mat image = input(1).mat();
+    // The image as it is; a resize mixes a cut-out's colour weighted by its alpha.
+    cv::Mat image = fullInput().mat();
     ColorManagementSystem cms = Workspace::m_colorManagementSystem;
     const Zanther::FileInfo& record = Workspace::m_fileInfo;
     const QSize imageSize(image.cols, image.rows);
     const QSize target = exportSize(imageSize, QSize(record.spec.width, record.spec.height), orientationOf(record));
     if (target != imageSize) {
         cv::Mat resized;
-        cv::resize(image, resized, cv::Size(target.width(), target.height()), 0, 0, cv::INTER_CUBIC);
+        cv::resize(input(1).mat(), resized, cv::Size(target.width(), target.height()), 0, 0, cv::INTER_CUBIC);
         image = resized;
     }
 

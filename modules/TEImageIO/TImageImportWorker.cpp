@@ -1,5 +1,6 @@
 #include "TImageImportWorker.h"
 
+#include "CutOutColour.h"
 #include "CvUtils.h"
 #include "FileInfo.h"
 #include "ImageReaderProcess.h"
@@ -107,8 +108,9 @@ cv::Mat TImageImportWorker::capped(const cv::Mat& image) const
     // side would round to nothing keeps one pixel there.
     cv::Size size(cvRound(image.cols * double(scale)), cvRound(image.rows * double(scale)));
     size = size.area() > 0 ? cv::Size() : cv::Size(std::max(1, size.width), std::max(1, size.height));
+    // A cut-out's colour is weighted by its alpha before the resize mixes it.
     cv::Mat resized;
-    cv::resize(image, resized, size, scale, scale, cv::INTER_CUBIC);
+    cv::resize(CutOutColour::filled(image), resized, size, scale, scale, cv::INTER_CUBIC);
     return resized;
 }
 

@@ -85,7 +85,7 @@ void PainterPass::placeLevel(const cv::Mat& image, int densityLevel, const cv::M
         const auto outside = [&](const Sampling::Disk& disk) {
             const int x = std::clamp(int(disk.center.x), 0, coverage.cols - 1);
             const int y = std::clamp(int(disk.center.y), 0, coverage.rows - 1);
-            return coverage.at<uchar>(y, x) < 128;
+            return coverage.at<uchar>(y, x) < kStartCoverage;
         };
         disks.erase(std::remove_if(disks.begin(), disks.end(), outside), disks.end());
     }

@@ -49,6 +49,8 @@ public:
     // (8-bit, the image's size: a cut-out's alpha), no stroke starts where
     // it is below half: the strokes stay inside the cut-out.
     void placeLevel(const cv::Mat& image, int densityLevel, const cv::Mat& coverage = cv::Mat());
+    // The least coverage at which a stroke may start.
+    static constexpr uchar kStartCoverage = 128;
     // Makes a placed level the one in use and uploads it unless it is the
     // uploaded one; GL thread.
     void useLevel(int densityLevel);

@@ -399,6 +399,19 @@ cv::Mat TVelarteWorker::cutOutCoverage(const cv::Size& size) const
     return alpha;
 }
 
+bool TVelarteWorker::layCutOutCanvas(TSFbo& canvas) const
+{
+    const cv::Mat coverage = cutOutCoverage(cv::Size(canvas.width(), canvas.height()));
+    if (coverage.empty())
+        return false;
+    cv::Mat laid = canvas.dataToMat(CV_8UC4, true, false);
+    const QColor colour = paramValue<QColor>("bg_canvas_texture_color");
+    const cv::Scalar canvasColour(colour.red(), colour.green(), colour.blue(), colour.alpha());
+    laid.setTo(canvasColour, coverage >= PainterPass::kStartCoverage);
+    TSFbo::blitFramebuffer(canvas, TSFbo(laid, GL_RGBA8), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    return true;
+}
+
 QString TVelarteWorker::finishPlacement()
 {
     if (!placement.isRunning())
@@ -651,7 +664,8 @@ void TVelarteWorker::painting(TSFbo& adjusted, TSFbo& canvas)
     // With nothing to draw (a photo smaller than the smallest stroke, a
     // brush set without brushes) the photo stays under the canvas.
     const bool drawsStrokes = brushes > 0 && painter->strokeCount > 0;
-    painter->paramMap.insert("bg.type", backgroundIsImage || !drawsStrokes ? 1 : 0);
+    const bool canvasLaid = !backgroundIsImage && drawsStrokes && layCutOutCanvas(canvas);
+    painter->paramMap.insert("bg.type", backgroundIsImage || !drawsStrokes || canvasLaid ? 1 : 0);
     painter->paramMap.insert("bg.canvas.texture.color", paramSnapshot.value("bg.canvas.texture.color"));
 
     bindImage("tex_dir", flowMap.texture(), 1, GL_LINEAR, GL_MIRRORED_REPEAT);

@@ -160,6 +160,10 @@ private:
     QString finishPlacement();
     TSFbo adjustedImage(TSFbo& working, uint adjustmentUid);
     TSFbo paintedImage(TSFbo& adjusted, uint paintingUid, float scale);
+    // A cut-out's canvas under the strokes: the canvas colour where strokes
+    // may start, the photo's own colour (canvas as backgroundRender left it)
+    // where none can. False, the canvas untouched, for an opaque source.
+    bool layCutOutCanvas(TSFbo& canvas) const;
 
     PainterPass* painterPass();
     // The preview target rule: this worker only for an interactive preview

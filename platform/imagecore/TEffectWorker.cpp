@@ -1,5 +1,6 @@
 #include "TEffectWorker.h"
 
+#include "CutOutColour.h"
 #include "CutOutView.h"
 #include "CvUtils.h"
 #include "InputFboUid.h"
@@ -47,12 +48,12 @@ int TEffectWorker::decimation() const
 TSMat TEffectWorker::input(int decimation) const
 {
     const int d = std::max(1, decimation);
-    if (m_input.isEmpty() || d == 1)
-        return m_input;
+    if (m_weighted.isEmpty() || d == 1)
+        return m_weighted;
     const auto cached = m_inputMats.find(d);
     if (cached != m_inputMats.end())
         return cached->second;
-    const cv::Mat full = m_input.mat();
+    const cv::Mat full = m_weighted.mat();
     const cv::Size size(std::max(1, int(std::lround(full.cols / double(d)))),
                         std::max(1, int(std::lround(full.rows / double(d)))));
     cv::Mat small;
@@ -229,6 +230,7 @@ void TEffectWorker::useInput(const TSMat& input)
     m_inputMats.clear();
     m_inputFbos.clear();
     m_input = input;
+    m_weighted = TSMat(CutOutColour::filled(input.mat()), input.uid(), input.scale(), input.name());
 }
 
 void TEffectWorker::publish(const TSFbo& result)

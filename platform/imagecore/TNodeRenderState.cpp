@@ -1,5 +1,6 @@
 #include "TNodeRenderState.h"
 
+#include "CutOutColour.h"
 #include "CutOutView.h"
 #include "CvUtils.h"
 #include "TFboViewProvider.h"
@@ -213,7 +214,8 @@ std::shared_ptr<TNodeRenderState::Completion> TNodeRenderState::submit(TNode& to
         }) : nullptr;
         if (auto* root = qobject_cast<TNodeWorker*>(made)) {
             syncWorkers(*root, snapshot);
-            const TSFbo source = input.isEmpty() ? TSFbo() : TSFbo(input.mat(), GL_RGBA16F);
+            // A cut-out's colour weighted by its alpha, as the effects get it.
+            const TSFbo source = input.isEmpty() ? TSFbo() : TSFbo(CutOutColour::filled(input.mat()), GL_RGBA16F);
             if (auto* rootWorker = qobject_cast<TNodeRootWithAdjustWorker*>(root))
                 rootWorker->setSource(source);
             TSFbo out(size, GL_RGBA16F, QOpenGLFramebufferObject::NoAttachment, scale);

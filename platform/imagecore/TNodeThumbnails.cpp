@@ -1,5 +1,6 @@
 #include "TNodeThumbnails.h"
 
+#include "CutOutColour.h"
 #include "CutOutView.h"
 #include "TUid.h"
 
@@ -31,10 +32,12 @@ bool TNodeThumbnails::generatePresetThumbnail(const QString& path, const QSize& 
     if (scratch.attachPreset(preset) < 0)
         return false;
     // The source scaled to cover the thumbnail and cropped to its centre
-    // renders at full resolution.
+    // renders at full resolution; a cut-out's colour is weighted by its
+    // alpha before the scaling averages it.
     const QSize covered = m_root->canvasSize().scaled(size, Qt::KeepAspectRatioByExpanding).expandedTo(size);
     cv::Mat scaled;
-    cv::resize(m_root->input().mat(), scaled, cv::Size(covered.width(), covered.height()), 0, 0, cv::INTER_AREA);
+    cv::resize(CutOutColour::filled(m_root->input().mat()), scaled, cv::Size(covered.width(), covered.height()), 0, 0,
+               cv::INTER_AREA);
     const cv::Rect centre((covered.width() - size.width()) / 2, (covered.height() - size.height()) / 2,
                           size.width(), size.height());
     scratch.setInput(TSMat(scaled(centre).clone(), TUid().uid()));

@@ -64,6 +64,9 @@ public:
     int decimation() const;
 
     // Empty when the effect has no input. flag is reserved (callers pass false).
+    // A cut-out's colour comes weighted by its alpha, so filters that mix
+    // neighbours give it the same edge whatever is stored under its
+    // transparent pixels; the alpha is the input's.
     TSMat input(int decimation) const;
     TSFbo inputFbo(int decimation, bool flag = false, GLenum internalFormat = GL_R11F_G11F_B10F) const;
 
@@ -98,7 +101,8 @@ protected:
     // The view of the mask thumbnail and its size, as the request carried them.
     uint maskPreviewerUid() const { return m_maskPreviewerUid; }
     QSize maskThumbnailSize() const { return m_maskThumbnailSize; }
-    // The effect's input as the request carried it (full size).
+    // The effect's input as the request carried it (full size, its colour as
+    // stored).
     TSMat fullInput() const { return m_input; }
 
 private:
@@ -128,6 +132,7 @@ private:
     int m_requestKind = 0;
     quint64 m_requestSerial = 0;
     TSMat m_input;
+    TSMat m_weighted; // m_input with a cut-out's colour weighted by its alpha
     TSMat m_presetImage; // the thumbnail of the running preset request
     uint m_maskPreviewerUid = 0;
     QSize m_maskThumbnailSize;

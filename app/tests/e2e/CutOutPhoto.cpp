@@ -8,11 +8,27 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
+#include <cmath>
+
 namespace e2e {
 
 namespace {
 
 constexpr int kRadius = 240; // of the opaque disc
+
+bool writeWithAlpha(const QString& path, const cv::Mat& alpha, int hidden)
+{
+    cv::Mat photo = cv::imread(ZV_TESTDATA_DIR "/astronaut.png", cv::IMREAD_COLOR);
+    if (photo.empty())
+        return false;
+    cv::resize(photo, photo, cv::Size(kCutOutSide, kCutOutSide), 0, 0, cv::INTER_AREA);
+    photo.setTo(cv::Scalar::all(hidden), alpha == 0);
+    cv::Mat bgra;
+    cv::cvtColor(photo, bgra, cv::COLOR_BGR2BGRA);
+    cv::insertChannel(alpha, bgra, 3);
+    return cv::imwrite(path.toStdString(), bgra);
+}
 
 } // namespace
 
@@ -23,18 +39,50 @@ cv::Mat cutOutAlpha()
     return alpha;
 }
 
+cv::Mat softCutOutAlpha()
+{
+    cv::Mat alpha(kCutOutSide, kCutOutSide, CV_8UC1);
+    const double centre = (kCutOutSide - 1) / 2.0;
+    for (int y = 0; y < kCutOutSide; ++y)
+        for (int x = 0; x < kCutOutSide; ++x) {
+            const double outside = std::hypot(x - centre, y - centre) - kRadius;
+            alpha.at<uchar>(y, x) = cv::saturate_cast<uchar>(255.0 * (1.0 - outside / kSoftBand));
+        }
+    return alpha;
+}
+
 bool writeCutOut(const QString& path)
 {
-    cv::Mat photo = cv::imread(ZV_TESTDATA_DIR "/astronaut.png", cv::IMREAD_COLOR);
-    if (photo.empty())
-        return false;
-    cv::resize(photo, photo, cv::Size(kCutOutSide, kCutOutSide), 0, 0, cv::INTER_AREA);
-    const cv::Mat alpha = cutOutAlpha();
-    photo.setTo(cv::Scalar::all(0), alpha == 0);
-    cv::Mat bgra;
-    cv::cvtColor(photo, bgra, cv::COLOR_BGR2BGRA);
-    cv::insertChannel(alpha, bgra, 3);
-    return cv::imwrite(path.toStdString(), bgra);
+    return writeWithAlpha(path, cutOutAlpha(), 0);
+}
+
+bool writeSoftCutOut(const QString& path, int hidden)
+{
+    return writeWithAlpha(path, softCutOutAlpha(), hidden);
+}
+
+double softEdgeDifference(const cv::Mat& a, const cv::Mat& b)
+{
+    const cv::Mat alpha = softCutOutAlpha();
+    if (a.size() != alpha.size() || b.size() != alpha.size() || a.depth() != CV_8U || b.depth() != CV_8U
+        || a.channels() < 3 || b.channels() < 3)
+        return 1.0;
+    double worst = 0;
+    for (int y = 0; y < alpha.rows; ++y)
+        for (int x = 0; x < alpha.cols; ++x)
+            for (int c = 0; c < 3; ++c)
+                worst = std::max(worst, alpha.at<uchar>(y, x) / 255.0
+                                            * std::abs(a.ptr<uchar>(y)[x * a.channels() + c]
+                                                       - b.ptr<uchar>(y)[x * b.channels() + c]) / 255.0);
+    return worst;
+}
+
+void expectSoftAlpha(const cv::Mat& saved, const char* what)
+{
+    ASSERT_EQ(saved.type(), CV_8UC4) << what;
+    cv::Mat alpha;
+    cv::extractChannel(saved, alpha, 3);
+    EXPECT_LE(cv::norm(alpha, softCutOutAlpha(), cv::NORM_INF), 1.0) << what << ": the soft alpha as it was";
 }
 
 cv::Mat viewCorner(const QString& grabPath, const QRect& view, int side)

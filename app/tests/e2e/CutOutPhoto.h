@@ -18,6 +18,18 @@ constexpr int kCutOutSide = 512;
 cv::Mat cutOutAlpha();
 // The cut-out written as an 8-bit RGBA file, its format by the extension (PNG, TIFF).
 bool writeCutOut(const QString& path);
+// The cut-out with a soft edge: opaque inside the disc, its alpha falling to
+// transparent over kSoftBand pixels outside it, `hidden` (a grey) stored
+// under the transparent pixels. Written as an 8-bit RGBA PNG.
+constexpr int kSoftBand = 16;
+cv::Mat softCutOutAlpha();
+bool writeSoftCutOut(const QString& path, int hidden);
+// The largest colour difference of two saves of the soft cut-out (8-bit,
+// three or four channels), weighted by its alpha as it shows over any
+// background, 0..1; 1 for images of another size or depth.
+double softEdgeDifference(const cv::Mat& a, const cv::Mat& b);
+// A save of the soft cut-out with its alpha: 8-bit RGBA, the soft alpha as it was.
+void expectSoftAlpha(const cv::Mat& saved, const char* what);
 // The top left square of the view in a window grab, `side` pixels.
 cv::Mat viewCorner(const QString& grabPath, const QRect& view, int side);
 // A view's grab over transparent parts: grey squares, light and dark, nothing black.

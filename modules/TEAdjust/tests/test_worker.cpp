@@ -3,6 +3,8 @@
 // image server (defaults hand the input on; cached steps are not re-run).
 #include "StubTestSupport.h"
 
+#include "CutOutEdge.h"
+
 #include "GpuTestSupport.h"
 #include "GLCache.h"
 #include "LLFProc.h"
@@ -198,6 +200,28 @@ TEST_F(AdjustServer, DefaultsHandTheInputOnWithoutACacheEntry)
     empty.procOutput("none");
     ASSERT_TRUE(effecttest::waitFor([&] { return done.count() > 0; }));
     EXPECT_TRUE(empty.output().isEmpty());
+}
+
+// A cut-out's soft edge comes out the same whatever colour is stored under
+// its transparent pixels, through every step that mixes neighbours.
+TEST_F(AdjustServer, ACutOutsEdgeIsTheSameWhateverIsHidden)
+{
+    const std::vector<std::pair<const char*, Params>> settings = {
+        {"clarity", {{"clarity", 1.f}}},
+        {"shadows and highlights", {{"shadow", 1.f}, {"highlight", -1.f}, {"brightness", 0.5f}}},
+        {"denoise", {{"denoiseY", 1.f}, {"denoiseColor", 1.f}, {"denoiseDeblur", 1.f}}},
+        {"temperature and tint", {{"temperature", 0.8f}, {"tint", -0.8f}, {"saturation", 0.5f}}},
+    };
+    for (const auto& [name, values] : settings) {
+        SCOPED_TRACE(name);
+        const auto filter = [&, values = values](const cv::Mat& cutOut) {
+            TAdjust adjust;
+            set(adjust, values);
+            adjust.setInput(TSMat(cutOut, TUid().uid()));
+            return render(adjust);
+        };
+        EXPECT_LE(cutouttest::hiddenColourDifference(filter), 0.02);
+    }
 }
 
 TEST_F(AdjustServer, ColourChangesReuseTheCachedStepsAndToneChangesOnlyTheToneStep)

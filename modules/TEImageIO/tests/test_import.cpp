@@ -2,6 +2,7 @@
 // depths, grey, palette, orientation, broken and missing files), the size
 // cap on generated large files, re-reading, schemes and the output's label.
 #include "ImageIOTestSupport.h"
+#include "CutOutEdge.h"
 #include "CvUtils.h"
 #include "ImageIOManager.h"
 #include "TImpServer.h"
@@ -299,6 +300,35 @@ TEST_F(ImageImport, LargeFilesAreCappedBySizeLimit)
         EXPECT_EQ(m_import.output().scale(), 1.f);
         EXPECT_EQ(Workspace::m_fileInfo.spec.width, c.pixels.cols); // the record keeps the stored size
     }
+}
+
+// A cut-out longer than the cap: the scaling weights its colour by its
+// alpha, so its soft edge is the same whatever is stored under its
+// transparent pixels, and its alpha is scaled as it is.
+TEST_F(ImageImport, ACappedCutOutKeepsItsEdgeWhateverIsHidden)
+{
+    const int limit = sizeLimit();
+    const int side = limit + limit / 2;
+    const auto opened = [&](int hidden) {
+        cv::Mat small = cutouttest::softCutOut(300, 2, hidden), cutOut;
+        cv::resize(small, cutOut, cv::Size(side, 300), 0, 0, cv::INTER_NEAREST);
+        const QString name = QString("cutout-%1.png").arg(hidden);
+        EXPECT_TRUE(writeWithOiio(path(name), cutOut));
+        EXPECT_TRUE(open(url(name)).ok);
+        return std::make_pair(cutOut, m_import.output().mat().clone());
+    };
+    const auto [overBlack, blackOut] = opened(0);
+    const auto [overGrey, greyOut] = opened(128);
+    ASSERT_EQ(blackOut.type(), CV_16UC4);
+    ASSERT_EQ(std::max(blackOut.cols, blackOut.rows), limit);
+    cv::Mat scaled;
+    cv::resize(overBlack, scaled, blackOut.size(), 0, 0, cv::INTER_CUBIC);
+    cv::Mat alpha, expectedAlpha;
+    cv::extractChannel(blackOut, alpha, 3);
+    cv::extractChannel(scaled, expectedAlpha, 3);
+    alpha.convertTo(alpha, CV_8U, 1.0 / 257.0);
+    EXPECT_LE(cv::norm(alpha, expectedAlpha, cv::NORM_INF), 1.0) << "the alpha scaled as it is";
+    EXPECT_LE(cutouttest::visibleDifference(blackOut, greyOut, scaled), 0.02);
 }
 
 TEST(ImageImportSizeLimit, ByRendererTextureSizeAndMemory)

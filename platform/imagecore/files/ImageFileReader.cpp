@@ -38,7 +38,8 @@ BoundedImageInput openInput(const FileBytes& file, const std::string& path, std:
         return BoundedImageInput();
     }
     OIIO::ImageSpec config;
-    // The pipeline works on straight alpha; OpenImageIO would premultiply.
+    // The pipeline works on straight alpha; OpenImageIO would premultiply
+    // unassociated alpha (associated alpha is made straight after reading).
     config.attribute("oiio:UnassociatedAlpha", 1);
     BoundedImageInput input(file, path, config);
     if (!input) {
@@ -93,6 +94,27 @@ std::vector<unsigned char> iccProfile(const OIIO::ImageSpec& spec)
         return {};
     const auto* bytes = static_cast<const unsigned char*>(icc->data());
     return std::vector<unsigned char>(bytes, bytes + icc->datasize());
+}
+
+// A file whose alpha is associated (a TIFF's ExtraSamples 1) stores colour
+// premultiplied, which OpenImageIO keeps as stored: divided by the alpha
+// here, the pixels are straight like every other file's. OpenImageIO marks
+// the files it read as unassociated.
+void straighten(cv::Mat& pixels, const OIIO::ImageSpec& spec)
+{
+    const int alphaChannel = pixels.channels() - 1;
+    if ((alphaChannel != 1 && alphaChannel != 3) || spec.alpha_channel != alphaChannel
+        || spec.get_int_attribute("oiio:UnassociatedAlpha", 0) != 0)
+        return;
+    const int channels = pixels.channels();
+    for (int y = 0; y < pixels.rows; ++y) {
+        auto* row = pixels.ptr<ushort>(y);
+        for (int x = 0; x < pixels.cols; ++x, row += channels) {
+            const unsigned alpha = row[alphaChannel];
+            for (int c = 0; c < alphaChannel && alpha > 0; ++c)
+                row[c] = ushort(std::min(65535u, (row[c] * 65535u + alpha / 2) / alpha));
+        }
+    }
 }
 
 // Colour (1 or 3 channels) to the working space, then the alpha channel (of 2
@@ -152,6 +174,7 @@ bool ImageFileReader::read(const std::string& path, cv::Mat& image, Zanther::Fil
     input->close();
     setOrientation(read.spec, read.metadata.exif);
 
+    straighten(pixels, read.spec);
     image = upright(workingImage(pixels, read.icc, cms), orientation(read.spec));
     info = std::move(read);
     qDebug() << kCaller << QString::fromStdString(path) << QString::fromStdString(info.format) << info.spec.width

@@ -15,8 +15,9 @@ namespace detail {
 // getImageSize.
 //
 // The image always comes as CV_16UC3 or CV_16UC4, RGB(A) 0..65535: grey is
-// replicated into three channels, palettes are expanded, alpha stays
-// unassociated, at most four channels are read. An embedded ICC profile is
+// replicated into three channels, palettes are expanded, alpha comes
+// unassociated (a TIFF's associated alpha divided out), at most four
+// channels are read. An embedded ICC profile is
 // converted to the working space (sRGB, perceptual); a file without one is
 // taken as sRGB; a damaged profile (EmbeddedProfileCheck) is left out before
 // OpenImageIO sees it, and the file opens as one without a profile

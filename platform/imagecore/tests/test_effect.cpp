@@ -1,6 +1,7 @@
 // Effects and their workers through the image server: preview and output on
 // the server thread, parameter change rules, error and exception results,
 // input uids, post-processing, queue handling, presets and the quit handshake.
+#include "CutOutEdge.h"
 #include "CvUtils.h"
 #include "DrawLog.h"
 #include "EffectTestSupport.h"
@@ -31,7 +32,7 @@ namespace {
 using effecttest::waitFor;
 
 // What the test worker does in doProc, chosen by its "behaviour" parameter.
-enum Behaviour { Invert = 0, Throw = 1, ReturnError = 2, Gated = 3, Progress = 4 };
+enum Behaviour { Invert = 0, Throw = 1, ReturnError = 2, Gated = 3, Progress = 4, Blur = 5 };
 
 // A Gated request waits in doProc until the test opens the gate.
 QSemaphore g_gate;
@@ -101,7 +102,8 @@ signals:
     void behaviourChanged(int value);
 };
 
-// Inverts the input's colour (as RGBA16F), or fails in the ways the tests ask for.
+// Inverts the input's colour (as RGBA16F) or blurs it, or fails in the ways
+// the tests ask for.
 class TTestEffectWorker : public TEffectMaskWorker
 {
 public:
@@ -136,6 +138,14 @@ public:
             drawPreview(partial);
             blockingProcProgress(100, "preprocessing");
             break;
+        }
+        case Blur: {
+            // Mixes neighbours on the GPU: down to an eighth and back up.
+            TSFbo small(std::max(1, in.width() / 8), std::max(1, in.height() / 8), GL_RGBA16F);
+            in.scaleTo(small);
+            out = TSFbo(in.size(), GL_RGBA16F);
+            small.scaleTo(out);
+            return QString();
         }
         default:
             break;
@@ -315,7 +325,11 @@ TEST_F(EffectTest, ACutOutsAlphaPassesThroughTheFilter)
     EXPECT_EQ(cv::norm(outAlpha, alpha16, cv::NORM_INF), 0);
     cv::Mat outRgb;
     cv::cvtColor(out, outRgb, cv::COLOR_RGBA2RGB);
-    EXPECT_LT(meanError16(outRgb, cv::Scalar::all(255) - photo()), 1.0);
+    cv::Mat inverted = cv::Scalar::all(255) - photo();
+    // Under the transparent corners the filter saw its neighbours' colour.
+    outRgb.setTo(cv::Scalar::all(0), alpha == 0);
+    inverted.setTo(cv::Scalar::all(0), alpha == 0);
+    EXPECT_LT(meanError16(outRgb, inverted), 1.0);
 
     // The views: the colour over grey squares of 8 pixels by the input's alpha.
     ASSERT_TRUE(runAndWait(effect, [&] { effect.procPreview(); }).value(1).toBool());
@@ -340,6 +354,32 @@ TEST_F(EffectTest, ACutOutsAlphaPassesThroughTheFilter)
             }
         EXPECT_LT(worst, 0.03);
     }
+}
+
+// A filter that mixes neighbours gives a cut-out's soft edge its own colour,
+// whatever is stored under the transparent pixels, in the output and in
+// the preview.
+TEST_F(EffectTest, ABlurKeepsACutOutsEdgeWhateverIsHidden)
+{
+    const zvtest::DrawLog draws(true);
+    const auto blurred = [&](const cv::Mat& cutOut) {
+        TTestEffect effect;
+        effect.setbehaviour(Blur);
+        effect.setInput(TSMat(cutOut, TUid().uid()));
+        EXPECT_TRUE(runAndWait(effect, [&] { effect.procOutput("out"); }).value(1).toBool());
+        return effect.output().mat();
+    };
+    EXPECT_LE(cutouttest::hiddenColourDifference(blurred), 0.02);
+
+    const cv::Mat cutOut = cutouttest::softCutOut(128, 8, 0);
+    const cv::Mat out = blurred(cutOut);
+    ASSERT_EQ(out.type(), CV_16UC4);
+    double darkest = 65535;
+    for (int y = 0; y < out.rows; ++y)
+        for (int x = 0; x < out.cols; ++x)
+            if (cutOut.at<cv::Vec4b>(y, x)[3] > 0)
+                darkest = std::min(darkest, double(out.at<cv::Vec4w>(y, x)[0]));
+    EXPECT_GE(darkest / 257.0, 0.98 * cutouttest::kSubject) << "the edge keeps the subject's grey";
 }
 
 // Makes pixel buffers and records the thread that frees each of them, with

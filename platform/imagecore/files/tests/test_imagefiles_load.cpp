@@ -199,6 +199,59 @@ TEST_F(ImageFileLoad, ReadsEveryKindOfFileAsSixteenBitRgb)
     }
 }
 
+// A TIFF with associated alpha (ExtraSamples 1) stores its colour
+// premultiplied: it opens straight, and looks over white as the stored
+// premultiplied colour does.
+TEST_F(ImageFileLoad, AssociatedAlphaTiffOpensWithStraightColour)
+{
+    for (const bool eightBit : {true, false}) {
+        SCOPED_TRACE(eightBit ? "8 bits" : "16 bits");
+        const cv::Mat straight = to16(withAlphaRamp(photo8("coffee.png")));
+        cv::Mat alpha;
+        cv::extractChannel(straight, alpha, 3);
+        cv::Mat stored = straight.clone();
+        for (int y = 0; y < stored.rows; ++y)
+            for (int x = 0; x < stored.cols; ++x) {
+                auto& p = stored.at<cv::Vec4w>(y, x);
+                for (int c = 0; c < 3; ++c)
+                    p[c] = ushort(std::lround(p[c] * (p[3] / 65535.0)));
+            }
+        if (eightBit)
+            stored.convertTo(stored, CV_8U, 1.0 / 257.0);
+        const std::string p = path("associated.tif");
+        ASSERT_TRUE(writeWithOiio(p, stored, [](OIIO::ImageSpec& s) { s.erase_attribute("oiio:UnassociatedAlpha"); }));
+        {
+            TIFF* tiff = TIFFOpen(p.c_str(), "r");
+            ASSERT_NE(tiff, nullptr);
+            uint16_t count = 0;
+            uint16_t* kinds = nullptr;
+            ASSERT_TRUE(TIFFGetField(tiff, TIFFTAG_EXTRASAMPLES, &count, &kinds));
+            ASSERT_EQ(count, 1);
+            EXPECT_EQ(kinds[0], EXTRASAMPLE_ASSOCALPHA);
+            TIFFClose(tiff);
+        }
+
+        cv::Mat image;
+        Zanther::FileInfo info;
+        ASSERT_TRUE(ImageIOManager::loadFile(p, image, info, m_cms));
+        ASSERT_EQ(image.type(), CV_16UC4);
+        cv::Mat loadedAlpha;
+        cv::extractChannel(image, loadedAlpha, 3);
+        const double step = eightBit ? 257.0 : 1.0;
+        EXPECT_LE(cv::norm(loadedAlpha, alpha, cv::NORM_INF), step / 2 + 1);
+        EXPECT_LE(maxDiff(ontoWhite(image), ontoWhite(straight)), 1.5 * step + 1) << "the look of the stored pixels";
+        // Where the alpha leaves the colour enough levels, the colour itself.
+        double worst = 0;
+        for (int y = 0; y < image.rows; ++y)
+            for (int x = 0; x < image.cols; ++x)
+                if (alpha.at<ushort>(y, x) >= 16384)
+                    for (int c = 0; c < 3; ++c)
+                        worst = std::max(worst, std::abs(double(image.at<cv::Vec4w>(y, x)[c])
+                                                         - straight.at<cv::Vec4w>(y, x)[c]));
+        EXPECT_LE(worst, 4 * step + 1);
+    }
+}
+
 TEST_F(ImageFileLoad, EmbeddedProfileIsConvertedAndKept)
 {
     // Without the conversion the Adobe RGB samples would be far off.
