@@ -58,9 +58,11 @@ bool encode(const QString& path, const cv::Mat& pixels, const OIIO::ImageSpec& s
 }
 
 // The metadata written into the encoded file, which OpenImageIO wrote with
-// pixels and profile only.
-bool writeMetadata(const QString& path, const Zanther::PhotoMetadata& metadata, Failure& failure)
+// pixels and profile only, and the colour space its EXIF directory requires
+// where the photo had no EXIF to carry one.
+bool writeMetadata(const QString& path, Zanther::PhotoMetadata metadata, uint16_t colorSpace, Failure& failure)
 {
+    RequiredExif::addColorSpace(metadata.exif, colorSpace);
     QString detail;
     errno = 0;
     return MetadataWriter::intoTiff(path, metadata, detail) || failure.set(detail);
@@ -103,7 +105,8 @@ bool TiffSaver::save(const QString& destination, const cv::Mat& pixels, const OI
                 && metadata.comments.empty();
             const uint16_t colorSpace = uint16_t(spec.get_int_attribute("Exif:ColorSpace", 1));
             return (encode(path, pixels, spec, failure)
-                    && (bare ? writeRequiredExif(path, colorSpace, failure) : writeMetadata(path, metadata, failure)))
+                    && (bare ? writeRequiredExif(path, colorSpace, failure)
+                             : writeMetadata(path, metadata, colorSpace, failure)))
                 || file.failed(failure.error, failure.detail);
         },
         sentence);
