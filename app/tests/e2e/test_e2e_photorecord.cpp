@@ -15,7 +15,9 @@
 // What other programs wrote (an editor's history of 400 events and its
 // keywords, 12 500 IPTC keywords, 300 dpi, a PNG's plain latitude and
 // ImageMagick's texts) comes through whole on every path, and the save back
-// keeps the handed file's bit depth and compression.
+// keeps the handed file's bit depth and compression. A resolution only a
+// JPEG's JFIF or a PNG's pHYs states, beside IPTC or XMP without EXIF or
+// ImageMagick's EXIF texts, is kept on every path, with every file valid.
 #include "CameraPhoto.h"
 #include "E2eChecks.h"
 #include "EditHistoryXmp.h"
@@ -62,6 +64,14 @@ QString savedName(const QString& folder, int i)
     return folder + QString("/camera-%1.%2").arg(i).arg(kFormats[i - 1]);
 }
 
+// The files of an earlier run's saves taken away: the save dialog would ask
+// before replacing them.
+void removeSaves(const QString& folder)
+{
+    for (int i = 1; i <= 3; ++i)
+        QFile::remove(savedName(folder, i));
+}
+
 // The answers to the save dialog (its title given) and the options boxes.
 std::vector<FileDialogTyper::Entry> threeSaves(const QString& folder, const char* dialog)
 {
@@ -73,11 +83,17 @@ std::vector<FileDialogTyper::Entry> threeSaves(const QString& folder, const char
     return entries;
 }
 
-void expectThreeSaves(const zvtest::ProcessResult& result, const QString& folder)
+// A run that wrote its three saves and ended.
+void expectThreeWritten(const zvtest::ProcessResult& result)
 {
     ASSERT_FALSE(result.timedOut) << result.err;
     EXPECT_EQ(result.exitCode, 0) << result.err;
     expectSteps(result.err, {"saved camera-1.jpg", "saved camera-2.tif", "saved camera-3.png", "exit"});
+}
+
+void expectThreeSaves(const zvtest::ProcessResult& result, const QString& folder)
+{
+    expectThreeWritten(result);
     const cv::Mat upright = uprightPhoto();
     const QSet<QString> ofPhoto = zvtest::validationWarnings((folder + "/camera.jpg").toStdString());
     for (int i = 1; i <= 3; ++i) {
@@ -154,6 +170,74 @@ void expectOthersRecord(const QString& saved, const QString& source)
     }
 }
 
+// A photo whose resolution its own header states, as other programs leave
+// it: a JPEG of 300 dpi in its JFIF with IPTC and XMP and no EXIF, a PNG of
+// 300 dpi in its pHYs with XMP and no EXIF, ImageMagick's PNG of a camera
+// JPEG (240 dpi in its pHYs, its EXIF in texts).
+struct HeaderPhoto
+{
+    const char* name;
+    double dpi;
+    bool exif;
+};
+
+const HeaderPhoto kHeaderPhotos[] = {{"jfif.jpg", 300, false}, {"phys.png", 300, false}, {"magick-texts.png", 240, true}};
+
+bool writeHeaderPhoto(const QString& path, const HeaderPhoto& photo)
+{
+    if (photo.exif)
+        return QFile::copy(QStringLiteral(ZV_TESTDATA_DIR "/") + photo.name, path);
+    const QStringList header = path.endsWith(".jpg")
+        ? QStringList{"-JFIF:XResolution=300", "-JFIF:YResolution=300", "-JFIF:ResolutionUnit=inches",
+                      "-IPTC:Keywords=rocket"}
+        : QStringList{"-PNG-pHYs:PixelsPerUnitX=11811", "-PNG-pHYs:PixelsPerUnitY=11811", "-PNG-pHYs:PixelUnits=meters"};
+    return cv::imwrite(path.toStdString(), uprightPhoto())
+        && zvtest::exiftoolWrite(path.toStdString(), header + QStringList{"-XMP:Subject=launch"});
+}
+
+// What a file saved from a header photo holds, read by exiftool: the
+// photo's resolution in the EXIF (where the photo has EXIF, and in a TIFF's
+// tags) and in the format's own header, ImageMagick's ISO, and no
+// validation warning the photo lacks.
+void expectHeaderRecord(const QString& saved, const QString& source, const HeaderPhoto& photo)
+{
+    SCOPED_TRACE(saved.toStdString());
+    const std::string file = saved.toStdString();
+    if (saved.endsWith(".tif") || photo.exif) {
+        const QJsonObject exif = zvtest::exiftoolRead(file, {"IFD0:XResolution", "IFD0:YResolution", "IFD0:ResolutionUnit"});
+        EXPECT_EQ(exif["XResolution"].toDouble(), photo.dpi);
+        EXPECT_EQ(exif["YResolution"].toDouble(), photo.dpi);
+        EXPECT_EQ(exif["ResolutionUnit"].toInt(), 2); // inches
+    }
+    if (saved.endsWith(".jpg")) {
+        const QJsonObject jfif = zvtest::exiftoolRead(file, {"JFIF:XResolution", "JFIF:ResolutionUnit"});
+        EXPECT_EQ(jfif["XResolution"].toDouble(), photo.dpi);
+        EXPECT_EQ(jfif["ResolutionUnit"].toInt(), 1); // inches
+    }
+    if (saved.endsWith(".png"))
+        EXPECT_NEAR(zvtest::exiftoolRead(file, {"PixelsPerUnitX"})["PixelsPerUnitX"].toDouble(), photo.dpi / 0.0254, 1);
+    if (photo.exif)
+        EXPECT_EQ(zvtest::exiftoolRead(file, {"ISO"})["ISO"], 400);
+    EXPECT_EQ(zvtest::warningsBeyond(file, zvtest::validationWarnings(source.toStdString())), "");
+}
+
+// Each header photo written into `folder`, opened and saved as JPEG, TIFF and
+// PNG by `saveThree`(its name, the name of the run's artefacts), each save
+// holding its record.
+template <typename SaveThree>
+void expectHeaderSaves(const QString& folder, const SaveThree& saveThree)
+{
+    for (const HeaderPhoto& photo : kHeaderPhotos) {
+        SCOPED_TRACE(photo.name);
+        const QString source = folder + "/" + photo.name;
+        ASSERT_TRUE(writeHeaderPhoto(source, photo));
+        removeSaves(folder);
+        expectThreeWritten(saveThree(photo.name, QString("photo-record-header-") + photo.name));
+        for (int i = 1; i <= 3; ++i)
+            expectHeaderRecord(savedName(folder, i), source, photo);
+    }
+}
+
 class PhotoRecord : public ::testing::Test
 {
 protected:
@@ -201,6 +285,25 @@ struct EditorPath
 
 class PhotoRecordOnTheNodeEdition : public NodeEditorPath, public ::testing::WithParamInterface<EditorPath>
 {
+protected:
+    // `opened` opened and saved as JPEG, TIFF and PNG on the path's own
+    // screen, every dialog and box answered.
+    zvtest::ProcessResult saveImageThreeTimes(const char* opened, const QString& artefacts)
+    {
+        const EditorPath path = GetParam();
+        QFile named(pictures() + "/path.txt");
+        EXPECT_TRUE(named.open(QIODevice::WriteOnly | QIODevice::Truncate) && named.write(path.name) > 0);
+        named.close();
+        std::vector<FileDialogTyper::Entry> entries{{"Open an Image", opened}};
+        for (const FileDialogTyper::Entry& e : threeSaves(pictures(), path.dialog))
+            entries.push_back(e);
+        FileDialogTyper dialogs(entries, pictures() + "/dialog-");
+        const zvtest::ProcessResult result = run("MosarcoCameraSavingDriver.qml");
+        dialogs.stop();
+        keepArtefacts(pictures(), artefacts + path.name);
+        EXPECT_EQ(dialogs.typed(), int(entries.size())) << "every dialog and box is answered";
+        return result;
+    }
 };
 
 } // namespace
@@ -238,9 +341,7 @@ TEST_F(PhotoRecord, SaveAsWritesTheBlankOwnerCameraJpeg)
     QFile::remove(camera);
     ASSERT_TRUE(QFile::copy(QStringLiteral(ZV_TESTDATA_DIR "/blank-owner.jpg"), camera));
     const zvtest::ProcessResult result = saveAsThreeTimes("photo-record-blank-owner");
-    ASSERT_FALSE(result.timedOut) << result.err;
-    EXPECT_EQ(result.exitCode, 0) << result.err;
-    expectSteps(result.err, {"saved camera-1.jpg", "saved camera-2.tif", "saved camera-3.png", "exit"});
+    expectThreeWritten(result);
     const QSet<QString> ofPhoto = zvtest::validationWarnings(camera.toStdString());
     for (int i = 1; i <= 3; ++i) {
         const QJsonObject read = zvtest::exiftoolRead(savedName(pictures(), i).toStdString(), {"Make", "Orientation"});
@@ -279,11 +380,34 @@ TEST_F(PhotoRecord, SaveAsKeepsWhatOtherProgramsWrote)
     const QString others = pictures() + "/others.png";
     ASSERT_TRUE(writeOthersPhoto(others));
     const zvtest::ProcessResult result = saveAsThreeTimes("photo-record-others", "others.png");
-    ASSERT_FALSE(result.timedOut) << result.err;
-    EXPECT_EQ(result.exitCode, 0) << result.err;
-    expectSteps(result.err, {"saved camera-1.jpg", "saved camera-2.tif", "saved camera-3.png", "exit"});
+    expectThreeWritten(result);
     for (int i = 1; i <= 3; ++i)
         expectOthersRecord(savedName(pictures(), i), others);
+}
+
+TEST_F(PhotoRecord, SaveAsKeepsTheResolutionItsHeaderStates)
+{
+    expectHeaderSaves(pictures(), [this](const char* opened, const QString& artefacts) {
+        return saveAsThreeTimes(artefacts, opened);
+    });
+}
+
+// The handed file written back in its own format.
+TEST_F(PhotoRecord, TheExternalEditorsSaveBackKeepsTheResolutionItsHeaderStates)
+{
+    for (const HeaderPhoto& photo : kHeaderPhotos) {
+        SCOPED_TRACE(photo.name);
+        const QString path = pictures() + "/" + photo.name, source = path + ".source";
+        ASSERT_TRUE(writeHeaderPhoto(path, photo));
+        ASSERT_TRUE(QFile::copy(path, source));
+        const zvtest::ProcessResult result = run(QStringLiteral("E2eDriver.qml"), {"-edit", path.toStdString()});
+        keepArtefacts(pictures(), QString("photo-record-header-external-") + photo.name);
+        ASSERT_FALSE(result.timedOut) << result.err;
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        expectSteps(result.err, {"painted", "apply"});
+        EXPECT_NE(fileBytes(path), fileBytes(source)) << "the file is written back";
+        expectHeaderRecord(path, source, photo);
+    }
 }
 
 // The handed file written back in its own bit depth and compression, with
@@ -318,45 +442,25 @@ TEST_F(PhotoRecord, TheExternalEditorsSaveBackKeepsWhatOtherProgramsWrote)
 
 TEST_P(PhotoRecordOnTheNodeEdition, SaveImageKeepsWhatOtherProgramsWrote)
 {
-    const EditorPath path = GetParam();
     const QString others = pictures() + "/others.png";
     ASSERT_TRUE(writeOthersPhoto(others));
-    QFile named(pictures() + "/path.txt");
-    ASSERT_TRUE(named.open(QIODevice::WriteOnly) && named.write(path.name) > 0);
-    named.close();
-
-    std::vector<FileDialogTyper::Entry> entries{{"Open an Image", "others.png"}};
-    for (const FileDialogTyper::Entry& e : threeSaves(pictures(), path.dialog))
-        entries.push_back(e);
-    FileDialogTyper dialogs(entries, pictures() + "/dialog-");
-    const zvtest::ProcessResult result = run("MosarcoCameraSavingDriver.qml");
-    dialogs.stop();
-    keepArtefacts(pictures(), QStringLiteral("photo-record-others-") + path.name);
-    EXPECT_EQ(dialogs.typed(), int(entries.size())) << "every dialog and box is answered";
-    ASSERT_FALSE(result.timedOut) << result.err;
-    EXPECT_EQ(result.exitCode, 0) << result.err;
-    expectSteps(result.err, {"saved camera-1.jpg", "saved camera-2.tif", "saved camera-3.png", "exit"});
+    const zvtest::ProcessResult result = saveImageThreeTimes("others.png", QStringLiteral("photo-record-others-"));
+    expectThreeWritten(result);
     for (int i = 1; i <= 3; ++i)
         expectOthersRecord(savedName(pictures(), i), others);
 }
 
 TEST_P(PhotoRecordOnTheNodeEdition, SaveImageKeepsIt)
 {
-    const EditorPath path = GetParam();
     ASSERT_TRUE(zvtest::writeCameraPhoto((pictures() + "/camera.jpg").toStdString(), uprightPhoto()));
-    QFile named(pictures() + "/path.txt");
-    ASSERT_TRUE(named.open(QIODevice::WriteOnly) && named.write(path.name) > 0);
-    named.close();
+    expectThreeSaves(saveImageThreeTimes("camera.jpg", QStringLiteral("photo-record-")), pictures());
+}
 
-    std::vector<FileDialogTyper::Entry> entries{{"Open an Image", "camera.jpg"}};
-    for (const FileDialogTyper::Entry& e : threeSaves(pictures(), path.dialog))
-        entries.push_back(e);
-    FileDialogTyper dialogs(entries, pictures() + "/dialog-");
-    const zvtest::ProcessResult result = run("MosarcoCameraSavingDriver.qml");
-    dialogs.stop();
-    keepArtefacts(pictures(), QStringLiteral("photo-record-") + path.name);
-    EXPECT_EQ(dialogs.typed(), int(entries.size())) << "every dialog and box is answered";
-    expectThreeSaves(result, pictures());
+TEST_P(PhotoRecordOnTheNodeEdition, SaveImageKeepsTheResolutionItsHeaderStates)
+{
+    expectHeaderSaves(pictures(), [this](const char* opened, const QString& artefacts) {
+        return saveImageThreeTimes(opened, artefacts + "-");
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPath, PhotoRecordOnTheNodeEdition,

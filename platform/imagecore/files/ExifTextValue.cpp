@@ -69,6 +69,25 @@ bool rational(const std::string& number, Exiv2::Rational& out)
     return true;
 }
 
+// The parts of a value ImageMagick writes as a list ("35/1, 35/1, 2/1, 2/1",
+// "48, 50, 51, 50"): two or more numbers, each with its sign, separated by
+// commas; none for another text.
+std::vector<std::string> listParts(const std::string& text)
+{
+    static const std::regex number(R"(-?[0-9]+(/[0-9]+|\.[0-9]*)?)");
+    std::vector<std::string> parts;
+    for (size_t from = 0; from <= text.size();) {
+        const size_t comma = std::min(text.find(',', from), text.size());
+        const size_t first = text.find_first_not_of(' ', from), last = text.find_last_not_of(' ', comma - 1);
+        const std::string part = first < comma && last >= first ? text.substr(first, last - first + 1) : std::string();
+        if (part.size() > kLongestNumber || !std::regex_match(part, number))
+            return {};
+        parts.push_back(part);
+        from = comma + 1;
+    }
+    return parts.size() >= 2 ? parts : std::vector<std::string>();
+}
+
 // Degrees (or hours) as whole degrees, whole minutes and seconds in ten
 // thousandths.
 std::vector<Exiv2::Rational> sexagesimal(double value)
@@ -113,29 +132,90 @@ bool rationals(const std::string& key, const std::string& text, std::vector<Exiv
     return true;
 }
 
-bool setRationals(Exiv2::ExifData& exif, const Exiv2::ExifKey& key, Exiv2::TypeId type, const std::string& text)
+// The rationals of a list, each signed where the tag's type is.
+bool listRationals(const std::vector<std::string>& list, Exiv2::TypeId type, std::vector<Exiv2::Rational>& out)
 {
-    std::vector<Exiv2::Rational> parts;
-    int sign = 0;
-    if (!rationals(key.key(), text, parts, sign))
-        return false;
-    const auto reference = references().find(key.key());
+    for (const std::string& part : list) {
+        const bool negative = part[0] == '-';
+        Exiv2::Rational r;
+        if ((negative && type != Exiv2::signedRational) || !rational(part.substr(negative ? 1 : 0), r))
+            return false;
+        out.push_back({negative ? -r.first : r.first, r.second});
+    }
+    return true;
+}
+
+// The parts as the tag's value, in its signed or unsigned type.
+void setParts(Exiv2::ExifData& exif, const Exiv2::ExifKey& key, Exiv2::TypeId type,
+              const std::vector<Exiv2::Rational>& parts)
+{
     if (type == Exiv2::signedRational) {
         Exiv2::RationalValue value;
-        for (const Exiv2::Rational& part : parts)
-            value.value_.push_back({sign < 0 ? -part.first : part.first, part.second});
+        value.value_ = parts;
         exif[key.key()] = value;
-        return true;
+        return;
     }
-    if (sign < 0 && reference == references().end())
-        return false;
     Exiv2::URationalValue value;
     for (const Exiv2::Rational& part : parts)
         value.value_.push_back({uint32_t(part.first), uint32_t(part.second)});
     exif[key.key()] = value;
-    if (reference != references().end() && sign != 0)
+}
+
+bool setRationals(Exiv2::ExifData& exif, const Exiv2::ExifKey& key, Exiv2::TypeId type, const std::string& text)
+{
+    std::vector<Exiv2::Rational> parts;
+    const std::vector<std::string> list = isThreeParts(key.key()) ? std::vector<std::string>() : listParts(text);
+    if (!list.empty()) {
+        if (!listRationals(list, type, parts))
+            return false;
+        setParts(exif, key, type, parts);
+        return true;
+    }
+    int sign = 0;
+    if (!rationals(key.key(), text, parts, sign))
+        return false;
+    const auto reference = references().find(key.key());
+    if (sign < 0 && type != Exiv2::signedRational && reference == references().end())
+        return false;
+    if (type == Exiv2::signedRational && sign < 0)
+        for (Exiv2::Rational& part : parts)
+            part.first = -part.first;
+    setParts(exif, key, type, parts);
+    if (type != Exiv2::signedRational && reference != references().end() && sign != 0)
         exif[reference->second.key].setValue(sign < 0 ? reference->second.negative : reference->second.positive);
     return true;
+}
+
+// A comment's bytes (its charset code first) where ImageMagick wrote them as
+// a list of their numbers; empty for another text.
+std::vector<Exiv2::byte> commentBytes(const std::vector<std::string>& list)
+{
+    const size_t kCharsetCode = 8;
+    std::vector<Exiv2::byte> bytes;
+    for (const std::string& part : list) {
+        if (part.size() > 3 || part.find_first_not_of("0123456789") != std::string::npos || std::stoi(part) > 255)
+            return {};
+        bytes.push_back(Exiv2::byte(std::stoi(part)));
+    }
+    return bytes.size() >= kCharsetCode ? bytes : std::vector<Exiv2::byte>();
+}
+
+// A text read as a value of the tag's type `type` (a comment's value is of
+// the undefined type): a list as ImageMagick writes one read as Exiv2 reads
+// one, its parts separated by spaces.
+bool readValue(Exiv2::TypeId type, Exiv2::Value& value, const std::string& text)
+{
+    const std::vector<std::string> list = type == Exiv2::asciiString ? std::vector<std::string>() : listParts(text);
+    if (list.empty())
+        return value.read(text) == 0;
+    if (type == Exiv2::comment) {
+        const std::vector<Exiv2::byte> bytes = commentBytes(list);
+        return !bytes.empty() && value.read(bytes.data(), long(bytes.size()), Exiv2::littleEndian) == 0;
+    }
+    std::string spaced;
+    for (const std::string& part : list)
+        spaced += (spaced.empty() ? "" : " ") + part;
+    return value.read(spaced) == 0;
 }
 
 } // namespace
@@ -148,7 +228,7 @@ void ExifTextValue::set(Exiv2::ExifData& exif, const Exiv2::ExifKey& key, const 
         return;
     }
     const Exiv2::Value::AutoPtr value = Exiv2::Value::create(type);
-    if (value->read(text) == 0 && value->count() > 0)
+    if (readValue(type, *value, text) && value->count() > 0)
         exif[key.key()] = *value;
 }
 

@@ -11,8 +11,10 @@ namespace detail {
 // ("1/250") or, for a position or time of three rationals, one decimal
 // ("52.3702", "-4.8952") or three parts ("52 deg 22' 12.7\" N", "10:11:12");
 // a position's or altitude's sign or hemisphere letter sets its reference
-// tag. Other types as Exiv2 reads them. A text no value is read from leaves
-// the EXIF as it was.
+// tag. A value of several parts also as ImageMagick writes it, a list
+// separated by commas ("35/1, 35/1, 2/1, 2/1", "48, 50, 51, 50"), a
+// comment's bytes, its charset code first, by their numbers. Other types as
+// Exiv2 reads them. A text no value is read from leaves the EXIF as it was.
 class ExifTextValue
 {
 public:

@@ -197,8 +197,10 @@ bool ImageFileWriter::write(const std::string& pathOrUrl, const cv::Mat& image, 
     const cv::Mat pixels = filePixels(image, options, profile, cms);
     if (pixels.empty())
         return fail(path, "unsupported image type", "The image cannot be stored in that format.", failure);
-    const Zanther::PhotoMetadata metadata = SavedMetadata::carried(info.metadata, pixels.cols, pixels.rows, profile.describesSRGB());
-    const OIIO::ImageSpec spec = FileResolution::applied(fileSpec(pixels, options, profile), metadata.exif);
+    Zanther::PhotoMetadata metadata = SavedMetadata::carried(info.metadata, pixels.cols, pixels.rows, profile.describesSRGB());
+    const FileResolution resolution(metadata.exif, info.spec);
+    resolution.fill(metadata.exif);
+    const OIIO::ImageSpec spec = resolution.applied(fileSpec(pixels, options, profile));
     if (options.format == Format::Tiff) {
         if (!TiffSaver::save(path, pixels, spec, metadata, failure))
             return false;

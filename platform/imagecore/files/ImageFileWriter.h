@@ -16,7 +16,8 @@ namespace detail {
 // The image (1, 3 or 4 channels of 8U, 16U or 32F in the working space, grey
 // replicated) is converted to the chosen colour profile, which is embedded;
 // it is written upright. The codec writes pixels, profile and resolution
-// (FileResolution) only; the metadata of `info` (the file opened last) is
+// (FileResolution: the opened file's, in its EXIF or its own header) only;
+// the metadata of `info` (the file opened last) is
 // then written into the encoded file as SavedMetadata and MetadataWriter say,
 // with orientation 1 and the new pixel dimensions. A JPEG or PNG is encoded
 // in memory with its metadata, a TIFF as TiffSaver says; each replaces the

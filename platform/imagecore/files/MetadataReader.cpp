@@ -162,6 +162,31 @@ std::string exifKeyOfName(const std::string& name)
     return {};
 }
 
+// The EXIF key of a name after "exif:": the tag's own name, or ImageMagick's
+// where it differs (its interoperability tags after "thumbnail:", their
+// related image's width and length the other way round; its thumbnail's own
+// tags are none).
+std::string exifKeyOfExifName(const std::string& name)
+{
+    static const std::map<std::string, std::string> magick = {
+        {"PhotographicSensitivity", "Exif.Photo.ISOSpeedRatings"},
+        {"FlashPixVersion", "Exif.Photo.FlashpixVersion"},
+        {"GPSDop", "Exif.GPSInfo.GPSDOP"},
+        {"thumbnail:RelatedImageLength", "Exif.Iop.RelatedImageWidth"},
+        {"thumbnail:RelatedImageWidth", "Exif.Iop.RelatedImageLength"}};
+    const std::string kThumbnail = "thumbnail:";
+    const auto renamed = magick.find(name);
+    if (renamed != magick.end())
+        return renamed->second;
+    if (name.rfind(kThumbnail, 0) != 0)
+        return exifKeyOfName(name);
+    try {
+        return Exiv2::ExifKey("Exif.Iop." + name.substr(kThumbnail.size())).key();
+    } catch (const Exiv2::AnyError&) {
+        return {};
+    }
+}
+
 // The EXIF key a PNG text stands for: the standard keywords, and the EXIF
 // names other writers use as keywords ("Make", "Exif:DateTimeOriginal" or
 // "exif:Make", "GPS:LatitudeRef"); empty for others.
@@ -177,7 +202,7 @@ std::string exifKeyOfPngText(const QByteArray& keyword)
     if (known != standard.end())
         return known->second;
     if (keyword.startsWith("Exif:") || keyword.startsWith("exif:"))
-        return exifKeyOfName(keyword.mid(5).toStdString());
+        return exifKeyOfExifName(keyword.mid(5).toStdString());
     if (keyword.startsWith("GPS:"))
         return exifKeyOfName("GPS" + keyword.mid(4).toStdString());
     return {};

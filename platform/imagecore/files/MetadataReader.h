@@ -14,8 +14,9 @@ namespace detail {
 // profile text). What Exiv2 leaves aside is read here too: the Extended XMP
 // packet the main packet names, joined into it, every JPEG comment segment
 // (an empty one too), a PNG's "Comment" text, and the PNG texts that name an
-// EXIF tag ("Author", "Make", "Exif:DateTimeOriginal" ...) where the EXIF
-// lacks it, compressed or not, their values as ExifTextValue reads them.
+// EXIF tag ("Author", "Make", "Exif:DateTimeOriginal", ImageMagick's
+// "exif:PhotographicSensitivity" ...) where the EXIF lacks it, compressed or
+// not, their values as ExifTextValue reads them.
 // Nothing is cut; what cannot be decoded, a joined packet beyond 16 MB and
 // the compressed texts that would inflate the PNG's texts beyond 16 MB in
 // all, is left out and logged, and the rest kept. Before any XML parser

@@ -16,8 +16,9 @@ bool isApplicationOrComment(unsigned char marker)
     return (marker >= 0xE0 && marker <= 0xEF) || marker == kCOM;
 }
 
-// The JFIF and Adobe segments (libjpeg's colour transform), once each, and
-// the colour profile's segments.
+// The JFIF and Adobe segments (libjpeg's colour transform; the JFIF density
+// the decoder's spec carries to a save), once each, and the colour profile's
+// segments.
 KeptParts::SegmentTest jpegPixelSegments()
 {
     return [jfif = false, adobe = false](unsigned char marker, const QByteArray& data) mutable {
@@ -32,9 +33,11 @@ KeptParts::SegmentTest jpegPixelSegments()
     };
 }
 
+// The chunks that make the pixels, and the resolution (pHYs), which the
+// decoder's spec carries to a save as a JPEG's JFIF density.
 bool pngPixelChunk(const QByteArray& type)
 {
-    static const QByteArray kept[] = {"tRNS", "gAMA", "cHRM", "sRGB", "iCCP", "sBIT"};
+    static const QByteArray kept[] = {"tRNS", "gAMA", "cHRM", "sRGB", "iCCP", "sBIT", "pHYs"};
     const bool critical = !type.isEmpty() && !(type[0] & 0x20);
     return critical || std::find(std::begin(kept), std::end(kept), type) != std::end(kept);
 }

@@ -83,6 +83,12 @@ void RequiredExif::forJpeg(Exiv2::ExifData& exif)
     addAbsent(exif, "Exif.Photo.ComponentsConfiguration", Exiv2::undefined, "1 2 3 0");
 }
 
+void RequiredExif::addColorSpace(Exiv2::ExifData& exif, uint16_t colorSpace)
+{
+    if (!has(exif, "Exif.Photo.ColorSpace"))
+        exif["Exif.Photo.ColorSpace"] = colorSpace;
+}
+
 void RequiredExif::forTiff(Exiv2::ExifData& exif)
 {
     addVersions(exif);

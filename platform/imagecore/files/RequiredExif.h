@@ -24,6 +24,9 @@ public:
     // A JPEG's: the versions, the resolution, YCbCr positioning (centred)
     // and the components' order (Y, Cb, Cr); nothing without EXIF.
     static void forJpeg(Exiv2::ExifData& exif);
+    // The colour space (1 sRGB, 0xFFFF uncalibrated) where it is missing:
+    // a TIFF's EXIF directory requires it.
+    static void addColorSpace(Exiv2::ExifData& exif, uint16_t colorSpace);
     // A TIFF's, which always has an EXIF directory: the versions, the
     // position's method (GPS) beside a position; no components' order,
     // compressed bits per pixel, pixel dimensions nor interoperability index.

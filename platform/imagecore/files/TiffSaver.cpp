@@ -85,10 +85,13 @@ int mapProc(thandle_t, void**, toff_t*)
 void unmapProc(thandle_t, void*, toff_t) {}
 
 // A photo with metadata: encoded in memory, the metadata written into those
-// bytes (Exiv2 rewrites the whole file in memory anyway), then stored whole.
+// bytes (Exiv2 rewrites the whole file in memory anyway), with the colour
+// space its EXIF directory requires where the photo had no EXIF to carry one,
+// then stored whole.
 bool saveWithMetadata(FileReplacement& file, const cv::Mat& pixels, const OIIO::ImageSpec& spec,
-                      const Zanther::PhotoMetadata& metadata)
+                      Zanther::PhotoMetadata metadata, uint16_t colorSpace)
 {
+    RequiredExif::addColorSpace(metadata.exif, colorSpace);
     std::vector<unsigned char> bytes;
     bytes.reserve(pixels.total() * pixels.elemSize() + (size_t(4) << 20));
     OIIO::Filesystem::IOVecOutput proxy(bytes);
@@ -152,10 +155,10 @@ bool TiffSaver::save(const QString& destination, const cv::Mat& pixels, const OI
         [&](FileReplacement& file) {
             const bool bare = metadata.exif.empty() && metadata.iptc.empty() && metadata.xmp.empty()
                 && metadata.comments.empty();
-            if (!bare)
-                return saveWithMetadata(file, pixels, spec, metadata);
-            Failure failure;
             const uint16_t colorSpace = uint16_t(spec.get_int_attribute("Exif:ColorSpace", 1));
+            if (!bare)
+                return saveWithMetadata(file, pixels, spec, metadata, colorSpace);
+            Failure failure;
             return (encodeOnto(file, pixels, spec, failure) && appendRequiredExif(file, colorSpace, failure))
                 || file.failed(failure.error, failure.detail);
         },

@@ -154,10 +154,12 @@ TEST_F(ImageFileMetadata, EveryFieldKeptInEveryFormat)
 
 // Every kind of source into every writer: a camera JPEG (versions, resolution
 // of 300 dpi, interoperability), a 16-bit TIFF of 300 dpi, a PNG whose texts
-// name EXIF tags, and a JPEG, 16-bit TIFF and PNG with no metadata. No saved
-// file has a validation warning its source lacks; a JPEG has one EXIF
-// segment at most, none without metadata; a TIFF has the source's
-// resolution, 72 dpi without one.
+// name EXIF tags, ImageMagick's PNG of a camera JPEG, a JPEG and a PNG with
+// IPTC or XMP but no EXIF, and a JPEG, 16-bit TIFF and PNG with no metadata.
+// No saved file has a validation warning its source lacks (a TIFF's EXIF
+// directory has the colour space it requires); a JPEG has one EXIF segment
+// at most, none without EXIF; a TIFF has the source's resolution, 72 dpi
+// without one.
 TEST_F(ImageFileMetadata, EverySourceValidatesInEveryFormat)
 {
     const QStringList camera = {"-XResolution=300", "-YResolution=300", "-ResolutionUnit=inches",
@@ -184,6 +186,11 @@ TEST_F(ImageFileMetadata, EverySourceValidatesInEveryFormat)
         {"camera JPEG", photo("camera.jpg", camera), 300, true},
         {"16-bit TIFF", sixteen, 300, true},
         {"PNG texts", texts, 72, true},
+        {"ImageMagick's PNG", photoPath("magick-texts.png"), 240, true},
+        {"JPEG with IPTC and XMP only", photo("iptcxmp.jpg", {"-IPTC:Keywords=rocket", "-XMP:Subject=launch"}), 72,
+         false},
+        {"JPEG with IPTC only", photo("iptc.jpg", {"-IPTC:City=Kourou"}), 72, false},
+        {"PNG with XMP only", photo("xmp.png", {"-XMP:Rating=4"}), 72, false},
         {"bare JPEG", bare("bare.jpg", m_pixels), 72, false},
         {"bare 16-bit TIFF", bare("bare.tif", to16(m_pixels)), 72, true}, // its own main directory
         {"bare PNG", bare("bare.png", m_pixels), 72, false},
@@ -304,6 +311,38 @@ TEST_F(ImageFileMetadata, TextsKeptAsExiftoolReadsThem)
                 EXPECT_NEAR(read.toDouble(-1000), format.second.toDouble(), 1e-6) << c.tag;
             else
                 EXPECT_EQ(read, format.second) << c.tag;
+        }
+    }
+}
+
+// ImageMagick's PNG of a camera JPEG, whose EXIF is only in its "exif:"
+// texts (lists of numbers, comments as their bytes, ImageMagick's own names
+// for a few tags) and its resolution only in its pHYs: every save holds the
+// camera's EXIF, read by exiftool tag for tag as the camera JPEG has it, but
+// for what a TIFF does not allow and the chroma positioning of a JPEG's own
+// pixels.
+TEST_F(ImageFileMetadata, ImageMagicksExifTextsKeptInEveryFormat)
+{
+    const QSet<QString> notInTiff = {"ComponentsConfiguration", "ExifImageWidth", "ExifImageHeight", "InteropIndex",
+                                     "YCbCrPositioning"};
+    const QJsonObject camera = zvtest::exiftoolRead(photoPath("magick-texts-source.jpg"), {"EXIF:all"});
+    ASSERT_GT(camera.size(), 100);
+    ASSERT_TRUE(open(photoPath("magick-texts.png")));
+    for (const Save& s : kSaves) {
+        SCOPED_TRACE(s.name);
+        const std::string saved = path(s.name);
+        std::string failure;
+        ASSERT_TRUE(save(saved, s.options, failure)) << failure;
+        const QJsonObject read = zvtest::exiftoolRead(saved, {"EXIF:all"});
+        const bool tiff = QString(s.name).endsWith(".tif"), png = QString(s.name).endsWith(".png");
+        const auto text = [](const QJsonValue& v) {
+            return QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact).toStdString();
+        };
+        for (auto tag = camera.begin(); tag != camera.end(); ++tag) {
+            if (tag.key() == "SourceFile" || (tiff && notInTiff.contains(tag.key()))
+                || (png && tag.key() == "YCbCrPositioning"))
+                continue;
+            EXPECT_EQ(text(read[tag.key()]), text(tag.value())) << tag.key().toStdString();
         }
     }
 }
@@ -789,12 +828,24 @@ TEST_F(ImageFileMetadata, IptcBeyondOneSegmentKeptWhole)
 // The photo's resolution in every header that states one, by every writer:
 // a JPEG's JFIF density, a PNG's pHYs and the EXIF's three tags agree, from
 // a 300 dpi camera JPEG, a 240 dpi TIFF, a JPEG with only its X resolution,
-// a TIFF in pixels per centimetre and a PNG with none (72 dpi); OpenImageIO
-// reads the unit back.
+// a TIFF in pixels per centimetre, JPEGs whose JFIF alone states 300 dpi,
+// 96 dpi or 118 per centimetre, a PNG whose pHYs alone states 300 dpi,
+// ImageMagick's PNG of 240 dpi in its pHYs with its EXIF in texts, and a PNG
+// with none (72 dpi); OpenImageIO reads the unit back.
 TEST_F(ImageFileMetadata, ResolutionInEveryHeader)
 {
     const std::string onlyX = photo("onlyx.jpg", {"-IFD0:XResolution=300", "-Make=Zanther Test Optics"});
     ASSERT_TRUE(zvtest::exiftoolWrite(onlyX, {"-IFD0:YResolution=", "-IFD0:ResolutionUnit="}));
+    const auto jfifOnly = [this](const QString& name, int density, const char* unit) {
+        const std::string file = bare(name, m_pixels);
+        EXPECT_TRUE(zvtest::exiftoolWrite(file, {QString("-JFIF:XResolution=%1").arg(density),
+                                                 QString("-JFIF:YResolution=%1").arg(density),
+                                                 QString("-JFIF:ResolutionUnit=") + unit}));
+        return file;
+    };
+    const std::string physOnly = bare("phys300.png", m_pixels);
+    ASSERT_TRUE(zvtest::exiftoolWrite(physOnly, {"-PNG-pHYs:PixelsPerUnitX=11811", "-PNG-pHYs:PixelsPerUnitY=11811",
+                                                 "-PNG-pHYs:PixelUnits=meters"}));
     const struct
     {
         const char* what;
@@ -811,6 +862,11 @@ TEST_F(ImageFileMetadata, ResolutionInEveryHeader)
         {"JPEG with its X resolution only", onlyX, 300, 2, true},
         {"TIFF per centimetre", photo("cm.tif", {"-XResolution=118", "-YResolution=118", "-ResolutionUnit=cm"}), 118, 3,
          true},
+        {"300 dpi in a JPEG's JFIF only", jfifOnly("jfif300.jpg", 300, "inches"), 300, 2, false},
+        {"96 dpi in a JPEG's JFIF only", jfifOnly("jfif96.jpg", 96, "inches"), 96, 2, false},
+        {"118 per centimetre in a JPEG's JFIF only", jfifOnly("jfifcm.jpg", 118, "cm"), 118, 3, false},
+        {"300 dpi in a PNG's pHYs only", physOnly, 300, 2, false},
+        {"ImageMagick's PNG, 240 dpi in its pHYs", photoPath("magick-texts.png"), 240, 2, true},
         {"PNG without one", bare("bare.png", m_pixels), 72, 2, false},
     };
     for (const auto& source : sources) {
@@ -849,5 +905,38 @@ TEST_F(ImageFileMetadata, ResolutionInEveryHeader)
             EXPECT_NEAR(raw.spec.get_float_attribute("XResolution"), source.resolution * (perInch ? 2.54 : 1), 0.05);
             EXPECT_NE(raw.spec.get_string_attribute("ResolutionUnit", "none"), "none");
         }
+    }
+}
+
+// The record of the opened file comes from the reader process: a header
+// resolution in it that is no resolution (not a number, not positive,
+// beyond any header's, an aspect ratio) saves at 72 dpi, a sound one as it
+// is.
+TEST_F(ImageFileMetadata, HeaderResolutionFromTheReaderChecked)
+{
+    const std::string physOnly = bare("phys.png", m_pixels);
+    ASSERT_TRUE(zvtest::exiftoolWrite(physOnly, {"-PNG-pHYs:PixelsPerUnitX=11811", "-PNG-pHYs:PixelsPerUnitY=11811",
+                                                 "-PNG-pHYs:PixelUnits=meters"}));
+    const float nan = std::numeric_limits<float>::quiet_NaN(), infinite = std::numeric_limits<float>::infinity();
+    const struct
+    {
+        const char* what;
+        float x;
+        const char* unit;
+        double saved;
+    } cases[] = {
+        {"as read", 300, "in", 300},      {"not a number", nan, "in", 72}, {"infinite", infinite, "in", 72},
+        {"negative", -300, "in", 72},     {"zero", 0, "in", 72},           {"beyond any header's", 1e30f, "in", 72},
+        {"an aspect ratio", 1, "none", 72}, {"in centimetres", 118, "cm", 118},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(open(physOnly));
+        m_info.spec.attribute("XResolution", c.x);
+        m_info.spec.attribute("YResolution", c.x);
+        m_info.spec.attribute("ResolutionUnit", c.unit);
+        std::string failure;
+        ASSERT_TRUE(save(path("checked.tif"), {}, failure)) << failure;
+        EXPECT_EQ(zvtest::exiftoolRead(path("checked.tif"), {"XResolution"})["XResolution"].toDouble(), c.saved);
     }
 }
