@@ -35,14 +35,36 @@ QDataStream& operator<<(QDataStream& out, OIIO::TypeDesc type)
     return out << quint8(type.basetype) << quint8(type.aggregate) << quint8(type.vecsemantics) << qint32(type.arraylen);
 }
 
+bool validType(quint8 base, quint8 aggregate, quint8 semantics, qint32 arraylen)
+{
+    const bool knownAggregate = (aggregate >= OIIO::TypeDesc::SCALAR && aggregate <= OIIO::TypeDesc::VEC4)
+        || aggregate == OIIO::TypeDesc::MATRIX33 || aggregate == OIIO::TypeDesc::MATRIX44;
+    // UNKNOWN: a spec read of no pixel type; no value is of it.
+    const bool knownBase = base == OIIO::TypeDesc::UNKNOWN
+        || (base >= OIIO::TypeDesc::UINT8 && base <= OIIO::TypeDesc::STRING);
+    return knownBase && knownAggregate
+        && semantics <= OIIO::TypeDesc::BOX && arraylen >= 0;
+}
+
+// A type of values: any other makes the stream corrupt.
 QDataStream& operator>>(QDataStream& in, OIIO::TypeDesc& type)
 {
     quint8 base = 0, aggregate = 0, semantics = 0;
     qint32 arraylen = 0;
     in >> base >> aggregate >> semantics >> arraylen;
+    if (!validType(base, aggregate, semantics, arraylen)) {
+        in.setStatus(QDataStream::ReadCorruptData);
+        return in;
+    }
     type = OIIO::TypeDesc(OIIO::TypeDesc::BASETYPE(base), OIIO::TypeDesc::AGGREGATE(aggregate),
                           OIIO::TypeDesc::VECSEMANTICS(semantics), arraylen);
     return in;
+}
+
+// Whether `count` values of `size` bytes each can be in what is left.
+bool backed(QDataStream& in, quint64 count, quint64 size)
+{
+    return size > 0 && count <= quint64(in.device()->bytesAvailable()) / size;
 }
 
 // Strings as their texts; pointers mean nothing in another process and are
@@ -67,10 +89,13 @@ bool readAttribute(QDataStream& in, OIIO::ImageSpec& spec)
     qint32 count = 0;
     quint8 interp = 0;
     in >> name >> type >> count >> interp;
-    if (in.status() != QDataStream::Ok || count < 0)
+    if (in.status() != QDataStream::Ok || count < 0 || interp > OIIO::ParamValue::INTERP_VERTEX)
         return false;
     const auto interpolation = OIIO::ParamValue::Interp(interp);
     if (type.basetype == OIIO::TypeDesc::STRING) {
+        // Each text takes its length's four bytes at least.
+        if (!backed(in, quint64(count), 4 * quint64(type.basevalues())))
+            return false;
         std::vector<OIIO::ustring> texts(size_t(count) * type.basevalues());
         for (OIIO::ustring& text : texts) {
             std::string plain;
@@ -81,7 +106,7 @@ bool readAttribute(QDataStream& in, OIIO::ImageSpec& spec)
     } else {
         std::string bytes;
         in >> bytes;
-        if (bytes.size() != size_t(count) * type.size())
+        if (type.size() == 0 || bytes.size() % type.size() != 0 || bytes.size() / type.size() != size_t(count))
             return false;
         spec.extra_attribs.emplace_back(name, type, count, interpolation, bytes.data());
     }
@@ -108,6 +133,14 @@ void writeSpec(QDataStream& out, const OIIO::ImageSpec& spec)
         if (value.type().basetype != OIIO::TypeDesc::PTR)
             writeAttribute(out, value);
     }
+}
+
+// The channel counts and indices OpenImageIO indexes its lists by.
+bool channelsAgree(const OIIO::ImageSpec& spec)
+{
+    const auto within = [&](int channel) { return channel >= -1 && channel < spec.nchannels; };
+    return spec.nchannels >= 0 && (spec.channelformats.empty() || int(spec.channelformats.size()) == spec.nchannels)
+        && within(spec.alpha_channel) && within(spec.z_channel);
 }
 
 bool readSpec(QDataStream& in, OIIO::ImageSpec& spec)
@@ -142,7 +175,7 @@ bool readSpec(QDataStream& in, OIIO::ImageSpec& spec)
         if (!readAttribute(in, spec))
             return false;
     }
-    return in.status() == QDataStream::Ok;
+    return in.status() == QDataStream::Ok && channelsAgree(spec);
 }
 
 std::string valueBytes(const Exiv2::Value& value, Exiv2::ByteOrder order)
