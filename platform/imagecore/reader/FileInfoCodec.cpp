@@ -4,6 +4,8 @@
 
 #include <QDataStream>
 #include <QDebug>
+#include <algorithm>
+#include <cctype>
 #include <exiv2/exiv2.hpp>
 #include <memory>
 
@@ -193,6 +195,14 @@ Exiv2::Value::AutoPtr valueOf(Exiv2::TypeId type, const std::string& bytes, Exiv
     return value;
 }
 
+// The types Exiv2 has values of.
+bool knownTypeId(quint32 type)
+{
+    return (type >= Exiv2::unsignedByte && type <= Exiv2::tiffIfd)
+        || (type >= Exiv2::unsignedLongLong && type <= Exiv2::tiffIfd8)
+        || (type >= Exiv2::string && type <= Exiv2::langAlt);
+}
+
 // EXIF and IPTC: each datum as its key, type and bytes, in the file's order.
 template <typename Data>
 void writeBinaryData(QDataStream& out, const Data& data, Exiv2::ByteOrder order)
@@ -211,7 +221,7 @@ bool readBinaryData(QDataStream& in, Data& data, Exiv2::ByteOrder order)
         std::string key, bytes;
         quint32 type = 0;
         in >> key >> type >> bytes;
-        if (in.status() != QDataStream::Ok)
+        if (in.status() != QDataStream::Ok || !knownTypeId(type))
             return false;
         const Exiv2::Value::AutoPtr value = valueOf(Exiv2::TypeId(type), bytes, order);
         data.add(Key(key), value.get());
@@ -250,6 +260,43 @@ void writeXmp(QDataStream& out, const Exiv2::XmpData& xmp)
     }
 }
 
+// An XML name: a prefix as a packet names it.
+bool xmlName(const std::string& text)
+{
+    const auto nameChar = [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.';
+    };
+    return !text.empty() && (std::isalpha(static_cast<unsigned char>(text[0])) || text[0] == '_')
+        && std::all_of(text.begin(), text.end(), nameChar);
+}
+
+// A URI as a packet quotes it: visible ASCII, nothing that ends the quote
+// or the element.
+bool quotableUri(const std::string& text)
+{
+    const auto uriChar = [](char c) { return c > ' ' && c < 0x7f && c != '"' && c != '<' && c != '>'; };
+    return !text.empty() && std::all_of(text.begin(), text.end(), uriChar);
+}
+
+// Whether Exiv2 names keys of `prefix` (it throws for a prefix it does not know).
+bool knownPrefix(const std::string& prefix)
+{
+    try {
+        Exiv2::XmpProperties::ns(prefix);
+        return true;
+    } catch (const Exiv2::AnyError&) {
+        return false;
+    }
+}
+
+// A namespace the reader registered, where it is one a packet can name and
+// neither it nor its prefix is known here: one known is left as it is.
+void registerNamespace(const std::string& prefix, const std::string& uri)
+{
+    if (xmlName(prefix) && quotableUri(uri) && !knownPrefix(prefix) && Exiv2::XmpProperties::prefix(uri).empty())
+        Exiv2::XmpProperties::registerNs(uri, prefix);
+}
+
 bool readXmp(QDataStream& in, Exiv2::XmpData& xmp)
 {
     quint32 count = 0;
@@ -257,8 +304,7 @@ bool readXmp(QDataStream& in, Exiv2::XmpData& xmp)
     for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
         std::string prefix, uri;
         in >> prefix >> uri;
-        if (Exiv2::XmpProperties::prefix(uri).empty())
-            Exiv2::XmpProperties::registerNs(uri, prefix);
+        registerNamespace(prefix, uri);
     }
     std::string packet;
     bool usePacket = false;
@@ -270,7 +316,8 @@ bool readXmp(QDataStream& in, Exiv2::XmpData& xmp)
         quint8 arrayType = 0, structType = 0;
         quint32 texts = 0;
         in >> key >> type >> arrayType >> structType >> texts;
-        if (in.status() != QDataStream::Ok)
+        if (in.status() != QDataStream::Ok || !knownTypeId(type) || arrayType > Exiv2::XmpValue::xaSeq
+            || structType > Exiv2::XmpValue::xsStruct)
             return false;
         Exiv2::Value::AutoPtr value = Exiv2::Value::create(Exiv2::TypeId(type));
         auto* langAlt = dynamic_cast<Exiv2::LangAltValue*>(value.get());

@@ -244,6 +244,7 @@ struct HostileRecord
     qint32 count = 2;
     quint8 interp = 0;
     QByteArray values = QByteArray(8, '\1');
+    std::vector<std::pair<std::string, std::string>> namespaces; // prefix, URI
 
     QByteArray bytes() const
     {
@@ -265,8 +266,12 @@ struct HostileRecord
             out.writeBytes(values.constData(), uint(values.size()));
         for (const char* text : {"photo.tif", "tiff", ""})
             out.writeBytes(text, uint(qstrlen(text)));
-        // No profile left out; no EXIF, IPTC, namespaces, packet, XMP or comments.
-        out << false << quint32(0) << quint32(0) << quint32(0);
+        // No profile left out; no EXIF or IPTC; the namespaces; no packet, XMP or comments.
+        out << false << quint32(0) << quint32(0) << quint32(namespaces.size());
+        for (const auto& [prefix, uri] : namespaces) {
+            out.writeBytes(prefix.data(), uint(prefix.size()));
+            out.writeBytes(uri.data(), uint(uri.size()));
+        }
         out.writeBytes("", 0);
         out << false << quint32(0) << quint32(0);
         return bytes;
@@ -328,6 +333,30 @@ TEST(FileInfoCodec, HostileRecordIsRefusedBeforeAnythingIsSetAside)
         EXPECT_FALSE(FileInfoCodec::decode(record.bytes(), untouched));
         EXPECT_EQ(untouched.path, "kept");
     }
+}
+
+// The namespaces a reader registered reach the program's registry only where
+// a packet can name them and nothing known is replaced.
+TEST(FileInfoCodec, OnlyNewNamespacesAPacketCanNameAreRegistered)
+{
+    HostileRecord record;
+    record.namespaces = {
+        {"zsound", "http://zanther.test/sound/"},
+        {"zquote", "http://zanther.test/\"quote/"},
+        {std::string("z\0nul", 5), "http://zanther.test/nul/"},
+        {"dc", "http://zanther.test/not-dublin-core/"},
+        {"zdc", "http://purl.org/dc/elements/1.1/"},
+        {"1digit", "http://zanther.test/digit/"},
+    };
+    Zanther::FileInfo info;
+    ASSERT_TRUE(FileInfoCodec::decode(record.bytes(), info));
+    EXPECT_EQ(Exiv2::XmpProperties::prefix("http://zanther.test/sound/"), "zsound");
+    for (const char* uri : {"http://zanther.test/\"quote/", "http://zanther.test/nul/",
+                            "http://zanther.test/not-dublin-core/", "http://zanther.test/digit/"})
+        EXPECT_EQ(Exiv2::XmpProperties::prefix(uri), "") << uri;
+    EXPECT_EQ(Exiv2::XmpProperties::ns("dc"), "http://purl.org/dc/elements/1.1/");
+    EXPECT_EQ(Exiv2::XmpProperties::prefix("http://purl.org/dc/elements/1.1/"), "dc");
+    Exiv2::XmpProperties::unregisterNs("http://zanther.test/sound/");
 }
 
 // A reader's text reaches the person bounded and printable.
