@@ -37,6 +37,7 @@ QDataStream& operator<<(QDataStream& out, OIIO::TypeDesc type)
     return out << quint8(type.basetype) << quint8(type.aggregate) << quint8(type.vecsemantics) << qint32(type.arraylen);
 }
 
+// A type OpenImageIO has values of.
 bool validType(quint8 base, quint8 aggregate, quint8 semantics, qint32 arraylen)
 {
     const bool knownAggregate = (aggregate >= OIIO::TypeDesc::SCALAR && aggregate <= OIIO::TypeDesc::VEC4)
@@ -44,8 +45,7 @@ bool validType(quint8 base, quint8 aggregate, quint8 semantics, qint32 arraylen)
     // UNKNOWN: a spec read of no pixel type; no value is of it.
     const bool knownBase = base == OIIO::TypeDesc::UNKNOWN
         || (base >= OIIO::TypeDesc::UINT8 && base <= OIIO::TypeDesc::STRING);
-    return knownBase && knownAggregate
-        && semantics <= OIIO::TypeDesc::BOX && arraylen >= 0;
+    return knownBase && knownAggregate && semantics <= OIIO::TypeDesc::BOX && arraylen >= 0;
 }
 
 // A type of values: any other makes the stream corrupt.

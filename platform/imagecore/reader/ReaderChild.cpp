@@ -71,7 +71,7 @@ bool ReaderChild::drainOutput()
     char buffer[4096];
     ssize_t got;
     while ((got = ::read(m_answer, buffer, sizeof buffer)) > 0)
-        m_output.append(buffer, std::min(size_t(got), kLongestOutput - std::min(kLongestOutput, m_output.size())));
+        m_output.append(buffer, std::min(size_t(got), kLongestOutput - m_output.size()));
     return got == 0;
 }
 

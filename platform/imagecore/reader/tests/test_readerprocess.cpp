@@ -10,12 +10,17 @@
 #include "ReaderChild.h"
 #include "ReaderReply.h"
 #include "ReaderText.h"
+#include "ReplyMemory.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <exiv2/exiv2.hpp>
 #include <functional>
 #include <future>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace Imagecore::detail;
 
@@ -381,6 +386,66 @@ TEST(ReaderText, ReadersTextIsShownBoundedAndPrintable)
         SCOPED_TRACE(c.what);
         EXPECT_EQ(ReaderText::shown(c.text).toStdString(), c.shown.toStdString());
     }
+}
+
+// A fake reader that answers with a sound reply it left unsealed, then
+// shrinks it: the program does not map it, so its pixels never fault.
+TEST_F(ReaderProcess, ReplyItsReaderCanStillShrinkIsRefused)
+{
+    const QString sound = QString::fromStdString(path("sound.reply"));
+    {
+        const int fd = ReplyMemory::newFile("sound-reply");
+        ReplyMemory memory(fd);
+        Zanther::FileInfo info;
+        info.spec = OIIO::ImageSpec(40, 30, 3, OIIO::TypeDesc::UINT16);
+        const cv::Mat pixels(30, 40, CV_16UC3, cv::Scalar(1, 2, 3));
+        ASSERT_TRUE(ReaderReply::write(memory, pixels, FileInfoCodec::encode(info)));
+        QFile file(sound);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        QFile reply;
+        ASSERT_TRUE(reply.open(fd, QIODevice::ReadOnly));
+        file.write(reply.readAll());
+        reply.close();
+        close(fd);
+    }
+    const QString fake = QString::fromStdString(path("shrinking-reader.sh"));
+    {
+        QFile script(fake);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(("#!/bin/sh\ncat '" + sound + "' >/dev/fd/3\nprintf '\\000'\nexec >&-\nsleep 1\n"
+                      ": >/dev/fd/3\n").toUtf8());
+        script.close();
+        script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    }
+    const auto replyBytes = [](const ReaderChild& child) {
+        struct stat file{};
+        return fstat(child.replyFd(), &file) == 0 ? file.st_size : -1;
+    };
+    const auto shrunkWithin = [&](const ReaderChild& child, int seconds) {
+        for (int look = 0; look < seconds * 50 && replyBytes(child) > 0; ++look)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return replyBytes(child) == 0;
+    };
+    {
+        ReaderChild child(fake.toStdString(), ImageReaderProcess::memoryLimit());
+        ASSERT_EQ(child.read("", "any.png", std::chrono::seconds(20), {}), ReaderChild::End::Answered);
+        ASSERT_EQ(child.exitCode(), ReaderReply::Read);
+        ASSERT_GT(replyBytes(child), 0) << "the reply as the reader handed it";
+        cv::Mat image;
+        Zanther::FileInfo info;
+        EXPECT_FALSE(ReaderReply::readPhoto(child.replyFd(), image, info));
+        EXPECT_TRUE(image.empty());
+        EXPECT_TRUE(shrunkWithin(child, 5)) << "a mapping of it would have faulted";
+    }
+    // The same reply sealed as a reader seals it is taken, and stays whole.
+    ReaderChild child(fake.toStdString(), ImageReaderProcess::memoryLimit());
+    ASSERT_EQ(child.read("", "any.png", std::chrono::seconds(20), {}), ReaderChild::End::Answered);
+    ASSERT_EQ(fcntl(child.replyFd(), F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE), 0);
+    cv::Mat image;
+    Zanther::FileInfo info;
+    ASSERT_TRUE(ReaderReply::readPhoto(child.replyFd(), image, info));
+    EXPECT_FALSE(shrunkWithin(child, 2));
+    EXPECT_EQ(cv::sum(image)[2], 3.0 * 30 * 40);
 }
 
 // A reader that prints without end is heard up to a bound.

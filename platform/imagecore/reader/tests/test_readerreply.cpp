@@ -307,8 +307,11 @@ TEST(PictureReply, PictureBeyondWhatIsThereIsRefused)
         const char* what;
         std::function<void(Header&)> change;
         std::int64_t maxPixels;
+        int seals = F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE;
     };
     const Case cases[] = {
+        {"not sealed", [](Header&) {}, 0, 0},
+        {"sealed against shrinking alone", [](Header&) {}, 0, F_SEAL_SHRINK},
         {"more pixels than asked for", [](Header&) {}, 30 * 40 - 1},
         {"rows not padded to 4 bytes", [](Header& h) { h.rowBytes = 40 * 3 + 1; }, 0},
         {"a colour table without its colours", [](Header& h) {
@@ -328,7 +331,7 @@ TEST(PictureReply, PictureBeyondWhatIsThereIsRefused)
         SCOPED_TRACE(c.what);
         Header header = sound;
         c.change(header);
-        const int fd = hostileReply(header, QByteArray(), off_t(page + 30 * 120));
+        const int fd = hostileReply(header, QByteArray(), off_t(page + 30 * 120), c.seals);
         EXPECT_TRUE(ReaderReply::readPicture(fd, c.maxPixels).isNull());
         close(fd);
     }
