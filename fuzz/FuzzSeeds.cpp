@@ -4,8 +4,11 @@
 #include "CZNIPC.h"
 #include "CameraStyleProfile.h"
 #include "EmbeddedProfiles.h"
+#include "FileInfoCodec.h"
 #include "IPCParams.h"
 #include "ImageIOManager.h"
+#include "PictureMessage.h"
+#include "ReaderReply.h"
 #include "TJson.h"
 #include "TVelarte.h"
 
@@ -14,10 +17,15 @@
 #include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <lcms2.h>
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -300,6 +308,60 @@ bool writeCloudReplies(const QString& dir)
 
 } // namespace
 
+// The bytes of a reply memory file as `write` leaves it.
+QByteArray replyBytes(const std::function<bool(Imagecore::detail::ReplyMemory&)>& write)
+{
+    using Imagecore::detail::ReplyMemory;
+    const int fd = ReplyMemory::newFile("seed-reply");
+    ReplyMemory memory(fd);
+    struct stat file{};
+    QByteArray bytes;
+    if (fd >= 0 && write(memory) && fstat(fd, &file) == 0) {
+        bytes.resize(int(file.st_size));
+        if (pread(fd, bytes.data(), size_t(bytes.size()), 0) != bytes.size())
+            bytes.clear();
+    }
+    if (fd >= 0)
+        close(fd);
+    return bytes;
+}
+
+// What the readers hand back of the seed images: the photo reply memory
+// file, its file record alone, and a picture answer (its length in two
+// bytes, the message, the memory file).
+bool writeReaderReplies(const QStringList& imageDirs, const QString& out)
+{
+    using namespace Imagecore::detail;
+    ColorManagementSystem cms;
+    bool ok = true;
+    for (const QString& dir : imageDirs) {
+        for (const QFileInfo& entry : QDir(dir).entryInfoList(QDir::Files)) {
+            cv::Mat image;
+            Zanther::FileInfo info;
+            if (!ImageIOManager::loadFile(entry.filePath().toStdString(), image, info, cms))
+                continue;
+            const QString name = entry.fileName();
+            const QByteArray record = FileInfoCodec::encode(info);
+            const auto photo = [&](ReplyMemory& memory) { return ReaderReply::write(memory, image, record); };
+            ok = ok && writeFile(out + "/fileinfo/" + name, record)
+                && writeFile(out + "/readerreply/" + name, replyBytes(photo));
+            const QImage picture(entry.filePath());
+            if (picture.isNull())
+                continue;
+            PictureMessage::Answer answer;
+            answer.exit = PictureMessage::Exit::Read;
+            answer.declared = answer.stored = picture.size();
+            answer.levels = 1;
+            const QByteArray message = PictureMessage::encode(answer);
+            QByteArray input;
+            input.append(char(message.size() >> 8)).append(char(message.size() & 0xff)).append(message);
+            input.append(replyBytes([&](ReplyMemory& memory) { return ReaderReply::write(memory, picture); }));
+            ok = ok && writeFile(out + "/pictureanswer/" + name, input);
+        }
+    }
+    return ok;
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -308,14 +370,16 @@ int main(int argc, char** argv)
     }
     const QString out = QString::fromLocal8Bit(argv[1]);
     for (const char* target :
-         {"preset", "hostrecord", "imagefile", "imagesave", "metadata", "texturefile", "cloudreply"})
+         {"preset", "hostrecord", "imagefile", "imagesave", "metadata", "texturefile", "cloudreply", "readerreply",
+          "fileinfo", "pictureanswer"})
         QDir().mkpath(out + "/" + target);
     const bool ok = writePresets(out + "/preset") && writeHostRecords(out + "/hostrecord")
         && writeImages(out + "/imagefile") && writeSavedPhotos(out + "/imagesave")
         && writeTextPhotos(out + "/imagesave") && writeImages(out + "/metadata") && writeSavedPhotos(out + "/metadata")
         && writeTextPhotos(out + "/metadata")
         && writeTextures(out + "/imagefile", out + "/texturefile")
-        && writeCloudReplies(out + "/cloudreply");
+        && writeCloudReplies(out + "/cloudreply")
+        && writeReaderReplies({out + "/imagefile", out + "/imagesave"}, out);
     if (!ok)
         std::fprintf(stderr, "cannot write the seed corpora into %s\n", argv[1]);
     return ok ? 0 : 1;

@@ -356,6 +356,41 @@ def scaled(name, make, full, kinds=("", "-quarter", "-sixteenth")):
     return {name.format(size=n) + kind: make(n) for n, kind in zip((full, full // 4, full // 16), kinds)}
 
 
+def qbytes(data):
+    return struct.pack(">I", len(data)) + data
+
+
+def record(width, height, attribute=b""):
+    """A file record of a width x height RGB spec as the reader encodes it, one raw attribute or none."""
+    spec = struct.pack(">18i", 0, 0, 0, width, height, 1, 0, 0, 0, width, height, 1, 0, 0, 0, 3, -1, -1)
+    spec += struct.pack(">BBBi?II", 4, 1, 0, 0, False, 0, 0) + struct.pack(">I", 1 if attribute else 0) + attribute
+    tail = qbytes(b"photo.tif") + qbytes(b"tiff") + qbytes(b"") + struct.pack(">?III", False, 0, 0, 0)
+    tail += qbytes(b"") + struct.pack(">?II", False, 0, 0)
+    return b"ZVFI" + spec + tail
+
+
+def texts_beyond_the_record():
+    """A string attribute of 2^31 - 1 texts in none of the bytes: once 16 GiB set aside."""
+    return record(4, 3, qbytes(b"Attribute") + struct.pack(">BBBiiB", 13, 1, 0, 0, 0x7FFFFFFF, 0))
+
+
+PAGE = 4096
+
+
+def photo_reply(rows, cols, cv_type, row_bytes, pixel_bytes):
+    """A photo reply memory file: the header, the record on the second page, the pixels from the third."""
+    info = record(cols, rows)
+    header = struct.pack("<IiiiQQQQ", 0x5A565252, rows, cols, cv_type, row_bytes, 2 * PAGE, PAGE, len(info))
+    return header.ljust(PAGE, b"\0") + info.ljust(PAGE, b"\0") + b"\x80" * pixel_bytes
+
+
+def picture_answer(reply):
+    """A picture answer read with its memory file: the message's length, the message, the file."""
+    text = b"\xff\xff\xff\xff"  # a null text
+    message = b"ZVPA" + b"\x00" + text + struct.pack(">ii", 64, 64) * 2 + text + struct.pack(">i", 1)
+    return struct.pack(">H", len(message)) + message + reply
+
+
 def main():
     top = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "regressions")
     seeds = {
@@ -372,6 +407,11 @@ def main():
         "imagefile/png-ztxt-itxt-compressed-and-a-40-mb-inflation.png": compressed_texts(),
         "imagefile/png-text-claims-2-gb-in-141-bytes.png": text_cut_short(),
         "imagesave/png-text-claims-2-gb-in-141-bytes.png": text_cut_short(),
+        "fileinfo/record-of-172-bytes-asking-16-gib-of-texts": texts_beyond_the_record(),
+        # 2147380029 x 1073793636 x 8 bytes wrap to 11 936.
+        "readerreply/rows-columns-bytes-wrap-to-11936": photo_reply(2147380029, 1073793636, 26, 1073793636 * 8, 11936),
+        "pictureanswer/picture-of-2147380029-by-1073793636-in-11936-bytes": picture_answer(
+            photo_reply(2147380029, 1073793636, 5, 1073793636 * 4, 11936)[:PAGE] + b"\0" * PAGE + b"\x80" * 11936),
     }
     outside = {}
     outside.update(scaled("imagefile/png-xmp-nested-{size}-deep", png_deep_xmp, 100000))

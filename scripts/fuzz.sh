@@ -16,9 +16,11 @@ ASAN_OPTIONS=detect_leaks=0 cmake --build "$build" --target zv_fuzz --parallel "
 # Input size limits of the real formats: a preset text, a record with its
 # segment figures and a few planes, small image and texture files; an image
 # to save, and one read for its metadata, may hold texts beyond a JPEG
-# segment's 64 KB.
+# segment's 64 KB; a reader's reply holds such a file's record, a picture
+# answer a small picture.
 declare -A maxLen=([preset]=16384 [hostrecord]=4096 [imagefile]=65536 [imagesave]=196608 [metadata]=262144
-                   [texturefile]=65536 [cloudreply]=65536)
+                   [texturefile]=65536 [cloudreply]=65536 [readerreply]=262144 [fileinfo]=262144
+                   [pictureanswer]=65536)
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # Leaks are looked for once the time is up, over every input kept: full
 # allocation stacks (so the suppressions can name frames of the system's
@@ -35,7 +37,7 @@ declare -A replayingOf=([cloudreply]=detect_leaks=0)
 # Quoted: the checkout's path may hold blanks.
 export LSAN_OPTIONS="suppressions='$top/fuzz/lsan.supp'"
 status=0
-for t in preset hostrecord imagefile imagesave metadata texturefile cloudreply; do
+for t in preset hostrecord imagefile imagesave metadata texturefile cloudreply readerreply fileinfo pictureanswer; do
   corpus="$build/fuzz/corpus/$t"
   findings="$build/fuzz/findings/$t"
   mkdir -p "$corpus" "$findings"

@@ -61,7 +61,8 @@ ESTexture load(const QString& path, QOpenGLTexture::WrapMode wrap)
         // Decoded in the picture reader: a file from outside (a preset's
         // atlas or canvas, a downloaded thumbnail) ends only this load.
         QString failure;
-        if (PictureReaderProcess::imports().readTexture(path, image, failure) != PictureReaderProcess::Outcome::Read) {
+        if (PictureReaderProcess::wholePictures().readTexture(path, image, failure)
+            != PictureReaderProcess::Outcome::Read) {
             qDebug().noquote() << "mygl::file::load failed " + path + " - " + failure;
             return ESTexture();
         }

@@ -41,7 +41,7 @@ QSize storedImageSize(const QString& path)
 {
     QSize stored(-1, -1);
     QString refusal, failure;
-    PictureReaderProcess::imports().header(path, stored, refusal, failure);
+    PictureReaderProcess::wholePictures().header(path, stored, refusal, failure);
     return stored;
 }
 
@@ -190,7 +190,7 @@ QString TUtils::imageSizeRefusal(const QString& filename)
 {
     QSize stored;
     QString refusal, failure;
-    if (PictureReaderProcess::imports().header(filename, stored, refusal, failure)
+    if (PictureReaderProcess::wholePictures().header(filename, stored, refusal, failure)
         == PictureReaderProcess::Outcome::Stopped)
         return failure;
     return refusal;
@@ -209,7 +209,7 @@ bool TUtils::resizeImageFile(const QString& inputImageFile, const QString& resiz
     QImage image;
     QSize declared;
     QString failure;
-    if (PictureReaderProcess::imports().read(inputImageFile, QSize(), image, declared, failure)
+    if (PictureReaderProcess::wholePictures().read(inputImageFile, QSize(), image, declared, failure)
         != PictureReaderProcess::Outcome::Read) {
         qWarning().noquote() << "TUtils::resizeImageFile() - not read:" << inputImageFile << "-" << failure;
         return false;

@@ -88,7 +88,8 @@ ESTexture::ESTexture(const QString& path, bool generateMipmaps, GLenum wrap)
 {
     QImage image;
     QString failure;
-    if (PictureReaderProcess::imports().readTexture(path, image, failure) != PictureReaderProcess::Outcome::Read) {
+    if (PictureReaderProcess::wholePictures().readTexture(path, image, failure)
+        != PictureReaderProcess::Outcome::Read) {
         qWarning().noquote() << "ESTexture::ESTexture() - cannot read image file" << path << "-" << failure;
         return;
     }

@@ -21,7 +21,7 @@ class PictureChild;
 // beside the program) runs BoundedImageReader for request after request,
 // in turn, under a memory limit (its pixel budget's size plus a margin) and
 // a time limit per request. The pixels come back in memory both processes
-// map, shown where they lie. A crash, a limit or a timeout there ends that
+// map, checked and shown where they lie. A crash, a limit or a timeout there ends that
 // request, never the program; the next request starts a new reader. The
 // driver lock is let go while a request waits, so the windows draw on.
 //
@@ -46,8 +46,9 @@ public:
     // The reader of pictures shown in cells: no more than
     // BoundedImageReader::thumbnailPixels declared.
     static PictureReaderProcess& thumbnails();
-    // The reader of pictures the program imports: the pixel budget alone.
-    static PictureReaderProcess& imports();
+    // The reader of pictures the program takes whole (imports, canvases,
+    // brushes, the render thread's textures): the pixel budget alone.
+    static PictureReaderProcess& wholePictures();
 
     // BoundedImageReader(path, maxPixels).read(box): `image` and `declared`
     // (the size the file declares) change only when it was read. Failures

@@ -285,7 +285,7 @@ ESTexture ImageIOManager::loadTexture(const QString& path, const QSize& size, QS
     // download) that crashes its decoder ends only this read.
     QImage level;
     QString failure;
-    if (PictureReaderProcess::imports().readTextureLevel(path, size, level, outSize, outCount, failure)
+    if (PictureReaderProcess::wholePictures().readTextureLevel(path, size, level, outSize, outCount, failure)
         != PictureReaderProcess::Outcome::Read) {
         qWarning().noquote() << "ImageIOManager::loadTexture() - not read:" << path << "-" << failure;
         return ESTexture();

@@ -35,6 +35,11 @@ std::int64_t ownCgroupLimit()
 
 } // namespace
 
+std::int64_t PixelBudget::readerMemory(std::int64_t pixels)
+{
+    return pixels * bytesPerPixel + (std::int64_t(1) << 30);
+}
+
 std::int64_t PixelBudget::cgroupLimit(const char* text)
 {
     bool ok = false;

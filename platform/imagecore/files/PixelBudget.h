@@ -20,6 +20,9 @@ public:
     static constexpr std::int64_t minimumPixels = 200000000;
 
     static std::int64_t maxPixels();
+    // The memory limit of a reader of images of up to `pixels`: their peak
+    // and a margin for its code, libraries and threads.
+    static std::int64_t readerMemory(std::int64_t pixels);
     static std::int64_t maxPixelsFor(std::int64_t usableBytes);
     // Whether a file that declares width x height pixels may be decoded; when
     // not, `failure` says so in words for the person who chose the file.

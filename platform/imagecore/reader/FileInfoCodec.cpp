@@ -4,6 +4,8 @@
 
 #include <QDataStream>
 #include <QDebug>
+#include <algorithm>
+#include <cctype>
 #include <exiv2/exiv2.hpp>
 #include <memory>
 
@@ -35,14 +37,36 @@ QDataStream& operator<<(QDataStream& out, OIIO::TypeDesc type)
     return out << quint8(type.basetype) << quint8(type.aggregate) << quint8(type.vecsemantics) << qint32(type.arraylen);
 }
 
+// A type OpenImageIO has values of.
+bool validType(quint8 base, quint8 aggregate, quint8 semantics, qint32 arraylen)
+{
+    const bool knownAggregate = (aggregate >= OIIO::TypeDesc::SCALAR && aggregate <= OIIO::TypeDesc::VEC4)
+        || aggregate == OIIO::TypeDesc::MATRIX33 || aggregate == OIIO::TypeDesc::MATRIX44;
+    // UNKNOWN: a spec read of no pixel type; no value is of it.
+    const bool knownBase = base == OIIO::TypeDesc::UNKNOWN
+        || (base >= OIIO::TypeDesc::UINT8 && base <= OIIO::TypeDesc::STRING);
+    return knownBase && knownAggregate && semantics <= OIIO::TypeDesc::BOX && arraylen >= 0;
+}
+
+// A type of values: any other makes the stream corrupt.
 QDataStream& operator>>(QDataStream& in, OIIO::TypeDesc& type)
 {
     quint8 base = 0, aggregate = 0, semantics = 0;
     qint32 arraylen = 0;
     in >> base >> aggregate >> semantics >> arraylen;
+    if (!validType(base, aggregate, semantics, arraylen)) {
+        in.setStatus(QDataStream::ReadCorruptData);
+        return in;
+    }
     type = OIIO::TypeDesc(OIIO::TypeDesc::BASETYPE(base), OIIO::TypeDesc::AGGREGATE(aggregate),
                           OIIO::TypeDesc::VECSEMANTICS(semantics), arraylen);
     return in;
+}
+
+// Whether `count` values of `size` bytes each can be in what is left.
+bool backed(QDataStream& in, quint64 count, quint64 size)
+{
+    return size > 0 && count <= quint64(in.device()->bytesAvailable()) / size;
 }
 
 // Strings as their texts; pointers mean nothing in another process and are
@@ -67,10 +91,13 @@ bool readAttribute(QDataStream& in, OIIO::ImageSpec& spec)
     qint32 count = 0;
     quint8 interp = 0;
     in >> name >> type >> count >> interp;
-    if (in.status() != QDataStream::Ok || count < 0)
+    if (in.status() != QDataStream::Ok || count < 0 || interp > OIIO::ParamValue::INTERP_VERTEX)
         return false;
     const auto interpolation = OIIO::ParamValue::Interp(interp);
     if (type.basetype == OIIO::TypeDesc::STRING) {
+        // Each text takes its length's four bytes at least.
+        if (!backed(in, quint64(count), 4 * quint64(type.basevalues())))
+            return false;
         std::vector<OIIO::ustring> texts(size_t(count) * type.basevalues());
         for (OIIO::ustring& text : texts) {
             std::string plain;
@@ -81,7 +108,7 @@ bool readAttribute(QDataStream& in, OIIO::ImageSpec& spec)
     } else {
         std::string bytes;
         in >> bytes;
-        if (bytes.size() != size_t(count) * type.size())
+        if (type.size() == 0 || bytes.size() % type.size() != 0 || bytes.size() / type.size() != size_t(count))
             return false;
         spec.extra_attribs.emplace_back(name, type, count, interpolation, bytes.data());
     }
@@ -108,6 +135,14 @@ void writeSpec(QDataStream& out, const OIIO::ImageSpec& spec)
         if (value.type().basetype != OIIO::TypeDesc::PTR)
             writeAttribute(out, value);
     }
+}
+
+// The channel counts and indices OpenImageIO indexes its lists by.
+bool channelsAgree(const OIIO::ImageSpec& spec)
+{
+    const auto within = [&](int channel) { return channel >= -1 && channel < spec.nchannels; };
+    return spec.nchannels >= 0 && (spec.channelformats.empty() || int(spec.channelformats.size()) == spec.nchannels)
+        && within(spec.alpha_channel) && within(spec.z_channel);
 }
 
 bool readSpec(QDataStream& in, OIIO::ImageSpec& spec)
@@ -142,7 +177,7 @@ bool readSpec(QDataStream& in, OIIO::ImageSpec& spec)
         if (!readAttribute(in, spec))
             return false;
     }
-    return in.status() == QDataStream::Ok;
+    return in.status() == QDataStream::Ok && channelsAgree(spec);
 }
 
 std::string valueBytes(const Exiv2::Value& value, Exiv2::ByteOrder order)
@@ -158,6 +193,14 @@ Exiv2::Value::AutoPtr valueOf(Exiv2::TypeId type, const std::string& bytes, Exiv
     Exiv2::Value::AutoPtr value = Exiv2::Value::create(type);
     value->read(reinterpret_cast<const Exiv2::byte*>(bytes.data()), long(bytes.size()), order);
     return value;
+}
+
+// The types Exiv2 has values of.
+bool knownTypeId(quint32 type)
+{
+    return (type >= Exiv2::unsignedByte && type <= Exiv2::tiffIfd)
+        || (type >= Exiv2::unsignedLongLong && type <= Exiv2::tiffIfd8)
+        || (type >= Exiv2::string && type <= Exiv2::langAlt);
 }
 
 // EXIF and IPTC: each datum as its key, type and bytes, in the file's order.
@@ -178,7 +221,7 @@ bool readBinaryData(QDataStream& in, Data& data, Exiv2::ByteOrder order)
         std::string key, bytes;
         quint32 type = 0;
         in >> key >> type >> bytes;
-        if (in.status() != QDataStream::Ok)
+        if (in.status() != QDataStream::Ok || !knownTypeId(type))
             return false;
         const Exiv2::Value::AutoPtr value = valueOf(Exiv2::TypeId(type), bytes, order);
         data.add(Key(key), value.get());
@@ -217,6 +260,43 @@ void writeXmp(QDataStream& out, const Exiv2::XmpData& xmp)
     }
 }
 
+// An XML name: a prefix as a packet names it.
+bool xmlName(const std::string& text)
+{
+    const auto nameChar = [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.';
+    };
+    return !text.empty() && (std::isalpha(static_cast<unsigned char>(text[0])) || text[0] == '_')
+        && std::all_of(text.begin(), text.end(), nameChar);
+}
+
+// A URI as a packet quotes it: visible ASCII, nothing that ends the quote
+// or the element.
+bool quotableUri(const std::string& text)
+{
+    const auto uriChar = [](char c) { return c > ' ' && c < 0x7f && c != '"' && c != '<' && c != '>'; };
+    return !text.empty() && std::all_of(text.begin(), text.end(), uriChar);
+}
+
+// Whether Exiv2 names keys of `prefix` (it throws for a prefix it does not know).
+bool knownPrefix(const std::string& prefix)
+{
+    try {
+        Exiv2::XmpProperties::ns(prefix);
+        return true;
+    } catch (const Exiv2::AnyError&) {
+        return false;
+    }
+}
+
+// A namespace the reader registered, where it is one a packet can name and
+// neither it nor its prefix is known here: one known is left as it is.
+void registerNamespace(const std::string& prefix, const std::string& uri)
+{
+    if (xmlName(prefix) && quotableUri(uri) && !knownPrefix(prefix) && Exiv2::XmpProperties::prefix(uri).empty())
+        Exiv2::XmpProperties::registerNs(uri, prefix);
+}
+
 bool readXmp(QDataStream& in, Exiv2::XmpData& xmp)
 {
     quint32 count = 0;
@@ -224,8 +304,7 @@ bool readXmp(QDataStream& in, Exiv2::XmpData& xmp)
     for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
         std::string prefix, uri;
         in >> prefix >> uri;
-        if (Exiv2::XmpProperties::prefix(uri).empty())
-            Exiv2::XmpProperties::registerNs(uri, prefix);
+        registerNamespace(prefix, uri);
     }
     std::string packet;
     bool usePacket = false;
@@ -237,7 +316,8 @@ bool readXmp(QDataStream& in, Exiv2::XmpData& xmp)
         quint8 arrayType = 0, structType = 0;
         quint32 texts = 0;
         in >> key >> type >> arrayType >> structType >> texts;
-        if (in.status() != QDataStream::Ok)
+        if (in.status() != QDataStream::Ok || !knownTypeId(type) || arrayType > Exiv2::XmpValue::xaSeq
+            || structType > Exiv2::XmpValue::xsStruct)
             return false;
         Exiv2::Value::AutoPtr value = Exiv2::Value::create(Exiv2::TypeId(type));
         auto* langAlt = dynamic_cast<Exiv2::LangAltValue*>(value.get());

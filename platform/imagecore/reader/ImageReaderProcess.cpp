@@ -1,9 +1,9 @@
 #include "ImageReaderProcess.h"
 
-#include "FileInfoCodec.h"
 #include "PixelBudget.h"
 #include "ReaderChild.h"
 #include "ReaderReply.h"
+#include "ReaderText.h"
 #include "TGLDriverLock.h"
 
 #include <QCoreApplication>
@@ -16,17 +16,9 @@ using namespace Imagecore::detail;
 
 namespace {
 
-// Beyond the pixel budget's peak: the reader's code, libraries and threads.
-const std::int64_t kMemoryMargin = std::int64_t(1) << 30;
-
 std::string quotedName(const std::string& path)
 {
-    return "\"" + QFileInfo(QString::fromStdString(path)).fileName().toStdString() + "\"";
-}
-
-std::string gigabytes(std::int64_t bytes)
-{
-    return QString::number(double(bytes) / double(std::int64_t(1) << 30), 'f', 1).toStdString() + " GB";
+    return ReaderText::quotedName(QString::fromStdString(path)).toStdString();
 }
 
 ImageReaderProcess::Outcome stopped(std::string& failure, const std::string& why)
@@ -40,7 +32,7 @@ std::mutex spareMutex;
 std::unique_ptr<ReaderChild> spare;
 // The reader that answered last, let go of at the next open: its end is
 // not waited for.
-std::unique_ptr<ReaderChild> answered;
+std::unique_ptr<ReaderChild> lastReader;
 
 // The reader started ahead for this open, else one started now.
 std::unique_ptr<ReaderChild> takeReader()
@@ -68,7 +60,7 @@ void startSpare()
 
 std::int64_t ImageReaderProcess::memoryLimit()
 {
-    return PixelBudget::maxPixels() * PixelBudget::bytesPerPixel + kMemoryMargin;
+    return PixelBudget::readerMemory(PixelBudget::maxPixels());
 }
 
 QString ImageReaderProcess::program()
@@ -104,7 +96,7 @@ ImageReaderProcess::Outcome ImageReaderProcess::read(const std::string& utf8Path
                                              [cancel] { return cancel.isCancelled(); });
     startSpare();
     switch (end) {
-    case ReaderChild::End::Exited:
+    case ReaderChild::End::Answered:
         break;
     case ReaderChild::End::Cancelled:
         return Outcome::Cancelled;
@@ -120,22 +112,21 @@ ImageReaderProcess::Outcome ImageReaderProcess::read(const std::string& utf8Path
     case ReaderReply::Read:
         break;
     case ReaderReply::Refused:
-        failure = QByteArray::fromStdString(child->output()).trimmed().toStdString();
+        failure = ReaderText::shown(QByteArray::fromStdString(child->output())).toStdString();
         return Outcome::Refused;
     case ReaderReply::OutOfMemory:
         return stopped(failure, "reading " + quotedName(utf8Path) + " needed more than the reader's "
-                                    + gigabytes(memoryLimit()) + " of memory");
+                                    + ReaderText::gigabytes(memoryLimit()).toStdString() + " of memory");
     default:
         return stopped(failure, "its reader stopped while reading " + quotedName(utf8Path));
     }
     cv::Mat read;
-    QByteArray encoded;
     Zanther::FileInfo readInfo;
-    if (!ReaderReply::read(child->replyFd(), read, encoded) || !FileInfoCodec::decode(encoded, readInfo))
+    if (!ReaderReply::readPhoto(child->replyFd(), read, readInfo))
         return stopped(failure, "the reader's answer for " + quotedName(utf8Path) + " was incomplete");
     image = read;
     info = std::move(readInfo);
     const std::lock_guard<std::mutex> lock(spareMutex);
-    answered = std::move(child);
+    lastReader = std::move(child);
     return Outcome::Read;
 }

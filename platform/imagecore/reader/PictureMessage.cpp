@@ -1,5 +1,7 @@
 #include "PictureMessage.h"
 
+#include "ReaderText.h"
+
 #include <QDataStream>
 #include <cerrno>
 #include <cstring>
@@ -15,6 +17,8 @@ const quint32 kRequestMagic = 0x5a565051; // "ZVPQ"
 const quint32 kAnswerMagic = 0x5a565041;  // "ZVPA"
 // A path and a few sizes: far less than this.
 const size_t kLargestMessage = 1 << 16;
+// Levels halving a side of at most 2^31 down to 1.
+const qint32 kMostLevels = 32;
 
 template <typename Fill>
 QByteArray encoded(quint32 magic, Fill fill)
@@ -78,7 +82,25 @@ bool PictureMessage::decode(const QByteArray& bytes, Answer& answer)
     if (!whole || exit > quint8(Exit::Refused))
         return false;
     read.exit = Exit(exit);
+    read.text = ReaderText::shown(read.text);
+    read.refusal = ReaderText::shown(read.refusal);
     answer = read;
+    return true;
+}
+
+bool PictureMessage::holds(const Request& asked, const Answer& answer, const QSize& picture)
+{
+    switch (asked.kind) {
+    case Kind::Picture:
+        return !asked.box.isValid()
+            || (picture.width() <= asked.box.width() && picture.height() <= asked.box.height());
+    case Kind::TextureLevel:
+        return answer.levels >= 1 && answer.levels <= kMostLevels && picture.width() <= answer.stored.width()
+            && picture.height() <= answer.stored.height();
+    case Kind::Header:
+    case Kind::Texture:
+        break;
+    }
     return true;
 }
 

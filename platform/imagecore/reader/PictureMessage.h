@@ -9,7 +9,7 @@ namespace detail {
 
 // What the program and its picture reader tell each other, one message per
 // request or answer on a packet socket; an answer with pixels carries the
-// memory file that holds them (see PicturePixels).
+// memory file that holds them (see ReaderReply).
 class PictureMessage
 {
 public:
@@ -43,9 +43,14 @@ public:
 
     static QByteArray encode(const Request& request);
     static QByteArray encode(const Answer& answer);
-    // False for bytes that do not hold a whole message.
+    // False for bytes that do not hold a whole message. An answer's texts
+    // come as ReaderText::shown makes them.
     static bool decode(const QByteArray& bytes, Request& request);
     static bool decode(const QByteArray& bytes, Answer& answer);
+    // Whether an answer with a picture of `picture`'s size is one to what
+    // was asked: a picture within its box, a texture level no larger than
+    // its level 0, of a count a texture may have.
+    static bool holds(const Request& asked, const Answer& answer, const QSize& picture);
 
     // One message on `socket`, with the descriptor `fd` when it is not -1.
     static bool send(int socket, const QByteArray& bytes, int fd = -1);

@@ -4,31 +4,18 @@
 #include "ImageReaderProcess.h"
 #include "PictureChild.h"
 #include "PictureMessage.h"
-#include "PicturePixels.h"
 #include "PixelBudget.h"
+#include "ReaderReply.h"
+#include "ReaderText.h"
 #include "TGLDriverLock.h"
 
 #include <QDebug>
-#include <QFileInfo>
 #include <algorithm>
 #include <unistd.h>
 
 using namespace Imagecore::detail;
 
 namespace {
-
-// Beyond the pixel budget's peak: the reader's code, libraries and threads.
-const std::int64_t kMemoryMargin = std::int64_t(1) << 30;
-
-QString quotedName(const QString& path)
-{
-    return QStringLiteral("\"%1\"").arg(QFileInfo(path).fileName());
-}
-
-QString gigabytes(std::int64_t bytes)
-{
-    return QString::number(double(bytes) / double(std::int64_t(1) << 30), 'f', 1) + QStringLiteral(" GB");
-}
 
 // Why a request that ended as `end` was not answered.
 QString whyStopped(PictureChild::End end, const QString& path, std::chrono::milliseconds timeLimit,
@@ -38,18 +25,18 @@ QString whyStopped(PictureChild::End end, const QString& path, std::chrono::mill
     case PictureChild::End::Answered:
         break;
     case PictureChild::End::NotStarted:
-        return "the reader for " + quotedName(path) + " could not be started";
+        return "the reader for " + ReaderText::quotedName(path) + " could not be started";
     case PictureChild::End::TimedOut:
         return QStringLiteral("reading %1 took longer than %2 seconds")
-            .arg(quotedName(path))
+            .arg(ReaderText::quotedName(path))
             .arg(double(timeLimit.count()) / 1000.0);
     case PictureChild::End::OutOfMemory:
-        return "reading " + quotedName(path) + " needed more than the reader's " + gigabytes(memoryLimit)
-            + " of memory";
+        return "reading " + ReaderText::quotedName(path) + " needed more than the reader's "
+            + ReaderText::gigabytes(memoryLimit) + " of memory";
     case PictureChild::End::Crashed:
-        return "its reader stopped while reading " + quotedName(path);
+        return "its reader stopped while reading " + ReaderText::quotedName(path);
     }
-    return "the reader's answer for " + quotedName(path) + " was incomplete";
+    return "the reader's answer for " + ReaderText::quotedName(path) + " was incomplete";
 }
 
 } // namespace
@@ -76,7 +63,7 @@ PictureReaderProcess& PictureReaderProcess::thumbnails()
     return reader;
 }
 
-PictureReaderProcess& PictureReaderProcess::imports()
+PictureReaderProcess& PictureReaderProcess::wholePictures()
 {
     static PictureReaderProcess reader(0, ImageReaderProcess::timeLimit);
     return reader;
@@ -86,7 +73,7 @@ std::int64_t PictureReaderProcess::memoryLimit() const
 {
     const std::int64_t pixels = m_maxPixels > 0 ? std::min(m_maxPixels, PixelBudget::maxPixels())
                                                 : PixelBudget::maxPixels();
-    return pixels * PixelBudget::bytesPerPixel + kMemoryMargin;
+    return PixelBudget::readerMemory(pixels);
 }
 
 PictureReaderProcess::Outcome PictureReaderProcess::exchange(Exchange& exchange)
@@ -116,10 +103,11 @@ PictureReaderProcess::Outcome PictureReaderProcess::picture(Exchange& asked, QIm
     Outcome outcome = exchange(asked);
     QImage read;
     if (outcome == Outcome::Read) {
-        read = asked.fd >= 0 ? PicturePixels::read(asked.fd) : QImage();
-        if (read.isNull()) {
+        read = asked.fd >= 0 ? ReaderReply::readPicture(asked.fd, m_maxPixels) : QImage();
+        if (read.isNull() || !PictureMessage::holds(asked.request, asked.answer, read.size())) {
+            read = QImage();
             outcome = Outcome::Stopped;
-            asked.failure = "the reader's answer for " + quotedName(asked.request.path) + " was incomplete";
+            asked.failure = whyStopped(PictureChild::End::Answered, asked.request.path, m_timeLimit, memoryLimit());
         }
     }
     if (asked.fd >= 0)

@@ -3,7 +3,6 @@
 #include "BoundedImageReader.h"
 #include "ImageIOManager.h"
 #include "PictureMessage.h"
-#include "PicturePixels.h"
 #include "ReaderReply.h"
 #include "ReaderTestSeam.h"
 #include "TextureFile.h"
@@ -18,11 +17,6 @@ namespace detail {
 
 namespace {
 
-void memoryLimitReached()
-{
-    _exit(ReaderReply::OutOfMemory);
-}
-
 PictureMessage::Answer header(const PictureMessage::Request& request)
 {
     const BoundedImageReader reader(request.path, request.maxPixels);
@@ -34,6 +28,18 @@ PictureMessage::Answer header(const PictureMessage::Request& request)
     return answer;
 }
 
+// A new memory file holding the picture, sealed; -1 when it cannot be made.
+int replyOf(const QImage& image)
+{
+    const int fd = ReplyMemory::newFile("zv-picture");
+    ReplyMemory memory(fd);
+    if (fd >= 0 && ReaderReply::write(memory, image))
+        return fd;
+    if (fd >= 0)
+        close(fd);
+    return -1;
+}
+
 // The picture read, or why not; `fd` its memory file.
 PictureMessage::Answer handedOver(const QImage& image, const QString& failure, int& fd)
 {
@@ -42,7 +48,7 @@ PictureMessage::Answer handedOver(const QImage& image, const QString& failure, i
         answer.text = failure;
         return answer;
     }
-    fd = PicturePixels::write(image);
+    fd = replyOf(image);
     if (fd < 0) {
         answer.text = QStringLiteral("its pixels could not be handed over");
         return answer;
@@ -81,7 +87,7 @@ PictureMessage::Answer textureLevel(const PictureMessage::Request& request, int&
     return answer;
 }
 
-PictureMessage::Answer answered(const PictureMessage::Request& request, int& fd)
+PictureMessage::Answer answerTo(const PictureMessage::Request& request, int& fd)
 {
     switch (request.kind) {
     case PictureMessage::Kind::Header:
@@ -100,7 +106,7 @@ PictureMessage::Answer answered(const PictureMessage::Request& request, int& fd)
 
 int PictureServer::serve()
 {
-    std::set_new_handler(memoryLimitReached);
+    std::set_new_handler(ReaderReply::memoryLimitReached);
     QByteArray bytes;
     int carried = -1;
     while (PictureMessage::receive(STDIN_FILENO, bytes, carried)) {
@@ -111,7 +117,7 @@ int PictureServer::serve()
             return ReaderReply::BadUse;
         takeReaderTestSeam(request.seam.toStdString(), QFileInfo(request.path).fileName().toStdString());
         int fd = -1;
-        const PictureMessage::Answer answer = answered(request, fd);
+        const PictureMessage::Answer answer = answerTo(request, fd);
         const bool sent = PictureMessage::send(STDIN_FILENO, PictureMessage::encode(answer), fd);
         if (fd >= 0)
             close(fd);

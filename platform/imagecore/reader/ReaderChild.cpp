@@ -5,6 +5,7 @@
 
 #include <QDebug>
 #include <QDeadlineTimer>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -35,7 +36,7 @@ ReaderChild::ReaderChild(const std::string& program, std::int64_t memoryLimit)
 {
     int request[2] = {-1, -1};
     int answer[2] = {-1, -1};
-    m_reply = memfd_create("zv-reader-reply", MFD_CLOEXEC);
+    m_reply = ReplyMemory::newFile("zv-reader-reply");
     // The request goes through a socket: a reader gone before it is no SIGPIPE.
     if (m_reply < 0 || socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, request) != 0
         || pipe2(answer, O_CLOEXEC) != 0) {
@@ -70,7 +71,7 @@ bool ReaderChild::drainOutput()
     char buffer[4096];
     ssize_t got;
     while ((got = ::read(m_answer, buffer, sizeof buffer)) > 0)
-        m_output.append(buffer, size_t(got));
+        m_output.append(buffer, std::min(size_t(got), kLongestOutput - m_output.size()));
     return got == 0;
 }
 
@@ -92,7 +93,7 @@ ReaderChild::End ReaderChild::read(const std::string& seam, const std::string& p
         if (drainOutput() && !m_output.empty()) {
             m_exitCode = static_cast<unsigned char>(m_output[0]);
             m_output.erase(0, 1);
-            return End::Exited;
+            return End::Answered;
         }
         int status = 0;
         const pid_t ended = waitpid(m_pid, &status, WNOHANG);
@@ -102,7 +103,7 @@ ReaderChild::End ReaderChild::read(const std::string& seam, const std::string& p
             if (WIFSIGNALED(status))
                 return End::Crashed;
             m_exitCode = WEXITSTATUS(status);
-            return End::Exited;
+            return End::Answered;
         }
         if (deadline.hasExpired() || (cancelled && cancelled())) {
             const bool timedOut = deadline.hasExpired();

@@ -16,7 +16,11 @@ namespace detail {
 class ReaderChild
 {
 public:
-    enum class End { Exited, Crashed, TimedOut, Cancelled, NotStarted };
+    // Answered: it told its exit, by its first byte before closing its output
+    // or by its exit code.
+    enum class End { Answered, Crashed, TimedOut, Cancelled, NotStarted };
+    // The most bytes of its output kept, its exit byte among them.
+    static constexpr size_t kLongestOutput = 4096;
 
     ReaderChild(const std::string& program, std::int64_t memoryLimit);
     // A reader still running is killed.
@@ -32,9 +36,9 @@ public:
     // says so (asked every few milliseconds).
     End read(const std::string& seam, const std::string& path, std::chrono::milliseconds limit,
              const std::function<bool()>& cancelled);
-    // After End::Exited: its ReaderReply::Exit (the first byte it printed
+    // After End::Answered: its ReaderReply::Exit (the first byte it printed
     // before closing its output, else its exit code) and what it printed
-    // after that byte.
+    // after that byte, within kLongestOutput.
     int exitCode() const { return m_exitCode; }
     const std::string& output() const { return m_output; }
 

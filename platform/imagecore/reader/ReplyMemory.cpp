@@ -10,12 +10,6 @@ namespace detail {
 
 namespace {
 
-size_t wholePages(size_t bytes)
-{
-    const size_t page = ReplyMemory::pageSize();
-    return (bytes + page - 1) / page * page;
-}
-
 // A memory file's pages cost more to fault in than heap pages: set aside
 // beside the code that fills them, they cost it no time (but are all held
 // from the start). Without a thread they are faulted in as they are filled.
@@ -33,6 +27,17 @@ std::thread paging(void* mapping, size_t length)
 size_t ReplyMemory::pageSize()
 {
     return size_t(sysconf(_SC_PAGESIZE));
+}
+
+size_t ReplyMemory::wholePages(size_t bytes)
+{
+    const size_t page = pageSize();
+    return (bytes + page - 1) / page * page;
+}
+
+int ReplyMemory::newFile(const char* name)
+{
+    return memfd_create(name, MFD_CLOEXEC | MFD_ALLOW_SEALING);
 }
 
 ReplyMemory::ReplyMemory(int fd)
@@ -65,6 +70,21 @@ off_t ReplyMemory::keep(const cv::Mat& image)
         return -1;
     found->second.kept = true;
     return found->second.offset;
+}
+
+bool ReplyMemory::seal()
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    // A shared writable mapping forbids the write seal.
+    for (auto& [address, region] : m_regions) {
+        if (region.paging.joinable())
+            region.paging.join();
+        if (mmap(const_cast<uchar*>(address), region.length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_FIXED, m_fd,
+                 region.offset)
+            == MAP_FAILED)
+            return false;
+    }
+    return fcntl(m_fd, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL) == 0;
 }
 
 cv::UMatData* ReplyMemory::allocate(int dims, const int* sizes, int type, void* data, size_t* step,

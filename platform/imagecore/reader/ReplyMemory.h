@@ -15,12 +15,18 @@ namespace detail {
 // thread of its own sets aside ahead of the code that fills them; a region
 // let go of gives its memory back unless it was kept. Smaller images are set
 // aside as any other. The file's first page is left for ReaderReply's header.
+// Once sealed the file neither shrinks, grows nor changes: the program may map
+// it while the reader still holds it.
 class ReplyMemory : public cv::MatAllocator
 {
 public:
     static constexpr size_t kMinBytes = 64 * 1024;
 
     static size_t pageSize();
+    // `bytes` rounded up to whole pages.
+    static size_t wholePages(size_t bytes);
+    // A new memory file that can be sealed; -1 when none can be made.
+    static int newFile(const char* name);
 
     explicit ReplyMemory(int fd);
 
@@ -31,6 +37,9 @@ public:
     // The offset of the pixels of `image`, whose region then stays when let
     // go of; -1 when the image is not the whole of one region.
     off_t keep(const cv::Mat& image);
+    // Seals the file against shrinking, growing and writing; the regions
+    // still mapped stay where they are, now private to this process.
+    bool seal();
 
     cv::UMatData* allocate(int dims, const int* sizes, int type, void* data, size_t* step, cv::AccessFlag flags,
                            cv::UMatUsageFlags usage) const override;

@@ -29,16 +29,11 @@ using namespace Imagecore::detail;
 
 namespace {
 
-void memoryLimitReached()
-{
-    _exit(ReaderReply::OutOfMemory);
-}
-
 // OpenCV tells its failed allocations here before it throws.
 int openCvError(int status, const char*, const char*, const char*, int, void*)
 {
     if (status == cv::Error::StsNoMem)
-        memoryLimitReached();
+        ReaderReply::memoryLimitReached();
     return 0;
 }
 
@@ -59,7 +54,7 @@ int main(int argc, char** argv)
 {
     if (argc > 1 && std::string(argv[1]) == "--pictures")
         return PictureServer::serve();
-    std::set_new_handler(memoryLimitReached);
+    std::set_new_handler(ReaderReply::memoryLimitReached);
     cv::redirectError(openCvError);
     // Made while nothing waits: the request reads at once.
     ColorManagementSystem cms;

@@ -7,7 +7,9 @@
 #include "ImageFileTestSupport.h"
 #include "ImageIOManager.h"
 #include "ImageReaderProcess.h"
+#include "PictureMessage.h"
 #include "PictureReaderProcess.h"
+#include "ReaderText.h"
 #include "TextureFile.h"
 #include "TexturePicture.h"
 
@@ -303,6 +305,59 @@ TEST_F(PictureReader, RequestsFromManyThreadsAreServedInTurn)
     for (int i = 0; i < 12; ++i)
         EXPECT_EQ(reads[size_t(i)].get(), BoundedImageReader(photo(names[i % 4])).read(QSize(1024, 1024)).size())
             << names[i % 4];
+}
+
+// An answer is held to what was asked: a picture to its box, a texture
+// level to its level 0 and to a count of levels a texture may have.
+TEST(PictureAnswer, AnswerIsHeldToWhatWasAsked)
+{
+    using Message = Imagecore::detail::PictureMessage;
+    const auto asked = [](Message::Kind kind, QSize box) {
+        Message::Request request;
+        request.kind = kind;
+        request.box = box;
+        return request;
+    };
+    const auto level = [](QSize stored, qint32 levels) {
+        Message::Answer answer;
+        answer.stored = stored;
+        answer.levels = levels;
+        return answer;
+    };
+    struct Case
+    {
+        const char* what;
+        Message::Request request;
+        Message::Answer answer;
+        QSize picture;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"a picture within its box", asked(Message::Kind::Picture, QSize(64, 64)), {}, QSize(64, 40), true},
+        {"a picture wider than its box", asked(Message::Kind::Picture, QSize(64, 64)), {}, QSize(65, 40), false},
+        {"a picture taller than its box", asked(Message::Kind::Picture, QSize(64, 64)), {}, QSize(10, 9000), false},
+        {"a whole picture", asked(Message::Kind::Picture, QSize()), {}, QSize(6000, 4000), true},
+        {"a level within level 0", asked(Message::Kind::TextureLevel, QSize(100, 80)), level(QSize(600, 400), 10),
+         QSize(150, 100), true},
+        {"a level beyond level 0", asked(Message::Kind::TextureLevel, QSize()), level(QSize(600, 400), 10),
+         QSize(601, 400), false},
+        {"no levels", asked(Message::Kind::TextureLevel, QSize()), level(QSize(600, 400), 0), QSize(600, 400), false},
+        {"more levels than any texture", asked(Message::Kind::TextureLevel, QSize()), level(QSize(600, 400), 33),
+         QSize(600, 400), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Message::holds(c.request, c.answer, c.picture), c.holds);
+    }
+
+    Message::Answer refused;
+    refused.text = QStringLiteral("bad\x1b[31m\nfile") + QString(5000, QLatin1Char('!'));
+    refused.refusal = QStringLiteral("\x07too large");
+    Message::Answer decoded;
+    ASSERT_TRUE(Message::decode(Message::encode(refused), decoded));
+    EXPECT_TRUE(decoded.text.startsWith(QStringLiteral("bad[31m file!!!"))) << decoded.text.toStdString();
+    EXPECT_LE(decoded.text.size(), Imagecore::detail::ReaderText::kLongest);
+    EXPECT_EQ(decoded.refusal, QStringLiteral("too large"));
 }
 
 } // namespace

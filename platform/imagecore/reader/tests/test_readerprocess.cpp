@@ -9,11 +9,18 @@
 #include "ImageReaderProcess.h"
 #include "ReaderChild.h"
 #include "ReaderReply.h"
+#include "ReaderText.h"
+#include "ReplyMemory.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <exiv2/exiv2.hpp>
+#include <functional>
 #include <future>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace Imagecore::detail;
 
@@ -216,7 +223,7 @@ TEST_F(ReaderProcess, ReaderAtItsMemoryLimitSaysSo)
     ASSERT_TRUE(cv::imwrite(big, pixels));
 
     ReaderChild child(ImageReaderProcess::program().toStdString(), std::int64_t(600) << 20);
-    ASSERT_EQ(child.read("", big, std::chrono::seconds(60), {}), ReaderChild::End::Exited);
+    ASSERT_EQ(child.read("", big, std::chrono::seconds(60), {}), ReaderChild::End::Answered);
     EXPECT_EQ(child.exitCode(), ReaderReply::OutOfMemory);
 }
 
@@ -245,6 +252,239 @@ TEST(FileInfoCodec, RefusesBytesThatHoldNoWholeRecord)
         EXPECT_FALSE(FileInfoCodec::decode(bytes.left(cut), untouched)) << cut;
         EXPECT_EQ(untouched.path, "kept");
     }
+}
+
+// A record as a hostile reader may write it: a 4 x 3 spec of `channels`
+// with one attribute, each field as the codec lays it out.
+struct HostileRecord
+{
+    struct Type
+    {
+        quint8 base, aggregate, semantics;
+        qint32 arraylen;
+    };
+    qint32 channels = 3;
+    qint32 alphaChannel = -1;
+    Type format{OIIO::TypeDesc::UINT16, OIIO::TypeDesc::SCALAR, 0, 0};
+    std::vector<Type> channelFormats;
+    Type attributeType{OIIO::TypeDesc::UINT32, OIIO::TypeDesc::SCALAR, 0, 0};
+    qint32 count = 2;
+    quint8 interp = 0;
+    QByteArray values = QByteArray(8, '\1');
+    std::vector<std::pair<std::string, std::string>> namespaces; // prefix, URI
+
+    QByteArray bytes() const
+    {
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        const auto type = [&](const Type& t) { out << t.base << t.aggregate << t.semantics << t.arraylen; };
+        out << quint32(0x5a564649);
+        for (const qint32 field : {0, 0, 0, 4, 3, 1, 0, 0, 0, 4, 3, 1, 0, 0, 0, channels, alphaChannel, -1})
+            out << field;
+        type(format);
+        out << false << quint32(channelFormats.size());
+        for (const Type& t : channelFormats)
+            type(t);
+        out << quint32(0) << quint32(1);
+        out.writeBytes("Attribute", 9);
+        type(attributeType);
+        out << count << interp;
+        if (attributeType.base != OIIO::TypeDesc::STRING)
+            out.writeBytes(values.constData(), uint(values.size()));
+        for (const char* text : {"photo.tif", "tiff", ""})
+            out.writeBytes(text, uint(qstrlen(text)));
+        // No profile left out; no EXIF or IPTC; the namespaces; no packet, XMP or comments.
+        out << false << quint32(0) << quint32(0) << quint32(namespaces.size());
+        for (const auto& [prefix, uri] : namespaces) {
+            out.writeBytes(prefix.data(), uint(prefix.size()));
+            out.writeBytes(uri.data(), uint(uri.size()));
+        }
+        out.writeBytes("", 0);
+        out << false << quint32(0) << quint32(0);
+        return bytes;
+    }
+};
+
+// Every count and type is checked against the bytes there before anything
+// is set aside for it.
+TEST(FileInfoCodec, HostileRecordIsRefusedBeforeAnythingIsSetAside)
+{
+    {
+        Zanther::FileInfo sound;
+        ASSERT_TRUE(FileInfoCodec::decode(HostileRecord().bytes(), sound)) << "the record the cases below change";
+        EXPECT_EQ(sound.spec.get_int_attribute("Attribute"), 0x01010101);
+    }
+    using Type = HostileRecord::Type;
+    struct Case
+    {
+        const char* what;
+        std::function<void(HostileRecord&)> change;
+    };
+    const Case cases[] = {
+        // A few dozen bytes that once set aside 16 GiB.
+        {"texts beyond the bytes there",
+         [](HostileRecord& r) {
+             r.attributeType = Type{OIIO::TypeDesc::STRING, OIIO::TypeDesc::SCALAR, 0, 0};
+             r.count = 0x7fffffff;
+         }},
+        {"an array of texts beyond the bytes there",
+         [](HostileRecord& r) {
+             r.attributeType = Type{OIIO::TypeDesc::STRING, OIIO::TypeDesc::MATRIX44, 0, 0x7fffffff};
+             r.count = 0x7fffffff;
+         }},
+        {"values whose bytes wrap",
+         [](HostileRecord& r) {
+             r.attributeType = Type{OIIO::TypeDesc::DOUBLE, OIIO::TypeDesc::MATRIX44, 0, 0x7fffffff};
+             r.count = 0x7fffffff;
+         }},
+        {"values not their type's bytes", [](HostileRecord& r) { r.values.chop(1); }},
+        {"a base type beyond all", [](HostileRecord& r) { r.attributeType.base = 200; }},
+        {"a pointer", [](HostileRecord& r) { r.attributeType.base = OIIO::TypeDesc::PTR; }},
+        {"no base type", [](HostileRecord& r) { r.attributeType.base = OIIO::TypeDesc::UNKNOWN; }},
+        {"an aggregate of no kind", [](HostileRecord& r) { r.attributeType.aggregate = 5; }},
+        {"semantics of no kind", [](HostileRecord& r) { r.attributeType.semantics = 40; }},
+        {"an unsized array", [](HostileRecord& r) { r.attributeType.arraylen = -1; }},
+        {"an interpolation of no kind", [](HostileRecord& r) { r.interp = 9; }},
+        {"a negative count", [](HostileRecord& r) { r.count = -1; }},
+        {"a pixel type beyond all", [](HostileRecord& r) { r.format.base = 99; }},
+        {"channel formats not one per channel", [](HostileRecord& r) { r.channelFormats.resize(2, r.format); }},
+        {"an alpha channel beyond the channels", [](HostileRecord& r) { r.alphaChannel = 3; }},
+        {"negative channels", [](HostileRecord& r) { r.channels = -2; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HostileRecord record;
+        c.change(record);
+        Zanther::FileInfo untouched;
+        untouched.path = "kept";
+        EXPECT_FALSE(FileInfoCodec::decode(record.bytes(), untouched));
+        EXPECT_EQ(untouched.path, "kept");
+    }
+}
+
+// The namespaces a reader registered reach the program's registry only where
+// a packet can name them and nothing known is replaced.
+TEST(FileInfoCodec, OnlyNewNamespacesAPacketCanNameAreRegistered)
+{
+    HostileRecord record;
+    record.namespaces = {
+        {"zsound", "http://zanther.test/sound/"},
+        {"zquote", "http://zanther.test/\"quote/"},
+        {std::string("z\0nul", 5), "http://zanther.test/nul/"},
+        {"dc", "http://zanther.test/not-dublin-core/"},
+        {"zdc", "http://purl.org/dc/elements/1.1/"},
+        {"1digit", "http://zanther.test/digit/"},
+    };
+    Zanther::FileInfo info;
+    ASSERT_TRUE(FileInfoCodec::decode(record.bytes(), info));
+    EXPECT_EQ(Exiv2::XmpProperties::prefix("http://zanther.test/sound/"), "zsound");
+    for (const char* uri : {"http://zanther.test/\"quote/", "http://zanther.test/nul/",
+                            "http://zanther.test/not-dublin-core/", "http://zanther.test/digit/"})
+        EXPECT_EQ(Exiv2::XmpProperties::prefix(uri), "") << uri;
+    EXPECT_EQ(Exiv2::XmpProperties::ns("dc"), "http://purl.org/dc/elements/1.1/");
+    EXPECT_EQ(Exiv2::XmpProperties::prefix("http://purl.org/dc/elements/1.1/"), "dc");
+    Exiv2::XmpProperties::unregisterNs("http://zanther.test/sound/");
+}
+
+// A reader's text reaches the person bounded and printable.
+TEST(ReaderText, ReadersTextIsShownBoundedAndPrintable)
+{
+    struct Case
+    {
+        const char* what;
+        QByteArray text;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"a plain reason", "the file is damaged or incomplete\n", "the file is damaged or incomplete"},
+        {"terminal escapes", "\x1b[2J\x1b]0;title\x07gone", "[2J]0;titlegone"},
+        {"lines and tabs", "one\ntwo\tthree\r\n", "one two three"},
+        {"bytes of no text", "caf\xc3\xa9 \xff\xfe!", QString::fromUtf8("caf\xc3\xa9 \xef\xbf\xbd\xef\xbf\xbd!")},
+        {"a right-to-left override", "abc\xe2\x80\xae" "def", "abcdef"},
+        {"text beyond a box", QByteArray(100000, 'x'),
+         QString(ReaderText::kLongest - 1, QLatin1Char('x')) + QChar(0x2026)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ReaderText::shown(c.text).toStdString(), c.shown.toStdString());
+    }
+}
+
+// A fake reader that answers with a sound reply it left unsealed, then
+// shrinks it: the program does not map it, so its pixels never fault.
+TEST_F(ReaderProcess, ReplyItsReaderCanStillShrinkIsRefused)
+{
+    const QString sound = QString::fromStdString(path("sound.reply"));
+    {
+        const int fd = ReplyMemory::newFile("sound-reply");
+        ReplyMemory memory(fd);
+        Zanther::FileInfo info;
+        info.spec = OIIO::ImageSpec(40, 30, 3, OIIO::TypeDesc::UINT16);
+        const cv::Mat pixels(30, 40, CV_16UC3, cv::Scalar(1, 2, 3));
+        ASSERT_TRUE(ReaderReply::write(memory, pixels, FileInfoCodec::encode(info)));
+        QFile file(sound);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        QFile reply;
+        ASSERT_TRUE(reply.open(fd, QIODevice::ReadOnly));
+        file.write(reply.readAll());
+        reply.close();
+        close(fd);
+    }
+    const QString fake = QString::fromStdString(path("shrinking-reader.sh"));
+    {
+        QFile script(fake);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(("#!/bin/sh\ncat '" + sound + "' >/dev/fd/3\nprintf '\\000'\nexec >&-\nsleep 1\n"
+                      ": >/dev/fd/3\n").toUtf8());
+        script.close();
+        script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    }
+    const auto replyBytes = [](const ReaderChild& child) {
+        struct stat file{};
+        return fstat(child.replyFd(), &file) == 0 ? file.st_size : -1;
+    };
+    const auto shrunkWithin = [&](const ReaderChild& child, int seconds) {
+        for (int look = 0; look < seconds * 50 && replyBytes(child) > 0; ++look)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return replyBytes(child) == 0;
+    };
+    {
+        ReaderChild child(fake.toStdString(), ImageReaderProcess::memoryLimit());
+        ASSERT_EQ(child.read("", "any.png", std::chrono::seconds(20), {}), ReaderChild::End::Answered);
+        ASSERT_EQ(child.exitCode(), ReaderReply::Read);
+        ASSERT_GT(replyBytes(child), 0) << "the reply as the reader handed it";
+        cv::Mat image;
+        Zanther::FileInfo info;
+        EXPECT_FALSE(ReaderReply::readPhoto(child.replyFd(), image, info));
+        EXPECT_TRUE(image.empty());
+        EXPECT_TRUE(shrunkWithin(child, 5)) << "a mapping of it would have faulted";
+    }
+    // The same reply sealed as a reader seals it is taken, and stays whole.
+    ReaderChild child(fake.toStdString(), ImageReaderProcess::memoryLimit());
+    ASSERT_EQ(child.read("", "any.png", std::chrono::seconds(20), {}), ReaderChild::End::Answered);
+    ASSERT_EQ(fcntl(child.replyFd(), F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE), 0);
+    cv::Mat image;
+    Zanther::FileInfo info;
+    ASSERT_TRUE(ReaderReply::readPhoto(child.replyFd(), image, info));
+    EXPECT_FALSE(shrunkWithin(child, 2));
+    EXPECT_EQ(cv::sum(image)[2], 3.0 * 30 * 40);
+}
+
+// A reader that prints without end is heard up to a bound.
+TEST_F(ReaderProcess, ReadersOutputIsKeptUpToABound)
+{
+    const QString fake = QString::fromStdString(path("fake-reader.sh"));
+    {
+        QFile script(fake);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nprintf '\\001'\nhead -c 10000000 /dev/zero | tr '\\0' x\n");
+        script.close();
+        script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    }
+    ReaderChild child(fake.toStdString(), ImageReaderProcess::memoryLimit());
+    ASSERT_EQ(child.read("", "any.png", std::chrono::seconds(20), {}), ReaderChild::End::Answered);
+    EXPECT_EQ(child.exitCode(), ReaderReply::Refused);
+    EXPECT_EQ(child.output(), std::string(ReaderChild::kLongestOutput - 1, 'x'));
 }
 
 } // namespace
