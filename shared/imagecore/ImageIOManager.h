@@ -59,6 +59,10 @@ public:
     // what this process's memory holds is refused before decoding).
     static bool loadFile(const std::string& utf8Path, cv::Mat& image, Zanther::FileInfo& info,
                          ColorManagementSystem& cms, std::string& failure);
+    // The same of the file open at `fd` (-1: it could not be opened), read
+    // from its start; `utf8Path` is its name, for the record and the messages.
+    static bool loadOpenedFile(int fd, const std::string& utf8Path, cv::Mat& image, Zanther::FileInfo& info,
+                               ColorManagementSystem& cms, std::string& failure);
 
     static bool saveFile(const std::string& path, const cv::Mat& image, Zanther::FileInfo& info,
                          ColorManagementSystem& cms, const std::map<std::string, std::string>& options);

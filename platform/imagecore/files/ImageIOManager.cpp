@@ -169,6 +169,16 @@ bool guarded(const char* caller, Fn fn)
     }
 }
 
+// A read that failed without saying why still says so.
+template <typename Fn>
+bool guardedRead(const char* caller, std::string& failure, Fn fn)
+{
+    const bool ok = guarded(caller, fn);
+    if (!ok && failure.empty())
+        failure = "the image could not be read";
+    return ok;
+}
+
 } // namespace
 
 bool ImageIOManager::loadFromPS(int width, int height, uchar* plane0, uchar* plane1, uchar* plane2, int rowBytes,
@@ -199,12 +209,19 @@ bool ImageIOManager::loadFile(const std::string& utf8Path, cv::Mat& image, Zanth
 bool ImageIOManager::loadFile(const std::string& utf8Path, cv::Mat& image, Zanther::FileInfo& info,
                               ColorManagementSystem& cms, std::string& failure)
 {
-    const bool ok = guarded("ImageIOManager::loadFile()", [&] {
+    return guardedRead("ImageIOManager::loadFile()", failure, [&] {
         return Imagecore::detail::ImageFileReader::read(utf8Path, image, info, cms, failure);
     });
-    if (!ok && failure.empty())
-        failure = "the image could not be read";
-    return ok;
+}
+
+bool ImageIOManager::loadOpenedFile(int fd, const std::string& utf8Path, cv::Mat& image, Zanther::FileInfo& info,
+                                    ColorManagementSystem& cms, std::string& failure)
+{
+    using Imagecore::detail::FileBytes;
+    return guardedRead("ImageIOManager::loadOpenedFile()", failure, [&] {
+        return Imagecore::detail::ImageFileReader::read(fd >= 0 ? FileBytes::read(fd) : FileBytes(), utf8Path, image,
+                                                        info, cms, failure);
+    });
 }
 
 bool ImageIOManager::saveFile(const std::string& path, const cv::Mat& image, Zanther::FileInfo& info,

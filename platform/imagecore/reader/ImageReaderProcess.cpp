@@ -4,6 +4,7 @@
 #include "PixelBudget.h"
 #include "ReaderChild.h"
 #include "ReaderReply.h"
+#include "ReaderSandbox.h"
 #include "TGLDriverLock.h"
 
 #include <QCoreApplication>
@@ -16,9 +17,6 @@
 using namespace Imagecore::detail;
 
 namespace {
-
-// Beyond the pixel budget's peak: the reader's code, libraries and threads.
-const std::int64_t kMemoryMargin = std::int64_t(1) << 30;
 
 std::atomic<unsigned> cancelGeneration{0};
 
@@ -45,13 +43,15 @@ std::unique_ptr<ReaderChild> spare;
 // not waited for.
 std::unique_ptr<ReaderChild> answered;
 
-// The reader started ahead for this open, else one started now.
+// The reader started ahead for this open, else one started now (also in
+// place of a spare that died idle).
 std::unique_ptr<ReaderChild> takeReader()
 {
     {
         const std::lock_guard<std::mutex> lock(spareMutex);
-        if (spare)
+        if (spare && spare->waiting())
             return std::move(spare);
+        spare.reset();
     }
     return std::make_unique<ReaderChild>(ImageReaderProcess::program().toStdString(), ImageReaderProcess::memoryLimit());
 }
@@ -71,7 +71,7 @@ void startSpare()
 
 std::int64_t ImageReaderProcess::memoryLimit()
 {
-    return PixelBudget::maxPixels() * PixelBudget::bytesPerPixel + kMemoryMargin;
+    return ReaderSandbox::memoryLimit(PixelBudget::maxPixels());
 }
 
 QString ImageReaderProcess::program()
@@ -117,7 +117,7 @@ ImageReaderProcess::Outcome ImageReaderProcess::read(const std::string& utf8Path
     case ReaderChild::End::NotStarted:
         return stopped(failure, "the reader for " + quotedName(utf8Path) + " could not be started");
     case ReaderChild::End::TimedOut:
-        return stopped(failure, "reading " + quotedName(utf8Path) + " took longer than "
+        return stopped(failure, "reading " + quotedName(utf8Path) + " made no progress for "
                                     + std::to_string(timeLimit.count()) + " seconds");
     case ReaderChild::End::Crashed:
         return stopped(failure, "its reader stopped while reading " + quotedName(utf8Path));

@@ -6,6 +6,7 @@
 #include "PictureMessage.h"
 #include "PicturePixels.h"
 #include "PixelBudget.h"
+#include "ReaderSandbox.h"
 #include "TGLDriverLock.h"
 
 #include <QDebug>
@@ -16,9 +17,6 @@
 using namespace Imagecore::detail;
 
 namespace {
-
-// Beyond the pixel budget's peak: the reader's code, libraries and threads.
-const std::int64_t kMemoryMargin = std::int64_t(1) << 30;
 
 QString quotedName(const QString& path)
 {
@@ -40,7 +38,7 @@ QString whyStopped(PictureChild::End end, const QString& path, std::chrono::mill
     case PictureChild::End::NotStarted:
         return "the reader for " + quotedName(path) + " could not be started";
     case PictureChild::End::TimedOut:
-        return QStringLiteral("reading %1 took longer than %2 seconds")
+        return QStringLiteral("reading %1 made no progress for %2 seconds")
             .arg(quotedName(path))
             .arg(double(timeLimit.count()) / 1000.0);
     case PictureChild::End::OutOfMemory:
@@ -86,7 +84,7 @@ std::int64_t PictureReaderProcess::memoryLimit() const
 {
     const std::int64_t pixels = m_maxPixels > 0 ? std::min(m_maxPixels, PixelBudget::maxPixels())
                                                 : PixelBudget::maxPixels();
-    return pixels * PixelBudget::bytesPerPixel + kMemoryMargin;
+    return ReaderSandbox::memoryLimit(pixels);
 }
 
 PictureReaderProcess::Outcome PictureReaderProcess::exchange(Exchange& exchange)

@@ -6,10 +6,10 @@
 #include "PicturePixels.h"
 #include "ReaderReply.h"
 #include "ReaderTestSeam.h"
+#include "ReaderWatch.h"
 #include "TextureFile.h"
 #include "TexturePicture.h"
 
-#include <QFileInfo>
 #include <new>
 #include <unistd.h>
 
@@ -101,6 +101,7 @@ PictureMessage::Answer answered(const PictureMessage::Request& request, int& fd)
 int PictureServer::serve()
 {
     std::set_new_handler(memoryLimitReached);
+    ReaderWatch::start(STDIN_FILENO);
     QByteArray bytes;
     int carried = -1;
     while (PictureMessage::receive(STDIN_FILENO, bytes, carried)) {
@@ -109,7 +110,7 @@ int PictureServer::serve()
         PictureMessage::Request request;
         if (!PictureMessage::decode(bytes, request))
             return ReaderReply::BadUse;
-        takeReaderTestSeam(request.seam.toStdString(), QFileInfo(request.path).fileName().toStdString());
+        takeReaderTestSeam(request.seam.toStdString(), request.path.toStdString());
         int fd = -1;
         const PictureMessage::Answer answer = answered(request, fd);
         const bool sent = PictureMessage::send(STDIN_FILENO, PictureMessage::encode(answer), fd);

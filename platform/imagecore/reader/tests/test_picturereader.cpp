@@ -248,7 +248,7 @@ TEST_F(PictureReader, StoppedReaderIsToldWithTheFileNameAndTheNextRequestIsServe
         {"abort", usual, "its reader stopped while reading \"coffee.png\""},
         {"abort coffee.png", usual, "its reader stopped while reading \"coffee.png\""},
         {"swell", usual, "reading \"coffee.png\" needed more than the reader's " + gigabytes + " GB of memory"},
-        {"hold", std::chrono::seconds(4), "reading \"coffee.png\" took longer than 4 seconds"},
+        {"hold", std::chrono::seconds(4), "reading \"coffee.png\" made no progress for 4 seconds"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.seam);
