@@ -99,6 +99,8 @@ public:
     // longer than the file) is shown at what it holds, so that reading it
     // costs no more than the file. Null when the file cannot be opened.
     static std::unique_ptr<QIODevice> openBounded(const QString& path);
+    // The same of the file open at `fd`, from its start; `fd` stays open.
+    static std::unique_ptr<QIODevice> openBounded(int fd);
 
     // The stored pixel size (no orientation applied); (-1, -1) when the file
     // cannot be read.

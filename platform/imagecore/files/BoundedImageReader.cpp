@@ -4,7 +4,17 @@
 #include "PixelBudget.h"
 
 BoundedImageReader::BoundedImageReader(const QString& path, std::int64_t maxPixels)
-    : m_file(ImageIOManager::openBounded(path))
+    : BoundedImageReader(ImageIOManager::openBounded(path), maxPixels)
+{
+}
+
+BoundedImageReader::BoundedImageReader(int fd, std::int64_t maxPixels)
+    : BoundedImageReader(ImageIOManager::openBounded(fd), maxPixels)
+{
+}
+
+BoundedImageReader::BoundedImageReader(std::unique_ptr<QIODevice> file, std::int64_t maxPixels)
+    : m_file(std::move(file))
     , m_maxPixels(maxPixels)
 {
     m_reader.setDevice(m_file.get());

@@ -151,8 +151,13 @@ bool ImageFileReader::read(FileBytes file, const std::string& path, cv::Mat& ima
 
 QSize ImageFileReader::storedSize(const std::string& path)
 {
+    return storedSize(FileBytes::read(path), path);
+}
+
+QSize ImageFileReader::storedSize(const FileBytes& file, const std::string& path)
+{
     std::string reason;
-    const auto input = openInput(FileBytes::read(path), path, reason);
+    const auto input = openInput(file, path, reason);
     if (!input)
         return QSize(-1, -1);
     return QSize(input->spec().width, input->spec().height);

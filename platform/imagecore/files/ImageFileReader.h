@@ -43,6 +43,8 @@ public:
                      const ColorManagementSystem& cms, std::string& failure);
     // The stored size, (-1, -1) when the file cannot be opened.
     static QSize storedSize(const std::string& path);
+    // The same of the bytes of the file at `path`, read already.
+    static QSize storedSize(const FileBytes& file, const std::string& path);
 
     // Reads one level of subimage 0 (channels 0..channels-1) as `type`; false
     // with the reason also for a file that ends early.

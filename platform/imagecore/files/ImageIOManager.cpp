@@ -179,6 +179,22 @@ bool guardedRead(const char* caller, std::string& failure, Fn fn)
     return ok;
 }
 
+// The open file as the readers see it: itself, or its bytes with the patches
+// of ReadBounds in.
+std::unique_ptr<QIODevice> bounded(std::unique_ptr<QFile> file)
+{
+    using namespace Imagecore::detail;
+    if (!file->isOpen() || !file->seek(0))
+        return nullptr;
+    const std::vector<PatchedFileView::Patch> patches = ReadBounds::patches(*file);
+    if (patches.empty())
+        return file->seek(0) ? std::move(file) : nullptr;
+    const FileBytes bytes = PatchedFileView::patched(FileBytes::read(file->handle()), patches);
+    auto buffer = std::make_unique<QBuffer>();
+    buffer->setData(reinterpret_cast<const char*>(bytes.bytes.data()), int(bytes.bytes.size()));
+    return buffer->open(QIODevice::ReadOnly) ? std::move(buffer) : nullptr;
+}
+
 } // namespace
 
 bool ImageIOManager::loadFromPS(int width, int height, uchar* plane0, uchar* plane1, uchar* plane2, int rowBytes,
@@ -252,18 +268,16 @@ std::string ImageIOManager::saveRefusal(const std::string& path)
 
 std::unique_ptr<QIODevice> ImageIOManager::openBounded(const QString& path)
 {
-    using namespace Imagecore::detail;
-    const std::vector<PatchedFileView::Patch> patches = ReadBounds::patches(path.toStdString());
-    std::unique_ptr<QIODevice> device;
-    if (patches.empty()) {
-        device = std::make_unique<QFile>(path);
-    } else {
-        const FileBytes bytes = PatchedFileView::patched(path.toStdString(), patches);
-        auto buffer = std::make_unique<QBuffer>();
-        buffer->setData(reinterpret_cast<const char*>(bytes.bytes.data()), int(bytes.bytes.size()));
-        device = std::move(buffer);
-    }
-    return device->open(QIODevice::ReadOnly) ? std::move(device) : nullptr;
+    auto file = std::make_unique<QFile>(path);
+    file->open(QIODevice::ReadOnly);
+    return bounded(std::move(file));
+}
+
+std::unique_ptr<QIODevice> ImageIOManager::openBounded(int fd)
+{
+    auto file = std::make_unique<QFile>();
+    file->open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle);
+    return bounded(std::move(file));
 }
 
 QSize ImageIOManager::getImageSize(const QString& path)

@@ -53,14 +53,14 @@ PictureChild::End PictureChild::ended()
     return WIFEXITED(status) && WEXITSTATUS(status) == ReaderReply::OutOfMemory ? End::OutOfMemory : End::Crashed;
 }
 
-PictureChild::End PictureChild::ask(const QByteArray& request, std::chrono::milliseconds limit, QByteArray& answer,
-                                    int& fd)
+PictureChild::End PictureChild::ask(const QByteArray& request, int file, std::chrono::milliseconds limit,
+                                    QByteArray& answer, int& fd)
 {
     fd = -1;
     if (m_pid <= 0)
         return End::NotStarted;
     // A reader gone before its request shows as its end below.
-    if (!PictureMessage::send(m_socket, request))
+    if (!PictureMessage::send(m_socket, request, file))
         qWarning() << "PictureChild::ask() - the request did not reach the reader:" << strerror(errno);
     m_stall.start(limit);
     for (;;) {

@@ -26,11 +26,11 @@ public:
     PictureChild(const PictureChild&) = delete;
     PictureChild& operator=(const PictureChild&) = delete;
 
-    // Hands it `request` and waits for its answer as long as it reports
+    // Hands it `request` with the open `file` (-1 for none) and waits for its answer as long as it reports
     // progress at least every `limit`; `fd` the
     // memory file the answer carried, else -1 (the caller closes it). Any
     // end but Answered leaves the reader ended.
-    End ask(const QByteArray& request, std::chrono::milliseconds limit, QByteArray& answer, int& fd);
+    End ask(const QByteArray& request, int file, std::chrono::milliseconds limit, QByteArray& answer, int& fd);
 
 private:
     // How it ended, once its socket closed.

@@ -7,6 +7,7 @@
 #include "PicturePixels.h"
 #include "PixelBudget.h"
 #include "ReaderSandbox.h"
+#include "ReaderSpawn.h"
 #include "TGLDriverLock.h"
 
 #include <QDebug>
@@ -99,8 +100,11 @@ PictureReaderProcess::Outcome PictureReaderProcess::exchange(Exchange& exchange)
     if (!m_child)
         m_child = std::make_unique<PictureChild>(ImageReaderProcess::program().toStdString(), memoryLimit());
     QByteArray answer;
+    const int file = openForReader(path.toStdString());
     const PictureChild::End end
-        = m_child->ask(PictureMessage::encode(exchange.request), m_timeLimit, answer, exchange.fd);
+        = m_child->ask(PictureMessage::encode(exchange.request), file, m_timeLimit, answer, exchange.fd);
+    if (file >= 0)
+        close(file);
     if (end == PictureChild::End::Answered && PictureMessage::decode(answer, exchange.answer))
         return exchange.answer.exit == PictureMessage::Exit::Read ? Outcome::Read : Outcome::Refused;
     m_child.reset(); // the next request starts a new reader

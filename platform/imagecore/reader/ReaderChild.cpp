@@ -91,9 +91,7 @@ ReaderChild::End ReaderChild::read(const std::string& seam, const std::string& p
 {
     if (!started())
         return End::NotStarted;
-    // Not blocking on a pipe's name; one that cannot be opened goes as none,
-    // and the reader says why from the name.
-    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    const int file = openForReader(path);
     const ReaderRequest request{QByteArray::fromStdString(seam), QByteArray::fromStdString(path)};
     // A reader that died before its request shows as its end below.
     if (!request.send(m_request, file))

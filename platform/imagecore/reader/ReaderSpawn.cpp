@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -52,12 +53,17 @@ pid_t spawnReader(const std::string& program, const std::vector<std::string>& ar
     ReaderSandbox::tellWhenUnavailable();
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    int highest = STDERR_FILENO;
+    std::vector<int> kept{STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO};
     for (const auto& [from, to] : fds) {
         posix_spawn_file_actions_adddup2(&actions, from, to);
-        highest = std::max(highest, to);
+        kept.push_back(to);
     }
     // Every other descriptor of the program, close-on-exec or not.
+    const int highest = *std::max_element(kept.begin(), kept.end());
+    for (int fd = STDERR_FILENO + 1; fd < highest; ++fd) {
+        if (std::find(kept.begin(), kept.end(), fd) == kept.end())
+            posix_spawn_file_actions_addclose(&actions, fd);
+    }
     posix_spawn_file_actions_addclosefrom_np(&actions, highest + 1);
     std::vector<std::string> texts{program};
     texts.insert(texts.end(), arguments.begin(), arguments.end());
@@ -73,6 +79,12 @@ pid_t spawnReader(const std::string& program, const std::vector<std::string>& ar
         return -1;
     }
     return pid;
+}
+
+int openForReader(const std::string& path)
+{
+    // Not blocking on a pipe's name.
+    return open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
 }
 
 void killReader(pid_t& pid)

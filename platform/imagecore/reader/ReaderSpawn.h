@@ -17,6 +17,10 @@ namespace detail {
 pid_t spawnReader(const std::string& program, const std::vector<std::string>& arguments,
                   const std::vector<std::pair<int, int>>& fds, std::int64_t memoryLimit, const char* caller);
 
+// The file at `path` opened to be handed to a reader, close-on-exec; -1
+// when it cannot be opened (the reader then says why from its name).
+int openForReader(const std::string& path);
+
 // Ends the reader at once and waits for it; `pid` becomes -1. Nothing for a
 // `pid` of 0 or less.
 void killReader(pid_t& pid);

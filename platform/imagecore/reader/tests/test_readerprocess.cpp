@@ -259,9 +259,16 @@ TEST_F(ReaderProcess, ReaderHoldsItsOwnDescriptorsAFewVariablesAndItsOwnLimits)
     EXPECT_TRUE(limits.contains(QRegularExpression("Max core file size +0 +0"))) << limits.toStdString();
     EXPECT_LE(ImageReaderProcess::memoryLimit(), PixelBudget::usableMemoryBytes() / 2);
 
-    QStringList fds = QDir(QString("/proc/%1/fd").arg(pid)).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
-    std::sort(fds.begin(), fds.end(), [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
-    EXPECT_EQ(fds.join(' ').toStdString(), "0 1 2 3 4");
+    // What it opens itself while it loads its decoders comes and goes; an
+    // inherited descriptor would stay.
+    const auto descriptors = [pid] {
+        QStringList fds = QDir(QString("/proc/%1/fd").arg(pid)).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+        std::sort(fds.begin(), fds.end(), [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
+        return fds.join(' ').toStdString();
+    };
+    for (int look = 0; look < 200 && descriptors() != "0 1 2 3 4"; ++look)
+        QThread::msleep(20);
+    EXPECT_EQ(descriptors(), "0 1 2 3 4");
     const QStringList environment = procText(pid, "environ").split(QChar('\0'), Qt::SkipEmptyParts);
     for (const QString& variable : environment) {
         EXPECT_FALSE(variable.startsWith("DISPLAY=")) << variable.toStdString();
