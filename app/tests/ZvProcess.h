@@ -27,6 +27,8 @@ public:
     bool start();
     // True while the process has not ended.
     bool isRunning();
+    // Its process id, -1 before start().
+    int pid() const { return m_pid; }
     // Waits until the standard error holds `text`; false when the process
     // ended or `timeoutMs` went by first.
     bool waitForError(const std::string& text, int timeoutMs);

@@ -1,6 +1,7 @@
 #include "ColorManagementSystem.h"
 
 #include "LcmsHandles.h"
+#include "ReadProgress.h"
 
 #include <QDebug>
 #include <QGuiApplication>
@@ -68,6 +69,7 @@ void transformRows(const cv::Mat& in, cv::Mat& out, const ColorProfile& from, cm
                                      cmsUInt32Number(converted.step), 0, 0);
             cv::Mat target = out.rowRange(rows);
             converted.convertTo(target, in.depth(), 1.0 / scale);
+            Imagecore::detail::ReadProgress::advance();
         }
     });
 }

@@ -27,6 +27,8 @@ public:
 
     // `maxPixels` 0: the pixel budget alone.
     explicit BoundedImageReader(const QString& path, std::int64_t maxPixels = 0);
+    // The file open at `fd` (-1: it could not be opened), which stays open.
+    BoundedImageReader(int fd, std::int64_t maxPixels);
     ~BoundedImageReader();
     BoundedImageReader(const BoundedImageReader&) = delete;
     BoundedImageReader& operator=(const BoundedImageReader&) = delete;
@@ -45,7 +47,11 @@ public:
     QString errorString() const;
 
 private:
+    BoundedImageReader(std::unique_ptr<QIODevice> file, std::int64_t maxPixels);
+
+    // Where the file's bytes are read again for the claim check.
     QString m_path;
+    int m_fd = -1;
     std::unique_ptr<QIODevice> m_file;
     QImageReader m_reader;
     std::int64_t m_maxPixels;

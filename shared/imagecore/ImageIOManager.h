@@ -59,6 +59,10 @@ public:
     // what this process's memory holds is refused before decoding).
     static bool loadFile(const std::string& utf8Path, cv::Mat& image, Zanther::FileInfo& info,
                          ColorManagementSystem& cms, std::string& failure);
+    // The same of the file open at `fd` (-1: it could not be opened), read
+    // from its start; `utf8Path` is its name, for the record and the messages.
+    static bool loadOpenedFile(int fd, const std::string& utf8Path, cv::Mat& image, Zanther::FileInfo& info,
+                               ColorManagementSystem& cms, std::string& failure);
 
     static bool saveFile(const std::string& path, const cv::Mat& image, Zanther::FileInfo& info,
                          ColorManagementSystem& cms, const std::map<std::string, std::string>& options);
@@ -95,6 +99,8 @@ public:
     // longer than the file) is shown at what it holds, so that reading it
     // costs no more than the file. Null when the file cannot be opened.
     static std::unique_ptr<QIODevice> openBounded(const QString& path);
+    // The same of the file open at `fd`, from its start; `fd` stays open.
+    static std::unique_ptr<QIODevice> openBounded(int fd);
 
     // The stored pixel size (no orientation applied); (-1, -1) when the file
     // cannot be read.

@@ -16,16 +16,19 @@
 // Outside photos are decoded apart from the program: read() runs
 // ImageIOManager::loadFile in a reader process ("zv-image-reader", beside
 // the program; one per open, the next one started ahead once this one has
-// answered) under a memory limit (the pixel budget's size plus a margin) and
-// a time limit. The pixels come back in memory both processes map, decoded
+// answered) under a memory limit (the pixel budget's size plus a margin, at
+// most half the machine's memory) and a limit on the time it may go without
+// progress; it is handed the open file, runs filtered and ends with the
+// program (ReaderSandbox, ReaderWatch). The pixels come back in memory both processes map, decoded
 // there and viewed where they lie; the FileInfo as data. A crash, a limit or a timeout there
 // ends the read, never the program; the driver lock is let go meanwhile, so
 // the windows draw on.
 //
 // Test seams, taken from the environment as an open starts: ZV_READER_SEAM=
 // abort makes its reader abort before reading, ="abort <file name>" does so
-// for that file only, =hold holds it 10 s first, =swell makes it grow past
-// its memory limit.
+// for that file only, =hold holds it 10 s first, =slow makes it take 40 s
+// in steps of progress, =swell makes it grow past its memory limit, =open,
+// =connect and =spawn make it try those once filtered (ReaderTestSeam).
 //
 // The outcome is also QML's (registered as "ImageReaderProcess"): the shell
 // tells a cancel by its kind, never by its sentence.
@@ -37,7 +40,7 @@ public:
     enum class Outcome {
         Read,      // image and info hold the file
         Refused,   // the reader refused the file; failure says why as loadFile does
-        Stopped,   // the reader crashed, hit a limit or ran out of time; failure is a sentence naming the file
+        Stopped,   // the reader crashed, hit a limit or made no progress; failure is a sentence naming the file
         Cancelled, // its CancelToken was cancelled
     };
     Q_ENUM(Outcome)
@@ -69,6 +72,7 @@ public:
     static QString failureMessage(Outcome outcome, const std::string& utf8Path, const std::string& failure);
 
     static std::int64_t memoryLimit();
+    // How long a reader may go without progress.
     static constexpr std::chrono::seconds timeLimit{20};
     // The reader beside the running program.
     static QString program();

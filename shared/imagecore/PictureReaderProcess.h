@@ -19,15 +19,18 @@ class PictureChild;
 // Pictures from outside the program (thumbnails, textures to import) are
 // decoded apart from it: one picture reader ("zv-image-reader --pictures",
 // beside the program) runs BoundedImageReader for request after request,
-// in turn, under a memory limit (its pixel budget's size plus a margin) and
-// a time limit per request. The pixels come back in memory both processes
+// in turn, under a memory limit (its pixel budget's size plus a margin, at
+// most half the machine's memory) and a limit on the time a request may go
+// without progress; it is handed each open file, runs filtered and ends with
+// the program (ReaderSandbox, ReaderWatch). The pixels come back in memory both processes
 // map, checked and shown where they lie. A crash, a limit or a timeout there ends that
 // request, never the program; the next request starts a new reader. The
 // driver lock is let go while a request waits, so the windows draw on.
 //
 // The test seam ZV_READER_SEAM is taken as each request starts: "abort"
 // aborts the reader, "abort <file name>" does so for that file only, "hold"
-// holds it 10 s first, "swell" makes it grow past its memory limit.
+// holds it 10 s first, "swell" makes it grow past its memory limit; the
+// others of ReaderTestSeam likewise.
 class IMAGECORE_EXPORT PictureReaderProcess
 {
 public:

@@ -11,8 +11,11 @@ import ZvTestHooks 1.0
 // "second.jpg" (240 pixels wide) asked for while it reads, which ends the
 // held one (its photo never shown, no box about it): Cancel then ends the
 // second and the photo stays; the next time the notice names second.jpg on
-// every frame until it is shown; then Escape, the screen's Exit. The test
-// program types the file name into each open dialog.
+// every frame until it is shown; then "slow.jpg" (320 pixels wide) opened
+// with a reader slowed to 40 s, twice the time a reader may go without
+// progress: the window draws, the notice names it until the photo is shown;
+// then Escape, the screen's Exit. The test program types the file name into
+// each open dialog.
 E2eDriver {
     id: readerDriver
 
@@ -153,6 +156,33 @@ E2eDriver {
 
     // second.jpg's width, as the test program writes it.
     readonly property int secondWidth: 240
+    // slow.jpg's.
+    readonly property int slowWidth: 320
+
+    // "slow.jpg" read by a reader that works 40 s: it opens, the window
+    // drawing and the notice naming it meanwhile.
+    function openSlow(next) {
+        ReaderSeam.set("slow")
+        log("open slow")
+        var started = 0
+        pressKeysInMain("ctrl+o", function () {
+            waitFor("opening slow.jpg", function () { return openingNoticeName() === "slow.jpg" }, function () {
+                started = Date.now()
+                framesWhileOpening = 0
+                log("opening slow.jpg")
+                noticeNamesUntilShown("slow.jpg", function () { return inputWidth() === slowWidth }, function () {
+                    ReaderSeam.set("")
+                    var seconds = (Date.now() - started) / 1000
+                    if (seconds < 30)
+                        return fail("slow.jpg opened after " + seconds + " s: the reader was not slowed")
+                    if (framesWhileOpening < 10)
+                        return fail("the window drew " + framesWhileOpening + " frames while slow.jpg opened")
+                    log("slow.jpg opened past the time limit")
+                    waitSettledThen("slow shown", function () { grab("slow shown", next) })
+                })
+            })
+        })
+    }
 
     readonly property var readerSteps: [
         function () { closeWelcome(nextStep) },
@@ -166,6 +196,7 @@ E2eDriver {
         function () { openAborting(nextStep) },
         function () { cancelSecondWhileReading(nextStep) },
         function () { openSecondWhileReading(nextStep) },
+        function () { openSlow(nextStep) },
         function () {
             log("exit")
             pressKeysInMain("Escape", awaitQuit)

@@ -5,13 +5,18 @@
 // naming the file, and the program and the photo stay; a second open asked
 // while one reads ends it, with no box and its photo never shown: Cancel then
 // ends the second, and otherwise the notice names the second file until its
-// photo is shown.
+// photo is shown; a reader slowed to 40 s, twice the time a reader may go
+// without progress, opens its photo with the window drawing. A program
+// killed during an open leaves none of its readers running a second later.
 #include "E2eChecks.h"
 #include "FileDialogTyper.h"
 #include "PointerPlayer.h"
 #include "ProgramEnvironment.h"
 
 #include <QDir>
+#include <QFile>
+#include <QThread>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
@@ -33,13 +38,17 @@ TEST(ReaderOpen, HeldOpenDrawsAndCancelsAbortingReaderIsTold)
     cv::Mat second;
     cv::resize(photo, second, cv::Size(240, 240 * photo.rows / photo.cols), 0, 0, cv::INTER_AREA);
     ASSERT_TRUE(cv::imwrite((pictures + "/second.jpg").toStdString(), second));
+    cv::Mat slow;
+    cv::resize(photo, slow, cv::Size(320, 320 * photo.rows / photo.cols), 0, 0, cv::INTER_AREA);
+    ASSERT_TRUE(cv::imwrite((pictures + "/slow.jpg").toStdString(), slow));
 
     FileDialogTyper dialogs({{"Open an Image", "held.jpg"},
                              {"Open an Image", "held.jpg"},
                              {"Open an Image", "held.jpg"},
                              {"Open an Image", "second.jpg"},
                              {"Open an Image", "held.jpg"},
-                             {"Open an Image", "second.jpg"}},
+                             {"Open an Image", "second.jpg"},
+                             {"Open an Image", "slow.jpg"}},
                             pictures + "/dialog-");
     ProcessResult result;
     {
@@ -54,14 +63,67 @@ TEST(ReaderOpen, HeldOpenDrawsAndCancelsAbortingReaderIsTold)
 
     ASSERT_FALSE(result.timedOut) << result.err;
     EXPECT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_EQ(dialogs.typed(), 6) << result.err;
+    EXPECT_EQ(dialogs.typed(), 7) << result.err;
     expectStepsInOrder(result.err,
                        {"welcome closed", "example", "opening held.jpg", "frames while opening",
                         "cancelled, photo kept",
                         "error held.jpg: The photo could not be read: its reader stopped while reading \"held.jpg\".",
                         "kept after abort", "opening held.jpg again", "opening second.jpg",
                         "second cancelled, photo kept", "opening held.jpg again", "opening second.jpg",
-                        "second.jpg shown, the notice on until then", "exit"});
+                        "second.jpg shown, the notice on until then", "opening slow.jpg",
+                        "slow.jpg shown, the notice on until then", "slow.jpg opened past the time limit", "exit"});
+}
+
+// The readers `parent` started that run still (not ended, nor ended and
+// waiting to be reaped).
+std::vector<int> runningReaders(int parent)
+{
+    std::vector<int> readers;
+    for (const QString& entry : QDir("/proc").entryList(QDir::Dirs)) {
+        QFile stat("/proc/" + entry + "/stat");
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromUtf8(stat.readAll());
+        const QStringList after = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        if (text.contains("(zv-image-reade") && after.size() > 1 && after[0] != "Z" && after[1].toInt() == parent)
+            readers.push_back(entry.toInt());
+    }
+    return readers;
+}
+
+bool running(int pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QString text = QString::fromUtf8(stat.readAll());
+    return !text.mid(text.lastIndexOf(')') + 2).startsWith('Z');
+}
+
+TEST(ReaderOpen, ProgramKilledDuringAnOpenLeavesNoReader)
+{
+    ProgramEnvironment env;
+    const QString pictures = env.root() + "/Pictures";
+    ASSERT_TRUE(QDir(env.root()).mkpath("Pictures"));
+    const cv::Mat photo = readColour(QStringLiteral(ZV_TESTDATA_DIR "/chelsea.png"));
+    ASSERT_TRUE(cv::imwrite((pictures + "/held.jpg").toStdString(), photo));
+    FileDialogTyper dialogs({{"Open an Image", "held.jpg"}}, pictures + "/dialog-");
+    ZvProcess process(ZV_PROGRAM, {ZV_PROGRAM});
+    env.apply(process, "ReaderProgramEndDriver.qml");
+    PointerPlayer pointer;
+    ASSERT_TRUE(process.start());
+    const bool opening = process.waitForError("e2e: opening held.jpg", 600000);
+    const std::vector<int> readers = runningReaders(process.pid());
+    if (opening)
+        ::kill(process.pid(), SIGKILL);
+    const ProcessResult result = process.wait(60000);
+    dialogs.stop();
+    ASSERT_TRUE(opening) << result.err;
+    // The one reading, its spare and the picture readers.
+    ASSERT_FALSE(readers.empty());
+    QThread::msleep(1000);
+    for (const int reader : readers)
+        EXPECT_FALSE(running(reader)) << "reader " << reader << " runs on";
 }
 
 } // namespace

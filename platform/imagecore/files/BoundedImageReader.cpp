@@ -5,8 +5,19 @@
 #include "PixelClaims.h"
 
 BoundedImageReader::BoundedImageReader(const QString& path, std::int64_t maxPixels)
-    : m_path(path)
-    , m_file(ImageIOManager::openBounded(path))
+    : BoundedImageReader(ImageIOManager::openBounded(path), maxPixels)
+{
+    m_path = path;
+}
+
+BoundedImageReader::BoundedImageReader(int fd, std::int64_t maxPixels)
+    : BoundedImageReader(ImageIOManager::openBounded(fd), maxPixels)
+{
+    m_fd = fd;
+}
+
+BoundedImageReader::BoundedImageReader(std::unique_ptr<QIODevice> file, std::int64_t maxPixels)
+    : m_file(std::move(file))
     , m_maxPixels(maxPixels)
 {
     m_reader.setDevice(m_file.get());
@@ -44,7 +55,9 @@ QImage BoundedImageReader::read(const QSize& box)
     std::string refused = refusal();
     // Qt's readers pad a file cut short, in silence.
     if (refused.empty() && m_file)
-        Imagecore::detail::PixelClaims::held(Imagecore::detail::FileBytes::read(m_path.toStdString()), refused);
+        Imagecore::detail::PixelClaims::held(m_fd >= 0 ? Imagecore::detail::FileBytes::read(m_fd)
+                                                       : Imagecore::detail::FileBytes::read(m_path.toStdString()),
+                                             refused);
     if (!refused.empty()) {
         m_error = QString::fromStdString(refused);
         return QImage();

@@ -2,6 +2,7 @@
 
 #include "MetadataReader.h"
 #include "PixelBudget.h"
+#include "ReadProgress.h"
 #include "BoundedImageInput.h"
 
 #include <QDebug>
@@ -147,8 +148,13 @@ cv::Mat workingImage(const cv::Mat& pixels, const std::vector<unsigned char>& ic
 bool ImageFileReader::read(const std::string& path, cv::Mat& image, Zanther::FileInfo& info,
                            const ColorManagementSystem& cms, std::string& failure)
 {
+    return read(FileBytes::read(path), path, image, info, cms, failure);
+}
+
+bool ImageFileReader::read(FileBytes file, const std::string& path, cv::Mat& image, Zanther::FileInfo& info,
+                           const ColorManagementSystem& cms, std::string& failure)
+{
     std::string reason;
-    FileBytes file = FileBytes::read(path);
     auto input = openInput(file, path, reason);
     cv::Mat pixels;
     Zanther::FileInfo read;
@@ -186,8 +192,13 @@ bool ImageFileReader::read(const std::string& path, cv::Mat& image, Zanther::Fil
 
 QSize ImageFileReader::storedSize(const std::string& path)
 {
+    return storedSize(FileBytes::read(path), path);
+}
+
+QSize ImageFileReader::storedSize(const FileBytes& file, const std::string& path)
+{
     std::string reason;
-    const auto input = openInput(FileBytes::read(path), path, reason);
+    const auto input = openInput(file, path, reason);
     if (!input)
         return QSize(-1, -1);
     return QSize(input->spec().width, input->spec().height);
@@ -199,7 +210,13 @@ bool ImageFileReader::readLevel(OIIO::ImageInput& input, int level, int channels
     // Messages left over from earlier files (libtiff reports per thread) are
     // not this read's.
     input.geterror();
-    const bool ok = input.read_image(0, level, 0, channels, type, data);
+    // Each band of rows decoded is progress.
+    const auto decoded = [](void*, float) {
+        ReadProgress::advance();
+        return false;
+    };
+    const bool ok = input.read_image(0, level, 0, channels, type, data, OIIO::AutoStride, OIIO::AutoStride,
+                                     OIIO::AutoStride, decoded, nullptr);
     // A short JPEG delivers what could be decoded and reports the error only.
     if (ok && !input.has_error())
         return true;

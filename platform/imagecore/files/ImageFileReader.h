@@ -2,6 +2,7 @@
 
 #include "ColorManagementSystem.h"
 #include "FileInfo.h"
+#include "PatchedFileView.h"
 
 #include <QByteArray>
 #include <QSize>
@@ -38,8 +39,13 @@ public:
     // pixels are decoded.
     static bool read(const std::string& path, cv::Mat& image, Zanther::FileInfo& info,
                      const ColorManagementSystem& cms, std::string& failure);
+    // The same of the bytes of the file at `path`, read already.
+    static bool read(FileBytes file, const std::string& path, cv::Mat& image, Zanther::FileInfo& info,
+                     const ColorManagementSystem& cms, std::string& failure);
     // The stored size, (-1, -1) when the file cannot be opened.
     static QSize storedSize(const std::string& path);
+    // The same of the bytes of the file at `path`, read already.
+    static QSize storedSize(const FileBytes& file, const std::string& path);
 
     // Reads one level of subimage 0 (channels 0..channels-1) as `type`; false
     // with the reason also for a file that ends early.

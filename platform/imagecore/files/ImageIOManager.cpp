@@ -169,6 +169,32 @@ bool guarded(const char* caller, Fn fn)
     }
 }
 
+// A read that failed without saying why still says so.
+template <typename Fn>
+bool guardedRead(const char* caller, std::string& failure, Fn fn)
+{
+    const bool ok = guarded(caller, fn);
+    if (!ok && failure.empty())
+        failure = "the image could not be read";
+    return ok;
+}
+
+// The open file as the readers see it: itself, or its bytes with the patches
+// of ReadBounds in.
+std::unique_ptr<QIODevice> bounded(std::unique_ptr<QFile> file)
+{
+    using namespace Imagecore::detail;
+    if (!file->isOpen() || !file->seek(0))
+        return nullptr;
+    const std::vector<PatchedFileView::Patch> patches = ReadBounds::patches(*file);
+    if (patches.empty())
+        return file->seek(0) ? std::move(file) : nullptr;
+    const FileBytes bytes = PatchedFileView::patched(FileBytes::read(file->handle()), patches);
+    auto buffer = std::make_unique<QBuffer>();
+    buffer->setData(reinterpret_cast<const char*>(bytes.bytes.data()), int(bytes.bytes.size()));
+    return buffer->open(QIODevice::ReadOnly) ? std::move(buffer) : nullptr;
+}
+
 } // namespace
 
 bool ImageIOManager::loadFromPS(int width, int height, uchar* plane0, uchar* plane1, uchar* plane2, int rowBytes,
@@ -199,12 +225,19 @@ bool ImageIOManager::loadFile(const std::string& utf8Path, cv::Mat& image, Zanth
 bool ImageIOManager::loadFile(const std::string& utf8Path, cv::Mat& image, Zanther::FileInfo& info,
                               ColorManagementSystem& cms, std::string& failure)
 {
-    const bool ok = guarded("ImageIOManager::loadFile()", [&] {
+    return guardedRead("ImageIOManager::loadFile()", failure, [&] {
         return Imagecore::detail::ImageFileReader::read(utf8Path, image, info, cms, failure);
     });
-    if (!ok && failure.empty())
-        failure = "the image could not be read";
-    return ok;
+}
+
+bool ImageIOManager::loadOpenedFile(int fd, const std::string& utf8Path, cv::Mat& image, Zanther::FileInfo& info,
+                                    ColorManagementSystem& cms, std::string& failure)
+{
+    using Imagecore::detail::FileBytes;
+    return guardedRead("ImageIOManager::loadOpenedFile()", failure, [&] {
+        return Imagecore::detail::ImageFileReader::read(fd >= 0 ? FileBytes::read(fd) : FileBytes(), utf8Path, image,
+                                                        info, cms, failure);
+    });
 }
 
 bool ImageIOManager::saveFile(const std::string& path, const cv::Mat& image, Zanther::FileInfo& info,
@@ -235,18 +268,16 @@ std::string ImageIOManager::saveRefusal(const std::string& path)
 
 std::unique_ptr<QIODevice> ImageIOManager::openBounded(const QString& path)
 {
-    using namespace Imagecore::detail;
-    const std::vector<PatchedFileView::Patch> patches = ReadBounds::patches(path.toStdString());
-    std::unique_ptr<QIODevice> device;
-    if (patches.empty()) {
-        device = std::make_unique<QFile>(path);
-    } else {
-        const FileBytes bytes = PatchedFileView::patched(path.toStdString(), patches);
-        auto buffer = std::make_unique<QBuffer>();
-        buffer->setData(reinterpret_cast<const char*>(bytes.bytes.data()), int(bytes.bytes.size()));
-        device = std::move(buffer);
-    }
-    return device->open(QIODevice::ReadOnly) ? std::move(device) : nullptr;
+    auto file = std::make_unique<QFile>(path);
+    file->open(QIODevice::ReadOnly);
+    return bounded(std::move(file));
+}
+
+std::unique_ptr<QIODevice> ImageIOManager::openBounded(int fd)
+{
+    auto file = std::make_unique<QFile>();
+    file->open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle);
+    return bounded(std::move(file));
 }
 
 QSize ImageIOManager::getImageSize(const QString& path)

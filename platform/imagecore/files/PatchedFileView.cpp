@@ -1,7 +1,11 @@
 #include "PatchedFileView.h"
 
+#include "ReadProgress.h"
+
 #include <QFile>
 #include <algorithm>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Imagecore {
 namespace detail {
@@ -14,6 +18,26 @@ FileBytes FileBytes::read(const std::string& path)
     std::vector<unsigned char> bytes(size_t(std::max<qint64>(0, file.size())));
     const qint64 read = file.read(reinterpret_cast<char*>(bytes.data()), qint64(bytes.size()));
     bytes.resize(size_t(std::max<qint64>(0, read)));
+    return {std::move(bytes)};
+}
+
+FileBytes FileBytes::read(int fd)
+{
+    // In parts, each one progress: a large file takes a while.
+    const size_t part = size_t(4) << 20;
+    struct stat status{};
+    if (fstat(fd, &status) != 0 || status.st_size <= 0)
+        return {};
+    std::vector<unsigned char> bytes(size_t(status.st_size));
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t got = pread(fd, bytes.data() + done, std::min(part, bytes.size() - done), off_t(done));
+        if (got <= 0)
+            break;
+        done += size_t(got);
+        ReadProgress::advance();
+    }
+    bytes.resize(done);
     return {std::move(bytes)};
 }
 
@@ -42,6 +66,18 @@ FileBytes PatchedFileView::patched(FileBytes file, const std::vector<Patch>& pat
 FileBytes PatchedFileView::patched(const std::string& path, const std::vector<Patch>& patches)
 {
     return patched(FileBytes::read(path), patches);
+}
+
+size_t PatchedFileView::read(void* buf, size_t size)
+{
+    ReadProgress::advance();
+    return IOMemReader::read(buf, size);
+}
+
+size_t PatchedFileView::pread(void* buf, size_t size, int64_t offset)
+{
+    ReadProgress::advance();
+    return IOMemReader::pread(buf, size, offset);
 }
 
 } // namespace detail

@@ -17,6 +17,8 @@ struct FileBytes
     // The file's bytes, no more than the size it has when opened; none when
     // it cannot be read.
     static FileBytes read(const std::string& path);
+    // The same of the file open at `fd`, read from its start.
+    static FileBytes read(int fd);
 };
 
 // A file read through OpenImageIO's I/O proxy with some of its bytes
@@ -39,6 +41,10 @@ public:
     // The file's bytes with the patches in.
     static FileBytes patched(FileBytes file, const std::vector<Patch>& patches);
     static FileBytes patched(const std::string& path, const std::vector<Patch>& patches);
+
+    // Each read of the decoder is progress (ReadProgress).
+    size_t read(void* buf, size_t size) override;
+    size_t pread(void* buf, size_t size, int64_t offset) override;
 };
 
 } // namespace detail

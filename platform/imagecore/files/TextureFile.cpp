@@ -7,6 +7,7 @@
 #include <OpenImageIO/imagebuf.h>
 #include <OpenImageIO/imagebufalgo.h>
 #include <QDebug>
+#include <QFile>
 #include <algorithm>
 #include <sstream>
 
@@ -100,9 +101,15 @@ bool TextureFile::write(const cv::Mat& image, const QString& out)
 
 QImage TextureFile::read(const QString& path, const QSize& size, QSize& fullSize, int& levels)
 {
+    QFile file(path);
+    return read(file.open(QIODevice::ReadOnly) ? file.handle() : -1, path, size, fullSize, levels);
+}
+
+QImage TextureFile::read(int fd, const QString& path, const QSize& size, QSize& fullSize, int& levels)
+{
     OIIO::ImageSpec config;
     config.attribute("oiio:UnassociatedAlpha", 1);
-    const BoundedImageInput input(path.toStdString(), config);
+    const BoundedImageInput input(fd >= 0 ? FileBytes::read(fd) : FileBytes(), path.toStdString(), config);
     if (!input) {
         qWarning() << "ImageIOManager::loadTexture() - cannot open" << path << ":" << QString::fromStdString(OIIO::geterror());
         return QImage();

@@ -24,6 +24,9 @@ public:
     // 8888. `fullSize` = level 0's size, `levels` = the number of levels; both
     // untouched on failure. A null image on failure.
     static QImage read(const QString& path, const QSize& size, QSize& fullSize, int& levels);
+    // The same of the file open at `fd` (-1: it could not be opened), named
+    // `path`.
+    static QImage read(int fd, const QString& path, const QSize& size, QSize& fullSize, int& levels);
 };
 
 } // namespace detail

@@ -4,6 +4,7 @@
 #include "BoundedImageReader.h"
 #include "ImageIOManager.h"
 
+#include <QFile>
 #include <OpenImageIO/imageio.h>
 #include <algorithm>
 
@@ -29,14 +30,20 @@ void spreadGrey(QImage& rgba, int channels)
 
 QImage TexturePicture::read(const QString& path, std::string& failure)
 {
-    BoundedImageReader reader(path);
+    QFile file(path);
+    return read(file.open(QIODevice::ReadOnly) ? file.handle() : -1, path, failure);
+}
+
+QImage TexturePicture::read(int fd, const QString& path, std::string& failure)
+{
+    BoundedImageReader reader(fd, 0);
     failure = reader.refusal();
     if (!failure.empty())
         return QImage();
     QImage image = reader.read();
     if (!image.isNull())
         return image;
-    const BoundedImageInput input(path.toStdString(), OIIO::ImageSpec());
+    const BoundedImageInput input(fd >= 0 ? FileBytes::read(fd) : FileBytes(), path.toStdString(), OIIO::ImageSpec());
     if (!input) {
         failure = reader.errorString().toStdString();
         return QImage();

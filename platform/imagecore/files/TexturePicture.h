@@ -16,6 +16,9 @@ public:
     // as the file holds them; none beyond the pixel budget, `failure` then
     // says why in words for the person who chose the file.
     static QImage read(const QString& path, std::string& failure);
+    // The same of the file open at `fd` (-1: it could not be opened), named
+    // `path`.
+    static QImage read(int fd, const QString& path, std::string& failure);
 };
 
 } // namespace detail

@@ -3,6 +3,7 @@
 #include "PixelBudget.h"
 #include "ReaderChild.h"
 #include "ReaderReply.h"
+#include "ReaderSandbox.h"
 #include "ReaderText.h"
 #include "TGLDriverLock.h"
 
@@ -34,13 +35,15 @@ std::unique_ptr<ReaderChild> spare;
 // not waited for.
 std::unique_ptr<ReaderChild> lastReader;
 
-// The reader started ahead for this open, else one started now.
+// The reader started ahead for this open, else one started now (also in
+// place of a spare that died idle).
 std::unique_ptr<ReaderChild> takeReader()
 {
     {
         const std::lock_guard<std::mutex> lock(spareMutex);
-        if (spare)
+        if (spare && spare->waiting())
             return std::move(spare);
+        spare.reset();
     }
     return std::make_unique<ReaderChild>(ImageReaderProcess::program().toStdString(), ImageReaderProcess::memoryLimit());
 }
@@ -60,7 +63,7 @@ void startSpare()
 
 std::int64_t ImageReaderProcess::memoryLimit()
 {
-    return PixelBudget::readerMemory(PixelBudget::maxPixels());
+    return ReaderSandbox::memoryLimit(PixelBudget::maxPixels());
 }
 
 QString ImageReaderProcess::program()
@@ -103,7 +106,7 @@ ImageReaderProcess::Outcome ImageReaderProcess::read(const std::string& utf8Path
     case ReaderChild::End::NotStarted:
         return stopped(failure, "the reader for " + quotedName(utf8Path) + " could not be started");
     case ReaderChild::End::TimedOut:
-        return stopped(failure, "reading " + quotedName(utf8Path) + " took longer than "
+        return stopped(failure, "reading " + quotedName(utf8Path) + " made no progress for "
                                     + std::to_string(timeLimit.count()) + " seconds");
     case ReaderChild::End::Crashed:
         return stopped(failure, "its reader stopped while reading " + quotedName(utf8Path));

@@ -3,9 +3,9 @@
 #include "PictureMessage.h"
 #include "ReaderReply.h"
 #include "ReaderSpawn.h"
+#include "ReaderWatch.h"
 
 #include <QDebug>
-#include <QDeadlineTimer>
 #include <cerrno>
 #include <cstring>
 #include <poll.h>
@@ -20,12 +20,14 @@ namespace detail {
 PictureChild::PictureChild(const std::string& program, std::int64_t memoryLimit)
 {
     int sockets[2] = {-1, -1};
-    if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, sockets) != 0) {
-        qWarning() << "PictureChild::PictureChild() - no socket:" << strerror(errno);
+    if (m_stall.readerEnd() < 0 || socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, sockets) != 0) {
+        qWarning() << "PictureChild::PictureChild() - no socket or pipe:" << strerror(errno);
         return;
     }
-    m_pid = spawnReader(program, {"--pictures"}, {{sockets[1], STDIN_FILENO}}, memoryLimit,
+    m_pid = spawnReader(program, {"--pictures"},
+                        {{sockets[1], STDIN_FILENO}, {m_stall.readerEnd(), ReaderWatch::progressFd}}, memoryLimit,
                         "PictureChild::PictureChild()");
+    m_stall.handedOver();
     close(sockets[1]);
     m_socket = sockets[0];
 }
@@ -51,27 +53,28 @@ PictureChild::End PictureChild::ended()
     return WIFEXITED(status) && WEXITSTATUS(status) == ReaderReply::OutOfMemory ? End::OutOfMemory : End::Crashed;
 }
 
-PictureChild::End PictureChild::ask(const QByteArray& request, std::chrono::milliseconds limit, QByteArray& answer,
-                                    int& fd)
+PictureChild::End PictureChild::ask(const QByteArray& request, int file, std::chrono::milliseconds limit,
+                                    QByteArray& answer, int& fd)
 {
     fd = -1;
     if (m_pid <= 0)
         return End::NotStarted;
     // A reader gone before its request shows as its end below.
-    if (!PictureMessage::send(m_socket, request))
+    if (!PictureMessage::send(m_socket, request, file))
         qWarning() << "PictureChild::ask() - the request did not reach the reader:" << strerror(errno);
-    const QDeadlineTimer deadline(limit);
+    m_stall.start(limit);
     for (;;) {
-        pollfd socket{m_socket, POLLIN, 0};
-        const int ready = poll(&socket, 1, int(std::max<qint64>(deadline.remainingTime(), 0)));
-        if (ready > 0) {
+        pollfd watched[] = {{m_socket, POLLIN, 0}, {m_stall.fd(), POLLIN, 0}};
+        const int ready = poll(watched, 2, m_stall.waitMs(int(limit.count())));
+        if (ready > 0 && watched[0].revents != 0) {
             if (PictureMessage::receive(m_socket, answer, fd))
                 return End::Answered;
             // Its socket closed: it ended (or sent what no answer is).
             ::kill(m_pid, SIGKILL);
             return ended();
         }
-        if (ready == 0 || (ready < 0 && errno != EINTR)) {
+        m_stall.takeReports();
+        if (m_stall.stalled() || (ready < 0 && errno != EINTR)) {
             kill();
             return End::TimedOut;
         }

@@ -6,12 +6,15 @@
 #include <string>
 #include <sys/types.h>
 
+#include "ReaderStall.h"
+
 namespace Imagecore {
 namespace detail {
 
 // One running picture reader (zv-image-reader --pictures): its address
-// space bounded, no core file; it answers one request after another on its
-// packet socket. One thread at a time.
+// space bounded, no core file, its progress pipe at ReaderWatch::progressFd;
+// it answers one request after another on its packet socket and ends with
+// the program. One thread at a time.
 class PictureChild
 {
 public:
@@ -23,10 +26,11 @@ public:
     PictureChild(const PictureChild&) = delete;
     PictureChild& operator=(const PictureChild&) = delete;
 
-    // Hands it `request` and waits at most `limit` for its answer; `fd` the
+    // Hands it `request` with the open `file` (-1 for none) and waits for its answer as long as it reports
+    // progress at least every `limit`; `fd` the
     // memory file the answer carried, else -1 (the caller closes it). Any
     // end but Answered leaves the reader ended.
-    End ask(const QByteArray& request, std::chrono::milliseconds limit, QByteArray& answer, int& fd);
+    End ask(const QByteArray& request, int file, std::chrono::milliseconds limit, QByteArray& answer, int& fd);
 
 private:
     // How it ended, once its socket closed.
@@ -35,6 +39,7 @@ private:
 
     pid_t m_pid = -1;
     int m_socket = -1;
+    ReaderStall m_stall;
 };
 
 } // namespace detail

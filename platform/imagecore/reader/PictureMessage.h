@@ -8,8 +8,9 @@ namespace Imagecore {
 namespace detail {
 
 // What the program and its picture reader tell each other, one message per
-// request or answer on a packet socket; an answer with pixels carries the
-// memory file that holds them (see ReaderReply).
+// request or answer on a packet socket; a request carries the open file its
+// path names, an answer with pixels the memory file that holds them (see
+// ReaderReply).
 class PictureMessage
 {
 public:

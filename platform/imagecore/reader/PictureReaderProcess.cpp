@@ -6,6 +6,8 @@
 #include "PictureMessage.h"
 #include "PixelBudget.h"
 #include "ReaderReply.h"
+#include "ReaderSandbox.h"
+#include "ReaderSpawn.h"
 #include "ReaderText.h"
 #include "TGLDriverLock.h"
 
@@ -27,7 +29,7 @@ QString whyStopped(PictureChild::End end, const QString& path, std::chrono::mill
     case PictureChild::End::NotStarted:
         return "the reader for " + ReaderText::quotedName(path) + " could not be started";
     case PictureChild::End::TimedOut:
-        return QStringLiteral("reading %1 took longer than %2 seconds")
+        return QStringLiteral("reading %1 made no progress for %2 seconds")
             .arg(ReaderText::quotedName(path))
             .arg(double(timeLimit.count()) / 1000.0);
     case PictureChild::End::OutOfMemory:
@@ -73,7 +75,7 @@ std::int64_t PictureReaderProcess::memoryLimit() const
 {
     const std::int64_t pixels = m_maxPixels > 0 ? std::min(m_maxPixels, PixelBudget::maxPixels())
                                                 : PixelBudget::maxPixels();
-    return PixelBudget::readerMemory(pixels);
+    return ReaderSandbox::memoryLimit(pixels);
 }
 
 PictureReaderProcess::Outcome PictureReaderProcess::exchange(Exchange& exchange)
@@ -88,8 +90,11 @@ PictureReaderProcess::Outcome PictureReaderProcess::exchange(Exchange& exchange)
     if (!m_child)
         m_child = std::make_unique<PictureChild>(ImageReaderProcess::program().toStdString(), memoryLimit());
     QByteArray answer;
+    const int file = openForReader(path.toStdString());
     const PictureChild::End end
-        = m_child->ask(PictureMessage::encode(exchange.request), m_timeLimit, answer, exchange.fd);
+        = m_child->ask(PictureMessage::encode(exchange.request), file, m_timeLimit, answer, exchange.fd);
+    if (file >= 0)
+        close(file);
     if (end == PictureChild::End::Answered && PictureMessage::decode(answer, exchange.answer))
         return exchange.answer.exit == PictureMessage::Exit::Read ? Outcome::Read : Outcome::Refused;
     m_child.reset(); // the next request starts a new reader

@@ -1,7 +1,9 @@
 #include "ReaderChild.h"
 
 #include "ReaderReply.h"
+#include "ReaderRequest.h"
 #include "ReaderSpawn.h"
+#include "ReaderWatch.h"
 
 #include <QDebug>
 #include <QDeadlineTimer>
@@ -37,8 +39,9 @@ ReaderChild::ReaderChild(const std::string& program, std::int64_t memoryLimit)
     int request[2] = {-1, -1};
     int answer[2] = {-1, -1};
     m_reply = ReplyMemory::newFile("zv-reader-reply");
-    // The request goes through a socket: a reader gone before it is no SIGPIPE.
-    if (m_reply < 0 || socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, request) != 0
+    // The request goes through a socket: a reader gone before it is no
+    // SIGPIPE, and the file goes along.
+    if (m_reply < 0 || m_stall.readerEnd() < 0 || socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, request) != 0
         || pipe2(answer, O_CLOEXEC) != 0) {
         qWarning() << "ReaderChild::ReaderChild() - no pipes or memory file:" << strerror(errno);
         for (int* fd : {&request[0], &request[1], &answer[0], &answer[1]})
@@ -46,8 +49,12 @@ ReaderChild::ReaderChild(const std::string& program, std::int64_t memoryLimit)
         return;
     }
     m_pid = spawnReader(program, {},
-                        {{request[0], STDIN_FILENO}, {answer[1], STDOUT_FILENO}, {m_reply, ReaderReply::replyFd}},
+                        {{request[0], STDIN_FILENO},
+                         {answer[1], STDOUT_FILENO},
+                         {m_reply, ReaderReply::replyFd},
+                         {m_stall.readerEnd(), ReaderWatch::progressFd}},
                         memoryLimit, "ReaderChild::ReaderChild()");
+    m_stall.handedOver();
     closeFd(request[0]);
     closeFd(answer[1]);
     m_request = request[1];
@@ -59,6 +66,11 @@ ReaderChild::~ReaderChild()
     kill();
     for (int* fd : {&m_request, &m_answer, &m_reply})
         closeFd(*fd);
+}
+
+bool ReaderChild::waiting()
+{
+    return m_request >= 0 && readerRuns(m_pid);
 }
 
 void ReaderChild::kill()
@@ -80,13 +92,15 @@ ReaderChild::End ReaderChild::read(const std::string& seam, const std::string& p
 {
     if (!started())
         return End::NotStarted;
-    const std::string request = seam + '\n' + path + '\n';
+    const int file = openForReader(path);
+    const ReaderRequest request{QByteArray::fromStdString(seam), QByteArray::fromStdString(path)};
     // A reader that died before its request shows as its end below.
-    if (send(m_request, request.data(), request.size(), MSG_NOSIGNAL) < 0)
+    if (!request.send(m_request, file))
         qWarning() << "ReaderChild::read() - the request did not reach the reader:" << strerror(errno);
-    closeFd(m_request);
+    if (file >= 0)
+        close(file);
     fcntl(m_answer, F_SETFL, O_NONBLOCK);
-    const QDeadlineTimer deadline(limit);
+    m_stall.start(limit);
     for (;;) {
         // Its answer, whole once it closed its output: it need not have
         // ended yet (letting go of its memory takes a while).
@@ -105,14 +119,15 @@ ReaderChild::End ReaderChild::read(const std::string& seam, const std::string& p
             m_exitCode = WEXITSTATUS(status);
             return End::Answered;
         }
-        if (deadline.hasExpired() || (cancelled && cancelled())) {
-            const bool timedOut = deadline.hasExpired();
+        m_stall.takeReports();
+        if (m_stall.stalled() || (cancelled && cancelled())) {
+            const bool timedOut = m_stall.stalled();
             kill();
             return timedOut ? End::TimedOut : End::Cancelled;
         }
-        // Its output, or its end (the pipe closes), or the next look.
-        pollfd answer{m_answer, POLLIN, 0};
-        poll(&answer, 1, kCancelLookMs);
+        // Its output, its progress, or its end (the pipe closes), or the next look.
+        pollfd watched[] = {{m_answer, POLLIN, 0}, {m_stall.fd(), POLLIN, 0}};
+        poll(watched, 2, m_stall.waitMs(kCancelLookMs));
     }
 }
 

@@ -6,13 +6,16 @@
 #include <string>
 #include <sys/types.h>
 
+#include "ReaderStall.h"
+
 namespace Imagecore {
 namespace detail {
 
 // One reader process: started ahead of its request (its libraries loaded
 // while nothing waits), its reply memory file at ReaderReply::replyFd, its
-// address space bounded, no core file. It reads the one path its request
-// names and ends. Any thread may use it, one at a time.
+// progress pipe at ReaderWatch::progressFd, its address space bounded, no
+// core file. It reads the one file its request hands it and ends; it ends
+// with the program too. Any thread may use it, one at a time.
 class ReaderChild
 {
 public:
@@ -29,11 +32,14 @@ public:
     ReaderChild& operator=(const ReaderChild&) = delete;
 
     bool started() const { return m_pid > 0; }
+    // Whether it still waits for its request (a spare may have died idle).
+    bool waiting();
     int replyFd() const { return m_reply; }
 
-    // Hands the reader its request (the test seam, "" for none, and the
-    // path), then waits for its end: at most `limit`, or until `cancelled`
-    // says so (asked every few milliseconds).
+    // Opens the file at `path` and hands it to the reader with its request
+    // (the test seam, "" for none, and the path), then waits for its end: as
+    // long as it reports progress at least every `limit`, or until
+    // `cancelled` says so (asked every few milliseconds).
     End read(const std::string& seam, const std::string& path, std::chrono::milliseconds limit,
              const std::function<bool()>& cancelled);
     // After End::Answered: its ReaderReply::Exit (the first byte it printed
@@ -49,10 +55,11 @@ private:
 
     pid_t m_pid = -1;
     int m_reply = -1;
-    int m_request = -1; // the reader's standard input
+    int m_request = -1; // the reader's standard input, open while it works: its tie to the program
     int m_answer = -1;  // its standard output
     int m_exitCode = -1;
     std::string m_output;
+    ReaderStall m_stall;
 };
 
 } // namespace detail

@@ -1,31 +1,88 @@
 #include "ReaderTestSeam.h"
 
+#include "ReadProgress.h"
+
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
 #include <memory>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace Imagecore {
 namespace detail {
 
-void takeReaderTestSeam(const std::string& seam, const std::string& fileName)
+namespace {
+
+// At once, as a decoder's crash ends it: a handler the tests preload
+// (stacks by a debugger) would hold the reader for seconds first.
+[[noreturn]] void abortNow()
 {
-    if (seam == "abort" || seam == "abort " + fileName) {
-        // At once, as a decoder's crash ends it: a handler the tests preload
-        // (stacks by a debugger) would hold the reader for seconds first.
-        std::signal(SIGABRT, SIG_DFL);
-        std::abort();
-    }
+    std::signal(SIGABRT, SIG_DFL);
+    std::abort();
+}
+
+bool opened(const std::string& path)
+{
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0)
+        close(fd);
+    return fd >= 0;
+}
+
+bool connected()
+{
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(sa_family_t));
+    close(fd);
+    return true;
+}
+
+bool spawned()
+{
+    char program[] = "/bin/true";
+    char* argv[] = {program, nullptr};
+    pid_t pid = -1;
+    if (posix_spawn(&pid, program, nullptr, nullptr, argv, nullptr) != 0)
+        return false;
+    waitpid(pid, nullptr, 0);
+    return true;
+}
+
+} // namespace
+
+void takeReaderTestSeam(const std::string& seam, const std::string& path)
+{
+    const std::string fileName = std::filesystem::path(path).filename().string();
+    if (seam == "abort" || seam == "abort " + fileName)
+        abortNow();
     if (seam == "hold")
         std::this_thread::sleep_for(std::chrono::seconds(10));
+    if (seam == "slow") {
+        for (int step = 0; step < 400; ++step) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            ReadProgress::advance();
+        }
+    }
     if (seam == "swell") {
         // Address space, not touched: the limit is reached at once.
         std::vector<std::unique_ptr<char[]>> taken;
         for (;;)
             taken.emplace_back(new char[size_t(64) << 20]);
     }
+    if ((seam == "open" && !opened(path)) || (seam == "connect" && !connected()) || (seam == "spawn" && !spawned()))
+        abortNow();
 }
 
 } // namespace detail

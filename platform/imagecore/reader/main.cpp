@@ -1,7 +1,10 @@
 // The program's reader of outside photos: started ahead of its request, it
-// waits for two lines on its standard input, the test seam ("" for none) and
-// the path, reads that file as ImageIOManager::loadFile does and hands it
-// back in the memory file at ReaderReply::replyFd (see ImageReaderProcess.h).
+// bounds its own memory, loads every decoder while nothing waits, then waits
+// for its request on its standard input (ReaderRequest: the open file, the
+// test seam and the path), puts its filter on (ReaderSandbox), reads the file
+// it was handed as ImageIOManager::loadFile does and hands it back in the
+// memory file at ReaderReply::replyFd (see ImageReaderProcess.h). It ends as
+// soon as the program does (ReaderWatch).
 //
 // Answers with a ReaderReply::Exit, the first byte of its output (Refused
 // prints why after it), and exits with it too; OutOfMemory only as its exit.
@@ -12,17 +15,20 @@
 #include "FileInfoCodec.h"
 #include "ImageIOManager.h"
 #include "PictureServer.h"
+#include "PixelBudget.h"
 #include "ReaderReply.h"
+#include "ReaderRequest.h"
+#include "ReaderSandbox.h"
 #include "ReaderTestSeam.h"
+#include "ReaderWatch.h"
 
-#include <OpenImageIO/imageio.h>
-
+#include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <iostream>
 #include <new>
+#include <opencv2/imgcodecs.hpp>
 #include <string>
+#include <sys/mman.h>
 #include <unistd.h>
 
 using namespace Imagecore::detail;
@@ -48,28 +54,60 @@ int openCvError(int status, const char*, const char*, const char*, int, void*)
     _exit(exit);
 }
 
+void silent(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+// A small photo of each kind read the whole way, unheard: every library and
+// table the reads take is loaded before the filter allows no more files.
+void loadDecoders(ColorManagementSystem& cms)
+{
+    const QtMessageHandler logging = qInstallMessageHandler(silent);
+    const cv::Mat pixels(8, 8, CV_8UC3, cv::Scalar(30, 120, 210));
+    for (const char* kind : {".jpg", ".png", ".tif"}) {
+        std::vector<uchar> bytes;
+        const int fd = memfd_create("zv-reader-decoder", MFD_CLOEXEC);
+        if (fd >= 0 && cv::imencode(kind, pixels, bytes) && write(fd, bytes.data(), bytes.size()) == ssize_t(bytes.size())) {
+            cv::Mat image;
+            Zanther::FileInfo info;
+            std::string failure;
+            ImageIOManager::loadOpenedFile(fd, std::string("decoder") + kind, image, info, cms, failure);
+        }
+        if (fd >= 0)
+            close(fd);
+    }
+    qInstallMessageHandler(logging);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    // The program's budget: this process's own limit is set below it.
+    PixelBudget::maxPixels();
+    const bool limited = ReaderSandbox::limit(ReaderSandbox::memoryLimitArgument(argc, argv));
     if (argc > 1 && std::string(argv[1]) == "--pictures")
-        return PictureServer::serve();
+        return limited ? PictureServer::serve() : ReaderReply::BadUse;
+    if (!limited)
+        answer(ReaderReply::Refused, "its reader's memory could not be bounded");
     std::set_new_handler(ReaderReply::memoryLimitReached);
     cv::redirectError(openCvError);
     // Made while nothing waits: the request reads at once.
     ColorManagementSystem cms;
-    for (const char* kind : {"photo.jpg", "photo.png", "photo.tif"})
-        OIIO::ImageInput::create(kind);
-    std::string seam, path;
-    if (!std::getline(std::cin, seam) || !std::getline(std::cin, path))
+    loadDecoders(cms);
+    ReaderRequest request;
+    int file = -1;
+    if (!request.receive(STDIN_FILENO, file))
         return ReaderReply::BadUse; // the program went before asking
-    takeReaderTestSeam(seam, std::filesystem::path(path).filename().string());
+    ReaderWatch::start(STDIN_FILENO);
+    if (!ReaderSandbox::confine())
+        answer(ReaderReply::Refused, "its reader could not be confined");
+    const std::string path = request.path.toStdString();
+    takeReaderTestSeam(request.seam.toStdString(), path);
     ReplyMemory memory(ReaderReply::replyFd);
     cv::Mat::setDefaultAllocator(&memory);
     cv::Mat image;
     Zanther::FileInfo info;
     std::string failure;
-    if (!ImageIOManager::loadFile(path, image, info, cms, failure))
+    if (!ImageIOManager::loadOpenedFile(file, path, image, info, cms, failure))
         answer(ReaderReply::Refused, failure);
     answer(ReaderReply::write(memory, image, FileInfoCodec::encode(info)) ? ReaderReply::Read : ReaderReply::BadUse);
 }

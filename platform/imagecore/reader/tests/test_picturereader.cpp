@@ -250,7 +250,11 @@ TEST_F(PictureReader, StoppedReaderIsToldWithTheFileNameAndTheNextRequestIsServe
         {"abort", usual, "its reader stopped while reading \"coffee.png\""},
         {"abort coffee.png", usual, "its reader stopped while reading \"coffee.png\""},
         {"swell", usual, "reading \"coffee.png\" needed more than the reader's " + gigabytes + " GB of memory"},
-        {"hold", std::chrono::seconds(4), "reading \"coffee.png\" took longer than 4 seconds"},
+        {"hold", std::chrono::seconds(4), "reading \"coffee.png\" made no progress for 4 seconds"},
+        // Each tried once the filter is on.
+        {"open", usual, "its reader stopped while reading \"coffee.png\""},
+        {"connect", usual, "its reader stopped while reading \"coffee.png\""},
+        {"spawn", usual, "its reader stopped while reading \"coffee.png\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.seam);

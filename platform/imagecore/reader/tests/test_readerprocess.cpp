@@ -1,19 +1,27 @@
 // The reader process: what it hands back is what an in-process read gives
 // (pixels and the whole file record); a reader that aborts, runs out of
-// memory or is cancelled ends the read with a sentence naming the file, and
-// the program goes on.
+// memory, makes no progress or is cancelled ends the read with a sentence
+// naming the file, and the program goes on. A reader holds its own
+// descriptors and a few variables alone, bounds itself, is the kernel's first
+// choice when memory runs out, and once it has its file it opens no other,
+// connects nothing and starts nothing.
 #include "CameraPhoto.h"
 #include "FileInfoCodec.h"
 #include "ImageFileTestSupport.h"
 #include "ImageIOManager.h"
 #include "ImageReaderProcess.h"
 #include "ReaderChild.h"
+#include "PixelBudget.h"
 #include "ReaderReply.h"
 #include "ReaderText.h"
 #include "ReplyMemory.h"
 
 #include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
+#include <csignal>
 #include <exiv2/exiv2.hpp>
 #include <functional>
 #include <future>
@@ -227,13 +235,138 @@ TEST_F(ReaderProcess, ReaderAtItsMemoryLimitSaysSo)
     EXPECT_EQ(child.exitCode(), ReaderReply::OutOfMemory);
 }
 
-// The reader held beyond a short time limit is ended.
-TEST_F(ReaderProcess, ReaderBeyondItsTimeLimitIsEnded)
+// The readers this test process started that run still.
+std::vector<pid_t> runningReaders()
 {
+    std::vector<pid_t> readers;
+    const QString own = QString::number(getpid());
+    for (const QString& entry : QDir("/proc").entryList(QDir::Dirs)) {
+        QFile stat("/proc/" + entry + "/stat");
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromUtf8(stat.readAll());
+        const QStringList after = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        if (text.contains("(zv-image-reade") && after.size() > 1 && after[0] != "Z" && after[1] == own)
+            readers.push_back(entry.toInt());
+    }
+    return readers;
+}
+
+QString procText(pid_t pid, const char* what)
+{
+    QFile file(QString("/proc/%1/%2").arg(pid).arg(what));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+TEST_F(ReaderProcess, ReaderHoldsItsOwnDescriptorsAFewVariablesAndItsOwnLimits)
+{
+    // Neither marked close-on-exec nor the reader's.
+    const int stray = open("/dev/null", O_RDONLY);
+    ASSERT_GE(stray, 0);
+    qputenv("DISPLAY", ":99");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nowhere");
+    std::vector<pid_t> before = runningReaders();
     ReaderChild child(ImageReaderProcess::program().toStdString(), ImageReaderProcess::memoryLimit());
-    EXPECT_EQ(child.read("hold", filetest::photoPath("coffee.png"), std::chrono::milliseconds(300), {}),
+    close(stray);
+    qunsetenv("DISPLAY");
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    pid_t pid = -1;
+    for (const pid_t reader : runningReaders()) {
+        if (std::find(before.begin(), before.end(), reader) == before.end())
+            pid = reader;
+    }
+    ASSERT_GT(pid, 0);
+    // Set by the reader itself as it starts.
+    for (int look = 0; look < 200 && procText(pid, "oom_score_adj").trimmed() != "1000"; ++look)
+        QThread::msleep(20);
+    EXPECT_EQ(procText(pid, "oom_score_adj").trimmed(), "1000");
+    const QString limits = procText(pid, "limits");
+    const QString memory = QString::number(ImageReaderProcess::memoryLimit());
+    EXPECT_TRUE(limits.contains(QRegularExpression("Max address space +" + memory + " +" + memory))) << limits.toStdString();
+    EXPECT_TRUE(limits.contains(QRegularExpression("Max core file size +0 +0"))) << limits.toStdString();
+    EXPECT_LE(ImageReaderProcess::memoryLimit(), PixelBudget::usableMemoryBytes() / 2);
+
+    // What it opens itself while it loads its decoders comes and goes; an
+    // inherited descriptor would stay.
+    const auto descriptors = [pid] {
+        QStringList fds = QDir(QString("/proc/%1/fd").arg(pid)).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+        std::sort(fds.begin(), fds.end(), [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
+        return fds.join(' ').toStdString();
+    };
+    for (int look = 0; look < 200 && descriptors() != "0 1 2 3 4"; ++look)
+        QThread::msleep(20);
+    EXPECT_EQ(descriptors(), "0 1 2 3 4");
+    const QStringList environment = procText(pid, "environ").split(QChar('\0'), Qt::SkipEmptyParts);
+    for (const QString& variable : environment) {
+        EXPECT_FALSE(variable.startsWith("DISPLAY=")) << variable.toStdString();
+        EXPECT_FALSE(variable.startsWith("DBUS_SESSION_BUS_ADDRESS=")) << variable.toStdString();
+        EXPECT_FALSE(variable.startsWith("HOME=")) << variable.toStdString();
+    }
+}
+
+// A spare that died idle is replaced, unseen by the open.
+TEST_F(ReaderProcess, DeadSpareIsReplacedWithoutAWord)
+{
+    cv::Mat image;
+    Zanther::FileInfo info;
+    std::string failure;
+    ASSERT_EQ(ImageReaderProcess::read(filetest::photoPath("coffee.png"), image, info, failure),
+              ImageReaderProcess::Outcome::Read);
+    const std::vector<pid_t> spares = runningReaders();
+    ASSERT_FALSE(spares.empty());
+    for (const pid_t spare : spares)
+        ::kill(spare, SIGKILL);
+    for (int look = 0; look < 200 && !runningReaders().empty(); ++look)
+        QThread::msleep(10);
+    image.release();
+    EXPECT_EQ(ImageReaderProcess::read(filetest::photoPath("coffee.png"), image, info, failure),
+              ImageReaderProcess::Outcome::Read)
+        << failure;
+    EXPECT_EQ(image.cols, 600);
+}
+
+// Each seam tries after the filter is on: the reader is stopped, and told so.
+TEST_F(ReaderProcess, FilteredReaderOpensConnectsAndStartsNothing)
+{
+    for (const char* seam : {"open", "connect", "spawn"}) {
+        SCOPED_TRACE(seam);
+        qputenv("ZV_READER_SEAM", seam);
+        cv::Mat image;
+        Zanther::FileInfo info;
+        std::string failure;
+        EXPECT_EQ(ImageReaderProcess::read(filetest::photoPath("coffee.png"), image, info, failure),
+                  ImageReaderProcess::Outcome::Stopped);
+        EXPECT_EQ(failure, "The photo could not be read: its reader stopped while reading \"coffee.png\".");
+        EXPECT_TRUE(image.empty());
+    }
+}
+
+// Cut at its newline, the name would be another file's.
+TEST_F(ReaderProcess, NameWithANewlineReachesTheReaderWhole)
+{
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(filetest::photoPath("rocket.jpg")), m_dir.filePath("a")));
+    const std::string whole = path("a\nb.png");
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(filetest::photoPath("coffee.png")), QString::fromStdString(whole)));
+    cv::Mat image;
+    Zanther::FileInfo info;
+    std::string failure;
+    ASSERT_EQ(ImageReaderProcess::read(whole, image, info, failure), ImageReaderProcess::Outcome::Read) << failure;
+    EXPECT_EQ(info.path, whole);
+    EXPECT_EQ(info.format, "png");
+    EXPECT_EQ(image.size(), cv::Size(600, 400));
+}
+
+// A reader working slowly reads on past the limit; a stuck one is ended.
+TEST_F(ReaderProcess, ReaderIsEndedForNoProgressNotForTakingLong)
+{
+    ReaderChild slow(ImageReaderProcess::program().toStdString(), ImageReaderProcess::memoryLimit());
+    ASSERT_EQ(slow.read("slow", filetest::photoPath("coffee.png"), std::chrono::seconds(2), {}),
+              ReaderChild::End::Exited);
+    EXPECT_EQ(slow.exitCode(), ReaderReply::Read);
+    ReaderChild stuck(ImageReaderProcess::program().toStdString(), ImageReaderProcess::memoryLimit());
+    EXPECT_EQ(stuck.read("hold", filetest::photoPath("coffee.png"), std::chrono::seconds(2), {}),
               ReaderChild::End::TimedOut);
-    EXPECT_FALSE(child.started());
+    EXPECT_FALSE(stuck.started());
 }
 
 TEST(FileInfoCodec, RefusesBytesThatHoldNoWholeRecord)
