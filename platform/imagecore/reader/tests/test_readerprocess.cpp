@@ -361,7 +361,7 @@ TEST_F(ReaderProcess, ReaderIsEndedForNoProgressNotForTakingLong)
 {
     ReaderChild slow(ImageReaderProcess::program().toStdString(), ImageReaderProcess::memoryLimit());
     ASSERT_EQ(slow.read("slow", filetest::photoPath("coffee.png"), std::chrono::seconds(2), {}),
-              ReaderChild::End::Exited);
+              ReaderChild::End::Answered);
     EXPECT_EQ(slow.exitCode(), ReaderReply::Read);
     ReaderChild stuck(ImageReaderProcess::program().toStdString(), ImageReaderProcess::memoryLimit());
     EXPECT_EQ(stuck.read("hold", filetest::photoPath("coffee.png"), std::chrono::seconds(2), {}),
