@@ -1,5 +1,6 @@
 #include "PictureMessage.h"
 
+#include "PixelBudget.h"
 #include "ReaderText.h"
 
 #include <QDataStream>
@@ -40,6 +41,12 @@ bool decoded(const QByteArray& bytes, quint32 magic, Take take)
         return false;
     take(in);
     return in.status() == QDataStream::Ok && in.atEnd();
+}
+
+// A picture is read only when the size its file declares is within the limit.
+bool declaredWithin(const QSize& declared, std::int64_t maxPixels)
+{
+    return declared.isValid() && !declared.isEmpty() && std::int64_t(declared.width()) * declared.height() <= maxPixels;
 }
 
 } // namespace
@@ -92,8 +99,9 @@ bool PictureMessage::holds(const Request& asked, const Answer& answer, const QSi
 {
     switch (asked.kind) {
     case Kind::Picture:
-        return !asked.box.isValid()
-            || (picture.width() <= asked.box.width() && picture.height() <= asked.box.height());
+        return declaredWithin(answer.declared, asked.maxPixels > 0 ? asked.maxPixels : PixelBudget::maxPixels())
+            && (!asked.box.isValid()
+                || (picture.width() <= asked.box.width() && picture.height() <= asked.box.height()));
     case Kind::TextureLevel:
         return answer.levels >= 1 && answer.levels <= kMostLevels && picture.width() <= answer.stored.width()
             && picture.height() <= answer.stored.height();

@@ -49,8 +49,9 @@ public:
     static bool decode(const QByteArray& bytes, Request& request);
     static bool decode(const QByteArray& bytes, Answer& answer);
     // Whether an answer with a picture of `picture`'s size is one to what
-    // was asked: a picture within its box, a texture level no larger than
-    // its level 0, of a count a texture may have.
+    // was asked: a picture within its box, its file's declared size within
+    // the pixels asked for; a texture level no larger than its level 0, of a
+    // count a texture may have.
     static bool holds(const Request& asked, const Answer& answer, const QSize& picture);
 
     // One message on `socket`, with the descriptor `fd` when it is not -1.

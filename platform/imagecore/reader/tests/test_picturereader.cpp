@@ -320,7 +320,13 @@ TEST(PictureAnswer, AnswerIsHeldToWhatWasAsked)
         Message::Request request;
         request.kind = kind;
         request.box = box;
+        request.maxPixels = BoundedImageReader::thumbnailPixels;
         return request;
+    };
+    const auto declared = [](QSize size) {
+        Message::Answer answer;
+        answer.declared = size;
+        return answer;
     };
     const auto level = [](QSize stored, qint32 levels) {
         Message::Answer answer;
@@ -337,10 +343,20 @@ TEST(PictureAnswer, AnswerIsHeldToWhatWasAsked)
         bool holds;
     };
     const Case cases[] = {
-        {"a picture within its box", asked(Message::Kind::Picture, QSize(64, 64)), {}, QSize(64, 40), true},
-        {"a picture wider than its box", asked(Message::Kind::Picture, QSize(64, 64)), {}, QSize(65, 40), false},
-        {"a picture taller than its box", asked(Message::Kind::Picture, QSize(64, 64)), {}, QSize(10, 9000), false},
-        {"a whole picture", asked(Message::Kind::Picture, QSize()), {}, QSize(6000, 4000), true},
+        {"a picture within its box", asked(Message::Kind::Picture, QSize(64, 64)), declared(QSize(600, 400)),
+         QSize(64, 40), true},
+        {"a picture wider than its box", asked(Message::Kind::Picture, QSize(64, 64)), declared(QSize(600, 400)),
+         QSize(65, 40), false},
+        {"a picture taller than its box", asked(Message::Kind::Picture, QSize(64, 64)), declared(QSize(600, 400)),
+         QSize(10, 9000), false},
+        {"a whole picture", asked(Message::Kind::Picture, QSize()), declared(QSize(4096, 2048)), QSize(4096, 2048),
+         true},
+        {"a file declaring more than asked for", asked(Message::Kind::Picture, QSize(64, 64)),
+         declared(QSize(4097, 2048)), QSize(64, 32), false},
+        {"a file declaring a size beyond any", asked(Message::Kind::Picture, QSize(64, 64)),
+         declared(QSize(0x7fffffff, 0x7fffffff)), QSize(64, 64), false},
+        {"a file declaring no size", asked(Message::Kind::Picture, QSize(64, 64)), declared(QSize(-1, -1)),
+         QSize(64, 64), false},
         {"a level within level 0", asked(Message::Kind::TextureLevel, QSize(100, 80)), level(QSize(600, 400), 10),
          QSize(150, 100), true},
         {"a level beyond level 0", asked(Message::Kind::TextureLevel, QSize()), level(QSize(600, 400), 10),
