@@ -22,9 +22,9 @@ namespace detail {
 // files on that file system, no /proc), the short hidden name is used from
 // the start and removed when the save fails. A file system that keeps no
 // permissions (FAT) takes the new file as it comes. The content is written
-// once, never truncated or rewritten through another name, and takes the
-// destination's place only when the length read back from the disk is the
-// length written.
+// through the replacement's own descriptor only, never truncated or opened
+// again by a name, and takes the destination's place only when the length
+// read back from the disk is the length written.
 class FileReplacement
 {
 public:

@@ -6,6 +6,7 @@
 #include "RequiredExif.h"
 
 #include <OpenImageIO/filesystem.h>
+#include <QFileInfo>
 #include <cerrno>
 #include <tiffio.h>
 
@@ -32,10 +33,12 @@ struct Failure
     }
 };
 
-// Pixels, profile and resolution by OpenImageIO into `proxy`. Its EXIF
+// Pixels, profile and resolution by OpenImageIO into `proxy`, its messages
+// naming the file `name`. Its EXIF
 // directory, which the metadata step replaces anyway, would have libtiff read
 // the file back, which OpenImageIO does not through a file of its writer's.
-bool encode(IOProxy& proxy, const cv::Mat& pixels, const OIIO::ImageSpec& spec, QString& detail)
+bool encode(IOProxy& proxy, const std::string& name, const cv::Mat& pixels, const OIIO::ImageSpec& spec,
+            QString& detail)
 {
     auto output = OIIO::ImageOutput::create("tiff");
     if (!output) {
@@ -44,7 +47,7 @@ bool encode(IOProxy& proxy, const cv::Mat& pixels, const OIIO::ImageSpec& spec, 
     }
     OIIO::ImageSpec written = spec;
     written.attribute("tiff:write_exif", 0);
-    const bool ok = output->set_ioproxy(&proxy) && output->open("photo.tif", written)
+    const bool ok = output->set_ioproxy(&proxy) && output->open(name, written)
         && output->write_image(spec.format, pixels.data) && output->close();
     detail = QString::fromStdString(output->geterror());
     return ok && detail.isEmpty();
@@ -88,15 +91,15 @@ void unmapProc(thandle_t, void*, toff_t) {}
 // bytes (Exiv2 rewrites the whole file in memory anyway), with the colour
 // space its EXIF directory requires where the photo had no EXIF to carry one,
 // then stored whole.
-bool saveWithMetadata(FileReplacement& file, const cv::Mat& pixels, const OIIO::ImageSpec& spec,
-                      Zanther::PhotoMetadata metadata, uint16_t colorSpace)
+bool saveWithMetadata(FileReplacement& file, const std::string& name, const cv::Mat& pixels,
+                      const OIIO::ImageSpec& spec, Zanther::PhotoMetadata metadata, uint16_t colorSpace)
 {
     RequiredExif::addColorSpace(metadata.exif, colorSpace);
     std::vector<unsigned char> bytes;
     bytes.reserve(pixels.total() * pixels.elemSize() + (size_t(4) << 20));
     OIIO::Filesystem::IOVecOutput proxy(bytes);
     QString detail;
-    if (!encode(proxy, pixels, spec, detail) || !MetadataWriter::intoTiff(bytes, metadata, detail))
+    if (!encode(proxy, name, pixels, spec, detail) || !MetadataWriter::intoTiff(bytes, metadata, detail))
         return file.failed(0, detail);
     return file.write(bytes);
 }
@@ -105,11 +108,12 @@ bool saveWithMetadata(FileReplacement& file, const cv::Mat& pixels, const OIIO::
 // directory a TIFF requires, with the versions and the colour space, appended
 // by libtiff with a new main directory, so that the pixels are neither held,
 // read nor copied. Every write of both goes through an EncoderFile.
-bool encodeOnto(FileReplacement& file, const cv::Mat& pixels, const OIIO::ImageSpec& spec, Failure& failure)
+bool encodeOnto(FileReplacement& file, const std::string& name, const cv::Mat& pixels, const OIIO::ImageSpec& spec,
+                Failure& failure)
 {
     EncoderFile encoded(file.descriptor());
     QString detail;
-    const bool ok = encoded.error() == 0 && encode(encoded, pixels, spec, detail);
+    const bool ok = encoded.error() == 0 && encode(encoded, name, pixels, spec, detail);
     encoded.close();
     errno = encoded.error();
     if (!ok || encoded.error() != 0)
@@ -118,11 +122,11 @@ bool encodeOnto(FileReplacement& file, const cv::Mat& pixels, const OIIO::ImageS
     return true;
 }
 
-bool appendRequiredExif(FileReplacement& file, uint16_t colorSpace, Failure& failure)
+bool appendRequiredExif(FileReplacement& file, const std::string& name, uint16_t colorSpace, Failure& failure)
 {
     EncoderFile encoded(file.descriptor());
     errno = encoded.error();
-    TIFF* tiff = encoded.error() == 0 ? TIFFClientOpen("photo.tif", "r+", &encoded, readProc, writeProc, seekProc,
+    TIFF* tiff = encoded.error() == 0 ? TIFFClientOpen(name.c_str(), "r+", &encoded, readProc, writeProc, seekProc,
                                                        closeProc, sizeProc, mapProc, unmapProc)
                                       : nullptr;
     if (!tiff)
@@ -150,6 +154,7 @@ bool appendRequiredExif(FileReplacement& file, uint16_t colorSpace, Failure& fai
 bool TiffSaver::save(const QString& destination, const cv::Mat& pixels, const OIIO::ImageSpec& spec,
                      const Zanther::PhotoMetadata& metadata, std::string& sentence)
 {
+    const std::string name = QFileInfo(destination).fileName().toStdString();
     return FileReplacement::replace(
         destination,
         [&](FileReplacement& file) {
@@ -157,9 +162,10 @@ bool TiffSaver::save(const QString& destination, const cv::Mat& pixels, const OI
                 && metadata.comments.empty();
             const uint16_t colorSpace = uint16_t(spec.get_int_attribute("Exif:ColorSpace", 1));
             if (!bare)
-                return saveWithMetadata(file, pixels, spec, metadata, colorSpace);
+                return saveWithMetadata(file, name, pixels, spec, metadata, colorSpace);
             Failure failure;
-            return (encodeOnto(file, pixels, spec, failure) && appendRequiredExif(file, colorSpace, failure))
+            return (encodeOnto(file, name, pixels, spec, failure)
+                    && appendRequiredExif(file, name, colorSpace, failure))
                 || file.failed(failure.error, failure.detail);
         },
         sentence);
