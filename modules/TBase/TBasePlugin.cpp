@@ -11,6 +11,7 @@
 #include "TNode.h"
 #include "TNodeClassInfo.h"
 #include "TTreeNode.h"
+#include "TTexturePictures.h"
 #include "TTreeNodeLayer.h"
 #include "TUtils.h"
 
@@ -46,6 +47,7 @@ void TBasePlugin::registerTypes(const char* uri)
     qmlRegisterType<TImpServer>(uri, 1, 0, "TImpServer");
     qmlRegisterType<TTreeNode>(uri, 1, 0, "TTreeNode");
     qmlRegisterType<TTreeNodeLayer>(uri, 1, 0, "TTreeNodeLayer");
+    qmlRegisterType<TTexturePictures>(uri, 1, 0, "TTexturePictures");
 
     // Translated once: a later change of language keeps these texts.
     const QVariantMap folderInfo{{"text", tr("Folder")},

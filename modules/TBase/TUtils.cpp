@@ -8,6 +8,7 @@
 #include "TBoundedImageProvider.h"
 #include "TEFactory.h"
 #include "TJson.h"
+#include "TTexturePictures.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -16,7 +17,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QImageWriter>
 #include <QNetworkInterface>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -43,26 +43,6 @@ QSize storedImageSize(const QString& path)
     QString refusal, failure;
     PictureReaderProcess::wholePictures().header(path, stored, refusal, failure);
     return stored;
-}
-
-// Writes the image to a file that does not exist yet; a failed write removes
-// what it created, so a false result leaves nothing behind.
-bool writeNewImageFile(const QImage& image, const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qWarning() << "TUtils::resizeImageFile() - cannot create" << path << file.errorString();
-        return false;
-    }
-    QImageWriter writer(&file, QFileInfo(path).suffix().toLower().toLatin1());
-    const bool written = writer.write(image) && file.flush();
-    file.close();
-    if (written && file.error() == QFileDevice::NoError)
-        return true;
-    qWarning() << "TUtils::resizeImageFile() - cannot write" << path << writer.errorString()
-               << file.errorString();
-    file.remove();
-    return false;
 }
 
 } // namespace
@@ -214,8 +194,10 @@ bool TUtils::resizeImageFile(const QString& inputImageFile, const QString& resiz
         qWarning().noquote() << "TUtils::resizeImageFile() - not read:" << inputImageFile << "-" << failure;
         return false;
     }
-    const QImage scaled = image.scaled(outImageSize, Qt::KeepAspectRatio, Qt::FastTransformation);
-    return writeNewImageFile(scaled, resizedImageFile);
+    if (TTexturePictures::writeScaled(image, resizedImageFile, outImageSize, failure))
+        return true;
+    qWarning().noquote() << "TUtils::resizeImageFile() -" << failure;
+    return false;
 }
 
 bool TUtils::generateMipImageTIFFFile(const QString& inputImageFile, const QString& outputImageTIFFFile)

@@ -78,8 +78,9 @@ TextureManagerPane {
         return "Cannot import \"" + TUtils.urlToFileName(fileUrl) + "\": " + (error.reason || error.message || error) + "."
     }
 
-    // Imports the files one by one into the current category; between two
-    // files the progress dialog repaints and may be cancelled.
+    // Imports the files one by one into the current category, each one's
+    // pictures written off the GUI thread: the progress dialog draws on
+    // meanwhile, and its Cancel ends the file under way and the import.
     function importFiles(fileUrls) {
         copyingTextureDialog.totalFiles = String(fileUrls.length)
         copyingTextureDialog.filesCopied = "0"
@@ -88,19 +89,27 @@ TextureManagerPane {
         copyingTextureDialog.open()
         p.importRunning = true
         console.log("begin sql debug output: ")
-        var collected = []
-        var failures = []
-        for (var i = 0; i < fileUrls.length && !importTextureDialog.cancelPress; ++i) {
-            try {
-                collected.push(tDatabase.resource.importTexture(TUtils.urlToLocalFilePath(fileUrls[i]), currentCategory)
-                               + "\n\n")
-            } catch (error) {
+        importFrom(fileUrls, 0, [], [])
+    }
+
+    function importFrom(fileUrls, i, collected, failures) {
+        if (i >= fileUrls.length || importTextureDialog.cancelPress)
+            return importEnded(collected, failures)
+        tDatabase.resource.startImportTexture(TUtils.urlToLocalFilePath(fileUrls[i]), currentCategory,
+                                              function (text, error) {
+            if (error === undefined) {
+                collected.push(text + "\n\n")
+            } else if (!error.cancelled) {
                 console.log(error.message || error)
                 failures.push(failureLine(fileUrls[i], error))
             }
-            TUtils.processEvents()
-            copyingTextureDialog.filesCopied = String(i + 1)
-        }
+            if (!importTextureDialog.cancelPress)
+                copyingTextureDialog.filesCopied = String(i + 1)
+            importFrom(fileUrls, i + 1, collected, failures)
+        })
+    }
+
+    function importEnded(collected, failures) {
         p.importRunning = false
         collected.forEach(function (text) { console.log(text) })
         var status = "Successfully imported " + collected.length + " textures."
@@ -112,6 +121,11 @@ TextureManagerPane {
         } catch (error) {
             console.log(error.message || error)
         }
+    }
+
+    function cancelImport() {
+        importTextureDialog.cancelPress = true
+        tDatabase.resource.cancelImport()
     }
 
     Component {
@@ -257,7 +271,7 @@ TextureManagerPane {
         // imported.
         height: 150 + Math.max(0, statusView.height - 2 * statusMetrics.height)
         standardButtons: status === "" ? StandardButton.Cancel : StandardButton.Ok
-        onRejected: importTextureDialog.cancelPress = true
+        onRejected: _gallery.cancelImport()
 
         Item {
             id: progressContent
@@ -286,6 +300,23 @@ TextureManagerPane {
                 color: "#49f"
                 width: Math.max(0, progressContent.width * Number(copyingTextureDialog.filesCopied)
                                    / Math.max(1, Number(copyingTextureDialog.totalFiles)) - 20)
+            }
+            // Moves while a file is imported, as the notice of an open does.
+            Rectangle {
+                objectName: "importStrip"
+                y: progressBar.y
+                height: progressBar.height
+                width: 30
+                color: "#9cf"
+                visible: _gallery.importRunning
+
+                NumberAnimation on x {
+                    running: _gallery.importRunning
+                    loops: Animation.Infinite
+                    from: 10
+                    to: Math.max(10, progressContent.width - 40)
+                    duration: 1200
+                }
             }
             FontMetrics {
                 id: statusMetrics

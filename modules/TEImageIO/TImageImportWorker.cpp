@@ -73,6 +73,9 @@ QString TImageImportWorker::readFile(const QUrl& url, const FileStamp& stamp,
     Zanther::FileInfo info;
     std::string failure;
     outcome = ImageReaderProcess::read(path.toStdString(), image, info, failure, cancel);
+    // Cancelled while the reader answered: the photo and its record stay out.
+    if (cancel.isCancelled())
+        outcome = ImageReaderProcess::Outcome::Cancelled;
     const bool ok = outcome == ImageReaderProcess::Outcome::Read;
     qDebug() << "TImageImportWorker::processProcReq() - loadFile:" << ok << image.rows << image.cols
              << (image.type() == CV_16UC4);

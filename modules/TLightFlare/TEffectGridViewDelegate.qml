@@ -45,6 +45,8 @@ Rectangle {
         height: top.height - top.gutterWidth
         property string tag: guid
         source: TUtils.boundedImageUrl(TUtils.localFilePathToUrl(top.thumbnailPath))
+        // Read by the picture reader off the GUI thread: the window draws on meanwhile.
+        asynchronous: true
         cache: false
 
         Rectangle {

@@ -5,7 +5,8 @@ import "qrc:/TBase/Jsutils.js" as JS
 // The texture side of the store: imports image files as textures (files in
 // the shared resource folder, rows in the local store), creates the records
 // of new brushes, deletes textures, and lists texture categories, groups and
-// their textures. Keeps no state between calls.
+// their textures. Keeps no state between calls but the import that
+// startImportTexture runs.
 Item {
     id: _controller
 
@@ -30,6 +31,14 @@ Item {
 
     TModelUser {
         id: user
+    }
+
+    TTexturePictures {
+        id: pictures
+        onFinished: {
+            if (p.pictureFilesWritten)
+                p.pictureFilesWritten(written, cancelled, failure)
+        }
     }
 
     QtObject {
@@ -200,6 +209,70 @@ Item {
             console.log("=======================6")
         }
 
+        // The one running startImportTexture's end.
+        property var pictureFilesWritten: null
+
+        function cancelledImport() {
+            var error = withReason(new Error(importPrefix + "the import was cancelled"), "the import was cancelled")
+            error.cancelled = true
+            return error
+        }
+
+        // An import's file type checked and its names chosen: the local path,
+        // the texture's guid, the files it writes (in order) and those of
+        // them that are not there yet. The image resource takes the
+        // texture's guid, so the texture's files are named after its image
+        // resource as the browsers look for them.
+        function plannedImport(originalFileUrl, generateTXFile, textureFilePrefix, textureFileSuffix) {
+            var fileType
+            try {
+                fileType = JS.getFileExt(originalFileUrl)
+                checkDatabaseForImageExtension(fileType)
+            } catch (error) {
+                error.message = importPrefix + "cannot import texture image of file type: " + fileType
+                withReason(error, fileTypeReason(fileType))
+                console.log(error.message)
+                throw error
+            }
+            var planned = { "path": localPath(originalFileUrl), "guid": TUtils.jsonGuid(),
+                            "generateTXFile": generateTXFile === undefined ? false : generateTXFile,
+                            "prefix": textureFilePrefix === undefined ? "" : textureFilePrefix,
+                            "suffix": textureFileSuffix === undefined ? "" : textureFileSuffix }
+            planned.files = generatedFiles(planned.prefix, planned.guid, planned.suffix, false)
+            planned.newFiles = generatedFiles(planned.prefix, planned.guid, planned.suffix,
+                                              planned.generateTXFile).filter(function (file) {
+                return !TUtils.fileExists(file)
+            })
+            planned.exportStep = "There was a problem importing texture " + planned.path
+                    + " while exporting texture images to local app data. Details: "
+            return planned
+        }
+
+        // The texture's rows, once its picture files are written; the seed text.
+        function storedTexture(planned, categoryObject) {
+            var path = planned.path
+            var guid = planned.guid
+            var record = guarded("Error creating texture. Details: ", function () {
+                return { "textureCategory_guid": categoryObject.guid, "guid": guid, "name": text.createEnglish("texture"),
+                         "author": maker() }
+            })
+            guarded("Invalid image file extension. Details: ", function () {
+                checkDatabaseForImageExtension(".png")
+            })
+            record.image = guarded("There was a problem adding image object in database " + path, function () {
+                return storeImage(guid, "texture/", [{ "extension": "_thumb.png", "type": "thumbnail" },
+                                                     { "extension": ".png", "type": "original" }])
+            })
+            record.originalFileName = JS.getFileName(path)
+            record.userCreated = 1
+            // The row is read back: the store logs a refused insert and goes on.
+            guarded("Error creating texture. Details: ", function () {
+                if (!texture.create(record))
+                    throw new Error("the texture row " + guid + " is not in the store")
+            })
+            return seedText(guid, path)
+        }
+
         // Removes the files of a failed import that were not there before it.
         function removeFiles(files) {
             files.forEach(function (file) {
@@ -209,56 +282,58 @@ Item {
     }
 
     function importTexture(originalFileUrl, categoryObject, generateTXFile, textureFilePrefix, textureFileSuffix) {
-        generateTXFile = generateTXFile === undefined ? false : generateTXFile
-        textureFilePrefix = textureFilePrefix === undefined ? "" : textureFilePrefix
-        textureFileSuffix = textureFileSuffix === undefined ? "" : textureFileSuffix
-
-        var fileType
+        var planned = p.plannedImport(originalFileUrl, generateTXFile, textureFilePrefix, textureFileSuffix)
         try {
-            fileType = JS.getFileExt(originalFileUrl)
-            p.checkDatabaseForImageExtension(fileType)
+            p.guarded(planned.exportStep, function () {
+                p.exportGeneratedImagesToLocalAppData(planned.path, planned.prefix, planned.guid, planned.suffix,
+                                                      planned.generateTXFile)
+            })
+            return p.storedTexture(planned, categoryObject)
         } catch (error) {
-            error.message = p.importPrefix + "cannot import texture image of file type: " + fileType
-            p.withReason(error, p.fileTypeReason(fileType))
-            console.log(error.message)
+            p.removeFiles(planned.newFiles)
             throw error
         }
+    }
 
-        var path = p.localPath(originalFileUrl)
-        // The image resource takes the texture's guid, so the texture's files
-        // are named after its image resource as the browsers look for them.
-        var guid = TUtils.jsonGuid()
-        var newFiles = p.generatedFiles(textureFilePrefix, guid, textureFileSuffix, generateTXFile).filter(function (file) {
-            return !TUtils.fileExists(file)
-        })
+    // importTexture with the texture's picture files written off the GUI
+    // thread (TTexturePictures), so that the windows draw on: done(seed
+    // text) once imported, done(undefined, error) when not, the error's
+    // reason in words for the person (error.cancelled after cancelImport).
+    // One import at a time; false, starting nothing, while one runs.
+    function startImportTexture(originalFileUrl, categoryObject, done) {
+        if (pictures.running)
+            return false
+        var planned
         try {
-            p.guarded("There was a problem importing texture " + path
-                      + " while exporting texture images to local app data. Details: ", function () {
-                p.exportGeneratedImagesToLocalAppData(path, textureFilePrefix, guid, textureFileSuffix, generateTXFile)
-            })
-            var record = p.guarded("Error creating texture. Details: ", function () {
-                return { "textureCategory_guid": categoryObject.guid, "guid": guid, "name": text.createEnglish("texture"),
-                         "author": p.maker() }
-            })
-            p.guarded("Invalid image file extension. Details: ", function () {
-                p.checkDatabaseForImageExtension(".png")
-            })
-            record.image = p.guarded("There was a problem adding image object in database " + path, function () {
-                return p.storeImage(guid, "texture/", [{ "extension": "_thumb.png", "type": "thumbnail" },
-                                                       { "extension": ".png", "type": "original" }])
-            })
-            record.originalFileName = JS.getFileName(path)
-            record.userCreated = 1
-            // The row is read back: the store logs a refused insert and goes on.
-            p.guarded("Error creating texture. Details: ", function () {
-                if (!texture.create(record))
-                    throw new Error("the texture row " + guid + " is not in the store")
-            })
+            planned = p.plannedImport(originalFileUrl)
         } catch (error) {
-            p.removeFiles(newFiles)
-            throw error
+            Qt.callLater(done, undefined, error)
+            return true
         }
-        return p.seedText(guid, path)
+        p.pictureFilesWritten = function (written, cancelled, failure) {
+            p.pictureFilesWritten = null
+            try {
+                if (cancelled)
+                    throw p.cancelledImport()
+                if (!written) {
+                    var error = p.withReason(new Error(p.importPrefix + planned.exportStep + failure), failure)
+                    console.log(error.message)
+                    throw error
+                }
+                done(p.storedTexture(planned, categoryObject))
+            } catch (error) {
+                p.removeFiles(planned.newFiles)
+                done(undefined, error)
+            }
+        }
+        pictures.start(planned.path, [{ "path": planned.files[0], "size": Qt.size(500, 500) }, { "path": planned.files[1] }])
+        return true
+    }
+
+    // Ends the import startImportTexture started: its files are removed
+    // and its done is told the import was cancelled.
+    function cancelImport() {
+        pictures.cancel()
     }
 
     function generateBrush(name) {

@@ -11,7 +11,8 @@
 // types into the file dialogs, plays the pointer and keys and checks what
 // the runs left and where each dialog opened. TextureImportDriver.qml
 // imports a picture beyond the pixel budget and a JPEG in the texture
-// manager.
+// manager, TextureImportDrawsDriver.qml an 8000 x 8000 PNG while the window
+// draws on.
 #include "E2eChecks.h"
 #include "FileDialogTyper.h"
 #include "GreyPngBomb.h"
@@ -23,7 +24,9 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QUrl>
+#include <iostream>
 #include <gtest/gtest.h>
+#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
 namespace {
@@ -275,4 +278,34 @@ TEST_F(NodeEditorPersonPath, TextureImportRefusesAPictureBeyondThePixelBudgetAnd
         ASSERT_FALSE(box.empty()) << grab;
         EXPECT_GT(box.rows, 150) << grab << ": the box grows to hold its reason";
     }
+}
+
+// "Dlg Texture", Import of an 8000 x 8000 PNG: the progress box draws frame
+// after frame while the picture is read and its texture files are written,
+// then names the texture imported.
+TEST_F(NodeEditorPersonPath, TextureImportOfALargePictureLeavesTheWindowDrawing)
+{
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZV_TESTDATA_DIR "/astronaut.png"), pictures() + "/astronaut.png"));
+    cv::Mat large;
+    cv::resize(readColour(QStringLiteral(ZV_TESTDATA_DIR "/chelsea.png")), large, cv::Size(8000, 8000), 0, 0,
+               cv::INTER_LINEAR);
+    ASSERT_TRUE(cv::imwrite((pictures() + "/large.png").toStdString(), large));
+
+    FileDialogTyper dialogs({{"Open an Image", "~/Pictures/astronaut.png"}, {"", "~/Pictures/large.png"}},
+                            pictures() + "/filedialog-");
+    const ProcessResult result = run("TextureImportDrawsDriver.qml");
+    dialogs.stop();
+    keepArtefacts(pictures(), "textureimport-draws");
+
+    ASSERT_FALSE(result.timedOut) << result.err;
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(dialogs.typed(), 2);
+    expectSteps(result.err, {"node editor", "opened 512 512", "texture manager",
+                             "box Successfully imported 1 textures.", "imported", "new textures 1", "exit"});
+    const QRegularExpression frames("e2e: frames while importing (\\d+), longest gap (\\d+) ms");
+    const QRegularExpressionMatch drawn = frames.match(QString::fromStdString(result.err));
+    ASSERT_TRUE(drawn.hasMatch()) << result.err;
+    EXPECT_GE(drawn.captured(1).toInt(), 20) << "the box's strip moves while the picture is read";
+    EXPECT_LT(drawn.captured(2).toInt(), 2000) << "no frame waits for the picture reader";
+    std::cout << drawn.captured(0).toStdString() << "\n";
 }

@@ -82,6 +82,12 @@ TextureShell {
             return TUtils.localFilePathToUrl(path)
         }
 
+        // Imports the files as a person's Import does, to the import's end.
+        function importAll(urls) {
+            gallery().importFiles(urls)
+            tryVerify(function () { return !gallery().importRunning }, 30000)
+        }
+
         // A fresh group with the given categories; the manager is opened on it.
         function openWith(categoryNames) {
             store("DELETE FROM textureCategory WHERE textureCategoryGroup_uid = ?", [group])
@@ -242,7 +248,7 @@ TextureShell {
         }
 
         function test_import_summary_data() {
-            var unreadable = "the picture could not be read, or its texture files could not be written"
+            var unreadable = "the picture could not be read (unsupported image format)"
             return [
                 { tag: "one of three unreadable", files: ["a.png", "broken.png", "b.png"],
                   status: "Successfully imported 2 textures.\nWith 1 error.\nCannot import \"broken.png\": " + unreadable
@@ -275,7 +281,7 @@ TextureShell {
             openWith(["Imports"])
             var urls = data.files.map(importedUrl)
             var resourceFiles = TUtils.directoryList(TUtils.zmrcFolder()).length
-            gallery().importFiles(urls)
+            importAll(urls)
             var progress = part("copyingTextureDialog")
             verify(progress.visible)
             compare(part("statusLine").text, data.status)
@@ -307,7 +313,7 @@ TextureShell {
             var path = TUtils.urlToLocalFilePath(photoUrl("my photo é.png"))
             var url = "file://" + path.split("/").map(encodeURIComponent).join("/")
             verify(url.indexOf("my%20photo%20%C3%A9.png") > 0 && url.indexOf("%23") > 0, url)
-            gallery().importFiles([url])
+            importAll([url])
             compare(part("statusLine").text, "Successfully imported 1 textures.")
             var textures = gallery().currentTextures
             compare(textures.length, 1)
@@ -339,7 +345,7 @@ TextureShell {
                 progress.reject()
             }
             progress.filesCopiedChanged.connect(watcher)
-            gallery().importFiles(urls)
+            importAll(urls)
             progress.filesCopiedChanged.disconnect(watcher)
             compare(seen, [false, false, false], "Close, Import and Add Category are disabled during the import")
             compare(progress.filesCopied, "2")
@@ -348,9 +354,26 @@ TextureShell {
             verify(part("closeButton").enabled && part("importButton").enabled)
         }
 
+        // Cancel while a file's pictures are written ends the import there:
+        // nothing of that file stays, and the window drew on meanwhile.
+        function test_cancel_while_a_file_is_imported() {
+            openWith(["Imports"])
+            var urls = ["1.png", "2.png"].map(photoUrl)
+            var files = TUtils.directoryList(TUtils.zmrcFolder()).join(" ")
+            gallery().importFiles(urls)
+            verify(gallery().importRunning)
+            verify(findChild(part("copyingTextureDialog"), "importStrip").visible, "the strip moves while a file imports")
+            part("copyingTextureDialog").reject()
+            tryVerify(function () { return !gallery().importRunning }, 30000)
+            compare(part("copyingTextureDialog").filesCopied, "0")
+            compare(part("statusLine").text, "Successfully imported 0 textures.")
+            compare(gallery().currentTextures.length, 0)
+            tryVerify(function () { return TUtils.directoryList(TUtils.zmrcFolder()).join(" ") === files }, 30000)
+        }
+
         function test_delete_controls_are_disabled_during_an_import() {
             openWith(["Mine"])
-            gallery().importFiles([photoUrl("x.png")])
+            importAll([photoUrl("x.png")])
             categoryPane().addCategory("Other")
             categoryPane().selectRow(0)
             var progress = part("copyingTextureDialog")
@@ -360,7 +383,7 @@ TextureShell {
                         findChild(textureCell(0), "deleteCorner").enabled]
             }
             progress.filesCopiedChanged.connect(watcher)
-            gallery().importFiles([photoUrl("y.png")])
+            importAll([photoUrl("y.png")])
             progress.filesCopiedChanged.disconnect(watcher)
             compare(seen, [false, false])
             verify(findChild(categoryRow(0), "deleteCategoryButton").enabled)
@@ -372,7 +395,7 @@ TextureShell {
 
         function test_deleting_an_imported_texture(data) {
             openWith(["Mine"])
-            gallery().importFiles([photoUrl("x.png"), photoUrl("y.png")])
+            importAll([photoUrl("x.png"), photoUrl("y.png")])
             part("copyingTextureDialog").close()
             var doomed = gallery().currentTextures[0].guid
             mouseClick(findChild(textureCell(0), "deleteCorner"))
@@ -386,7 +409,7 @@ TextureShell {
 
         function test_a_store_error_while_loading_textures_opens_the_error_dialog() {
             openWith(["A", "B"])
-            gallery().importFiles([photoUrl("x.png")])
+            importAll([photoUrl("x.png")])
             part("copyingTextureDialog").close()
             var boxes = shell.errorBoxes.length
             store("ALTER TABLE texture RENAME TO texture_away")

@@ -184,6 +184,62 @@ TestCase {
         compare([count("texture"), count("resource")], rows)
     }
 
+    // startImportTexture to its end: { seed, error }, cancelled at once when asked.
+    function importedOffTheGuiThread(path, cancel) {
+        var end = null
+        verify(resource.startImportTexture(path, category, function (seed, error) {
+            end = { "seed": seed, "error": error }
+        }))
+        if (cancel)
+            resource.cancelImport()
+        tryVerify(function () { return end !== null }, 30000)
+        return end
+    }
+
+    // The files and rows of importTexture, written off the GUI thread.
+    function test_import_off_the_gui_thread() {
+        var before = resourceFiles().length
+        var end = importedOffTheGuiThread(photos.copy("photo.png", 2000, 1000))
+        verify(end.error === undefined, end.error ? end.error.message : "")
+        var guid = seededGuid(end.seed)
+        compare(filesNamed(guid), [guid + ".png", guid + "_thumb.png"])
+        compare(resourceFiles().length, before + 2)
+        compare(sizeOf(guid + "_thumb.png"), [500, 250])
+        compare(sizeOf(guid + ".png"), [2000, 1000])
+        var row = query("SELECT * FROM texture WHERE guid = ?", [guid])[0]
+        compare([row.textureCategory_guid, row.userCreated, row.originalFileName], [category.guid, 1, "photo.png"])
+    }
+
+    // Each failure's reason names its cause; a cancel is told as one. None
+    // leaves a file or a row.
+    function test_import_off_the_gui_thread_that_fails_or_is_cancelled_data() {
+        return [
+            { "tag": "file type", "path": function () {
+                var path = photos.copy("photo.png")
+                TUtils.fileCopy(path, path.replace(/photo\.png$/, "photo.JPG"))
+                return path.replace(/photo\.png$/, "photo.JPG")
+            }, "reason": "its file type is JPG, and textures are made from PNG files" },
+            { "tag": "truncated", "path": function () { return photos.truncatedPng() }, "reason": "the picture could not be read (unable to read image data)" },
+            { "tag": "beyond the pixel budget", "path": function () { return photos.bomb() },
+              "reason": "the image is too large (60000 \u00d7 60000 pixels)" },
+            { "tag": "cancelled", "path": function () { return photos.copy("photo.png") }, "cancel": true,
+              "reason": "the import was cancelled" }
+        ]
+    }
+
+    function test_import_off_the_gui_thread_that_fails_or_is_cancelled(data) {
+        var path = data.path()
+        var files = resourceFiles()
+        var rows = [count("texture"), count("resource")]
+        var end = importedOffTheGuiThread(path, data.cancel)
+        verify(end.error !== undefined)
+        compare(end.error.reason, data.reason)
+        compare(!!end.error.cancelled, !!data.cancel)
+        // A cancelled job's thread removes what it wrote once its reader has answered.
+        tryVerify(function () { return resourceFiles().join(" ") === files.join(" ") }, 30000)
+        compare([count("texture"), count("resource")], rows)
+    }
+
     // A category record without a guid: the store refuses the texture row
     // after every file was written.
     function test_refused_texture_row_removes_the_files() {
