@@ -57,7 +57,7 @@ struct TTexturePictures::Job
     bool checkHeader(QString& failure)
     {
         QString refusal;
-        if (PictureReaderProcess::imports().header(picture, m_stored, refusal, failure)
+        if (PictureReaderProcess::wholePictures().header(picture, m_stored, refusal, failure)
             == PictureReaderProcess::Outcome::Stopped)
             return false;
         failure = refusal;
@@ -97,7 +97,7 @@ struct TTexturePictures::Job
         QImage image;
         QSize declared;
         const PictureReaderProcess::Outcome outcome =
-            PictureReaderProcess::imports().read(picture, QSize(), image, declared, failure);
+            PictureReaderProcess::wholePictures().read(picture, QSize(), image, declared, failure);
         if (outcome == PictureReaderProcess::Outcome::Refused)
             failure = unreadable(failure);
         if (outcome != PictureReaderProcess::Outcome::Read)
