@@ -153,10 +153,11 @@ TestCase {
         compare([count("texture"), count("resource")], rows)
     }
 
-    // A PNG whose header reads but whose image data ends early.
+    // A PNG whose header reads but whose image data ends early: told
+    // damaged before any pixel is read.
     function test_truncated_png_leaves_no_file() {
         var path = photos.truncatedPng()
-        verify(TUtils.getImageSize(path).width === 600)
+        compare(TUtils.getImageSize(path).width, -1)
         var files = resourceFiles()
         var textures = count("texture")
         var failed = failure(function () { resource.importTexture(path, category) })
@@ -219,7 +220,7 @@ TestCase {
                 TUtils.fileCopy(path, path.replace(/photo\.png$/, "photo.JPG"))
                 return path.replace(/photo\.png$/, "photo.JPG")
             }, "reason": "its file type is JPG, and textures are made from PNG files" },
-            { "tag": "truncated", "path": function () { return photos.truncatedPng() }, "reason": "the picture could not be read (unable to read image data)" },
+            { "tag": "truncated", "path": function () { return photos.truncatedPng() }, "reason": "the picture could not be read (the file is damaged or incomplete)" },
             { "tag": "beyond the pixel budget", "path": function () { return photos.bomb() },
               "reason": "the image is too large (60000 \u00d7 60000 pixels)" },
             { "tag": "cancelled", "path": function () { return photos.copy("photo.png") }, "cancel": true,
