@@ -25,6 +25,22 @@ namespace {
 std::atomic<int> g_pending{0};
 const char* kNodeUid = "_nodeUid";
 
+// The source as the nodes see it: a cut-out's colour weighted by its alpha
+// (CutOutColour). Renders run on the server thread, most of them of one
+// source: the last cut-out's weighting is kept there, not made again.
+cv::Mat weightedSource(const TSMat& input)
+{
+    thread_local TSMat lastCutOut;
+    thread_local cv::Mat lastWeighted;
+    if (input == lastCutOut)
+        return lastWeighted;
+    const cv::Mat weighted = CutOutColour::filled(input.mat());
+    const bool cutOut = weighted.data != input.mat().data;
+    lastCutOut = cutOut ? input : TSMat();
+    lastWeighted = cutOut ? weighted : cv::Mat();
+    return weighted;
+}
+
 class Notifier : public QObject
 {
     Q_OBJECT
@@ -214,8 +230,7 @@ std::shared_ptr<TNodeRenderState::Completion> TNodeRenderState::submit(TNode& to
         }) : nullptr;
         if (auto* root = qobject_cast<TNodeWorker*>(made)) {
             syncWorkers(*root, snapshot);
-            // A cut-out's colour weighted by its alpha, as the effects get it.
-            const TSFbo source = input.isEmpty() ? TSFbo() : TSFbo(CutOutColour::filled(input.mat()), GL_RGBA16F);
+            const TSFbo source = input.isEmpty() ? TSFbo() : TSFbo(weightedSource(input), GL_RGBA16F);
             if (auto* rootWorker = qobject_cast<TNodeRootWithAdjustWorker*>(root))
                 rootWorker->setSource(source);
             TSFbo out(size, GL_RGBA16F, QOpenGLFramebufferObject::NoAttachment, scale);

@@ -5,6 +5,7 @@
 // preset thumbnails and publishing to the frame-buffer views; and the four
 // node selections against a CPU reference on a bare context.
 #include "CameraPhoto.h"
+#include "CutOutEdge.h"
 #include "EffectTestSupport.h"
 #include "GpuTestSupport.h"
 #include "LogRecorder.h"
@@ -14,6 +15,7 @@
 #include "../TImpRequestQueue.h"
 #include "TImpServerThread.h"
 #include "TJson.h"
+#include "TUid.h"
 #include "TNodeFactory.h"
 #include "TNodeModel.h"
 #include "TNodeRootWithAdjust.h"
@@ -947,6 +949,33 @@ TEST_F(NodeServerTest, ACutOutsPresetPictureShowsTheCheckerboardWhereItIsTranspa
     EXPECT_NEAR(grey(8, 0), 0.6, 0.01) << "a dark one beside it";
     EXPECT_NEAR(grey(8, 8), 0.8, 0.01);
     EXPECT_NEAR(grey(31, 15), 0.2, 0.01) << "the opaque half keeps the rendered colour";
+}
+
+// A cut-out reaches the nodes with its colour weighted by its alpha: the
+// edge is the same whatever is stored under its transparent pixels, and a
+// new source of the same size is weighted anew.
+TEST_F(NodeServerTest, TheNodesSeeACutOutsColourWeightedByItsAlpha)
+{
+    const auto renderedOutput = [&](const cv::Mat& rgba8) {
+        cv::Mat rgba16;
+        rgba8.convertTo(rgba16, CV_16U, 257.0);
+        root->setInput(TSMat(rgba16, TUid().uid()));
+        EXPECT_TRUE(rendered([&] { root->updateFbo(); }));
+        return root->output().mat().clone();
+    };
+    const cv::Mat overBlack = cutouttest::softCutOut(64, 6, 0);
+    const cv::Mat first = renderedOutput(overBlack);
+    ASSERT_EQ(first.type(), CV_16UC4);
+    EXPECT_LE(cutouttest::visibleDifference(first, renderedOutput(cutouttest::softCutOut(64, 6, 128)), overBlack),
+              0.02);
+    EXPECT_NEAR(first.at<cv::Vec4w>(32, 10)[0] / 257.0, cutouttest::kSubject, 3) << "the edge keeps its grey";
+
+    cv::Mat darker = overBlack.clone();
+    darker.forEach<cv::Vec4b>([](cv::Vec4b& p, const int*) {
+        if (p[3] > 0)
+            p = cv::Vec4b(100, 100, 100, p[3]);
+    });
+    EXPECT_NEAR(renderedOutput(darker).at<cv::Vec4w>(32, 10)[0] / 257.0, 100, 3);
 }
 
 // A save that leaves out a node on trial (a hovered preview, here inside a
