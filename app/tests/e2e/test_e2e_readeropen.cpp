@@ -12,9 +12,9 @@
 #include "FileDialogTyper.h"
 #include "PointerPlayer.h"
 #include "ProgramEnvironment.h"
+#include "ReaderProcesses.h"
 
 #include <QDir>
-#include <QFile>
 #include <QThread>
 #include <csignal>
 #include <gtest/gtest.h>
@@ -74,32 +74,6 @@ TEST(ReaderOpen, HeldOpenDrawsAndCancelsAbortingReaderIsTold)
                         "slow.jpg shown, the notice on until then", "slow.jpg opened past the time limit", "exit"});
 }
 
-// The readers `parent` started that run still (not ended, nor ended and
-// waiting to be reaped).
-std::vector<int> runningReaders(int parent)
-{
-    std::vector<int> readers;
-    for (const QString& entry : QDir("/proc").entryList(QDir::Dirs)) {
-        QFile stat("/proc/" + entry + "/stat");
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        const QString text = QString::fromUtf8(stat.readAll());
-        const QStringList after = text.mid(text.lastIndexOf(')') + 2).split(' ');
-        if (text.contains("(zv-image-reade") && after.size() > 1 && after[0] != "Z" && after[1].toInt() == parent)
-            readers.push_back(entry.toInt());
-    }
-    return readers;
-}
-
-bool running(int pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return false;
-    const QString text = QString::fromUtf8(stat.readAll());
-    return !text.mid(text.lastIndexOf(')') + 2).startsWith('Z');
-}
-
 TEST(ReaderOpen, ProgramKilledDuringAnOpenLeavesNoReader)
 {
     ProgramEnvironment env;
@@ -113,7 +87,7 @@ TEST(ReaderOpen, ProgramKilledDuringAnOpenLeavesNoReader)
     PointerPlayer pointer;
     ASSERT_TRUE(process.start());
     const bool opening = process.waitForError("e2e: opening held.jpg", 600000);
-    const std::vector<int> readers = runningReaders(process.pid());
+    const std::vector<int> readers = zvtest::runningReaders(process.pid());
     if (opening)
         ::kill(process.pid(), SIGKILL);
     const ProcessResult result = process.wait(60000);
@@ -123,7 +97,7 @@ TEST(ReaderOpen, ProgramKilledDuringAnOpenLeavesNoReader)
     ASSERT_FALSE(readers.empty());
     QThread::msleep(1000);
     for (const int reader : readers)
-        EXPECT_FALSE(running(reader)) << "reader " << reader << " runs on";
+        EXPECT_FALSE(zvtest::runs(reader)) << "reader " << reader << " runs on";
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "ImageReaderProcess.h"
 #include "ReaderChild.h"
 #include "PixelBudget.h"
+#include "ReaderProcesses.h"
 #include "ReaderReply.h"
 #include "ReaderText.h"
 #include "ReplyMemory.h"
@@ -171,18 +172,23 @@ TEST_F(ReaderProcess, RefusedFileSaysWhyAsLoadFileDoes)
     EXPECT_EQ(image.rows, 2);
 }
 
-TEST_F(ReaderProcess, AbortingReaderIsToldWithTheFileName)
+// A reader that aborts, and one that tries to open a file by its path, to
+// connect a socket or to start a program once its filter is on.
+TEST_F(ReaderProcess, StoppedReaderIsToldWithTheFileName)
 {
-    qputenv("ZV_READER_SEAM", "abort");
-    cv::Mat image = cv::Mat::ones(2, 2, CV_16UC3);
-    Zanther::FileInfo info;
-    info.path = "kept";
-    std::string failure;
-    EXPECT_EQ(ImageReaderProcess::read(filetest::photoPath("coffee.png"), image, info, failure),
-              ImageReaderProcess::Outcome::Stopped);
-    EXPECT_EQ(failure, "The photo could not be read: its reader stopped while reading \"coffee.png\".");
-    EXPECT_EQ(info.path, "kept");
-    EXPECT_EQ(image.rows, 2);
+    for (const char* seam : {"abort", "open", "connect", "spawn"}) {
+        SCOPED_TRACE(seam);
+        qputenv("ZV_READER_SEAM", seam);
+        cv::Mat image = cv::Mat::ones(2, 2, CV_16UC3);
+        Zanther::FileInfo info;
+        info.path = "kept";
+        std::string failure;
+        EXPECT_EQ(ImageReaderProcess::read(filetest::photoPath("coffee.png"), image, info, failure),
+                  ImageReaderProcess::Outcome::Stopped);
+        EXPECT_EQ(failure, "The photo could not be read: its reader stopped while reading \"coffee.png\".");
+        EXPECT_EQ(info.path, "kept");
+        EXPECT_EQ(image.rows, 2);
+    }
 }
 
 // A cancel ends the read of its own token, whenever it comes, and no other:
@@ -235,23 +241,6 @@ TEST_F(ReaderProcess, ReaderAtItsMemoryLimitSaysSo)
     EXPECT_EQ(child.exitCode(), ReaderReply::OutOfMemory);
 }
 
-// The readers this test process started that run still.
-std::vector<pid_t> runningReaders()
-{
-    std::vector<pid_t> readers;
-    const QString own = QString::number(getpid());
-    for (const QString& entry : QDir("/proc").entryList(QDir::Dirs)) {
-        QFile stat("/proc/" + entry + "/stat");
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        const QString text = QString::fromUtf8(stat.readAll());
-        const QStringList after = text.mid(text.lastIndexOf(')') + 2).split(' ');
-        if (text.contains("(zv-image-reade") && after.size() > 1 && after[0] != "Z" && after[1] == own)
-            readers.push_back(entry.toInt());
-    }
-    return readers;
-}
-
 QString procText(pid_t pid, const char* what)
 {
     QFile file(QString("/proc/%1/%2").arg(pid).arg(what));
@@ -265,13 +254,13 @@ TEST_F(ReaderProcess, ReaderHoldsItsOwnDescriptorsAFewVariablesAndItsOwnLimits)
     ASSERT_GE(stray, 0);
     qputenv("DISPLAY", ":99");
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nowhere");
-    std::vector<pid_t> before = runningReaders();
+    std::vector<pid_t> before = zvtest::runningReaders(getpid());
     ReaderChild child(ImageReaderProcess::program().toStdString(), ImageReaderProcess::memoryLimit());
     close(stray);
     qunsetenv("DISPLAY");
     qunsetenv("DBUS_SESSION_BUS_ADDRESS");
     pid_t pid = -1;
-    for (const pid_t reader : runningReaders()) {
+    for (const pid_t reader : zvtest::runningReaders(getpid())) {
         if (std::find(before.begin(), before.end(), reader) == before.end())
             pid = reader;
     }
@@ -312,33 +301,17 @@ TEST_F(ReaderProcess, DeadSpareIsReplacedWithoutAWord)
     std::string failure;
     ASSERT_EQ(ImageReaderProcess::read(filetest::photoPath("coffee.png"), image, info, failure),
               ImageReaderProcess::Outcome::Read);
-    const std::vector<pid_t> spares = runningReaders();
+    const std::vector<pid_t> spares = zvtest::runningReaders(getpid());
     ASSERT_FALSE(spares.empty());
     for (const pid_t spare : spares)
         ::kill(spare, SIGKILL);
-    for (int look = 0; look < 200 && !runningReaders().empty(); ++look)
+    for (int look = 0; look < 200 && !zvtest::runningReaders(getpid()).empty(); ++look)
         QThread::msleep(10);
     image.release();
     EXPECT_EQ(ImageReaderProcess::read(filetest::photoPath("coffee.png"), image, info, failure),
               ImageReaderProcess::Outcome::Read)
         << failure;
     EXPECT_EQ(image.cols, 600);
-}
-
-// Each seam tries after the filter is on: the reader is stopped, and told so.
-TEST_F(ReaderProcess, FilteredReaderOpensConnectsAndStartsNothing)
-{
-    for (const char* seam : {"open", "connect", "spawn"}) {
-        SCOPED_TRACE(seam);
-        qputenv("ZV_READER_SEAM", seam);
-        cv::Mat image;
-        Zanther::FileInfo info;
-        std::string failure;
-        EXPECT_EQ(ImageReaderProcess::read(filetest::photoPath("coffee.png"), image, info, failure),
-                  ImageReaderProcess::Outcome::Stopped);
-        EXPECT_EQ(failure, "The photo could not be read: its reader stopped while reading \"coffee.png\".");
-        EXPECT_TRUE(image.empty());
-    }
 }
 
 // Cut at its newline, the name would be another file's.

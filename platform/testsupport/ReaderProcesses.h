@@ -1,0 +1,46 @@
+#pragma once
+// The reader processes (zv-image-reader) a process started, from /proc.
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace zvtest {
+
+// The fields of /proc/<pid>/stat after the name: the state first, then the
+// parent's id; none when the process is gone.
+inline QStringList statFields(int pid, QString* name = nullptr)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return {};
+    const QString text = QString::fromUtf8(stat.readAll());
+    const int open = text.indexOf('(');
+    const int close = text.lastIndexOf(')');
+    if (name)
+        *name = text.mid(open + 1, close - open - 1);
+    return text.mid(close + 2).split(' ');
+}
+
+// Whether `pid` runs still: not gone, nor ended and waiting to be reaped.
+inline bool runs(int pid)
+{
+    const QStringList fields = statFields(pid);
+    return !fields.isEmpty() && fields[0] != "Z";
+}
+
+// The readers `parent` started that run still.
+inline std::vector<int> runningReaders(int parent)
+{
+    std::vector<int> readers;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QString name;
+        const QStringList fields = statFields(entry.toInt(), &name);
+        if (name == "zv-image-reader" && fields.size() > 1 && fields[0] != "Z" && fields[1].toInt() == parent)
+            readers.push_back(entry.toInt());
+    }
+    return readers;
+}
+
+} // namespace zvtest
