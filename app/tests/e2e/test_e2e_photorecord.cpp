@@ -173,7 +173,7 @@ void expectOthersRecord(const QString& saved, const QString& source)
 // A photo whose resolution its own header states, as other programs leave
 // it: a JPEG of 300 dpi in its JFIF with IPTC and XMP and no EXIF, a PNG of
 // 300 dpi in its pHYs with XMP and no EXIF, ImageMagick's PNG of a camera
-// JPEG (240 dpi in its pHYs, its EXIF in texts).
+// JPEG (240 dpi in its pHYs, its EXIF in texts, its XMP in a profile text).
 struct HeaderPhoto
 {
     const char* name;
@@ -197,8 +197,8 @@ bool writeHeaderPhoto(const QString& path, const HeaderPhoto& photo)
 
 // What a file saved from a header photo holds, read by exiftool: the
 // photo's resolution in the EXIF (where the photo has EXIF, and in a TIFF's
-// tags) and in the format's own header, ImageMagick's ISO, and no
-// validation warning the photo lacks.
+// tags) and in the format's own header, ImageMagick's ISO, the XMP subject,
+// and no validation warning the photo lacks.
 void expectHeaderRecord(const QString& saved, const QString& source, const HeaderPhoto& photo)
 {
     SCOPED_TRACE(saved.toStdString());
@@ -218,6 +218,9 @@ void expectHeaderRecord(const QString& saved, const QString& source, const Heade
         EXPECT_NEAR(zvtest::exiftoolRead(file, {"PixelsPerUnitX"})["PixelsPerUnitX"].toDouble(), photo.dpi / 0.0254, 1);
     if (photo.exif)
         EXPECT_EQ(zvtest::exiftoolRead(file, {"ISO"})["ISO"], 400);
+    const QJsonValue subject = zvtest::exiftoolRead(source.toStdString(), {"XMP:Subject"})["Subject"];
+    EXPECT_FALSE(subject.isUndefined());
+    EXPECT_EQ(zvtest::exiftoolRead(file, {"XMP:Subject"})["Subject"], subject);
     EXPECT_EQ(zvtest::warningsBeyond(file, zvtest::validationWarnings(source.toStdString())), "");
 }
 
@@ -272,6 +275,18 @@ protected:
         keepArtefacts(pictures(), artefacts);
         EXPECT_EQ(dialogs.typed(), int(entries.size())) << "every dialog and box is answered";
         return result;
+    }
+
+    // The external editor's save back of `path`, a copy of it kept as
+    // `source`: the photo painted and applied, the file written anew.
+    void expectWrittenBack(const QString& path, const QString& source, const QString& artefacts)
+    {
+        const zvtest::ProcessResult result = run(QStringLiteral("E2eDriver.qml"), {"-edit", path.toStdString()});
+        keepArtefacts(pictures(), artefacts);
+        ASSERT_FALSE(result.timedOut) << result.err;
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        expectSteps(result.err, {"painted", "apply"});
+        EXPECT_NE(fileBytes(path), fileBytes(source)) << "the file is written back";
     }
 
     ProgramEnvironment env; // of "Zanther Velarte 2"
@@ -400,12 +415,7 @@ TEST_F(PhotoRecord, TheExternalEditorsSaveBackKeepsTheResolutionItsHeaderStates)
         const QString path = pictures() + "/" + photo.name, source = path + ".source";
         ASSERT_TRUE(writeHeaderPhoto(path, photo));
         ASSERT_TRUE(QFile::copy(path, source));
-        const zvtest::ProcessResult result = run(QStringLiteral("E2eDriver.qml"), {"-edit", path.toStdString()});
-        keepArtefacts(pictures(), QString("photo-record-header-external-") + photo.name);
-        ASSERT_FALSE(result.timedOut) << result.err;
-        EXPECT_EQ(result.exitCode, 0) << result.err;
-        expectSteps(result.err, {"painted", "apply"});
-        EXPECT_NE(fileBytes(path), fileBytes(source)) << "the file is written back";
+        expectWrittenBack(path, source, QString("photo-record-header-external-") + photo.name);
         expectHeaderRecord(path, source, photo);
     }
 }
@@ -426,12 +436,7 @@ TEST_F(PhotoRecord, TheExternalEditorsSaveBackKeepsWhatOtherProgramsWrote)
         const QString path = pictures() + "/" + h.name, source = path + ".source";
         ASSERT_TRUE(writeOthersPhoto(path));
         ASSERT_TRUE(QFile::copy(path, source));
-        const zvtest::ProcessResult result = run(QStringLiteral("E2eDriver.qml"), {"-edit", path.toStdString()});
-        keepArtefacts(pictures(), QString("photo-record-others-") + h.name);
-        ASSERT_FALSE(result.timedOut) << result.err;
-        EXPECT_EQ(result.exitCode, 0) << result.err;
-        expectSteps(result.err, {"painted", "apply"});
-        EXPECT_NE(fileBytes(path), fileBytes(source)) << "the file is written back";
+        expectWrittenBack(path, source, QString("photo-record-others-") + h.name);
         const QJsonObject read = zvtest::exiftoolRead(path.toStdString(), {h.depthTag, "Compression"});
         EXPECT_EQ(read[h.depthTag], h.depth) << read[h.depthTag].toVariant().toString().toStdString();
         if (h.compression)

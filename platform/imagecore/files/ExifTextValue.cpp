@@ -38,6 +38,8 @@ const std::map<std::string, Reference>& references()
 const size_t kLongestText = 64;
 // Digits of a number, beyond which it is no value of a tag.
 const size_t kLongestNumber = 16;
+// Parts of a list, beyond which it is no value of a tag.
+const size_t kMostParts = 65536;
 
 bool isThreeParts(const std::string& key)
 {
@@ -69,23 +71,29 @@ bool rational(const std::string& number, Exiv2::Rational& out)
     return true;
 }
 
-// The parts of a value ImageMagick writes as a list ("35/1, 35/1, 2/1, 2/1",
-// "48, 50, 51, 50"): two or more numbers, each with its sign, separated by
-// commas; none for another text.
-std::vector<std::string> listParts(const std::string& text)
+// Whether the text is a value as ImageMagick writes one of several parts
+// ("35/1, 35/1, 2/1, 2/1", "48, 50, 51, 50"): two or more numbers, each with
+// its sign, separated by commas. Its parts in `parts`; none for more than
+// kMostParts (a comment of 64 KB), which is no value of a tag.
+bool isList(const std::string& text, std::vector<std::string>& parts)
 {
     static const std::regex number(R"(-?[0-9]+(/[0-9]+|\.[0-9]*)?)");
-    std::vector<std::string> parts;
-    for (size_t from = 0; from <= text.size();) {
+    size_t count = 0;
+    for (size_t from = 0; from <= text.size(); ++count) {
         const size_t comma = std::min(text.find(',', from), text.size());
         const size_t first = text.find_first_not_of(' ', from), last = text.find_last_not_of(' ', comma - 1);
         const std::string part = first < comma && last >= first ? text.substr(first, last - first + 1) : std::string();
-        if (part.size() > kLongestNumber || !std::regex_match(part, number))
-            return {};
-        parts.push_back(part);
+        if (part.size() > kLongestNumber || !std::regex_match(part, number)) {
+            parts.clear();
+            return false;
+        }
+        if (count < kMostParts)
+            parts.push_back(part);
         from = comma + 1;
     }
-    return parts.size() >= 2 ? parts : std::vector<std::string>();
+    if (count > kMostParts)
+        parts.clear();
+    return count >= 2;
 }
 
 // Degrees (or hours) as whole degrees, whole minutes and seconds in ten
@@ -164,9 +172,9 @@ void setParts(Exiv2::ExifData& exif, const Exiv2::ExifKey& key, Exiv2::TypeId ty
 bool setRationals(Exiv2::ExifData& exif, const Exiv2::ExifKey& key, Exiv2::TypeId type, const std::string& text)
 {
     std::vector<Exiv2::Rational> parts;
-    const std::vector<std::string> list = isThreeParts(key.key()) ? std::vector<std::string>() : listParts(text);
-    if (!list.empty()) {
-        if (!listRationals(list, type, parts))
+    std::vector<std::string> list;
+    if (!isThreeParts(key.key()) && isList(text, list)) {
+        if (list.empty() || !listRationals(list, type, parts))
             return false;
         setParts(exif, key, type, parts);
         return true;
@@ -205,9 +213,11 @@ std::vector<Exiv2::byte> commentBytes(const std::vector<std::string>& list)
 // one, its parts separated by spaces.
 bool readValue(Exiv2::TypeId type, Exiv2::Value& value, const std::string& text)
 {
-    const std::vector<std::string> list = type == Exiv2::asciiString ? std::vector<std::string>() : listParts(text);
-    if (list.empty())
+    std::vector<std::string> list;
+    if (type == Exiv2::asciiString || !isList(text, list))
         return value.read(text) == 0;
+    if (list.empty())
+        return false;
     if (type == Exiv2::comment) {
         const std::vector<Exiv2::byte> bytes = commentBytes(list);
         return !bytes.empty() && value.read(bytes.data(), long(bytes.size()), Exiv2::littleEndian) == 0;

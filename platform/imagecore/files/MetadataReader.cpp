@@ -209,6 +209,8 @@ std::string exifKeyOfPngText(const QByteArray& keyword)
 }
 
 const QByteArray kXmpKeyword = "XML:com.adobe.xmp";
+// ImageMagick's XMP text, the packet as a profile's digits.
+const QByteArray kXmpProfileKeyword = "Raw profile type xmp";
 const QByteArray kIptcKeyword = "Raw profile type iptc";
 const QByteArray kExifKeywords[] = {"Raw profile type exif", "Raw profile type APP1"};
 
@@ -220,7 +222,8 @@ bool isExifProfile(const QByteArray& keyword)
 // Whether the reader keeps the PNG texts of a keyword.
 bool isKept(const QByteArray& keyword)
 {
-    return keyword == "Comment" || keyword == kXmpKeyword || keyword == kIptcKeyword || isExifProfile(keyword)
+    return keyword == "Comment" || keyword == kXmpKeyword || keyword == kXmpProfileKeyword || keyword == kIptcKeyword
+           || isExifProfile(keyword)
            || !exifKeyOfPngText(keyword).empty();
 }
 
@@ -328,10 +331,13 @@ void addPngExif(const PngExtras& extras, Exiv2::ExifData& data)
     }
 }
 
-// The PNG's XMP text, its first where there are more.
+// The PNG's XMP text, its first where there are more, else its XMP profile
+// text.
 void addPngXmp(const PngExtras& extras, Exiv2::XmpData& xmp)
 {
-    const QByteArray packet = firstText(extras.texts, kXmpKeyword);
+    QByteArray packet = firstText(extras.texts, kXmpKeyword);
+    if (packet.isEmpty())
+        packet = PngRawProfile::decode(firstText(extras.texts, kXmpProfileKeyword));
     long long nodesLeft = XmpBounds::maxNodes;
     if (!packet.isEmpty())
         decodeXmp(packet.toStdString(), xmp, "the PNG's XMP", nodesLeft);

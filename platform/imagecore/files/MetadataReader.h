@@ -10,8 +10,8 @@ namespace detail {
 
 // The metadata of an image file, whatever its format: EXIF (GPS included),
 // IPTC and XMP as Exiv2 decodes them from a JPEG or TIFF; a PNG's chunks are
-// read here (its eXIf, else an EXIF profile text, its XMP text, its IPTC
-// profile text). What Exiv2 leaves aside is read here too: the Extended XMP
+// read here (its eXIf, else an EXIF profile text, its XMP text, else an XMP
+// profile text, its IPTC profile text). What Exiv2 leaves aside is read here too: the Extended XMP
 // packet the main packet names, joined into it, every JPEG comment segment
 // (an empty one too), a PNG's "Comment" text, and the PNG texts that name an
 // EXIF tag ("Author", "Make", "Exif:DateTimeOriginal", ImageMagick's

@@ -6,9 +6,9 @@ namespace Imagecore {
 namespace detail {
 
 // The bytes of a PNG text that holds a profile as hexadecimal digits
-// ("Raw profile type iptc", "Raw profile type exif"): a line break, the
-// profile's name, its length in bytes on a line of its own, then the digits
-// in lines.
+// ("Raw profile type iptc", "Raw profile type exif", "Raw profile type
+// xmp"): a line break, the profile's name, its length in bytes on a line of
+// its own, then the digits in lines.
 class PngRawProfile
 {
 public:

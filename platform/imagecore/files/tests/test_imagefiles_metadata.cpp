@@ -317,33 +317,61 @@ TEST_F(ImageFileMetadata, TextsKeptAsExiftoolReadsThem)
 
 // ImageMagick's PNG of a camera JPEG, whose EXIF is only in its "exif:"
 // texts (lists of numbers, comments as their bytes, ImageMagick's own names
-// for a few tags) and its resolution only in its pHYs: every save holds the
-// camera's EXIF, read by exiftool tag for tag as the camera JPEG has it, but
-// for what a TIFF does not allow and the chroma positioning of a JPEG's own
-// pixels.
-TEST_F(ImageFileMetadata, ImageMagicksExifTextsKeptInEveryFormat)
+// for a few tags), its XMP in a profile text and its resolution only in its
+// pHYs: every save holds the camera's EXIF and XMP, read by exiftool tag for
+// tag as the camera JPEG has them, but for what a TIFF does not allow and the
+// chroma positioning of a JPEG's own pixels.
+TEST_F(ImageFileMetadata, ImageMagicksTextsKeptInEveryFormat)
 {
     const QSet<QString> notInTiff = {"ComponentsConfiguration", "ExifImageWidth", "ExifImageHeight", "InteropIndex",
                                      "YCbCrPositioning"};
-    const QJsonObject camera = zvtest::exiftoolRead(photoPath("magick-texts-source.jpg"), {"EXIF:all"});
+    const QStringList read = {"EXIF:all", "XMP:Subject", "XMP:Rating"};
+    const QJsonObject camera = zvtest::exiftoolRead(photoPath("magick-texts-source.jpg"), read);
     ASSERT_GT(camera.size(), 100);
+    ASSERT_TRUE(camera.contains("Subject") && camera.contains("Rating"));
     ASSERT_TRUE(open(photoPath("magick-texts.png")));
+    const auto text = [](const QJsonValue& v) {
+        return QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact).toStdString();
+    };
     for (const Save& s : kSaves) {
         SCOPED_TRACE(s.name);
         const std::string saved = path(s.name);
         std::string failure;
         ASSERT_TRUE(save(saved, s.options, failure)) << failure;
-        const QJsonObject read = zvtest::exiftoolRead(saved, {"EXIF:all"});
+        const QJsonObject tags = zvtest::exiftoolRead(saved, read);
         const bool tiff = QString(s.name).endsWith(".tif"), png = QString(s.name).endsWith(".png");
-        const auto text = [](const QJsonValue& v) {
-            return QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact).toStdString();
-        };
         for (auto tag = camera.begin(); tag != camera.end(); ++tag) {
             if (tag.key() == "SourceFile" || (tiff && notInTiff.contains(tag.key()))
                 || (png && tag.key() == "YCbCrPositioning"))
                 continue;
-            EXPECT_EQ(text(read[tag.key()]), text(tag.value())) << tag.key().toStdString();
+            EXPECT_EQ(text(tags[tag.key()]), text(tag.value())) << tag.key().toStdString();
         }
+    }
+}
+
+// A list in an ImageMagick text is read up to the parts of a 64 KB comment;
+// one beyond that is no value and left out, the other texts kept.
+TEST_F(ImageFileMetadata, ImageMagicksListsReadUpToAComment)
+{
+    const auto list = [](int parts) {
+        QByteArray text = "65, 83, 67, 73, 73, 0, 0, 0";
+        for (int i = 8; i < parts; ++i)
+            text += ", 65";
+        return text;
+    };
+    for (const int parts : {65536, 65537}) {
+        SCOPED_TRACE(parts);
+        const QString file = QString::fromStdString(path("lists.png"));
+        const QByteArray chunks = zvtest::pngChunk("tEXt", "exif:UserComment" + QByteArray(1, '\0') + list(parts))
+            + zvtest::pngChunk("tEXt", QByteArray("exif:SubjectArea\0" "10, 20", 23))
+            + zvtest::pngChunk("tEXt", QByteArray("exif:Model\0" "ZT-1", 15));
+        ASSERT_TRUE(writeBytes(file, zvtest::pngWithChunks(fileBytes(QString::fromStdString(bare("plain.png", m_pixels))),
+                                                          chunks)));
+        const Exiv2::ExifData exif = Imagecore::detail::MetadataReader::read(file.toStdString()).exif;
+        const auto comment = exif.findKey(Exiv2::ExifKey("Exif.Photo.UserComment"));
+        EXPECT_EQ(comment == exif.end() ? 0 : comment->size(), parts == 65536 ? 65536 : 0);
+        EXPECT_EQ(exif.findKey(Exiv2::ExifKey("Exif.Photo.SubjectArea"))->count(), 2);
+        EXPECT_EQ(exif.findKey(Exiv2::ExifKey("Exif.Image.Model"))->toString(), "ZT-1");
     }
 }
 
