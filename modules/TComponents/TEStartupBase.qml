@@ -63,6 +63,9 @@ Item {
         width: 620
         height: 422
         anchors.centerIn: parent
+        // Shrunk, about its centre, into a window smaller than the box: its
+        // title and buttons stay in sight.
+        scale: Math.min(1, _startup.width / width, _startup.height / height)
         color: "transparent"
 
         MouseArea {

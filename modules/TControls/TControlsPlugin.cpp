@@ -1,9 +1,11 @@
 #include "TControlsPlugin.h"
 
+#include "TAppEventFilter.h"
 #include "TDialogPlacement.h"
 #include "TDialogText.h"
 #include "TFboView.h"
 #include "TFieldEscape.h"
+#include "TFocusRelease.h"
 #include "TGLImageView.h"
 #include "TImpImageList.h"
 #include "TImpImageListWorker.h"
@@ -72,9 +74,10 @@ void TControlsPlugin::registerTypes(const char* uri)
     qmlRegisterType<TImpImageList>(uri, 1, 0, "TImpImageList");
     qmlRegisterSingletonType<TDialogText>(uri, 1, 0, "TDialogText",
                                           [](QQmlEngine*, QJSEngine*) -> QObject* { return new TDialogText(); });
-    TDialogPlacement::installOnce();
-    TMessageBoxDefault::installOnce();
-    TFieldEscape::installOnce();
+    installAppEventFilterOnce<TDialogPlacement>();
+    installAppEventFilterOnce<TMessageBoxDefault>();
+    installAppEventFilterOnce<TFieldEscape>();
+    installAppEventFilterOnce<TFocusRelease>();
 
     const QString hidden = QStringLiteral("Hidden");
     TNodeFactory::registerNodeClass(QStringLiteral("TNodeRoot"), createRootNodeWithAdjust,

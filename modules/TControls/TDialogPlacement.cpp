@@ -1,6 +1,5 @@
 #include "TDialogPlacement.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QScreen>
 #include <QWindow>
@@ -18,22 +17,6 @@ int centredStart(int start, int extent, int size, int low, int room)
 }
 
 } // namespace
-
-// The plug-in may be loaded on the engine's loader thread: the filter is
-// made and installed on the application's thread.
-void TDialogPlacement::installOnce()
-{
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app)
-        return;
-    QMetaObject::invokeMethod(app, [app] {
-        static TDialogPlacement* installed = nullptr;
-        if (installed)
-            return;
-        installed = new TDialogPlacement(app);
-        app->installEventFilter(installed);
-    });
-}
 
 QPoint TDialogPlacement::centredOn(const QWindow& dialog, const QWindow& owner)
 {

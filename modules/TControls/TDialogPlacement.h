@@ -18,8 +18,6 @@ class TDialogPlacement : public QObject
 public:
     using QObject::QObject;
 
-    static void installOnce();
-
     // The position that centres `dialog` on `owner` within the owner's screen.
     static QPoint centredOn(const QWindow& dialog, const QWindow& owner);
 

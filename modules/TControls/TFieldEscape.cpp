@@ -1,23 +1,6 @@
 #include "TFieldEscape.h"
 
-#include <QCoreApplication>
 #include <QKeyEvent>
-
-// The plug-in may be loaded on the engine's loader thread: the filter is
-// made and installed on the application's thread.
-void TFieldEscape::installOnce()
-{
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app)
-        return;
-    QMetaObject::invokeMethod(app, [app] {
-        static TFieldEscape* installed = nullptr;
-        if (installed)
-            return;
-        installed = new TFieldEscape(app);
-        app->installEventFilter(installed);
-    });
-}
 
 // A shortcut override taken for the field keeps the key from the shortcuts.
 // It is taken here: the text item itself refuses an override of Escape.

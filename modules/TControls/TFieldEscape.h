@@ -13,8 +13,6 @@ class TFieldEscape : public QObject
 public:
     using QObject::QObject;
 
-    static void installOnce();
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };

@@ -16,8 +16,6 @@ class TMessageBoxDefault : public QObject
 public:
     using QObject::QObject;
 
-    static void installOnce();
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };

@@ -10,8 +10,14 @@ import TBase 1.0
 // where sliders come under the pointer, must scroll the panel and change no
 // slider and no undo step ("scrolled"). Then the named slider's number field
 // is clicked and three notches turn the slider: one undo step each, Undo lit
-// ("turned"); one Ctrl+Z takes back the last notch alone ("undone"). Exit,
-// No to the question. Input, grabs and log lines as in E2eDriver.
+// ("turned"); one Ctrl+Z takes back the last notch alone ("undone"). A
+// click on the photo lets the slider go: from the panel's top, fifteen
+// notches near its head, where the slider comes under the pointer, scroll
+// the panel and change nothing ("released"). With Redo lit, a click on the
+// caption of each control named in "captions" (in the panel "captionPanel"),
+// each at its default, keeps Undo and Redo as they were ("caption <name>").
+// Exit, No to the question. The welcome box is logged with the window's
+// size before it is closed. Input, grabs and log lines as in E2eDriver.
 E2eDriver {
     id: wheel
 
@@ -30,6 +36,8 @@ E2eDriver {
         property string card: ""
         property string panel: ""
         property string slider: ""
+        property string captionPanel: ""
+        property string captions: ""
     }
 
     function row() {
@@ -75,24 +83,25 @@ E2eDriver {
         waitSettledThen(name, next, moved)
     }
 
-    // Fifteen notches near the foot of the panel, where sliders come under
-    // the pointer as the panel scrolls.
-    function scrollOver(next) {
+    // Fifteen notches at `atY` of the panel's viewport (near its foot unless
+    // given), where sliders come under the pointer as the panel scrolls.
+    function scrollOver(step, next, atY) {
         var scroll = scrollViewOf(row())
         var view = scroll.flickableItem
         var values = function () { return sliderValues(view.contentItem, []) }
         var y = view.contentY, before = values(), undos = entry.teffect.getNumUndos()
-        input("wheel " + screenPoint(scroll.viewport, scroll.viewport.width / 2, scroll.viewport.height - 40) + " 15")
-        whenMoved("scrolled", view, function () { return values().join(" ") }, function () {
+        var pointerY = atY === undefined ? scroll.viewport.height - 40 : atY
+        input("wheel " + screenPoint(scroll.viewport, scroll.viewport.width / 2, pointerY) + " 15")
+        whenMoved(step, view, function () { return values().join(" ") }, function () {
             var changed = changedSliders(before, values())
-            log("scrolled " + y + " -> " + view.contentY + ", changed [" + changed.join(" ") + "], undo steps " + undos
+            log(step + " " + y + " -> " + view.contentY + ", changed [" + changed.join(" ") + "], undo steps " + undos
                 + " -> " + entry.teffect.getNumUndos() + ", undo " + (undoButton().enabled ? "lit" : "grey"))
-            grab("scrolled", next)
+            grab(step, next)
         })
     }
 
-    // Back to the panel's top over its scroll bar, then down to the slider.
-    function turnSliderShown(next) {
+    // Back to the panel's top over its scroll bar.
+    function scrollToTop(next) {
         var scroll = scrollViewOf(row())
         input("wheelup " + screenPoint(scroll, scroll.width - 4, scroll.height / 2) + " 15")
         var f = scroll.flickableItem
@@ -101,8 +110,54 @@ E2eDriver {
             var still = f.contentY === last
             last = f.contentY
             return still && f.contentY <= f.originY
-        }, function () {
+        }, next)
+    }
+
+    // Back to the panel's top, then down to the slider.
+    function turnSliderShown(next) {
+        scrollToTop(function () {
             scrollTo(row(), path.slider, function () { turnClickedSlider(next) }, true)
+        })
+    }
+
+    // A click on the photo, then from the panel's top fifteen notches a
+    // little above the slider: the panel carries it under the pointer.
+    function releaseByPhoto(next) {
+        var field = part("textField")
+        var photo = findShown(entry, "procView")
+        if (!photo || !field.activeFocus)
+            return fail(photo ? "the slider's field lost the focus before the click" : "no photo")
+        clickOn(photo)
+        var clicked = Date.now()
+        waitFor("photo clicked", function () { return Date.now() - clicked > 1000 }, function () {
+            scrollToTop(function () {
+                var viewport = scrollViewOf(row()).viewport
+                var sliderY = part("slider").mapToItem(viewport, 0, 0).y
+                scrollOver("released", next, Math.max(10, sliderY - 60))
+            })
+        })
+    }
+
+    // "caption <name> undo steps <n> -> <n>, step <id> -> <id>, redo <lit|grey> -> <lit|grey>"
+    function clickCaptions(names, next) {
+        if (names.length === 0)
+            return next()
+        var control = findShown(entry, names[0])
+        var label = control ? findChild(control, "label") : null
+        if (!label)
+            return fail("no caption of " + names[0])
+        // The whole control in view.
+        bringIntoView(control, names[0], function () {
+            var effect = entry.teffect
+            var undos = effect.getNumUndos(), step = effect.undoStepId(), redo = effect.canRedo
+            clickOn(label)
+            // Nothing is to change: the effect idle for a while after the click.
+            waitSettledThen("caption " + names[0], function () {
+                log("caption " + names[0] + " undo steps " + undos + " -> " + effect.getNumUndos() + ", step " + step
+                    + " -> " + effect.undoStepId() + ", redo " + (redo ? "lit" : "grey") + " -> "
+                    + (effect.canRedo ? "lit" : "grey"))
+                grab("caption " + names[0], function () { clickCaptions(names.slice(1), next) })
+            })
         })
     }
 
@@ -136,6 +191,12 @@ E2eDriver {
     readonly property var wheelSteps: [
         function () {
             topLevel = findTopLevel()
+            var box = findShown(main.contentItem, "welcomeBox")
+            if (!box)
+                return fail("no welcome box")
+            var a = box.mapToItem(null, 0, 0), b = box.mapToItem(null, box.width, box.height)
+            log("welcome box " + Math.round(a.x) + " " + Math.round(a.y) + " " + Math.round(b.x - a.x) + " "
+                + Math.round(b.y - a.y) + " in " + main.width + " " + main.height)
             closeWelcome(nextStep)
         },
         function () {
@@ -161,7 +222,7 @@ E2eDriver {
                 findChild(entry, path.panel).state = "expanded"
             waitSettledThen("slider " + path.slider, function () {
                 log("window " + main.width + " " + main.height)
-                scrollOver(nextStep)
+                scrollOver("scrolled", nextStep)
             }, function () {
                 var r = row()
                 return r && r.width > 0
@@ -169,6 +230,12 @@ E2eDriver {
         },
         function () { turnSliderShown(nextStep) },
         function () { undoOnce(nextStep) },
+        function () { releaseByPhoto(nextStep) },
+        function () {
+            if (path.captionPanel !== "")
+                findChild(entry, path.captionPanel).state = "expanded"
+            clickCaptions(path.captions === "" ? [] : path.captions.split(","), nextStep)
+        },
         function () {
             log("exit")
             pressKeysInMain("ctrl+q", function () { answerExitQuestion(StandardButton.No, "no", awaitQuit) })

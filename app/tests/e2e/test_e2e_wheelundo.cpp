@@ -1,9 +1,13 @@
 // The wheel over an effect module's panel scrolls the panel, also where a
 // slider comes under the pointer; a slider takes the wheel once a person has
 // clicked into it, and then each notch is an undo step of its own that
-// lights Undo at once and one Ctrl+Z takes back. Both editions: the
-// painterly screen of "Zanther Velarte 2" at the window's default size and a
-// larger one, the adjust module of "Filter Mosarco" from its chooser.
+// lights Undo at once and one Ctrl+Z takes back. A click on the photo lets
+// the slider go: the wheel then scrolls the panel past it. A click on the
+// caption of a control at its default keeps Undo and Redo as they were. The
+// welcome box fits the window with its buttons. Both editions: the painterly
+// screen of "Zanther Velarte 2" at the window's default size and a larger
+// one, the adjust module of "Filter Mosarco" from its chooser at the default
+// size and the smallest.
 // WheelUndoDriver.qml plays the person; this side checks what it logged.
 // The same over the element panel of the light-flare editor of "Filter
 // Mosarco", played by FlareWheelDriver.qml.
@@ -13,9 +17,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRect>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSize>
+#include <QStringList>
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -36,6 +42,10 @@ struct WheelCase
     const char* panel;
     const char* slider;
     QSize window;
+    // Controls at their defaults whose captions are clicked, and the panel
+    // that holds them ("" where the slider's panel does).
+    const char* captionPanel;
+    QStringList captions;
 };
 
 std::ostream& operator<<(std::ostream& out, const WheelCase& row)
@@ -74,6 +84,8 @@ TEST_P(WheelUndo, PanelScrollsUntilTheSliderIsClickedThenEachNotchIsAStep)
         settings.setValue("card", row.card);
         settings.setValue("panel", row.panel);
         settings.setValue("slider", row.slider);
+        settings.setValue("captionPanel", row.captionPanel);
+        settings.setValue("captions", row.captions.join(','));
         settings.endGroup();
         if (row.window.isValid()) {
             settings.setValue("appMain/znMain_width", row.window.width());
@@ -93,9 +105,17 @@ TEST_P(WheelUndo, PanelScrollsUntilTheSliderIsClickedThenEachNotchIsAStep)
     ASSERT_FALSE(result.timedOut) << result.err;
     EXPECT_EQ(result.exitCode, 0) << result.err;
     const QSize window = row.window.isValid() ? row.window : QSize(1024, 572);
-    expectStepsInOrder(result.err, {"welcome closed", "scrolled", "turned", "undone", "exit"});
+    expectStepsInOrder(result.err, {"welcome closed", "scrolled", "turned", "undone", "released", "exit"});
     EXPECT_TRUE(contains(result.err, QStringLiteral("e2e: window %1 %2\n").arg(window.width()).arg(window.height())
                                          .toStdString())) << result.err;
+
+    // "welcome box <x> <y> <w> <h> in <window w> <window h>"
+    const QStringList box = numbers(result.err, "welcome box");
+    ASSERT_EQ(box.size(), 6) << result.err;
+    const QRect boxRect(box[0].toInt(), box[1].toInt(), box[2].toInt(), box[3].toInt());
+    // Within a pixel: the box's edges are rounded.
+    EXPECT_TRUE(QRect(-1, -1, box[4].toInt() + 2, box[5].toInt() + 2).contains(boxRect))
+        << "the welcome box with its title and buttons inside the window\n" << result.err;
 
     // "scrolled <y> -> <y>, changed [<keys>], undo steps <n> -> <n>, undo grey"
     const QStringList scrolled = numbers(result.err, "scrolled");
@@ -118,6 +138,28 @@ TEST_P(WheelUndo, PanelScrollsUntilTheSliderIsClickedThenEachNotchIsAStep)
     const QStringList undone = numbers(result.err, "undone");
     ASSERT_EQ(undone.size(), 2) << result.err;
     EXPECT_EQ(undone[0], undone[1]) << "one Ctrl+Z takes back the last notch alone\n" << result.err;
+
+    // "released <y> -> <y>, changed [<keys>], undo steps <n> -> <n>, undo lit"
+    const QStringList released = numbers(result.err, "released");
+    ASSERT_EQ(released.size(), 4) << result.err;
+    EXPECT_GT(released[1].toDouble(), released[0].toDouble() + 100) << "the panel scrolled\n" << result.err;
+    EXPECT_TRUE(contains(result.err, "e2e: released " + released[0].toStdString() + " -> " + released[1].toStdString()
+                                         + ", changed [], "))
+        << "the slider let go at the click on the photo\n" << result.err;
+    EXPECT_EQ(released[3], released[2]) << result.err;
+
+    // "caption <name> undo steps <n> -> <n>, step <id> -> <id>, redo lit -> lit"
+    for (const QString& caption : row.captions) {
+        const QStringList kept = numbers(result.err, "caption " + caption);
+        ASSERT_EQ(kept.size(), 4) << caption.toStdString() << "\n" << result.err;
+        EXPECT_EQ(kept[1], kept[0]) << caption.toStdString() << ": no undo step\n" << result.err;
+        EXPECT_EQ(kept[3], kept[2]) << caption.toStdString() << ": the same step\n" << result.err;
+        EXPECT_TRUE(contains(result.err, "e2e: caption " + caption.toStdString() + " undo steps "
+                                             + kept[0].toStdString() + " -> " + kept[1].toStdString() + ", step "
+                                             + kept[2].toStdString() + " -> " + kept[3].toStdString()
+                                             + ", redo lit -> lit\n"))
+            << caption.toStdString() << ": Redo kept\n" << result.err;
+    }
 }
 
 // The glow disc's panel in the light-flare editor at the window's default
@@ -161,13 +203,19 @@ TEST(FlareWheel, ElementPanelScrollsUntilTheSliderIsClickedThenEachNotchIsAStep)
     EXPECT_EQ(turned[5].toInt(), 3) << "one undo step a notch\n" << result.err;
 }
 
+// The painterly screen's background switch and colour, both at their defaults.
+const QStringList backgroundCaptions{"bg_type", "bg_canvas_texture_color"};
+
 INSTANTIATE_TEST_SUITE_P(
     BothEditions, WheelUndo,
-    ::testing::Values(WheelCase{"PainterlyBrushSize", "Zanther Velarte 2", ZV_PROGRAM, "", "", "stroke_brush_size", {}},
+    ::testing::Values(WheelCase{"PainterlyBrushSize", "Zanther Velarte 2", ZV_PROGRAM, "", "", "stroke_brush_size", {},
+                                "texturePanel", backgroundCaptions},
                       WheelCase{"PainterlyBrushSizeLarger", "Zanther Velarte 2", ZV_PROGRAM, "", "",
-                                "stroke_brush_size", QSize(1400, 900)},
+                                "stroke_brush_size", QSize(1400, 900), "texturePanel", backgroundCaptions},
                       WheelCase{"AdjustBrightness", "Filter Mosarco", ZV_NODE_EDITOR_PROGRAM, "Image/Raw Adjust",
-                                "essentialPanel", "brightness", {}}),
+                                "essentialPanel", "brightness", {}, "", {}},
+                      WheelCase{"AdjustBrightnessSmallest", "Filter Mosarco", ZV_NODE_EDITOR_PROGRAM,
+                                "Image/Raw Adjust", "essentialPanel", "brightness", QSize(705, 335), "", {}}),
     [](const ::testing::TestParamInfo<WheelCase>& info) { return std::string(info.param.name); });
 
 } // namespace
