@@ -5,10 +5,12 @@
 // BM_ReadersAtRest (to be run first: it needs a process with no reader yet)
 // starts the three readers a program keeps (the photo reader kept ready, the
 // thumbnails' and the whole pictures' readers) with one small request each
-// and waits until they are idle. Counters: this process alone
-// ("alone_MB"), with its readers ("with_readers_MB"), what they add
-// ("readers_MB"), and each kind's own Pss and private part ("photo_",
-// "thumbnails_", "whole_" with "pss_MB" and "private_MB").
+// and waits until they are idle. Counters: each kind's own Pss and private
+// part once started ("photo_", "thumbnails_", "whole_" with "pss_MB" and
+// "private_MB") and what the three add then ("started_MB"); at rest, past
+// the picture readers' idle limit: this process alone ("alone_MB"), with
+// its readers ("with_readers_MB"), what they add ("readers_MB") and how many
+// run ("readers_at_rest").
 //
 // BM_ReaderAgainstInProcess opens a 24 MP JPEG and a 24 MP 16-bit TIFF
 // through the reader process against the in-process read it replaced
@@ -262,15 +264,19 @@ void BM_ReadersAtRest(benchmark::State& state)
         }
         image.release();
         QThread::msleep(1000); // the reader that answered ends, the new ones settle
-        const double with = totalPss();
-        state.counters["alone_MB"] = alone;
-        state.counters["with_readers_MB"] = with;
-        state.counters["readers_MB"] = with - alone;
+        const double started = totalPss();
         for (const auto& [name, pid] : {std::pair{"photo", photoReader}, {"thumbnails", thumbnails}, {"whole", whole}}) {
             const Memory memory = memoryOf(QString::number(pid));
             state.counters[std::string(name) + "_pss_MB"] = memory.pss;
             state.counters[std::string(name) + "_private_MB"] = memory.privateMB;
         }
+        QThread::sleep(PictureReaderProcess::idleLimit.count() + 1);
+        const double with = totalPss();
+        state.counters["alone_MB"] = alone;
+        state.counters["started_MB"] = started - alone;
+        state.counters["with_readers_MB"] = with;
+        state.counters["readers_MB"] = with - alone;
+        state.counters["readers_at_rest"] = double(runningChildren().size());
     }
 }
 
