@@ -23,7 +23,9 @@
 // moment over the in-process read's ("largest_over_here_MB": the readers
 // at rest and what the reader's open adds beyond the in-process one).
 // "first_s" is the first open through the reader, "first_over_here" its
-// ratio to the in-process read.
+// ratio to the in-process read: with no reader ready before it when this
+// benchmark runs alone (--benchmark_filter=InProcess), as a program's first
+// open without a spare; after BM_ReadersAtRest, with the spare it left.
 #include "BenchSizes.h"
 #include "ColorManagementSystem.h"
 #include "ImageIOManager.h"
