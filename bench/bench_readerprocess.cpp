@@ -1,21 +1,36 @@
-// Opening a 24 MP JPEG and a 24 MP 16-bit TIFF through the reader process
-// against the in-process read it replaced (ImageIOManager::loadFile). Every
-// iteration reads the file both ways in turn; the manual time is the
-// reader's. Counters: the medians ("here_s", "apart_s", "apart_over_here"),
-// this process's peak resident growth for each way ("here_peak_MB",
-// "apart_peak_MB"), the readers' peak ("reader_peak_MB", the largest of all
-// readers this process ran: run one kind per process with
-// --benchmark_filter=kind:0 or kind:1 for that kind's), the reader kept ready
-// for the next open ("ready_reader_MB" resident, "ready_reader_private_MB"
-// of it its own, the rest shared library pages) and what an open through the
-// reader adds to both processes at its peak ("apart_total_peak_MB": this
-// process's growth and the reader's growth beyond its ready size), to set
-// against "here_peak_MB".
+// What the readers cost: at rest, and at an open's largest moment, every
+// reader counted by its proportional share (Pss, so library pages shared
+// with this process count once in all).
+//
+// BM_ReadersAtRest (to be run first: it needs a process with no reader yet)
+// starts the three readers a program keeps (the photo reader kept ready, the
+// thumbnails' and the whole pictures' readers) with one small request each
+// and waits until they are idle. Counters: each kind's own Pss and private
+// part once started ("photo_", "thumbnails_", "whole_" with "pss_MB" and
+// "private_MB") and what the three add then ("started_MB"); at rest, past
+// the picture readers' idle limit: this process alone ("alone_MB"), with
+// its readers ("with_readers_MB"), what they add ("readers_MB") and how many
+// run ("readers_at_rest").
+//
+// BM_ReaderAgainstInProcess opens a 24 MP JPEG and a 24 MP 16-bit TIFF
+// through the reader process against the in-process read it replaced
+// (ImageIOManager::loadFile). Every iteration reads the file both ways in
+// turn; the manual time is the reader's. Counters are medians: the times
+// ("here_s", "apart_s", "apart_over_here"), the growth of the Pss of this
+// process and every reader while reading each way ("here_peak_MB",
+// "apart_peak_MB"), this kind's reader at its largest ("reader_peak_MB"),
+// the readers at rest beside the open ("rest_MB") and the open's largest
+// moment over the in-process read's ("largest_over_here_MB": the readers
+// at rest and what the reader's open adds beyond the in-process one).
+// "first_s" is the first open through the reader, "first_over_here" its
+// ratio to the in-process read: with no reader ready before it when this
+// benchmark runs alone (--benchmark_filter=InProcess), as a program's first
+// open without a spare; after BM_ReadersAtRest, with the spare it left.
 #include "BenchSizes.h"
 #include "ColorManagementSystem.h"
 #include "ImageIOManager.h"
 #include "ImageReaderProcess.h"
-#include "ResidentMemory.h"
+#include "PictureReaderProcess.h"
 
 #include <OpenImageIO/imageio.h>
 #include <QDeadlineTimer>
@@ -24,11 +39,13 @@
 #include <QThread>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <atomic>
 #include <benchmark/benchmark.h>
 #include <functional>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
-#include <sys/resource.h>
+#include <thread>
+#include <utility>
 
 namespace {
 
@@ -58,26 +75,6 @@ std::string file(Kind kind)
     return path;
 }
 
-struct Read
-{
-    double seconds = -1;
-    double peakGrowthMB = 0;
-};
-
-// One read, timed, with the growth of this process's peak resident size.
-Read timed(const std::function<bool()>& read)
-{
-    const bool resettable = zvtest::resetPeakResident();
-    const double before = zvtest::statusMB("VmRSS");
-    QElapsedTimer timer;
-    timer.start();
-    const bool ok = read();
-    Read result;
-    result.seconds = ok ? timer.nsecsElapsed() * 1e-9 : -1.0;
-    result.peakGrowthMB = resettable ? zvtest::statusMB("VmHWM") - before : 0;
-    return result;
-}
-
 // A field of a /proc file of the form "Key:   value kB", in MB; 0 when unread.
 double procFieldMB(const QString& path, const QByteArray& field)
 {
@@ -91,20 +88,19 @@ double procFieldMB(const QString& path, const QByteArray& field)
     return 0;
 }
 
-// Whether the process waits for its request: reading its standard input.
-bool waitsForRequest(qint64 pid)
+struct Memory
 {
-    QFile syscall(QStringLiteral("/proc/%1/syscall").arg(pid));
-    return syscall.open(QIODevice::ReadOnly) && syscall.readAll().startsWith("0 0x0 ");
-}
-
-struct ReadyReader
-{
-    double residentMB = 0;
+    double pss = 0;
     double privateMB = 0;
 };
 
-// This process's children that have not ended.
+Memory memoryOf(const QString& pid)
+{
+    const QString rollup = QStringLiteral("/proc/%1/smaps_rollup").arg(pid);
+    return {procFieldMB(rollup, "Pss"), procFieldMB(rollup, "Private_Clean") + procFieldMB(rollup, "Private_Dirty")};
+}
+
+// This process's children that have not ended (an ended one has no command line).
 std::vector<qint64> runningChildren()
 {
     std::vector<qint64> pids;
@@ -115,26 +111,111 @@ std::vector<qint64> runningChildren()
             continue;
         for (const QByteArray& child : children.readAll().split(' ')) {
             const qint64 pid = child.trimmed().toLongLong();
-            if (pid > 0)
+            QFile command(QStringLiteral("/proc/%1/cmdline").arg(pid));
+            if (pid > 0 && command.open(QIODevice::ReadOnly) && !command.readAll().isEmpty())
                 pids.push_back(pid);
         }
     }
     return pids;
 }
 
-// The reader started ahead for the next open, once it waits for its request
-// (the one that answered may still be ending beside it).
-ReadyReader readyReader()
+bool isPictureReader(qint64 pid)
 {
-    for (QDeadlineTimer limit(10000); !limit.hasExpired(); QThread::yieldCurrentThread()) {
-        for (const qint64 pid : runningChildren()) {
-            const QString rollup = QStringLiteral("/proc/%1/smaps_rollup").arg(pid);
-            if (waitsForRequest(pid))
-                return {procFieldMB(rollup, "Rss"),
-                        procFieldMB(rollup, "Private_Clean") + procFieldMB(rollup, "Private_Dirty")};
-        }
+    QFile command(QStringLiteral("/proc/%1/cmdline").arg(pid));
+    return command.open(QIODevice::ReadOnly) && command.readAll().contains("--pictures");
+}
+
+// Whether the photo reader waits for its request: reading its standard
+// input (read or recvmsg on descriptor 0).
+bool waitsForRequest(qint64 pid)
+{
+    QFile file(QStringLiteral("/proc/%1/syscall").arg(pid));
+    const QByteArray syscall = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return syscall.startsWith("0 0x0 ") || syscall.startsWith("47 0x0 ");
+}
+
+// The photo reader started ahead for the next open, once it waits for its
+// request (the one that answered may still be ending beside it); 0 for none.
+qint64 readyPhotoReader()
+{
+    for (QDeadlineTimer limit(10000); !limit.hasExpired(); QThread::msleep(5))
+        for (const qint64 pid : runningChildren())
+            if (!isPictureReader(pid) && waitsForRequest(pid))
+                return pid;
+    return 0;
+}
+
+double readersPss()
+{
+    double pss = 0;
+    for (const qint64 pid : runningChildren())
+        pss += memoryOf(QString::number(pid)).pss;
+    return pss;
+}
+
+double totalPss()
+{
+    return memoryOf(QStringLiteral("self")).pss + readersPss();
+}
+
+// Samples the Pss of this process and every reader while it lives: the
+// largest total, and the largest photo reader.
+class PssPeak
+{
+public:
+    PssPeak()
+        : m_thread([this] {
+            while (!m_done.load()) {
+                double total = memoryOf(QStringLiteral("self")).pss;
+                for (const qint64 pid : runningChildren()) {
+                    const double pss = memoryOf(QString::number(pid)).pss;
+                    total += pss;
+                    if (!isPictureReader(pid))
+                        m_reader = std::max(m_reader, pss);
+                }
+                m_total = std::max(m_total, total);
+                QThread::msleep(10);
+            }
+        })
+    {
     }
-    return {};
+    // The largest total and reader seen.
+    std::pair<double, double> stop()
+    {
+        m_done.store(true);
+        m_thread.join();
+        return {m_total, m_reader};
+    }
+
+private:
+    std::atomic<bool> m_done{false};
+    double m_total = 0;
+    double m_reader = 0;
+    std::thread m_thread;
+};
+
+struct Read
+{
+    double seconds = -1;
+    double peakGrowthMB = 0;
+    double readerPeakMB = 0;
+};
+
+// One read, timed, with the growth of the Pss of this process and every
+// reader at its largest.
+Read timed(const std::function<bool()>& read)
+{
+    const double before = totalPss();
+    PssPeak peak;
+    QElapsedTimer timer;
+    timer.start();
+    const bool ok = read();
+    Read result;
+    result.seconds = ok ? timer.nsecsElapsed() * 1e-9 : -1.0;
+    const auto [total, reader] = peak.stop();
+    result.peakGrowthMB = std::max(total, totalPss()) - before;
+    result.readerPeakMB = reader;
+    return result;
 }
 
 double median(std::vector<double> values)
@@ -142,6 +223,66 @@ double median(std::vector<double> values)
     std::sort(values.begin(), values.end());
     return values.empty() ? 0.0 : values[values.size() / 2];
 }
+
+// The picture reader started by `request`: the new child once it has answered.
+qint64 startedPictureReader(const std::function<void()>& request)
+{
+    const std::vector<qint64> before = runningChildren();
+    request();
+    for (const qint64 pid : runningChildren())
+        if (isPictureReader(pid) && std::find(before.begin(), before.end(), pid) == before.end())
+            return pid;
+    return 0;
+}
+
+void BM_ReadersAtRest(benchmark::State& state)
+{
+    if (!runningChildren().empty()) {
+        state.SkipWithError("a reader runs already: run this benchmark first");
+        return;
+    }
+    const QString photo = QStringLiteral(ZV_TESTDATA_DIR "/rocket.jpg");
+    for (auto _ : state) {
+        const double alone = memoryOf(QStringLiteral("self")).pss;
+        cv::Mat image;
+        Zanther::FileInfo info;
+        std::string failure;
+        ImageReaderProcess::read(photo.toStdString(), image, info, failure);
+        const qint64 photoReader = readyPhotoReader();
+        const qint64 thumbnails = startedPictureReader([&] {
+            QImage picture;
+            QSize declared;
+            QString why;
+            PictureReaderProcess::thumbnails().read(photo, QSize(256, 256), picture, declared, why);
+        });
+        const qint64 whole = startedPictureReader([&] {
+            QSize stored;
+            QString refusal, why;
+            PictureReaderProcess::wholePictures().header(photo, stored, refusal, why);
+        });
+        if (!photoReader || !thumbnails || !whole) {
+            state.SkipWithError("a reader did not start");
+            return;
+        }
+        image.release();
+        QThread::msleep(1000); // the reader that answered ends, the new ones settle
+        const double started = totalPss();
+        for (const auto& [name, pid] : {std::pair{"photo", photoReader}, {"thumbnails", thumbnails}, {"whole", whole}}) {
+            const Memory memory = memoryOf(QString::number(pid));
+            state.counters[std::string(name) + "_pss_MB"] = memory.pss;
+            state.counters[std::string(name) + "_private_MB"] = memory.privateMB;
+        }
+        QThread::sleep(PictureReaderProcess::idleLimit.count() + 1);
+        const double with = totalPss();
+        state.counters["alone_MB"] = alone;
+        state.counters["started_MB"] = started - alone;
+        state.counters["with_readers_MB"] = with;
+        state.counters["readers_MB"] = with - alone;
+        state.counters["readers_at_rest"] = double(runningChildren().size());
+    }
+}
+
+BENCHMARK(BM_ReadersAtRest)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // range(0): Kind.
 void BM_ReaderAgainstInProcess(benchmark::State& state)
@@ -151,8 +292,8 @@ void BM_ReaderAgainstInProcess(benchmark::State& state)
         state.SkipWithError("cannot write the test file");
         return;
     }
-    std::vector<double> here, apart, herePeak, apartPeak;
-    ReadyReader ready;
+    std::vector<double> here, apart, herePeak, apartPeak, readerPeak, rest;
+    double first = 0;
     for (auto _ : state) {
         const Read inProcess = timed([&] {
             ColorManagementSystem cms;
@@ -160,6 +301,7 @@ void BM_ReaderAgainstInProcess(benchmark::State& state)
             Zanther::FileInfo info;
             return ImageIOManager::loadFile(path, image, info, cms);
         });
+        rest.push_back(readersPss());
         const Read throughReader = timed([&] {
             cv::Mat image;
             Zanther::FileInfo info;
@@ -168,29 +310,30 @@ void BM_ReaderAgainstInProcess(benchmark::State& state)
         });
         // The next open's reader starts after the answer: the next read
         // here is not to run beside its start.
-        ready = readyReader();
+        readyPhotoReader();
         if (inProcess.seconds < 0 || throughReader.seconds < 0) {
             state.SkipWithError("cannot read the test file");
             break;
         }
+        if (apart.empty())
+            first = throughReader.seconds;
         here.push_back(inProcess.seconds);
         apart.push_back(throughReader.seconds);
         herePeak.push_back(inProcess.peakGrowthMB);
         apartPeak.push_back(throughReader.peakGrowthMB);
+        readerPeak.push_back(throughReader.readerPeakMB);
         state.SetIterationTime(throughReader.seconds);
     }
-    rusage children{};
-    getrusage(RUSAGE_CHILDREN, &children);
     state.counters["here_s"] = median(here);
     state.counters["apart_s"] = median(apart);
     state.counters["apart_over_here"] = median(here) > 0 ? median(apart) / median(here) : 0.0;
+    state.counters["first_s"] = first;
+    state.counters["first_over_here"] = median(here) > 0 ? first / median(here) : 0.0;
     state.counters["here_peak_MB"] = median(herePeak);
     state.counters["apart_peak_MB"] = median(apartPeak);
-    const double readerPeakMB = double(children.ru_maxrss) / 1024.0;
-    state.counters["reader_peak_MB"] = readerPeakMB;
-    state.counters["ready_reader_MB"] = ready.residentMB;
-    state.counters["ready_reader_private_MB"] = ready.privateMB;
-    state.counters["apart_total_peak_MB"] = median(apartPeak) + readerPeakMB - ready.residentMB;
+    state.counters["reader_peak_MB"] = median(readerPeak);
+    state.counters["rest_MB"] = median(rest);
+    state.counters["largest_over_here_MB"] = median(rest) + median(apartPeak) - median(herePeak);
 }
 
 BENCHMARK(BM_ReaderAgainstInProcess)

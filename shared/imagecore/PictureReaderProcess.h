@@ -6,9 +6,11 @@
 #include <QSize>
 #include <QString>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 namespace Imagecore {
 namespace detail {
@@ -24,8 +26,10 @@ class PictureChild;
 // without progress; it is handed each open file, runs filtered and ends with
 // the program (ReaderSandbox, ReaderWatch). The pixels come back in memory both processes
 // map, checked and shown where they lie. A crash, a limit or a timeout there ends that
-// request, never the program; the next request starts a new reader. The
-// driver lock is let go while a request waits, so the windows draw on.
+// request, never the program; the next request starts a new reader. A
+// reader is started by the first request and ended once idle for
+// `idleLimit`: the next request starts another. The driver lock is let go
+// while a request waits, so the windows draw on.
 //
 // The test seam ZV_READER_SEAM is taken as each request starts: "abort"
 // aborts the reader, "abort <file name>" does so for that file only, "hold"
@@ -40,8 +44,12 @@ public:
         Stopped, // the reader crashed, hit a limit or ran out of time; failure says so, naming the file
     };
 
+    // How long a reader is kept without a request.
+    static constexpr std::chrono::seconds idleLimit{10};
+
     // `maxPixels` as BoundedImageReader takes it (0: the pixel budget alone).
-    PictureReaderProcess(std::int64_t maxPixels, std::chrono::milliseconds timeLimit);
+    PictureReaderProcess(std::int64_t maxPixels, std::chrono::milliseconds timeLimit,
+                         std::chrono::milliseconds idle = idleLimit);
     ~PictureReaderProcess();
     PictureReaderProcess(const PictureReaderProcess&) = delete;
     PictureReaderProcess& operator=(const PictureReaderProcess&) = delete;
@@ -81,9 +89,16 @@ private:
     Outcome exchange(Exchange& exchange);
     // A request answered with pixels: the picture mapped from its memory file.
     Outcome picture(Exchange& exchange, QImage& image, QString& failure);
+    // Ends the reader once it has been idle for m_idle, until destroyed.
+    void endWhenIdle();
 
     const std::int64_t m_maxPixels;
     const std::chrono::milliseconds m_timeLimit;
+    const std::chrono::milliseconds m_idle;
     std::mutex m_mutex;
     std::unique_ptr<Imagecore::detail::PictureChild> m_child;
+    std::chrono::steady_clock::time_point m_lastRequest;
+    std::condition_variable m_requested;
+    bool m_destroyed = false;
+    std::thread m_idleEnd;
 };

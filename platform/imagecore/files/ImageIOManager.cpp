@@ -5,7 +5,6 @@
 #include "ImageDepth.h"
 #include "ImageFileReader.h"
 #include "ImageFileWriter.h"
-#include "PictureReaderProcess.h"
 #include "PixelBudget.h"
 #include "ReadBounds.h"
 #include "TGLDriverLock.h"
@@ -307,19 +306,4 @@ bool ImageIOManager::generateMipImageTIFFFile(const cv::Mat& image, const QStrin
     return guarded("ImageIOManager::generateMipImageTIFFFile()", [&] {
         return Imagecore::detail::TextureFile::write(image, outputImageTIFFFile);
     });
-}
-
-ESTexture ImageIOManager::loadTexture(const QString& path, const QSize& size, QSize& outSize, int& outCount,
-                                      bool generateMipmaps, bool linearFilter)
-{
-    // Decoded in the picture reader: a texture file from outside (a
-    // download) that crashes its decoder ends only this read.
-    QImage level;
-    QString failure;
-    if (PictureReaderProcess::wholePictures().readTextureLevel(path, size, level, outSize, outCount, failure)
-        != PictureReaderProcess::Outcome::Read) {
-        qWarning().noquote() << "ImageIOManager::loadTexture() - not read:" << path << "-" << failure;
-        return ESTexture();
-    }
-    return ESTexture(level, generateMipmaps, QOpenGLTexture::Repeat, linearFilter);
 }

@@ -51,13 +51,38 @@ struct PictureReaderProcess::Exchange
     QString failure;
 };
 
-PictureReaderProcess::PictureReaderProcess(std::int64_t maxPixels, std::chrono::milliseconds timeLimit)
+PictureReaderProcess::PictureReaderProcess(std::int64_t maxPixels, std::chrono::milliseconds timeLimit,
+                                           std::chrono::milliseconds idle)
     : m_maxPixels(maxPixels)
     , m_timeLimit(timeLimit)
+    , m_idle(idle)
+    , m_idleEnd([this] { endWhenIdle(); })
 {
 }
 
-PictureReaderProcess::~PictureReaderProcess() = default;
+PictureReaderProcess::~PictureReaderProcess()
+{
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_destroyed = true;
+    }
+    m_requested.notify_one();
+    m_idleEnd.join();
+}
+
+void PictureReaderProcess::endWhenIdle()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    while (!m_destroyed) {
+        if (!m_child) {
+            m_requested.wait(lock);
+        } else if (std::chrono::steady_clock::now() - m_lastRequest >= m_idle) {
+            m_child.reset();
+        } else {
+            m_requested.wait_until(lock, m_lastRequest + m_idle);
+        }
+    }
+}
 
 PictureReaderProcess& PictureReaderProcess::thumbnails()
 {
@@ -95,6 +120,8 @@ PictureReaderProcess::Outcome PictureReaderProcess::exchange(Exchange& exchange)
         = m_child->ask(PictureMessage::encode(exchange.request), file, m_timeLimit, answer, exchange.fd);
     if (file >= 0)
         close(file);
+    m_lastRequest = std::chrono::steady_clock::now();
+    m_requested.notify_one();
     if (end == PictureChild::End::Answered && PictureMessage::decode(answer, exchange.answer))
         return exchange.answer.exit == PictureMessage::Exit::Read ? Outcome::Read : Outcome::Refused;
     m_child.reset(); // the next request starts a new reader

@@ -13,9 +13,11 @@
 #include "TextureFile.h"
 #include "TexturePicture.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 #include <OpenImageIO/imageio.h>
 #include <future>
 #include <vector>
@@ -275,6 +277,44 @@ TEST_F(PictureReader, StoppedReaderIsToldWithTheFileNameAndTheNextRequestIsServe
 
         qunsetenv("ZV_READER_SEAM");
         EXPECT_EQ(readApart(reader, photo("coffee.png")).size(), QSize(600, 400));
+    }
+}
+
+// This process's picture readers that have not ended.
+int runningPictureReaders()
+{
+    int running = 0;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile children(tasks.filePath(task + QStringLiteral("/children")));
+        if (!children.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray& child : children.readAll().split(' ')) {
+            QFile command(QStringLiteral("/proc/%1/cmdline").arg(QString::fromLatin1(child.trimmed())));
+            running += !child.trimmed().isEmpty() && command.open(QIODevice::ReadOnly)
+                && command.readAll().contains("--pictures");
+        }
+    }
+    return running;
+}
+
+// A reader idle for its limit ends; the next request starts another, and
+// requests closer together keep it.
+TEST_F(PictureReader, IdleReaderEndsAndTheNextRequestIsServed)
+{
+    PictureReaderProcess reader(BoundedImageReader::thumbnailPixels, ImageReaderProcess::timeLimit,
+                                std::chrono::milliseconds(1500));
+    EXPECT_EQ(runningPictureReaders(), 0);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(readApart(reader, photo("coffee.png"), QSize(64, 64)).width(), 64);
+        QThread::msleep(500);
+        EXPECT_EQ(readApart(reader, photo("rocket.jpg"), QSize(64, 64)).width(), 64);
+        EXPECT_EQ(runningPictureReaders(), 1);
+        QDeadlineTimer limit(10000);
+        while (runningPictureReaders() > 0 && !limit.hasExpired())
+            QThread::msleep(50);
+        EXPECT_EQ(runningPictureReaders(), 0);
     }
 }
 
