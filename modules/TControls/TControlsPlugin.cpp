@@ -5,7 +5,6 @@
 #include "TDialogText.h"
 #include "TFboView.h"
 #include "TFieldEscape.h"
-#include "TFocusRelease.h"
 #include "TGLImageView.h"
 #include "TImpImageList.h"
 #include "TImpImageListWorker.h"
@@ -77,7 +76,6 @@ void TControlsPlugin::registerTypes(const char* uri)
     installAppEventFilterOnce<TDialogPlacement>();
     installAppEventFilterOnce<TMessageBoxDefault>();
     installAppEventFilterOnce<TFieldEscape>();
-    installAppEventFilterOnce<TFocusRelease>();
 
     const QString hidden = QStringLiteral("Hidden");
     TNodeFactory::registerNodeClass(QStringLiteral("TNodeRoot"), createRootNodeWithAdjust,
