@@ -9,20 +9,17 @@ namespace {
 
 using Bytes = std::vector<unsigned char>;
 
-const unsigned char kEOI = 0xD9;
-const unsigned char kSOS = 0xDA;
-
 bool isRestart(unsigned char marker)
 {
     return marker >= 0xD0 && marker <= 0xD7;
 }
 
-bool hasNoLength(unsigned char marker)
+} // namespace
+
+bool JpegScans::hasNoLength(unsigned char marker)
 {
     return marker == 0x01 || isRestart(marker);
 }
-
-} // namespace
 
 JpegScans::JpegScans(const Bytes& in)
 {

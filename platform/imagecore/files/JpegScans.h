@@ -30,8 +30,13 @@ public:
     // coefficients in a first scan.
     bool coverFrame() const;
 
+    static constexpr unsigned char kEOI = 0xD9;
+    static constexpr unsigned char kSOS = 0xDA;
+
     // Whether the marker starts a frame (SOF0...SOF15).
     static bool isFrame(unsigned char marker);
+    // Whether the marker has no length after it (TEM, RST0...RST7).
+    static bool hasNoLength(unsigned char marker);
     // Where the next marker's 0xFF is, from `at`, past stray and fill bytes;
     // file.size() when there is none.
     static size_t nextMarker(const std::vector<unsigned char>& file, size_t at);

@@ -14,14 +14,6 @@ namespace {
 
 using Bytes = std::vector<unsigned char>;
 
-const unsigned char kEOI = 0xD9;
-const unsigned char kSOS = 0xDA;
-
-bool hasNoLength(unsigned char marker)
-{
-    return marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7);
-}
-
 void append(Bytes& out, const Bytes& in, size_t from, size_t to)
 {
     out.insert(out.end(), in.begin() + long(from), in.begin() + long(std::min(to, in.size())));
@@ -38,11 +30,11 @@ FileBytes KeptParts::jpeg(const FileBytes& file, const SegmentTest& keep)
     Bytes& out = kept.bytes;
     for (size_t at = JpegScans::nextMarker(in, 2); at < in.size(); at = JpegScans::nextMarker(in, at)) {
         const unsigned char marker = in[at + 1];
-        if (marker == kEOI) {
+        if (marker == JpegScans::kEOI) {
             append(out, in, at, at + 2);
             break;
         }
-        if (hasNoLength(marker)) {
+        if (JpegScans::hasNoLength(marker)) {
             append(out, in, at, at + 2);
             at += 2;
             continue;
@@ -56,7 +48,7 @@ FileBytes KeptParts::jpeg(const FileBytes& file, const SegmentTest& keep)
             append(out, in, at, in.size());
             break;
         }
-        if (marker == kSOS) {
+        if (marker == JpegScans::kSOS) {
             const size_t dataEnd = JpegScans::entropyEnd(in, end);
             append(out, in, at, dataEnd);
             at = dataEnd;
