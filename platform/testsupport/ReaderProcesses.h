@@ -43,4 +43,16 @@ inline std::vector<int> runningReaders(int parent)
     return readers;
 }
 
+// The picture readers (started with "--pictures") among them.
+inline std::vector<int> runningPictureReaders(int parent)
+{
+    std::vector<int> pictureReaders;
+    for (const int reader : runningReaders(parent)) {
+        QFile command(QStringLiteral("/proc/%1/cmdline").arg(reader));
+        if (command.open(QIODevice::ReadOnly) && command.readAll().contains("--pictures"))
+            pictureReaders.push_back(reader);
+    }
+    return pictureReaders;
+}
+
 } // namespace zvtest

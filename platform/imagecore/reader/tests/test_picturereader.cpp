@@ -9,6 +9,7 @@
 #include "ImageReaderProcess.h"
 #include "PictureMessage.h"
 #include "PictureReaderProcess.h"
+#include "ReaderProcesses.h"
 #include "ReaderText.h"
 #include "TextureFile.h"
 #include "TexturePicture.h"
@@ -20,6 +21,7 @@
 #include <QThread>
 #include <OpenImageIO/imageio.h>
 #include <future>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -283,19 +285,7 @@ TEST_F(PictureReader, StoppedReaderIsToldWithTheFileNameAndTheNextRequestIsServe
 // This process's picture readers that have not ended.
 int runningPictureReaders()
 {
-    int running = 0;
-    const QDir tasks(QStringLiteral("/proc/self/task"));
-    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile children(tasks.filePath(task + QStringLiteral("/children")));
-        if (!children.open(QIODevice::ReadOnly))
-            continue;
-        for (const QByteArray& child : children.readAll().split(' ')) {
-            QFile command(QStringLiteral("/proc/%1/cmdline").arg(QString::fromLatin1(child.trimmed())));
-            running += !child.trimmed().isEmpty() && command.open(QIODevice::ReadOnly)
-                && command.readAll().contains("--pictures");
-        }
-    }
-    return running;
+    return int(zvtest::runningPictureReaders(int(getpid())).size());
 }
 
 // A reader idle for its limit ends; the next request starts another, and
