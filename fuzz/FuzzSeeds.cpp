@@ -7,7 +7,7 @@
 #include "FileInfoCodec.h"
 #include "IPCParams.h"
 #include "ImageIOManager.h"
-#include "PictureMessage.h"
+#include "ReaderMessage.h"
 #include "ReaderReply.h"
 #include "TJson.h"
 #include "TVelarte.h"
@@ -348,11 +348,11 @@ bool writeReaderReplies(const QStringList& imageDirs, const QString& out)
             const QImage picture(entry.filePath());
             if (picture.isNull())
                 continue;
-            PictureMessage::Answer answer;
-            answer.exit = PictureMessage::Exit::Read;
+            ReaderMessage::Answer answer;
+            answer.exit = ReaderMessage::Exit::Read;
             answer.declared = answer.stored = picture.size();
             answer.levels = 1;
-            const QByteArray message = PictureMessage::encode(answer);
+            const QByteArray message = ReaderMessage::encode(answer);
             QByteArray input;
             input.append(char(message.size() >> 8)).append(char(message.size() & 0xff)).append(message);
             input.append(replyBytes([&](ReplyMemory& memory) { return ReaderReply::write(memory, picture); }));

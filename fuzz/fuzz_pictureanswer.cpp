@@ -4,7 +4,7 @@
 // the message's length (two bytes, big-endian), the message, then the
 // memory file.
 #include "FuzzReplyFile.h"
-#include "PictureMessage.h"
+#include "ReaderMessage.h"
 #include "ReaderReply.h"
 
 #include <QLoggingCategory>
@@ -25,8 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < 2)
         return 0;
     const size_t length = std::min(size - 2, size_t(data[0]) << 8 | data[1]);
-    PictureMessage::Answer answer;
-    if (!PictureMessage::decode(QByteArray(reinterpret_cast<const char*>(data + 2), int(length)), answer))
+    ReaderMessage::Answer answer;
+    if (!ReaderMessage::decode(QByteArray(reinterpret_cast<const char*>(data + 2), int(length)), answer))
         return 0;
     const FuzzReplyFile reply(data + 2 + length, size - 2 - length);
     const QImage picture = reply.fd() >= 0 ? ReaderReply::readPicture(reply.fd(), 0) : QImage();
@@ -38,12 +38,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (qsizetype x = 0; x < picture.bytesPerLine(); ++x)
             sum += row[x];
     }
-    for (const auto kind : {PictureMessage::Kind::Picture, PictureMessage::Kind::Texture,
-                            PictureMessage::Kind::TextureLevel, PictureMessage::Kind::Header}) {
-        PictureMessage::Request asked;
+    for (const auto kind : {ReaderMessage::Kind::Picture, ReaderMessage::Kind::Texture,
+                            ReaderMessage::Kind::TextureLevel, ReaderMessage::Kind::Header}) {
+        ReaderMessage::Request asked;
         asked.kind = kind;
         asked.box = QSize(64, 64);
-        sum += PictureMessage::holds(asked, answer, picture.size());
+        sum += ReaderMessage::holds(asked, answer, picture.size());
     }
     static volatile quint64 read;
     read = sum;

@@ -57,8 +57,9 @@ struct TTexturePictures::Job
     bool checkHeader(QString& failure)
     {
         QString refusal;
-        if (PictureReaderProcess::wholePictures().header(picture, m_stored, refusal, failure)
-            == PictureReaderProcess::Outcome::Stopped)
+        const PictureReaderProcess::Outcome outcome =
+            PictureReaderProcess::wholePictures().header(picture, m_stored, refusal, failure, cancel);
+        if (outcome != PictureReaderProcess::Outcome::Read)
             return false;
         failure = refusal;
         return refusal.isEmpty();
@@ -97,7 +98,7 @@ struct TTexturePictures::Job
         QImage image;
         QSize declared;
         const PictureReaderProcess::Outcome outcome =
-            PictureReaderProcess::wholePictures().read(picture, QSize(), image, declared, failure);
+            PictureReaderProcess::wholePictures().read(picture, QSize(), image, declared, failure, cancel);
         if (outcome == PictureReaderProcess::Outcome::Refused)
             failure = unreadable(failure);
         if (outcome != PictureReaderProcess::Outcome::Read)

@@ -24,8 +24,8 @@ class QThread;
 // could not be written: ..."), the log naming the file.
 //
 // cancel() ends the job that runs: finished(false, true, "") follows at
-// once and the job's thread gives up at its next step (a ".tx" read at
-// once), removing what it wrote. One job at a time; a cancelled one may
+// once and the job's thread gives up at its next step (a read by a reader at
+// once, its reader ended), removing what it wrote. One job at a time; a cancelled one may
 // still end in the background while the next runs, and the object waits for
 // them as it goes.
 class TTexturePictures : public QObject

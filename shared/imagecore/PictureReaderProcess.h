@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ImageReaderProcess.h"
 #include "ImagecoreExport.h"
 
 #include <QImage>
@@ -14,7 +15,7 @@
 
 namespace Imagecore {
 namespace detail {
-class PictureChild;
+class ReaderChild;
 }
 } // namespace Imagecore
 
@@ -28,12 +29,14 @@ class PictureChild;
 // map, checked and shown where they lie. A crash, a limit or a timeout there ends that
 // request, never the program; the next request starts a new reader. A
 // reader is started by the first request and ended once idle for
-// `idleLimit`: the next request starts another. The driver lock is let go
-// while a request waits, so the windows draw on.
+// `idleLimit`: the next request starts another. A request whose cancel comes
+// while the reader works on it ends its reader at once: nothing of it goes on.
+// The driver lock is let go while a request waits, so the windows draw on.
 //
 // The test seam ZV_READER_SEAM is taken as each request starts: "abort"
 // aborts the reader, "abort <file name>" does so for that file only, "hold"
-// holds it 10 s first, "swell" makes it grow past its memory limit; the
+// holds it 10 s first, "slow reads" holds each read of its decoder 1 s,
+// "swell" makes it grow past its memory limit; the
 // others of ReaderTestSeam likewise.
 class IMAGECORE_EXPORT PictureReaderProcess
 {
@@ -42,6 +45,7 @@ public:
         Read,    // what was asked for is there
         Refused, // the reader refused or could not decode the file; failure says why
         Stopped, // the reader crashed, hit a limit or ran out of time; failure says so, naming the file
+        Cancelled, // its CancelToken was cancelled
     };
 
     // How long a reader is kept without a request.
@@ -66,7 +70,8 @@ public:
     // are in words for the person who chose the file ("the image is too
     // large (60000 × 60000 pixels)", "its reader stopped while reading
     // "name.png"").
-    Outcome read(const QString& path, const QSize& box, QImage& image, QSize& declared, QString& failure);
+    Outcome read(const QString& path, const QSize& box, QImage& image, QSize& declared, QString& failure,
+                 const ImageReaderProcess::CancelToken& cancel = ImageReaderProcess::CancelToken());
     // The picture of a texture file as the texture layers show it: read by
     // BoundedImageReader, else by OpenImageIO (8-bit RGBA), within the pixel
     // budget; `image` changes only when it was read.
@@ -78,17 +83,18 @@ public:
     Outcome readTextureLevel(const QString& path, const QSize& size, QImage& image, QSize& fullSize, int& levels,
                              QString& failure);
     // ImageIOManager::getImageSize in `stored` and BoundedImageReader::
-    // refusal() in `refusal`; Read or Stopped.
-    Outcome header(const QString& path, QSize& stored, QString& refusal, QString& failure);
+    // refusal() in `refusal`; Read, Stopped or Cancelled.
+    Outcome header(const QString& path, QSize& stored, QString& refusal, QString& failure,
+                   const ImageReaderProcess::CancelToken& cancel = ImageReaderProcess::CancelToken());
 
     std::int64_t memoryLimit() const;
 
 private:
     struct Exchange;
     // One request in turn, the reader started first where none runs.
-    Outcome exchange(Exchange& exchange);
+    Outcome exchange(Exchange& exchange, const ImageReaderProcess::CancelToken& cancel);
     // A request answered with pixels: the picture mapped from its memory file.
-    Outcome picture(Exchange& exchange, QImage& image, QString& failure);
+    Outcome picture(Exchange& exchange, QImage& image, QString& failure, const ImageReaderProcess::CancelToken& cancel);
     // Ends the reader once it has been idle for m_idle, until destroyed.
     void endWhenIdle();
 
@@ -96,7 +102,7 @@ private:
     const std::chrono::milliseconds m_timeLimit;
     const std::chrono::milliseconds m_idle;
     std::mutex m_mutex;
-    std::unique_ptr<Imagecore::detail::PictureChild> m_child;
+    std::unique_ptr<Imagecore::detail::ReaderChild> m_child;
     std::chrono::steady_clock::time_point m_lastRequest;
     std::condition_variable m_requested;
     bool m_destroyed = false;

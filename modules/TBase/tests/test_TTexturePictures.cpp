@@ -4,13 +4,16 @@
 #include "TTexturePictures.h"
 
 #include "GreyPngBomb.h"
+#include "ReaderProcesses.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -58,8 +61,8 @@ TEST_F(TexturePictures, WritesEachOutputScaledToItsSizeOrTheStoredOne)
     EXPECT_EQ(finished.count(), 0) << "one end per job";
 }
 
-// Cancel under a reader held 10 s: the end comes at once, the next job runs
-// while the cancelled one still waits for its reader, and nothing of the
+// Cancel under a reader held 10 s: the end comes at once, the reader is
+// ended with it (none stays busy), the next job runs, and nothing of the
 // cancelled one is left once the object has gone.
 TEST_F(TexturePictures, ACancelEndsTheJobAtOnceAndLeavesNothing)
 {
@@ -76,6 +79,10 @@ TEST_F(TexturePictures, ACancelEndsTheJobAtOnceAndLeavesNothing)
         const End cancelled = ended(finished, 3000);
         EXPECT_TRUE(cancelled.cancelled) << cancelled.failure.toStdString();
         EXPECT_FALSE(cancelled.written);
+        QDeadlineTimer ends(2000);
+        while (!zvtest::runningPictureReaders(getpid()).empty() && !ends.hasExpired())
+            QThread::msleep(20);
+        EXPECT_TRUE(zvtest::runningPictureReaders(getpid()).empty()) << "the cancelled read goes on";
 
         ASSERT_TRUE(pictures.start(kPhoto, {QVariantMap{{"path", next}}}));
         const End after = ended(finished);

@@ -2,8 +2,10 @@
 
 #include "PixelBudget.h"
 #include "ReaderChild.h"
+#include "ReaderMessage.h"
 #include "ReaderReply.h"
 #include "ReaderSandbox.h"
+#include "ReaderSpawn.h"
 #include "ReaderText.h"
 #include "TGLDriverLock.h"
 
@@ -12,6 +14,7 @@
 #include <QFileInfo>
 #include <memory>
 #include <mutex>
+#include <unistd.h>
 
 using namespace Imagecore::detail;
 
@@ -45,14 +48,15 @@ std::unique_ptr<ReaderChild> takeReader()
             return std::move(spare);
         spare.reset();
     }
-    return std::make_unique<ReaderChild>(ImageReaderProcess::program().toStdString(), ImageReaderProcess::memoryLimit());
+    return std::make_unique<ReaderChild>(ImageReaderProcess::program().toStdString(), std::vector<std::string>(),
+                                         ImageReaderProcess::memoryLimit());
 }
 
 // The next open's reader, started once this one has its answer: its
 // libraries load while the program takes the photo, not beside the read.
 void startSpare()
 {
-    auto next = std::make_unique<ReaderChild>(ImageReaderProcess::program().toStdString(),
+    auto next = std::make_unique<ReaderChild>(ImageReaderProcess::program().toStdString(), std::vector<std::string>(),
                                               ImageReaderProcess::memoryLimit());
     const std::lock_guard<std::mutex> lock(spareMutex);
     if (!spare)
@@ -95,8 +99,17 @@ ImageReaderProcess::Outcome ImageReaderProcess::read(const std::string& utf8Path
     // The reader draws nothing: the windows draw and take input meanwhile.
     const TGLDriverLock::Pause reading;
     std::unique_ptr<ReaderChild> child = takeReader();
-    const ReaderChild::End end = child->read(qgetenv("ZV_READER_SEAM").toStdString(), utf8Path, timeLimit,
-                                             [cancel] { return cancel.isCancelled(); });
+    ReaderMessage::Request request;
+    request.kind = ReaderMessage::Kind::Photo;
+    request.seam = QString::fromUtf8(qgetenv("ZV_READER_SEAM"));
+    request.path = QString::fromStdString(utf8Path);
+    const int file = openForReader(utf8Path);
+    QByteArray bytes;
+    int fd = -1;
+    const ReaderChild::End end = child->ask(ReaderMessage::encode(request), file, timeLimit,
+                                            [cancel] { return cancel.isCancelled(); }, bytes, fd);
+    if (file >= 0)
+        close(file);
     startSpare();
     switch (end) {
     case ReaderChild::End::Answered:
@@ -108,24 +121,26 @@ ImageReaderProcess::Outcome ImageReaderProcess::read(const std::string& utf8Path
     case ReaderChild::End::TimedOut:
         return stopped(failure, "reading " + quotedName(utf8Path) + " made no progress for "
                                     + std::to_string(timeLimit.count()) + " seconds");
+    case ReaderChild::End::OutOfMemory:
+        return stopped(failure, "reading " + quotedName(utf8Path) + " needed more than the reader's "
+                                    + ReaderText::gigabytes(memoryLimit()).toStdString() + " of memory");
     case ReaderChild::End::Crashed:
         return stopped(failure, "its reader stopped while reading " + quotedName(utf8Path));
     }
-    switch (child->exitCode()) {
-    case ReaderReply::Read:
-        break;
-    case ReaderReply::Refused:
-        failure = ReaderText::shown(QByteArray::fromStdString(child->output())).toStdString();
+    ReaderMessage::Answer answer;
+    const bool whole = ReaderMessage::decode(bytes, answer);
+    if (whole && answer.exit == ReaderMessage::Exit::Refused) {
+        if (fd >= 0)
+            close(fd);
+        failure = answer.text.toStdString();
         return Outcome::Refused;
-    case ReaderReply::OutOfMemory:
-        return stopped(failure, "reading " + quotedName(utf8Path) + " needed more than the reader's "
-                                    + ReaderText::gigabytes(memoryLimit()).toStdString() + " of memory");
-    default:
-        return stopped(failure, "its reader stopped while reading " + quotedName(utf8Path));
     }
     cv::Mat read;
     Zanther::FileInfo readInfo;
-    if (!ReaderReply::readPhoto(child->replyFd(), read, readInfo))
+    const bool taken = whole && fd >= 0 && ReaderReply::readPhoto(fd, read, readInfo);
+    if (fd >= 0)
+        close(fd);
+    if (!taken)
         return stopped(failure, "the reader's answer for " + quotedName(utf8Path) + " was incomplete");
     image = read;
     info = std::move(readInfo);

@@ -2,9 +2,9 @@
 
 #include "BoundedImageReader.h"
 #include "ImageReaderProcess.h"
-#include "PictureChild.h"
-#include "PictureMessage.h"
+#include "ReaderMessage.h"
 #include "PixelBudget.h"
+#include "ReaderChild.h"
 #include "ReaderReply.h"
 #include "ReaderSandbox.h"
 #include "ReaderSpawn.h"
@@ -20,22 +20,23 @@ using namespace Imagecore::detail;
 namespace {
 
 // Why a request that ended as `end` was not answered.
-QString whyStopped(PictureChild::End end, const QString& path, std::chrono::milliseconds timeLimit,
+QString whyStopped(ReaderChild::End end, const QString& path, std::chrono::milliseconds timeLimit,
                    std::int64_t memoryLimit)
 {
     switch (end) {
-    case PictureChild::End::Answered:
+    case ReaderChild::End::Answered:
+    case ReaderChild::End::Cancelled:
         break;
-    case PictureChild::End::NotStarted:
+    case ReaderChild::End::NotStarted:
         return "the reader for " + ReaderText::quotedName(path) + " could not be started";
-    case PictureChild::End::TimedOut:
+    case ReaderChild::End::TimedOut:
         return QStringLiteral("reading %1 made no progress for %2 seconds")
             .arg(ReaderText::quotedName(path))
             .arg(double(timeLimit.count()) / 1000.0);
-    case PictureChild::End::OutOfMemory:
+    case ReaderChild::End::OutOfMemory:
         return "reading " + ReaderText::quotedName(path) + " needed more than the reader's "
             + ReaderText::gigabytes(memoryLimit) + " of memory";
-    case PictureChild::End::Crashed:
+    case ReaderChild::End::Crashed:
         return "its reader stopped while reading " + ReaderText::quotedName(path);
     }
     return "the reader's answer for " + ReaderText::quotedName(path) + " was incomplete";
@@ -45,8 +46,8 @@ QString whyStopped(PictureChild::End end, const QString& path, std::chrono::mill
 
 struct PictureReaderProcess::Exchange
 {
-    PictureMessage::Request request;
-    PictureMessage::Answer answer;
+    ReaderMessage::Request request;
+    ReaderMessage::Answer answer;
     int fd = -1;
     QString failure;
 };
@@ -103,7 +104,8 @@ std::int64_t PictureReaderProcess::memoryLimit() const
     return ReaderSandbox::memoryLimit(pixels);
 }
 
-PictureReaderProcess::Outcome PictureReaderProcess::exchange(Exchange& exchange)
+PictureReaderProcess::Outcome PictureReaderProcess::exchange(Exchange& exchange,
+                                                            const ImageReaderProcess::CancelToken& cancel)
 {
     const QString& path = exchange.request.path;
     exchange.request.seam = QString::fromUtf8(qgetenv("ZV_READER_SEAM"));
@@ -112,34 +114,40 @@ PictureReaderProcess::Outcome PictureReaderProcess::exchange(Exchange& exchange)
     // asks from its render thread), also while this request waits its turn.
     const TGLDriverLock::Pause reading;
     const std::lock_guard<std::mutex> lock(m_mutex);
+    if (cancel.isCancelled())
+        return Outcome::Cancelled;
     if (!m_child)
-        m_child = std::make_unique<PictureChild>(ImageReaderProcess::program().toStdString(), memoryLimit());
+        m_child = std::make_unique<ReaderChild>(ImageReaderProcess::program().toStdString(),
+                                                std::vector<std::string>{"--pictures"}, memoryLimit());
     QByteArray answer;
     const int file = openForReader(path.toStdString());
-    const PictureChild::End end
-        = m_child->ask(PictureMessage::encode(exchange.request), file, m_timeLimit, answer, exchange.fd);
+    const ReaderChild::End end = m_child->ask(ReaderMessage::encode(exchange.request), file, m_timeLimit,
+                                              [cancel] { return cancel.isCancelled(); }, answer, exchange.fd);
     if (file >= 0)
         close(file);
     m_lastRequest = std::chrono::steady_clock::now();
     m_requested.notify_one();
-    if (end == PictureChild::End::Answered && PictureMessage::decode(answer, exchange.answer))
-        return exchange.answer.exit == PictureMessage::Exit::Read ? Outcome::Read : Outcome::Refused;
+    if (end == ReaderChild::End::Answered && ReaderMessage::decode(answer, exchange.answer))
+        return exchange.answer.exit == ReaderMessage::Exit::Read ? Outcome::Read : Outcome::Refused;
     m_child.reset(); // the next request starts a new reader
+    if (end == ReaderChild::End::Cancelled)
+        return Outcome::Cancelled;
     exchange.failure = whyStopped(end, path, m_timeLimit, memoryLimit());
     qWarning().noquote() << "PictureReaderProcess::exchange() - the picture could not be read:" << exchange.failure;
     return Outcome::Stopped;
 }
 
-PictureReaderProcess::Outcome PictureReaderProcess::picture(Exchange& asked, QImage& image, QString& failure)
+PictureReaderProcess::Outcome PictureReaderProcess::picture(Exchange& asked, QImage& image, QString& failure,
+                                                           const ImageReaderProcess::CancelToken& cancel)
 {
-    Outcome outcome = exchange(asked);
+    Outcome outcome = exchange(asked, cancel);
     QImage read;
     if (outcome == Outcome::Read) {
         read = asked.fd >= 0 ? ReaderReply::readPicture(asked.fd, m_maxPixels) : QImage();
-        if (read.isNull() || !PictureMessage::holds(asked.request, asked.answer, read.size())) {
+        if (read.isNull() || !ReaderMessage::holds(asked.request, asked.answer, read.size())) {
             read = QImage();
             outcome = Outcome::Stopped;
-            asked.failure = whyStopped(PictureChild::End::Answered, asked.request.path, m_timeLimit, memoryLimit());
+            asked.failure = whyStopped(ReaderChild::End::Answered, asked.request.path, m_timeLimit, memoryLimit());
         }
     }
     if (asked.fd >= 0)
@@ -154,18 +162,21 @@ PictureReaderProcess::Outcome PictureReaderProcess::picture(Exchange& asked, QIm
     case Outcome::Stopped:
         failure = asked.failure;
         break;
+    case Outcome::Cancelled:
+        break;
     }
     return outcome;
 }
 
 PictureReaderProcess::Outcome PictureReaderProcess::read(const QString& path, const QSize& box, QImage& image,
-                                                         QSize& declared, QString& failure)
+                                                         QSize& declared, QString& failure,
+                                                         const ImageReaderProcess::CancelToken& cancel)
 {
     Exchange asked;
-    asked.request.kind = PictureMessage::Kind::Picture;
+    asked.request.kind = ReaderMessage::Kind::Picture;
     asked.request.path = path;
     asked.request.box = box;
-    const Outcome outcome = picture(asked, image, failure);
+    const Outcome outcome = picture(asked, image, failure, cancel);
     if (outcome == Outcome::Read)
         declared = asked.answer.declared;
     return outcome;
@@ -174,9 +185,9 @@ PictureReaderProcess::Outcome PictureReaderProcess::read(const QString& path, co
 PictureReaderProcess::Outcome PictureReaderProcess::readTexture(const QString& path, QImage& image, QString& failure)
 {
     Exchange asked;
-    asked.request.kind = PictureMessage::Kind::Texture;
+    asked.request.kind = ReaderMessage::Kind::Texture;
     asked.request.path = path;
-    return picture(asked, image, failure);
+    return picture(asked, image, failure, ImageReaderProcess::CancelToken());
 }
 
 PictureReaderProcess::Outcome PictureReaderProcess::readTextureLevel(const QString& path, const QSize& size,
@@ -184,10 +195,10 @@ PictureReaderProcess::Outcome PictureReaderProcess::readTextureLevel(const QStri
                                                                      QString& failure)
 {
     Exchange asked;
-    asked.request.kind = PictureMessage::Kind::TextureLevel;
+    asked.request.kind = ReaderMessage::Kind::TextureLevel;
     asked.request.path = path;
     asked.request.box = size;
-    const Outcome outcome = picture(asked, image, failure);
+    const Outcome outcome = picture(asked, image, failure, ImageReaderProcess::CancelToken());
     if (outcome == Outcome::Read) {
         fullSize = asked.answer.stored;
         levels = asked.answer.levels;
@@ -196,14 +207,17 @@ PictureReaderProcess::Outcome PictureReaderProcess::readTextureLevel(const QStri
 }
 
 PictureReaderProcess::Outcome PictureReaderProcess::header(const QString& path, QSize& stored, QString& refusal,
-                                                           QString& failure)
+                                                           QString& failure,
+                                                           const ImageReaderProcess::CancelToken& cancel)
 {
     Exchange asked;
-    asked.request.kind = PictureMessage::Kind::Header;
+    asked.request.kind = ReaderMessage::Kind::Header;
     asked.request.path = path;
-    const Outcome outcome = exchange(asked);
+    const Outcome outcome = exchange(asked, cancel);
     if (asked.fd >= 0)
         close(asked.fd);
+    if (outcome == Outcome::Cancelled)
+        return outcome;
     if (outcome == Outcome::Stopped) {
         failure = asked.failure;
         return outcome;

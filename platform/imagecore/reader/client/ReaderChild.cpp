@@ -1,19 +1,16 @@
 #include "ReaderChild.h"
 
+#include "ReaderMessage.h"
 #include "ReaderReply.h"
-#include "ReaderRequest.h"
 #include "ReaderSpawn.h"
 #include "ReaderWatch.h"
 
 #include <QDebug>
-#include <QDeadlineTimer>
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/socket.h>
-#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,55 +19,38 @@ namespace detail {
 
 namespace {
 
-// How often a running read looks whether it was cancelled.
+// How often a running request looks whether it was cancelled.
 const int kCancelLookMs = 20;
-
-void closeFd(int& fd)
-{
-    if (fd >= 0)
-        close(fd);
-    fd = -1;
-}
 
 } // namespace
 
-ReaderChild::ReaderChild(const std::string& program, std::int64_t memoryLimit)
+ReaderChild::ReaderChild(const std::string& program, const std::vector<std::string>& arguments,
+                         std::int64_t memoryLimit)
 {
-    int request[2] = {-1, -1};
-    int answer[2] = {-1, -1};
-    m_reply = ReplyMemory::newFile("zv-reader-reply");
-    // The request goes through a socket: a reader gone before it is no
-    // SIGPIPE, and the file goes along.
-    if (m_reply < 0 || m_stall.readerEnd() < 0 || socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, request) != 0
-        || pipe2(answer, O_CLOEXEC) != 0) {
-        qWarning() << "ReaderChild::ReaderChild() - no pipes or memory file:" << strerror(errno);
-        for (int* fd : {&request[0], &request[1], &answer[0], &answer[1]})
-            closeFd(*fd);
+    int sockets[2] = {-1, -1};
+    // A socket: a reader gone before its request is no SIGPIPE, and the files go along.
+    if (m_stall.readerEnd() < 0 || socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, sockets) != 0) {
+        qWarning() << "ReaderChild::ReaderChild() - no socket or pipe:" << strerror(errno);
         return;
     }
-    m_pid = spawnReader(program, {},
-                        {{request[0], STDIN_FILENO},
-                         {answer[1], STDOUT_FILENO},
-                         {m_reply, ReaderReply::replyFd},
-                         {m_stall.readerEnd(), ReaderWatch::progressFd}},
-                        memoryLimit, "ReaderChild::ReaderChild()");
+    m_pid = spawnReader(program, arguments,
+                        {{sockets[1], STDIN_FILENO}, {m_stall.readerEnd(), ReaderWatch::progressFd}}, memoryLimit,
+                        "ReaderChild::ReaderChild()");
     m_stall.handedOver();
-    closeFd(request[0]);
-    closeFd(answer[1]);
-    m_request = request[1];
-    m_answer = answer[0];
+    close(sockets[1]);
+    m_socket = sockets[0];
 }
 
 ReaderChild::~ReaderChild()
 {
     kill();
-    for (int* fd : {&m_request, &m_answer, &m_reply})
-        closeFd(*fd);
+    if (m_socket >= 0)
+        close(m_socket);
 }
 
 bool ReaderChild::waiting()
 {
-    return m_request >= 0 && readerRuns(m_pid);
+    return m_socket >= 0 && readerRuns(m_pid);
 }
 
 void ReaderChild::kill()
@@ -78,56 +58,42 @@ void ReaderChild::kill()
     killReader(m_pid);
 }
 
-bool ReaderChild::drainOutput()
+ReaderChild::End ReaderChild::ended()
 {
-    char buffer[4096];
-    ssize_t got;
-    while ((got = ::read(m_answer, buffer, sizeof buffer)) > 0)
-        m_output.append(buffer, std::min(size_t(got), kLongestOutput - m_output.size()));
-    return got == 0;
+    int status = 0;
+    while (waitpid(m_pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    m_pid = -1;
+    return WIFEXITED(status) && WEXITSTATUS(status) == ReaderReply::OutOfMemory ? End::OutOfMemory : End::Crashed;
 }
 
-ReaderChild::End ReaderChild::read(const std::string& seam, const std::string& path, std::chrono::milliseconds limit,
-                                   const std::function<bool()>& cancelled)
+ReaderChild::End ReaderChild::ask(const QByteArray& request, int file, std::chrono::milliseconds limit,
+                                  const std::function<bool()>& cancelled, QByteArray& answer, int& fd)
 {
+    fd = -1;
     if (!started())
         return End::NotStarted;
-    const int file = openForReader(path);
-    const ReaderRequest request{QByteArray::fromStdString(seam), QByteArray::fromStdString(path)};
-    // A reader that died before its request shows as its end below.
-    if (!request.send(m_request, file))
-        qWarning() << "ReaderChild::read() - the request did not reach the reader:" << strerror(errno);
-    if (file >= 0)
-        close(file);
-    fcntl(m_answer, F_SETFL, O_NONBLOCK);
+    // A reader gone before its request shows as its end below.
+    if (!ReaderMessage::send(m_socket, request, file))
+        qWarning() << "ReaderChild::ask() - the request did not reach the reader:" << strerror(errno);
     m_stall.start(limit);
     for (;;) {
-        // Its answer, whole once it closed its output: it need not have
-        // ended yet (letting go of its memory takes a while).
-        if (drainOutput() && !m_output.empty()) {
-            m_exitCode = static_cast<unsigned char>(m_output[0]);
-            m_output.erase(0, 1);
-            return End::Answered;
-        }
-        int status = 0;
-        const pid_t ended = waitpid(m_pid, &status, WNOHANG);
-        if (ended == m_pid) {
-            m_pid = -1;
-            drainOutput();
-            if (WIFSIGNALED(status))
-                return End::Crashed;
-            m_exitCode = WEXITSTATUS(status);
-            return End::Answered;
+        pollfd watched[] = {{m_socket, POLLIN, 0}, {m_stall.fd(), POLLIN, 0}};
+        const int ready = poll(watched, 2, m_stall.waitMs(cancelled ? kCancelLookMs : int(limit.count())));
+        if (ready > 0 && watched[0].revents != 0) {
+            // Its answer, whole: it need not have ended yet.
+            if (ReaderMessage::receive(m_socket, answer, fd))
+                return End::Answered;
+            // Its socket closed: it ended (or sent what no answer is).
+            ::kill(m_pid, SIGKILL);
+            return ended();
         }
         m_stall.takeReports();
-        if (m_stall.stalled() || (cancelled && cancelled())) {
-            const bool timedOut = m_stall.stalled();
+        const bool stopped = cancelled && cancelled();
+        if (stopped || m_stall.stalled() || (ready < 0 && errno != EINTR)) {
             kill();
-            return timedOut ? End::TimedOut : End::Cancelled;
+            return stopped ? End::Cancelled : End::TimedOut;
         }
-        // Its output, its progress, or its end (the pipe closes), or the next look.
-        pollfd watched[] = {{m_answer, POLLIN, 0}, {m_stall.fd(), POLLIN, 0}};
-        poll(watched, 2, m_stall.waitMs(kCancelLookMs));
     }
 }
 

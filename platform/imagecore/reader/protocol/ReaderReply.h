@@ -24,10 +24,9 @@ namespace detail {
 class ReaderReply
 {
 public:
-    // The descriptor the photo reader finds its memory file at.
-    static constexpr int replyFd = 3;
-    // How the photo reader ends: Read with the reply written; Refused with why
-    // on its standard output; OutOfMemory when its memory limit was reached.
+    // How a reader exits: Read or Refused after its answer (ReaderMessage),
+    // BadUse when it could not answer, OutOfMemory when its memory limit was
+    // reached.
     enum Exit { Read = 0, Refused = 1, BadUse = 2, OutOfMemory = 3 };
     // The most bytes of record a reply may hold.
     static constexpr quint64 kLargestRecord = quint64(64) << 20;

@@ -2,7 +2,7 @@
 
 #include "BoundedImageReader.h"
 #include "ImageFileReader.h"
-#include "PictureMessage.h"
+#include "ReaderMessage.h"
 #include "ReaderReply.h"
 #include "ReaderSandbox.h"
 #include "ReaderTestSeam.h"
@@ -20,11 +20,11 @@ namespace detail {
 
 namespace {
 
-PictureMessage::Answer header(const PictureMessage::Request& request, int file)
+ReaderMessage::Answer header(const ReaderMessage::Request& request, int file)
 {
     const BoundedImageReader reader(file, request.maxPixels);
-    PictureMessage::Answer answer;
-    answer.exit = PictureMessage::Exit::Read;
+    ReaderMessage::Answer answer;
+    answer.exit = ReaderMessage::Exit::Read;
     answer.declared = reader.size();
     answer.refusal = QString::fromStdString(reader.refusal());
     answer.stored = ImageFileReader::storedSize(file >= 0 ? FileBytes::read(file) : FileBytes(),
@@ -45,9 +45,9 @@ int replyOf(const QImage& image)
 }
 
 // The picture read, or why not; `fd` its memory file.
-PictureMessage::Answer handedOver(const QImage& image, const QString& failure, int& fd)
+ReaderMessage::Answer handedOver(const QImage& image, const QString& failure, int& fd)
 {
-    PictureMessage::Answer answer;
+    ReaderMessage::Answer answer;
     if (image.isNull()) {
         answer.text = failure;
         return answer;
@@ -57,34 +57,34 @@ PictureMessage::Answer handedOver(const QImage& image, const QString& failure, i
         answer.text = QStringLiteral("its pixels could not be handed over");
         return answer;
     }
-    answer.exit = PictureMessage::Exit::Read;
+    answer.exit = ReaderMessage::Exit::Read;
     return answer;
 }
 
-PictureMessage::Answer picture(const PictureMessage::Request& request, int file, int& fd)
+ReaderMessage::Answer picture(const ReaderMessage::Request& request, int file, int& fd)
 {
     BoundedImageReader reader(file, request.maxPixels);
     const QImage image = reader.read(request.box);
-    PictureMessage::Answer answer = handedOver(image, reader.errorString(), fd);
+    ReaderMessage::Answer answer = handedOver(image, reader.errorString(), fd);
     answer.declared = reader.size();
     return answer;
 }
 
-PictureMessage::Answer texture(const PictureMessage::Request& request, int file, int& fd)
+ReaderMessage::Answer texture(const ReaderMessage::Request& request, int file, int& fd)
 {
     std::string failure;
     const QImage image = TexturePicture::read(file, request.path, failure);
-    PictureMessage::Answer answer = handedOver(image, QString::fromStdString(failure), fd);
+    ReaderMessage::Answer answer = handedOver(image, QString::fromStdString(failure), fd);
     answer.declared = image.size();
     return answer;
 }
 
-PictureMessage::Answer textureLevel(const PictureMessage::Request& request, int file, int& fd)
+ReaderMessage::Answer textureLevel(const ReaderMessage::Request& request, int file, int& fd)
 {
     QSize fullSize(-1, -1);
     int levels = 0;
     const QImage image = TextureFile::read(file, request.path, request.box, fullSize, levels);
-    PictureMessage::Answer answer = handedOver(image, QStringLiteral("the texture could not be read"), fd);
+    ReaderMessage::Answer answer = handedOver(image, QStringLiteral("the texture could not be read"), fd);
     answer.declared = image.size();
     answer.stored = fullSize;
     answer.levels = levels;
@@ -92,16 +92,16 @@ PictureMessage::Answer textureLevel(const PictureMessage::Request& request, int 
 }
 
 // The request on the file it carried (-1: none); `fd` the answer's memory file.
-PictureMessage::Answer answerTo(const PictureMessage::Request& request, int file, int& fd)
+ReaderMessage::Answer answerTo(const ReaderMessage::Request& request, int file, int& fd)
 {
     switch (request.kind) {
-    case PictureMessage::Kind::Header:
+    case ReaderMessage::Kind::Header:
         return header(request, file);
-    case PictureMessage::Kind::Texture:
+    case ReaderMessage::Kind::Texture:
         return texture(request, file, fd);
-    case PictureMessage::Kind::TextureLevel:
+    case ReaderMessage::Kind::TextureLevel:
         return textureLevel(request, file, fd);
-    case PictureMessage::Kind::Picture:
+    case ReaderMessage::Kind::Picture:
         break;
     }
     return picture(request, file, fd);
@@ -147,16 +147,16 @@ int PictureServer::serve()
         return ReaderReply::BadUse;
     QByteArray bytes;
     int file = -1;
-    while (PictureMessage::receive(STDIN_FILENO, bytes, file)) {
-        PictureMessage::Request request;
-        if (!PictureMessage::decode(bytes, request))
+    while (ReaderMessage::receive(STDIN_FILENO, bytes, file)) {
+        ReaderMessage::Request request;
+        if (!ReaderMessage::decode(bytes, request))
             return ReaderReply::BadUse;
         takeReaderTestSeam(request.seam.toStdString(), request.path.toStdString());
         int fd = -1;
-        const PictureMessage::Answer answer = answerTo(request, file, fd);
+        const ReaderMessage::Answer answer = answerTo(request, file, fd);
         if (file >= 0)
             close(file);
-        const bool sent = PictureMessage::send(STDIN_FILENO, PictureMessage::encode(answer), fd);
+        const bool sent = ReaderMessage::send(STDIN_FILENO, ReaderMessage::encode(answer), fd);
         if (fd >= 0)
             close(fd);
         if (!sent)

@@ -1,29 +1,28 @@
 // The program's reader of outside photos: started ahead of its request, it
 // bounds its own memory, loads every decoder while nothing waits, then waits
-// for its request on its standard input (ReaderRequest: the open file, the
-// test seam and the path), puts its filter on (ReaderSandbox), reads the file
-// it was handed as ImageIOManager::loadFile does and hands it back in the
-// memory file at ReaderReply::replyFd (see ImageReaderProcess.h). It ends as
-// soon as the program does (ReaderWatch).
+// for its request on its standard input, a packet socket (ReaderMessage:
+// the open file, the test seam and the path), puts its filter on
+// (ReaderSandbox), reads the file it was handed as ImageIOManager::loadFile
+// does and hands it back in a memory file carried by its answer (see
+// ImageReaderProcess.h). It ends as soon as the program does (ReaderWatch).
 //
-// Answers with a ReaderReply::Exit, the first byte of its output (Refused
-// prints why after it), and exits with it too; OutOfMemory only as its exit.
-// Its images are set aside in the reply file (ReplyMemory) from the start:
-// the one read is handed back where it was made.
+// Answers with one ReaderMessage::Answer (Refused says why) and exits with
+// its ReaderReply::Exit; OutOfMemory only as its exit. Its images are set
+// aside in the reply file (ReplyMemory) from the start: the one read is
+// handed back where it was made.
 //
 // With "--pictures" it is the program's picture reader instead (PictureServer).
 #include "FileInfoCodec.h"
 #include "ImageIOManager.h"
 #include "PictureServer.h"
 #include "PixelBudget.h"
+#include "ReaderMessage.h"
 #include "ReaderReply.h"
-#include "ReaderRequest.h"
 #include "ReaderSandbox.h"
 #include "ReaderTestSeam.h"
 #include "ReaderWatch.h"
 
 #include <QtGlobal>
-#include <cstdio>
 #include <cstdlib>
 #include <new>
 #include <opencv2/imgcodecs.hpp>
@@ -43,15 +42,26 @@ int openCvError(int status, const char*, const char*, const char*, int, void*)
     return 0;
 }
 
-// The answer, told as the first byte of the output before it closes: the
-// program takes it without waiting for this process to let go of its memory,
-// which goes with the process (no image is freed one by one).
-[[noreturn]] void answer(ReaderReply::Exit exit, const std::string& text = std::string())
+// The answer, with the reply file `fd` when read: the program takes it
+// without waiting for this process to let go of its memory, which goes with
+// the process (no image is freed one by one).
+[[noreturn]] void answer(ReaderMessage::Exit exit, const std::string& text = std::string(), int fd = -1)
 {
-    std::fputc(exit, stdout);
-    std::fputs(text.c_str(), stdout);
-    std::fclose(stdout);
-    _exit(exit);
+    ReaderMessage::Answer told;
+    told.exit = exit;
+    told.text = QString::fromStdString(text);
+    if (!ReaderMessage::send(STDIN_FILENO, ReaderMessage::encode(told), fd))
+        _exit(ReaderReply::BadUse);
+    _exit(exit == ReaderMessage::Exit::Read ? ReaderReply::Read : ReaderReply::Refused);
+}
+
+// The program's request; false when none came whole.
+bool receive(ReaderMessage::Request& request, int& file)
+{
+    QByteArray bytes;
+    if (!ReaderMessage::receive(STDIN_FILENO, bytes, file))
+        return false;
+    return ReaderMessage::decode(bytes, request) && request.kind == ReaderMessage::Kind::Photo;
 }
 
 void silent(QtMsgType, const QMessageLogContext&, const QString&) {}
@@ -87,27 +97,29 @@ int main(int argc, char** argv)
     if (argc > 1 && std::string(argv[1]) == "--pictures")
         return limited ? PictureServer::serve() : ReaderReply::BadUse;
     if (!limited)
-        answer(ReaderReply::Refused, "its reader's memory could not be bounded");
+        answer(ReaderMessage::Exit::Refused, "its reader's memory could not be bounded");
     std::set_new_handler(ReaderReply::memoryLimitReached);
     cv::redirectError(openCvError);
     // Made while nothing waits: the request reads at once.
     ColorManagementSystem cms;
     loadDecoders(cms);
-    ReaderRequest request;
+    ReaderMessage::Request request;
     int file = -1;
-    if (!request.receive(STDIN_FILENO, file))
+    if (!receive(request, file))
         return ReaderReply::BadUse; // the program went before asking
     ReaderWatch::start(STDIN_FILENO);
     if (!ReaderSandbox::confine())
-        answer(ReaderReply::Refused, "its reader could not be confined");
+        answer(ReaderMessage::Exit::Refused, "its reader could not be confined");
     const std::string path = request.path.toStdString();
     takeReaderTestSeam(request.seam.toStdString(), path);
-    ReplyMemory memory(ReaderReply::replyFd);
+    ReplyMemory memory(ReplyMemory::newFile("zv-reader-reply"));
     cv::Mat::setDefaultAllocator(&memory);
     cv::Mat image;
     Zanther::FileInfo info;
     std::string failure;
     if (!ImageIOManager::loadOpenedFile(file, path, image, info, cms, failure))
-        answer(ReaderReply::Refused, failure);
-    answer(ReaderReply::write(memory, image, FileInfoCodec::encode(info)) ? ReaderReply::Read : ReaderReply::BadUse);
+        answer(ReaderMessage::Exit::Refused, failure);
+    if (!ReaderReply::write(memory, image, FileInfoCodec::encode(info)))
+        _exit(ReaderReply::BadUse);
+    answer(ReaderMessage::Exit::Read, std::string(), memory.fd());
 }

@@ -7,7 +7,7 @@
 #include "ImageFileTestSupport.h"
 #include "ImageIOManager.h"
 #include "ImageReaderProcess.h"
-#include "PictureMessage.h"
+#include "ReaderMessage.h"
 #include "PictureReaderProcess.h"
 #include "ReaderProcesses.h"
 #include "ReaderText.h"
@@ -308,6 +308,39 @@ TEST_F(PictureReader, IdleReaderEndsAndTheNextRequestIsServed)
     }
 }
 
+// A cancel while the reader works on its request ends that reader at once
+// and changes nothing; a request cancelled before its turn is not sent; the
+// next one is served by a new reader.
+TEST_F(PictureReader, ACancelEndsTheReaderOfItsRequest)
+{
+    qputenv("ZV_READER_SEAM", "hold");
+    const ImageReaderProcess::CancelToken cancel;
+    QImage image;
+    QSize declared(3, 3);
+    QString failure;
+    auto outcome = std::async(std::launch::async, [&] {
+        return m_reader.read(photo("coffee.png"), QSize(), image, declared, failure, cancel);
+    });
+    ASSERT_EQ(outcome.wait_for(std::chrono::milliseconds(500)), std::future_status::timeout);
+    ASSERT_EQ(runningPictureReaders(), 1);
+    cancel.cancel();
+    ASSERT_EQ(outcome.wait_for(std::chrono::seconds(2)), std::future_status::ready);
+    EXPECT_EQ(outcome.get(), Outcome::Cancelled);
+    EXPECT_EQ(runningPictureReaders(), 0);
+    EXPECT_TRUE(image.isNull());
+    EXPECT_EQ(declared, QSize(3, 3));
+    EXPECT_TRUE(failure.isEmpty());
+
+    QSize stored(3, 3);
+    QString refusal;
+    EXPECT_EQ(m_reader.header(photo("coffee.png"), stored, refusal, failure, cancel), Outcome::Cancelled);
+    EXPECT_EQ(stored, QSize(3, 3));
+    EXPECT_EQ(runningPictureReaders(), 0);
+
+    qunsetenv("ZV_READER_SEAM");
+    EXPECT_EQ(readApart(m_reader, photo("coffee.png")).size(), QSize(600, 400));
+}
+
 // A seam on one file's name leaves the reads of the others to the reader.
 TEST_F(PictureReader, ReaderAbortingOnOnePictureServesTheOthersBetween)
 {
@@ -345,7 +378,7 @@ TEST_F(PictureReader, RequestsFromManyThreadsAreServedInTurn)
 // level to its level 0 and to a count of levels a texture may have.
 TEST(PictureAnswer, AnswerIsHeldToWhatWasAsked)
 {
-    using Message = Imagecore::detail::PictureMessage;
+    using Message = Imagecore::detail::ReaderMessage;
     const auto asked = [](Message::Kind kind, QSize box) {
         Message::Request request;
         request.kind = kind;

@@ -10,10 +10,12 @@
 #include "ImageFileTestSupport.h"
 #include "ImageIOManager.h"
 #include "ImageReaderProcess.h"
-#include "ReaderChild.h"
 #include "PixelBudget.h"
+#include "ReaderChild.h"
+#include "ReaderMessage.h"
 #include "ReaderProcesses.h"
 #include "ReaderReply.h"
+#include "ReaderSpawn.h"
 #include "ReaderText.h"
 #include "ReplyMemory.h"
 
@@ -44,6 +46,35 @@ protected:
     void TearDown() override { qunsetenv("ZV_READER_SEAM"); }
 
     QTemporaryDir m_dir;
+};
+
+// The reader `child` asked for the photo at `path` under `seam`: its end,
+// its answer and the memory file that came with it (-1: none; closed with it).
+struct Asked
+{
+    ReaderChild::End end = ReaderChild::End::NotStarted;
+    ReaderMessage::Answer answer;
+    int fd = -1;
+
+    Asked(ReaderChild& child, const std::string& seam, const std::string& path, std::chrono::milliseconds limit)
+    {
+        ReaderMessage::Request request;
+        request.kind = ReaderMessage::Kind::Photo;
+        request.seam = QString::fromStdString(seam);
+        request.path = QString::fromStdString(path);
+        const int file = openForReader(path);
+        QByteArray bytes;
+        end = child.ask(ReaderMessage::encode(request), file, limit, {}, bytes, fd);
+        if (file >= 0)
+            close(file);
+        if (end == ReaderChild::End::Answered)
+            EXPECT_TRUE(ReaderMessage::decode(bytes, answer));
+    }
+    ~Asked()
+    {
+        if (fd >= 0)
+            close(fd);
+    }
 };
 
 // A JPEG with every kind of metadata the program carries: EXIF (GPS too) and
@@ -236,9 +267,8 @@ TEST_F(ReaderProcess, ReaderAtItsMemoryLimitSaysSo)
     cv::Mat pixels(8000, 8000, CV_8UC3, cv::Scalar(10, 200, 30));
     ASSERT_TRUE(cv::imwrite(big, pixels));
 
-    ReaderChild child(ImageReaderProcess::program().toStdString(), std::int64_t(600) << 20);
-    ASSERT_EQ(child.read("", big, std::chrono::seconds(60), {}), ReaderChild::End::Answered);
-    EXPECT_EQ(child.exitCode(), ReaderReply::OutOfMemory);
+    ReaderChild child(ImageReaderProcess::program().toStdString(), {}, std::int64_t(600) << 20);
+    EXPECT_EQ(Asked(child, "", big, std::chrono::seconds(60)).end, ReaderChild::End::OutOfMemory);
 }
 
 QString procText(pid_t pid, const char* what)
@@ -255,7 +285,7 @@ TEST_F(ReaderProcess, ReaderHoldsItsOwnDescriptorsAFewVariablesAndItsOwnLimits)
     qputenv("DISPLAY", ":99");
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nowhere");
     std::vector<pid_t> before = zvtest::runningReaders(getpid());
-    ReaderChild child(ImageReaderProcess::program().toStdString(), ImageReaderProcess::memoryLimit());
+    ReaderChild child(ImageReaderProcess::program().toStdString(), {}, ImageReaderProcess::memoryLimit());
     close(stray);
     qunsetenv("DISPLAY");
     qunsetenv("DBUS_SESSION_BUS_ADDRESS");
@@ -282,9 +312,9 @@ TEST_F(ReaderProcess, ReaderHoldsItsOwnDescriptorsAFewVariablesAndItsOwnLimits)
         std::sort(fds.begin(), fds.end(), [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
         return fds.join(' ').toStdString();
     };
-    for (int look = 0; look < 200 && descriptors() != "0 1 2 3 4"; ++look)
+    for (int look = 0; look < 200 && descriptors() != "0 1 2 4"; ++look)
         QThread::msleep(20);
-    EXPECT_EQ(descriptors(), "0 1 2 3 4");
+    EXPECT_EQ(descriptors(), "0 1 2 4");
     const QStringList environment = procText(pid, "environ").split(QChar('\0'), Qt::SkipEmptyParts);
     for (const QString& variable : environment) {
         EXPECT_FALSE(variable.startsWith("DISPLAY=")) << variable.toStdString();
@@ -332,12 +362,13 @@ TEST_F(ReaderProcess, NameWithANewlineReachesTheReaderWhole)
 // A reader working slowly reads on past the limit; a stuck one is ended.
 TEST_F(ReaderProcess, ReaderIsEndedForNoProgressNotForTakingLong)
 {
-    ReaderChild slow(ImageReaderProcess::program().toStdString(), ImageReaderProcess::memoryLimit());
-    ASSERT_EQ(slow.read("slow", filetest::photoPath("coffee.png"), std::chrono::seconds(2), {}),
-              ReaderChild::End::Answered);
-    EXPECT_EQ(slow.exitCode(), ReaderReply::Read);
-    ReaderChild stuck(ImageReaderProcess::program().toStdString(), ImageReaderProcess::memoryLimit());
-    EXPECT_EQ(stuck.read("hold", filetest::photoPath("coffee.png"), std::chrono::seconds(2), {}),
+    ReaderChild slow(ImageReaderProcess::program().toStdString(), {}, ImageReaderProcess::memoryLimit());
+    const Asked slowly(slow, "slow", filetest::photoPath("coffee.png"), std::chrono::seconds(2));
+    ASSERT_EQ(slowly.end, ReaderChild::End::Answered);
+    EXPECT_EQ(slowly.answer.exit, ReaderMessage::Exit::Read);
+    EXPECT_GE(slowly.fd, 0);
+    ReaderChild stuck(ImageReaderProcess::program().toStdString(), {}, ImageReaderProcess::memoryLimit());
+    EXPECT_EQ(Asked(stuck, "hold", filetest::photoPath("coffee.png"), std::chrono::seconds(2)).end,
               ReaderChild::End::TimedOut);
     EXPECT_FALSE(stuck.started());
 }
@@ -516,11 +547,27 @@ TEST(ReaderText, ReadersTextIsShownBoundedAndPrintable)
     }
 }
 
+// A fake reader at `path`: it takes its request, then runs `body` (Python,
+// `program` its socket, `socket` and `os` imported).
+QString fakeReader(const QString& path, const QByteArray& body)
+{
+    QFile script(path);
+    if (!script.open(QIODevice::WriteOnly))
+        return QString();
+    script.write("#!/usr/bin/python3\nimport os, socket, time\nprogram = socket.socket(fileno=0)\n"
+                 "program.recvmsg(1 << 16, socket.CMSG_SPACE(4))\n"
+                 + body);
+    script.close();
+    script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    return path;
+}
+
 // A fake reader that answers with a sound reply it left unsealed, then
 // shrinks it: the program does not map it, so its pixels never fault.
 TEST_F(ReaderProcess, ReplyItsReaderCanStillShrinkIsRefused)
 {
     const QString sound = QString::fromStdString(path("sound.reply"));
+    const QString read = QString::fromStdString(path("read.answer"));
     {
         const int fd = ReplyMemory::newFile("sound-reply");
         ReplyMemory memory(fd);
@@ -535,62 +582,64 @@ TEST_F(ReaderProcess, ReplyItsReaderCanStillShrinkIsRefused)
         file.write(reply.readAll());
         reply.close();
         close(fd);
+        QFile answer(read);
+        ReaderMessage::Answer told;
+        told.exit = ReaderMessage::Exit::Read;
+        ASSERT_TRUE(answer.open(QIODevice::WriteOnly));
+        answer.write(ReaderMessage::encode(told));
     }
-    const QString fake = QString::fromStdString(path("shrinking-reader.sh"));
-    {
-        QFile script(fake);
-        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write(("#!/bin/sh\ncat '" + sound + "' >/dev/fd/3\nprintf '\\000'\nexec >&-\nsleep 1\n"
-                      ": >/dev/fd/3\n").toUtf8());
-        script.close();
-        script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
-    }
-    const auto replyBytes = [](const ReaderChild& child) {
+    const QString fake = fakeReader(QString::fromStdString(path("shrinking-reader")),
+                                    ("reply = os.memfd_create('fake-reply', os.MFD_ALLOW_SEALING)\n"
+                                     "os.write(reply, open('" + sound + "', 'rb').read())\n"
+                                     "socket.send_fds(program, [open('" + read + "', 'rb').read()], [reply])\n"
+                                     "time.sleep(1)\nos.ftruncate(reply, 0)\n").toUtf8());
+    const auto replyBytes = [](int fd) {
         struct stat file{};
-        return fstat(child.replyFd(), &file) == 0 ? file.st_size : -1;
+        return fstat(fd, &file) == 0 ? file.st_size : -1;
     };
-    const auto shrunkWithin = [&](const ReaderChild& child, int seconds) {
-        for (int look = 0; look < seconds * 50 && replyBytes(child) > 0; ++look)
+    const auto shrunkWithin = [&](int fd, int seconds) {
+        for (int look = 0; look < seconds * 50 && replyBytes(fd) > 0; ++look)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        return replyBytes(child) == 0;
+        return replyBytes(fd) == 0;
     };
     {
-        ReaderChild child(fake.toStdString(), ImageReaderProcess::memoryLimit());
-        ASSERT_EQ(child.read("", "any.png", std::chrono::seconds(20), {}), ReaderChild::End::Answered);
-        ASSERT_EQ(child.exitCode(), ReaderReply::Read);
-        ASSERT_GT(replyBytes(child), 0) << "the reply as the reader handed it";
+        ReaderChild child(fake.toStdString(), {}, ImageReaderProcess::memoryLimit());
+        const Asked asked(child, "", "any.png", std::chrono::seconds(20));
+        ASSERT_EQ(asked.end, ReaderChild::End::Answered);
+        ASSERT_EQ(asked.answer.exit, ReaderMessage::Exit::Read);
+        ASSERT_GT(replyBytes(asked.fd), 0) << "the reply as the reader handed it";
         cv::Mat image;
         Zanther::FileInfo info;
-        EXPECT_FALSE(ReaderReply::readPhoto(child.replyFd(), image, info));
+        EXPECT_FALSE(ReaderReply::readPhoto(asked.fd, image, info));
         EXPECT_TRUE(image.empty());
-        EXPECT_TRUE(shrunkWithin(child, 5)) << "a mapping of it would have faulted";
+        EXPECT_TRUE(shrunkWithin(asked.fd, 5)) << "a mapping of it would have faulted";
     }
     // The same reply sealed as a reader seals it is taken, and stays whole.
-    ReaderChild child(fake.toStdString(), ImageReaderProcess::memoryLimit());
-    ASSERT_EQ(child.read("", "any.png", std::chrono::seconds(20), {}), ReaderChild::End::Answered);
-    ASSERT_EQ(fcntl(child.replyFd(), F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE), 0);
+    ReaderChild child(fake.toStdString(), {}, ImageReaderProcess::memoryLimit());
+    const Asked asked(child, "", "any.png", std::chrono::seconds(20));
+    ASSERT_EQ(asked.end, ReaderChild::End::Answered);
+    ASSERT_EQ(fcntl(asked.fd, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE), 0);
     cv::Mat image;
     Zanther::FileInfo info;
-    ASSERT_TRUE(ReaderReply::readPhoto(child.replyFd(), image, info));
-    EXPECT_FALSE(shrunkWithin(child, 2));
+    ASSERT_TRUE(ReaderReply::readPhoto(asked.fd, image, info));
+    EXPECT_FALSE(shrunkWithin(asked.fd, 2));
     EXPECT_EQ(cv::sum(image)[2], 3.0 * 30 * 40);
 }
 
-// A reader that prints without end is heard up to a bound.
-TEST_F(ReaderProcess, ReadersOutputIsKeptUpToABound)
+// A reader that answers beyond the bound of a message, or not at all before
+// it ends, has stopped: nothing of what it sent is taken.
+TEST_F(ReaderProcess, AnswerBeyondItsBoundOrNoneIsAStop)
 {
-    const QString fake = QString::fromStdString(path("fake-reader.sh"));
-    {
-        QFile script(fake);
-        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write("#!/bin/sh\nprintf '\\001'\nhead -c 10000000 /dev/zero | tr '\\0' x\n");
-        script.close();
-        script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    const QByteArray bodies[] = {"program.sendmsg([b'x' * 100000])\ntime.sleep(5)\n", "os._exit(0)\n"};
+    for (const QByteArray& body : bodies) {
+        SCOPED_TRACE(body.toStdString());
+        const QString fake = fakeReader(QString::fromStdString(path("fake-reader")), body);
+        ReaderChild child(fake.toStdString(), {}, ImageReaderProcess::memoryLimit());
+        const Asked asked(child, "", "any.png", std::chrono::seconds(20));
+        EXPECT_EQ(asked.end, ReaderChild::End::Crashed);
+        EXPECT_EQ(asked.fd, -1);
+        EXPECT_FALSE(child.started());
     }
-    ReaderChild child(fake.toStdString(), ImageReaderProcess::memoryLimit());
-    ASSERT_EQ(child.read("", "any.png", std::chrono::seconds(20), {}), ReaderChild::End::Answered);
-    EXPECT_EQ(child.exitCode(), ReaderReply::Refused);
-    EXPECT_EQ(child.output(), std::string(ReaderChild::kLongestOutput - 1, 'x'));
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "PictureMessage.h"
+#include "ReaderMessage.h"
 
 #include "PixelBudget.h"
 #include "ReaderText.h"
@@ -51,35 +51,35 @@ bool declaredWithin(const QSize& declared, std::int64_t maxPixels)
 
 } // namespace
 
-QByteArray PictureMessage::encode(const Request& request)
+QByteArray ReaderMessage::encode(const Request& request)
 {
     return encoded(kRequestMagic, [&](QDataStream& out) {
         out << quint8(request.kind) << request.seam << request.path << request.box << request.maxPixels;
     });
 }
 
-QByteArray PictureMessage::encode(const Answer& answer)
+QByteArray ReaderMessage::encode(const Answer& answer)
 {
     return encoded(kAnswerMagic, [&](QDataStream& out) {
         out << quint8(answer.exit) << answer.text << answer.declared << answer.stored << answer.refusal << answer.levels;
     });
 }
 
-bool PictureMessage::decode(const QByteArray& bytes, Request& request)
+bool ReaderMessage::decode(const QByteArray& bytes, Request& request)
 {
     Request read;
     quint8 kind = 0;
     const bool whole = decoded(bytes, kRequestMagic, [&](QDataStream& in) {
         in >> kind >> read.seam >> read.path >> read.box >> read.maxPixels;
     });
-    if (!whole || kind > quint8(Kind::TextureLevel))
+    if (!whole || kind > quint8(Kind::Photo) || read.path.contains(QChar(0)))
         return false;
     read.kind = Kind(kind);
     request = read;
     return true;
 }
 
-bool PictureMessage::decode(const QByteArray& bytes, Answer& answer)
+bool ReaderMessage::decode(const QByteArray& bytes, Answer& answer)
 {
     Answer read;
     quint8 exit = 0;
@@ -95,7 +95,7 @@ bool PictureMessage::decode(const QByteArray& bytes, Answer& answer)
     return true;
 }
 
-bool PictureMessage::holds(const Request& asked, const Answer& answer, const QSize& picture)
+bool ReaderMessage::holds(const Request& asked, const Answer& answer, const QSize& picture)
 {
     switch (asked.kind) {
     case Kind::Picture:
@@ -107,12 +107,13 @@ bool PictureMessage::holds(const Request& asked, const Answer& answer, const QSi
             && picture.height() <= answer.stored.height();
     case Kind::Header:
     case Kind::Texture:
+    case Kind::Photo:
         break;
     }
     return true;
 }
 
-bool PictureMessage::send(int socket, const QByteArray& bytes, int fd)
+bool ReaderMessage::send(int socket, const QByteArray& bytes, int fd)
 {
     iovec part{const_cast<char*>(bytes.constData()), size_t(bytes.size())};
     msghdr message{};
@@ -134,7 +135,7 @@ bool PictureMessage::send(int socket, const QByteArray& bytes, int fd)
     return sent == ssize_t(bytes.size());
 }
 
-bool PictureMessage::receive(int socket, QByteArray& bytes, int& fd)
+bool ReaderMessage::receive(int socket, QByteArray& bytes, int& fd)
 {
     fd = -1;
     QByteArray buffer(int(kLargestMessage), '\0');

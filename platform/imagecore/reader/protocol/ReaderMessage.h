@@ -7,11 +7,13 @@
 namespace Imagecore {
 namespace detail {
 
-// What the program and its picture reader tell each other, one message per
-// request or answer on a packet socket; a request carries the open file its
-// path names, an answer with pixels the memory file that holds them (see
-// ReaderReply).
-class PictureMessage
+// What the program and its readers tell each other, the photo reader and
+// the picture reader alike: one message per request or answer on a packet
+// socket; a request carries the open file its path names, an answer with
+// pixels the memory file that holds them (see ReaderReply). The reader reads
+// what it is handed, never a path: the path, whole (any character but NUL),
+// names the file in the record and the messages only.
+class ReaderMessage
 {
 public:
     enum class Kind : quint8 {
@@ -19,6 +21,7 @@ public:
         Header,  // its stored size and whether it may be decoded
         Texture, // the picture of a texture file (TexturePicture)
         TextureLevel, // the level of a ".tx" texture nearest `box` (TextureFile::read)
+        Photo,   // the photo and its FileInfo as ImageIOManager::loadFile reads them (the photo reader)
     };
     // How an answer ends: Read with what was asked; Refused with why.
     enum class Exit : quint8 { Read, Refused };
@@ -44,8 +47,9 @@ public:
 
     static QByteArray encode(const Request& request);
     static QByteArray encode(const Answer& answer);
-    // False for bytes that do not hold a whole message. An answer's texts
-    // come as ReaderText::shown makes them.
+    // False for bytes that do not hold a whole message (a request's path
+    // with a NUL neither). An answer's texts come as ReaderText::shown makes
+    // them.
     static bool decode(const QByteArray& bytes, Request& request);
     static bool decode(const QByteArray& bytes, Answer& answer);
     // Whether an answer with a picture of `picture`'s size is one to what
