@@ -84,6 +84,7 @@ public:
         : m_bits(kWords, 0)
     {
         for (int y = 0; y < rgb16.rows; ++y) {
+            Imagecore::detail::ReadProgress::advance();
             const auto* p = rgb16.ptr<cv::Vec3w>(y);
             for (int x = 0; x < rgb16.cols; ++x) {
                 const cv::Vec3w v = p[x];
@@ -284,7 +285,8 @@ private:
 // keeps the input's depth and has outChannels channels. Empty on failure.
 // A 16-bit RGB image of 8-bit samples converts each distinct colour once;
 // other 16-bit RGB images between matrix-shaper profiles go through their
-// curves and matrices where that gives the float transform's result.
+// curves and matrices where that gives the float transform's result. Each
+// row or band is progress (ReadProgress).
 cv::Mat transformImage(const cv::Mat& in, const ColorProfile& from, const ColorProfile& to, int outChannels)
 {
     const cmsUInt32Number inFormat = in.channels() == 1 ? TYPE_GRAY_FLT : TYPE_RGB_FLT;
@@ -309,6 +311,7 @@ cv::Mat transformImage(const cv::Mat& in, const ColorProfile& from, const ColorP
                     auto* q = out.ptr<cv::Vec3w>(y);
                     for (int x = 0; x < in.cols; ++x)
                         q[x] = table[colours.rank(p[x])];
+                    Imagecore::detail::ReadProgress::advance();
                 }
             });
             return out;
@@ -320,6 +323,7 @@ cv::Mat transformImage(const cv::Mat& in, const ColorProfile& from, const ColorP
                     auto* q = out.ptr<cv::Vec3w>(y);
                     for (int x = 0; x < in.cols; ++x)
                         q[x] = shaper->apply(p[x]);
+                    Imagecore::detail::ReadProgress::advance();
                 }
             });
             return out;

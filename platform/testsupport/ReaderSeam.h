@@ -6,7 +6,8 @@
 // A test's seam in the photo and picture readers of the reads that start
 // after set(): "abort" makes the reader abort, "abort <file name>" does so for
 // that file only, "hold" holds it 10 s before it reads without progress,
-// "slow" makes it work 40 s before it reads, "swell" makes it grow past its
+// "slow" makes it work 40 s before it reads, "slow reads" holds each read of
+// its decoder 1 s (progress each), "swell" makes it grow past its
 // memory limit, "open", "connect" and "spawn" make it try those once it is
 // filtered, "" lets it read as it does (ZV_READER_SEAM).
 //

@@ -19,7 +19,9 @@
 // answered) under a memory limit (the pixel budget's size plus a margin, at
 // most half the machine's memory) and a limit on the time it may go without
 // progress; it is handed the open file, runs filtered and ends with the
-// program (ReaderSandbox, ReaderWatch). The pixels come back in memory both processes map, decoded
+// program (ReaderSandbox, ReaderWatch). Its request and its answer are
+// messages on one socket, as the picture reader's are (ReaderMessage). The
+// pixels come back in memory both processes map, decoded
 // there and viewed where they lie; the FileInfo as data. A crash, a limit or a timeout there
 // ends the read, never the program; the driver lock is let go meanwhile, so
 // the windows draw on.
@@ -27,7 +29,8 @@
 // Test seams, taken from the environment as an open starts: ZV_READER_SEAM=
 // abort makes its reader abort before reading, ="abort <file name>" does so
 // for that file only, =hold holds it 10 s first, =slow makes it take 40 s
-// in steps of progress, =swell makes it grow past its memory limit, =open,
+// in steps of progress, ="slow reads" holds each read of its decoder 1 s,
+// =swell makes it grow past its memory limit, =open,
 // =connect and =spawn make it try those once filtered (ReaderTestSeam).
 //
 // The outcome is also QML's (registered as "ImageReaderProcess"): the shell

@@ -1,5 +1,6 @@
 #include "ImageIOManager.h"
 
+#include "CountingDevice.h"
 #include "CvUtils.h"
 #include "FileReplacement.h"
 #include "ImageDepth.h"
@@ -178,8 +179,8 @@ bool guardedRead(const char* caller, std::string& failure, Fn fn)
     return ok;
 }
 
-// The open file as the readers see it: itself, or its bytes with the patches
-// of ReadBounds in.
+// The open file as the readers see it, each of their reads progress: itself,
+// or its bytes with the patches of ReadBounds in.
 std::unique_ptr<QIODevice> bounded(std::unique_ptr<QFile> file)
 {
     using namespace Imagecore::detail;
@@ -189,7 +190,7 @@ std::unique_ptr<QIODevice> bounded(std::unique_ptr<QFile> file)
     if (patches.empty())
         return file->seek(0) ? std::move(file) : nullptr;
     const FileBytes bytes = PatchedFileView::patched(FileBytes::read(file->handle()), patches);
-    auto buffer = std::make_unique<QBuffer>();
+    auto buffer = std::make_unique<CountingDevice<QBuffer>>();
     buffer->setData(reinterpret_cast<const char*>(bytes.bytes.data()), int(bytes.bytes.size()));
     return buffer->open(QIODevice::ReadOnly) ? std::move(buffer) : nullptr;
 }
@@ -267,14 +268,14 @@ std::string ImageIOManager::saveRefusal(const std::string& path)
 
 std::unique_ptr<QIODevice> ImageIOManager::openBounded(const QString& path)
 {
-    auto file = std::make_unique<QFile>(path);
+    auto file = std::make_unique<Imagecore::detail::CountingDevice<QFile>>(path);
     file->open(QIODevice::ReadOnly);
     return bounded(std::move(file));
 }
 
 std::unique_ptr<QIODevice> ImageIOManager::openBounded(int fd)
 {
-    auto file = std::make_unique<QFile>();
+    auto file = std::make_unique<Imagecore::detail::CountingDevice<QFile>>();
     file->open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle);
     return bounded(std::move(file));
 }

@@ -70,13 +70,13 @@ FileBytes PatchedFileView::patched(const std::string& path, const std::vector<Pa
 
 size_t PatchedFileView::read(void* buf, size_t size)
 {
-    ReadProgress::advance();
+    ReadProgress::bytesTaken();
     return IOMemReader::read(buf, size);
 }
 
 size_t PatchedFileView::pread(void* buf, size_t size, int64_t offset)
 {
-    ReadProgress::advance();
+    ReadProgress::bytesTaken();
     return IOMemReader::pread(buf, size, offset);
 }
 

@@ -42,7 +42,7 @@ public:
     static FileBytes patched(FileBytes file, const std::vector<Patch>& patches);
     static FileBytes patched(const std::string& path, const std::vector<Patch>& patches);
 
-    // Each read of the decoder is progress (ReadProgress).
+    // Each read of the decoder is progress (ReadProgress::bytesTaken).
     size_t read(void* buf, size_t size) override;
     size_t pread(void* buf, size_t size, int64_t offset) override;
 };

@@ -3,6 +3,7 @@
 #include "FileInfoCodec.h"
 #include "ImageFileReader.h"
 #include "PixelBudget.h"
+#include "ReadProgress.h"
 
 #include <QDebug>
 #include <cerrno>
@@ -52,8 +53,8 @@ bool readAll(int fd, void* bytes, size_t length, off_t offset)
     return true;
 }
 
-// Rows of `rowBytes` from `row(y)` into a region of their own; its offset,
-// -1 when they cannot be written.
+// Rows of `rowBytes` from `row(y)` into a region of their own, each one
+// progress; its offset, -1 when they cannot be written.
 template <typename Row>
 off_t copied(ReplyMemory& memory, int rows, size_t rowBytes, Row row)
 {
@@ -61,6 +62,7 @@ off_t copied(ReplyMemory& memory, int rows, size_t rowBytes, Row row)
     for (int y = 0; offset >= 0 && y < rows; ++y) {
         if (!writeAll(memory.fd(), row(y), rowBytes, offset + off_t(rowBytes) * y))
             return -1;
+        ReadProgress::advance();
     }
     return offset;
 }
@@ -197,13 +199,23 @@ bool ReaderReply::write(ReplyMemory& memory, const cv::Mat& image, const QByteAr
 
 bool ReaderReply::write(ReplyMemory& memory, const QImage& picture)
 {
-    const QImage image = picture.colorCount() > 0
-        ? picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32)
-        : picture;
-    const size_t rowBytes = size_t(image.bytesPerLine());
-    const off_t pixels = copied(memory, image.height(), rowBytes, [&](int y) { return image.constScanLine(y); });
-    return finish(memory,
-                  Header{0, image.height(), image.width(), qint32(image.format()), rowBytes, quint64(pixels), 0, 0},
+    if (picture.colorCount() == 0) {
+        const size_t rowBytes = size_t(picture.bytesPerLine());
+        const off_t pixels
+            = copied(memory, picture.height(), rowBytes, [&](int y) { return picture.constScanLine(y); });
+        return finish(memory, Header{0, picture.height(), picture.width(), qint32(picture.format()), rowBytes,
+                                     quint64(pixels), 0, 0},
+                      QByteArray());
+    }
+    // Converted row by row as the rows are written.
+    const QImage::Format format = picture.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+    const size_t rowBytes = size_t(picture.width()) * 4;
+    QImage row;
+    const off_t pixels = copied(memory, picture.height(), rowBytes, [&](int y) {
+        row = picture.copy(0, y, picture.width(), 1).convertToFormat(format);
+        return row.constScanLine(0);
+    });
+    return finish(memory, Header{0, picture.height(), picture.width(), qint32(format), rowBytes, quint64(pixels), 0, 0},
                   QByteArray());
 }
 

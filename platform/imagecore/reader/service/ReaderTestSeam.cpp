@@ -69,6 +69,9 @@ void takeReaderTestSeam(const std::string& seam, const std::string& path)
         abortNow();
     if (seam == "hold")
         std::this_thread::sleep_for(std::chrono::seconds(10));
+    // For this request only: a picture reader serves the next one as ever.
+    ReadProgress::pauseBeforeBytesTaken(seam == "slow reads" ? std::chrono::milliseconds(1000)
+                                                             : std::chrono::milliseconds(0));
     if (seam == "slow") {
         for (int step = 0; step < 400; ++step) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));

@@ -282,6 +282,18 @@ TEST_F(PictureReader, StoppedReaderIsToldWithTheFileNameAndTheNextRequestIsServe
     }
 }
 
+// A picture whose decoder takes its bytes slowly, each read progress, is
+// read past the time limit and answered as a quick read is.
+TEST_F(PictureReader, SlowlyDecodedPictureIsReadPastTheTimeLimit)
+{
+    qputenv("ZV_READER_SEAM", "slow reads");
+    const auto started = std::chrono::steady_clock::now();
+    const QImage image = readApart(m_reader, photo("chelsea.png"), QSize(64, 64));
+    EXPECT_GT(std::chrono::steady_clock::now() - started, ImageReaderProcess::timeLimit) << "the seam slowed nothing";
+    qunsetenv("ZV_READER_SEAM");
+    EXPECT_EQ(argb(image), argb(BoundedImageReader(photo("chelsea.png")).read(QSize(64, 64))));
+}
+
 // This process's picture readers that have not ended.
 int runningPictureReaders()
 {

@@ -5,7 +5,9 @@
 // not sealed, not a memory file, or whose sizes and offsets do not hold
 // within the file, the pixel budget and the file record is refused.
 #include "FileInfoCodec.h"
+#include "ColorManagementSystem.h"
 #include "PixelBudget.h"
+#include "ReadProgress.h"
 #include "ReaderReply.h"
 #include "ReplyMemory.h"
 
@@ -295,6 +297,47 @@ TEST(PictureReply, PictureIsHandedBackAsWritten)
         ASSERT_FALSE(read.isNull());
         EXPECT_EQ(read.convertToFormat(QImage::Format_ARGB32), image.convertToFormat(QImage::Format_ARGB32));
         close(fd);
+    }
+}
+
+// The long single steps of a read count their progress row by row, so a
+// reader at work on a huge picture or photo is not taken for stuck: a
+// picture with a colour table converted as it is handed back, a 16-bit photo
+// of 8-bit colours and one of 16-bit colours converted to the working space.
+TEST(ReadProgress, LongStepsCountTheirProgressInPieces)
+{
+    const int rows = 2000;
+    QImage palette(300, rows, QImage::Format_Indexed8);
+    palette.setColorTable({qRgb(1, 2, 3), qRgb(200, 100, 50)});
+    palette.fill(1);
+    cv::Mat eightBit(rows, 300, CV_16UC3);
+    cv::randu(eightBit, 0, 256);
+    eightBit *= 257;
+    cv::Mat sixteenBit(rows, 300, CV_16UC3);
+    cv::randu(sixteenBit, 0, 65536);
+    const ColorProfile adobe = ColorProfile::fromName("Adobe RGB(1998)");
+    ASSERT_TRUE(adobe.isValid());
+    const ColorManagementSystem cms;
+    const struct
+    {
+        const char* what;
+        std::function<bool()> step;
+    } cases[] = {
+        {"a picture with a colour table", [&] {
+             const int fd = ReplyMemory::newFile("progress-reply");
+             ReplyMemory memory(fd);
+             const bool written = ReaderReply::write(memory, palette);
+             close(fd);
+             return written;
+         }},
+        {"a photo of 8-bit colours", [&] { return !cms.toWorkingSpace(eightBit, adobe).empty(); }},
+        {"a photo of 16-bit colours", [&] { return !cms.toWorkingSpace(sixteenBit, adobe).empty(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::uint64_t before = ReadProgress::count();
+        ASSERT_TRUE(c.step());
+        EXPECT_GE(ReadProgress::count() - before, std::uint64_t(rows));
     }
 }
 
