@@ -1,6 +1,9 @@
 #include "ReaderSeam.h"
 
+#include "ReaderProcesses.h"
+
 #include <QDebug>
+#include <unistd.h>
 
 ReaderSeam& ReaderSeam::instance()
 {
@@ -16,4 +19,9 @@ void ReaderSeam::set(const QString& seam)
         qunsetenv("ZV_READER_SEAM");
     else
         qputenv("ZV_READER_SEAM", seam.toUtf8());
+}
+
+int ReaderSeam::runningPictureReaders() const
+{
+    return int(zvtest::runningPictureReaders(int(getpid())).size());
 }

@@ -20,6 +20,8 @@ public:
     static ReaderSeam& instance();
 
     Q_INVOKABLE void set(const QString& seam);
+    // The picture readers of this process that run (zvtest::runningPictureReaders).
+    Q_INVOKABLE int runningPictureReaders() const;
 
 private:
     ReaderSeam() = default;

@@ -12,7 +12,8 @@
 // the runs left and where each dialog opened. TextureImportDriver.qml
 // imports a picture beyond the pixel budget and a JPEG in the texture
 // manager, TextureImportDrawsDriver.qml an 8000 x 8000 PNG while the window
-// draws on.
+// draws on, TextureImportCancelDriver.qml cancels an import while its picture
+// reader works.
 #include "E2eChecks.h"
 #include "FileDialogTyper.h"
 #include "GreyPngBomb.h"
@@ -308,4 +309,30 @@ TEST_F(NodeEditorPersonPath, TextureImportOfALargePictureLeavesTheWindowDrawing)
     EXPECT_GE(drawn.captured(1).toInt(), 20) << "the box's strip moves while the picture is read";
     EXPECT_LT(drawn.captured(2).toInt(), 2000) << "no frame waits for the picture reader";
     std::cout << drawn.captured(0).toStdString() << "\n";
+}
+
+// "Dlg Texture", Import of a picture whose reader holds it, cancelled while it
+// reads: the box closes, the reader serving the import is ended with it (none
+// runs a moment later, where a held one would for seconds yet) and nothing
+// is written into the resource folder.
+TEST_F(NodeEditorPersonPath, TextureImportCancelEndsItsPictureReader)
+{
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZV_TESTDATA_DIR "/astronaut.png"), pictures() + "/astronaut.png"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZV_TESTDATA_DIR "/coffee.png"), pictures() + "/held.png"));
+
+    FileDialogTyper dialogs({{"Open an Image", "~/Pictures/astronaut.png"}, {"", "~/Pictures/held.png"}},
+                            pictures() + "/filedialog-");
+    const ProcessResult result = run("TextureImportCancelDriver.qml");
+    dialogs.stop();
+    keepArtefacts(pictures(), "textureimport-cancel");
+
+    ASSERT_FALSE(result.timedOut) << result.err;
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(dialogs.typed(), 2);
+    expectSteps(result.err, {"node editor", "opened 512 512", "texture manager", "import reading", "cancelled",
+                             "picture readers 0", "exit"});
+    const QRegularExpressionMatch files =
+        QRegularExpression("e2e: resource files (\\d+) then (\\d+)").match(QString::fromStdString(result.err));
+    ASSERT_TRUE(files.hasMatch()) << result.err;
+    EXPECT_EQ(files.captured(2), files.captured(1));
 }

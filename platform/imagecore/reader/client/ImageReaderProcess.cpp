@@ -48,15 +48,14 @@ std::unique_ptr<ReaderChild> takeReader()
             return std::move(spare);
         spare.reset();
     }
-    return std::make_unique<ReaderChild>(ImageReaderProcess::program().toStdString(), std::vector<std::string>(),
-                                         ImageReaderProcess::memoryLimit());
+    return std::make_unique<ReaderChild>(ImageReaderProcess::program().toStdString(), ImageReaderProcess::memoryLimit());
 }
 
 // The next open's reader, started once this one has its answer: its
 // libraries load while the program takes the photo, not beside the read.
 void startSpare()
 {
-    auto next = std::make_unique<ReaderChild>(ImageReaderProcess::program().toStdString(), std::vector<std::string>(),
+    auto next = std::make_unique<ReaderChild>(ImageReaderProcess::program().toStdString(),
                                               ImageReaderProcess::memoryLimit());
     const std::lock_guard<std::mutex> lock(spareMutex);
     if (!spare)

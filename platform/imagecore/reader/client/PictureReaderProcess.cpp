@@ -117,8 +117,8 @@ PictureReaderProcess::Outcome PictureReaderProcess::exchange(Exchange& exchange,
     if (cancel.isCancelled())
         return Outcome::Cancelled;
     if (!m_child)
-        m_child = std::make_unique<ReaderChild>(ImageReaderProcess::program().toStdString(),
-                                                std::vector<std::string>{"--pictures"}, memoryLimit());
+        m_child = std::make_unique<ReaderChild>(ImageReaderProcess::program().toStdString(), memoryLimit(),
+                                                std::vector<std::string>{"--pictures"});
     QByteArray answer;
     const int file = openForReader(path.toStdString());
     const ReaderChild::End end = m_child->ask(ReaderMessage::encode(exchange.request), file, m_timeLimit,

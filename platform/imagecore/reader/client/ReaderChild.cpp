@@ -24,8 +24,8 @@ const int kCancelLookMs = 20;
 
 } // namespace
 
-ReaderChild::ReaderChild(const std::string& program, const std::vector<std::string>& arguments,
-                         std::int64_t memoryLimit)
+ReaderChild::ReaderChild(const std::string& program, std::int64_t memoryLimit,
+                         const std::vector<std::string>& arguments)
 {
     int sockets[2] = {-1, -1};
     // A socket: a reader gone before its request is no SIGPIPE, and the files go along.

@@ -24,7 +24,7 @@ class ReaderChild
 public:
     enum class End { Answered, Crashed, OutOfMemory, TimedOut, Cancelled, NotStarted };
 
-    ReaderChild(const std::string& program, const std::vector<std::string>& arguments, std::int64_t memoryLimit);
+    ReaderChild(const std::string& program, std::int64_t memoryLimit, const std::vector<std::string>& arguments = {});
     // The reader is ended.
     ~ReaderChild();
     ReaderChild(const ReaderChild&) = delete;

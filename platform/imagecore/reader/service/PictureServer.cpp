@@ -102,6 +102,7 @@ ReaderMessage::Answer answerTo(const ReaderMessage::Request& request, int file, 
     case ReaderMessage::Kind::TextureLevel:
         return textureLevel(request, file, fd);
     case ReaderMessage::Kind::Picture:
+    case ReaderMessage::Kind::Photo:
         break;
     }
     return picture(request, file, fd);
@@ -149,7 +150,8 @@ int PictureServer::serve()
     int file = -1;
     while (ReaderMessage::receive(STDIN_FILENO, bytes, file)) {
         ReaderMessage::Request request;
-        if (!ReaderMessage::decode(bytes, request))
+        // A photo is the photo reader's.
+        if (!ReaderMessage::decode(bytes, request) || request.kind == ReaderMessage::Kind::Photo)
             return ReaderReply::BadUse;
         takeReaderTestSeam(request.seam.toStdString(), request.path.toStdString());
         int fd = -1;

@@ -48,18 +48,20 @@ protected:
     QTemporaryDir m_dir;
 };
 
-// The reader `child` asked for the photo at `path` under `seam`: its end,
-// its answer and the memory file that came with it (-1: none; closed with it).
+// The reader `child` asked for the photo (or what `kind` asks) at `path`
+// under `seam`: its end, its answer and the memory file that came with it
+// (-1: none; closed with it).
 struct Asked
 {
     ReaderChild::End end = ReaderChild::End::NotStarted;
     ReaderMessage::Answer answer;
     int fd = -1;
 
-    Asked(ReaderChild& child, const std::string& seam, const std::string& path, std::chrono::milliseconds limit)
+    Asked(ReaderChild& child, const std::string& seam, const std::string& path, std::chrono::milliseconds limit,
+          ReaderMessage::Kind kind = ReaderMessage::Kind::Photo)
     {
         ReaderMessage::Request request;
-        request.kind = ReaderMessage::Kind::Photo;
+        request.kind = kind;
         request.seam = QString::fromStdString(seam);
         request.path = QString::fromStdString(path);
         const int file = openForReader(path);
@@ -267,7 +269,7 @@ TEST_F(ReaderProcess, ReaderAtItsMemoryLimitSaysSo)
     cv::Mat pixels(8000, 8000, CV_8UC3, cv::Scalar(10, 200, 30));
     ASSERT_TRUE(cv::imwrite(big, pixels));
 
-    ReaderChild child(ImageReaderProcess::program().toStdString(), {}, std::int64_t(600) << 20);
+    ReaderChild child(ImageReaderProcess::program().toStdString(), std::int64_t(600) << 20);
     EXPECT_EQ(Asked(child, "", big, std::chrono::seconds(60)).end, ReaderChild::End::OutOfMemory);
 }
 
@@ -285,7 +287,7 @@ TEST_F(ReaderProcess, ReaderHoldsItsOwnDescriptorsAFewVariablesAndItsOwnLimits)
     qputenv("DISPLAY", ":99");
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nowhere");
     std::vector<pid_t> before = zvtest::runningReaders(getpid());
-    ReaderChild child(ImageReaderProcess::program().toStdString(), {}, ImageReaderProcess::memoryLimit());
+    ReaderChild child(ImageReaderProcess::program().toStdString(), ImageReaderProcess::memoryLimit());
     close(stray);
     qunsetenv("DISPLAY");
     qunsetenv("DBUS_SESSION_BUS_ADDRESS");
@@ -359,15 +361,33 @@ TEST_F(ReaderProcess, NameWithANewlineReachesTheReaderWhole)
     EXPECT_EQ(image.size(), cv::Size(600, 400));
 }
 
+// A reader asked what the other kind of reader is for ends unanswered.
+TEST_F(ReaderProcess, EachReaderTakesOnlyItsOwnRequests)
+{
+    const struct
+    {
+        std::vector<std::string> arguments;
+        ReaderMessage::Kind kind;
+    } cases[] = {{{}, ReaderMessage::Kind::Picture}, {{"--pictures"}, ReaderMessage::Kind::Photo}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.kind));
+        ReaderChild child(ImageReaderProcess::program().toStdString(), ImageReaderProcess::memoryLimit(),
+                          c.arguments);
+        const Asked asked(child, "", filetest::photoPath("coffee.png"), std::chrono::seconds(20), c.kind);
+        EXPECT_EQ(asked.end, ReaderChild::End::Crashed);
+        EXPECT_EQ(asked.fd, -1);
+    }
+}
+
 // A reader working slowly reads on past the limit; a stuck one is ended.
 TEST_F(ReaderProcess, ReaderIsEndedForNoProgressNotForTakingLong)
 {
-    ReaderChild slow(ImageReaderProcess::program().toStdString(), {}, ImageReaderProcess::memoryLimit());
+    ReaderChild slow(ImageReaderProcess::program().toStdString(), ImageReaderProcess::memoryLimit());
     const Asked slowly(slow, "slow", filetest::photoPath("coffee.png"), std::chrono::seconds(2));
     ASSERT_EQ(slowly.end, ReaderChild::End::Answered);
     EXPECT_EQ(slowly.answer.exit, ReaderMessage::Exit::Read);
     EXPECT_GE(slowly.fd, 0);
-    ReaderChild stuck(ImageReaderProcess::program().toStdString(), {}, ImageReaderProcess::memoryLimit());
+    ReaderChild stuck(ImageReaderProcess::program().toStdString(), ImageReaderProcess::memoryLimit());
     EXPECT_EQ(Asked(stuck, "hold", filetest::photoPath("coffee.png"), std::chrono::seconds(2)).end,
               ReaderChild::End::TimedOut);
     EXPECT_FALSE(stuck.started());
@@ -603,7 +623,7 @@ TEST_F(ReaderProcess, ReplyItsReaderCanStillShrinkIsRefused)
         return replyBytes(fd) == 0;
     };
     {
-        ReaderChild child(fake.toStdString(), {}, ImageReaderProcess::memoryLimit());
+        ReaderChild child(fake.toStdString(), ImageReaderProcess::memoryLimit());
         const Asked asked(child, "", "any.png", std::chrono::seconds(20));
         ASSERT_EQ(asked.end, ReaderChild::End::Answered);
         ASSERT_EQ(asked.answer.exit, ReaderMessage::Exit::Read);
@@ -615,7 +635,7 @@ TEST_F(ReaderProcess, ReplyItsReaderCanStillShrinkIsRefused)
         EXPECT_TRUE(shrunkWithin(asked.fd, 5)) << "a mapping of it would have faulted";
     }
     // The same reply sealed as a reader seals it is taken, and stays whole.
-    ReaderChild child(fake.toStdString(), {}, ImageReaderProcess::memoryLimit());
+    ReaderChild child(fake.toStdString(), ImageReaderProcess::memoryLimit());
     const Asked asked(child, "", "any.png", std::chrono::seconds(20));
     ASSERT_EQ(asked.end, ReaderChild::End::Answered);
     ASSERT_EQ(fcntl(asked.fd, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE), 0);
@@ -634,7 +654,7 @@ TEST_F(ReaderProcess, AnswerBeyondItsBoundOrNoneIsAStop)
     for (const QByteArray& body : bodies) {
         SCOPED_TRACE(body.toStdString());
         const QString fake = fakeReader(QString::fromStdString(path("fake-reader")), body);
-        ReaderChild child(fake.toStdString(), {}, ImageReaderProcess::memoryLimit());
+        ReaderChild child(fake.toStdString(), ImageReaderProcess::memoryLimit());
         const Asked asked(child, "", "any.png", std::chrono::seconds(20));
         EXPECT_EQ(asked.end, ReaderChild::End::Crashed);
         EXPECT_EQ(asked.fd, -1);
