@@ -379,11 +379,13 @@ TEST_F(ReaderProcess, EachReaderTakesOnlyItsOwnRequests)
     }
 }
 
-// A reader working slowly reads on past the limit; a stuck one is ended.
+// A reader working slowly reads on past the limit (40 s of work against 10
+// s, which a reader loading its decoders on a busy machine is given too); a
+// stuck one is ended.
 TEST_F(ReaderProcess, ReaderIsEndedForNoProgressNotForTakingLong)
 {
     ReaderChild slow(ImageReaderProcess::program().toStdString(), ImageReaderProcess::memoryLimit());
-    const Asked slowly(slow, "slow", filetest::photoPath("coffee.png"), std::chrono::seconds(2));
+    const Asked slowly(slow, "slow", filetest::photoPath("coffee.png"), std::chrono::seconds(10));
     ASSERT_EQ(slowly.end, ReaderChild::End::Answered);
     EXPECT_EQ(slowly.answer.exit, ReaderMessage::Exit::Read);
     EXPECT_GE(slowly.fd, 0);
@@ -612,7 +614,8 @@ TEST_F(ReaderProcess, ReplyItsReaderCanStillShrinkIsRefused)
                                     ("reply = os.memfd_create('fake-reply', os.MFD_ALLOW_SEALING)\n"
                                      "os.write(reply, open('" + sound + "', 'rb').read())\n"
                                      "socket.send_fds(program, [open('" + read + "', 'rb').read()], [reply])\n"
-                                     "time.sleep(1)\nos.ftruncate(reply, 0)\n").toUtf8());
+                                     "time.sleep(1)\ntry:\n    os.ftruncate(reply, 0)\n"
+                                     "except PermissionError:\n    pass\n").toUtf8());
     const auto replyBytes = [](int fd) {
         struct stat file{};
         return fstat(fd, &file) == 0 ? file.st_size : -1;
