@@ -35,6 +35,14 @@ ColumnLayout {
             teffect.procPreview()
             teffect.setUndoPoint()
         }
+        function inverted() { return !!_top.tnode && _top.tnode.selInvert }
+        function spotShown() { return !!_top.tnode && !_top.tnode.selInvert }
+        // A click sets a toggle's checked itself, which ends its binding: it
+        // is bound again to the node's flag.
+        function invertClicked(toggle, inverted, shown) {
+            toggleKey("selInvert", inverted)
+            toggle.checked = Qt.binding(shown)
+        }
         function loadOverlay() { enableButton.loadOverlay() }
         function unloadOverlay() { enableButton.unloadOverlay() }
         function pressedHandler(location) {
@@ -45,17 +53,6 @@ ColumnLayout {
         function releasedHandler(location) {
             if (enableButton.editing())
                 teffect.setUndoPoint()
-        }
-    }
-
-    Connections {
-        target: _top.tnode
-        ignoreUnknownSignals: true
-        function onSelTypeChanged() { selectionComboBox.currentIndex = _top.tnode.selType }
-        function onSelInvertChanged(selInvert) {
-            invertColor.checked = selInvert
-            invertLUM.checked = selInvert
-            invertSpot.checked = !selInvert
         }
     }
 
@@ -85,15 +82,17 @@ ColumnLayout {
             objectName: "selectionComboBox"
             Layout.fillWidth: true
             model: ["NONE", "COLOR", "LUM", "SPOT"]
-            currentIndex: _top.tnode ? _top.tnode.selType : 0
+            currentIndex: _top.selType
             style: PmComboBoxStyle {}
             activeFocusOnPress: true
+            // A pick sets the index itself, which ends the binding: it is bound again.
             onCurrentIndexChanged: {
                 if (!_top.tnode || currentIndex === _top.tnode.selType)
                     return
                 _top.tnode.selType = currentIndex
                 _top.teffect.procPreview()
                 _top.teffect.setUndoPoint()
+                currentIndex = Qt.binding(function () { return _top.selType })
             }
 
             TWheelGate {}
@@ -118,8 +117,8 @@ ColumnLayout {
             text: qsTr("Invert")
             iconSource: "qrc:/TControls/icons/center-white.png"
             checkable: true
-            checked: !!_top.tnode && _top.tnode.selInvert
-            onClicked: __internal.toggleKey("selInvert", checked)
+            checked: __internal.inverted()
+            onClicked: __internal.invertClicked(invertColor, checked, __internal.inverted)
         }
     }
 
@@ -133,8 +132,8 @@ ColumnLayout {
             text: qsTr("Invert")
             iconSource: "qrc:/TControls/icons/center-white.png"
             checkable: true
-            checked: !!_top.tnode && _top.tnode.selInvert
-            onClicked: __internal.toggleKey("selInvert", checked)
+            checked: __internal.inverted()
+            onClicked: __internal.invertClicked(invertLUM, checked, __internal.inverted)
         }
     }
 
@@ -157,8 +156,8 @@ ColumnLayout {
             text: qsTr("Invert")
             iconSource: "qrc:/TControls/icons/center-white.png"
             checkable: true
-            checked: !!_top.tnode && !_top.tnode.selInvert
-            onClicked: __internal.toggleKey("selInvert", !checked)
+            checked: __internal.spotShown()
+            onClicked: __internal.invertClicked(invertSpot, !checked, __internal.spotShown)
         }
     }
 

@@ -212,13 +212,20 @@ TreeView {
                 anchors.left: parent.left
                 anchors.leftMargin: 20
                 anchors.verticalCenter: parent.verticalCenter
-                checked: row.tg ? row.tg.active : false
+                checked: nodeActive()
                 onCheckedChanged: {
                     if (!row.tg || row.tg.active === checked)
                         return
                     row.tg.active = checked
                     if (view.renderOnCheck)
                         row.tg.updateFbo()
+                }
+                // A click sets checked itself, which ends the binding: it is
+                // bound again, so the box goes on showing its node.
+                onClicked: checked = Qt.binding(nodeActive)
+
+                function nodeActive() {
+                    return row.tg ? row.tg.active : false
                 }
             }
             Image {

@@ -55,6 +55,7 @@ Item {
         }
     }
     TestLayer { id: layerNode }
+    TestLayer { id: otherLayerNode }
     Component {
         id: nodeSelectionComponent
         PmSelectionTN { uid: "layerSpot"; teffect: effect; tnode: layerNode; overlayLoader: previewOverlayLoader }
@@ -492,6 +493,43 @@ Item {
             compare(effect.calls(), ["preview", "undo"])
             layerNode.selType = TTreeNodeLayer.COLOR
             compare(previewOverlayLoader.item, null, "leaving the spot type takes the overlay away")
+        }
+
+        // Clicks and picks set the controls' own states: each goes on showing
+        // the node's value, also when the panel is handed another node.
+        function test_node_flavour_controls_show_the_node_after_a_click() {
+            layerNode.selType = TTreeNodeLayer.COLOR
+            layerNode.selInvert = false
+            otherLayerNode.selType = TTreeNodeLayer.SPOT
+            otherLayerNode.selInvert = false
+            var n = createTemporaryObject(nodeSelectionComponent, root)
+            verify(FrameWait.waitForRendering(n), "a frame drawn")
+            var invert = findChild(n, "invertColor")
+            mouseClick(invert)
+            verify(layerNode.selInvert, "the click writes the node")
+            layerNode.selInvert = false // an undo
+            verify(!invert.checked, "the toggle follows the node after the click")
+
+            var combo = findChild(n, "selectionComboBox")
+            combo.forceActiveFocus()
+            keyClick(Qt.Key_Down)
+            compare(layerNode.selType, TTreeNodeLayer.LUM, "the pick writes the node")
+            layerNode.selType = TTreeNodeLayer.COLOR // an undo
+            compare(combo.currentIndex, 1, "the box follows the node after the pick")
+
+            layerNode.selType = TTreeNodeLayer.SPOT
+            verify(FrameWait.waitForRendering(n), "the spot's row drawn")
+            var spot = findChild(n, "invertSpot")
+            verify(spot.checked)
+            mouseClick(spot)
+            verify(layerNode.selInvert)
+            layerNode.selInvert = false
+            verify(spot.checked, "the spot's toggle shows the negated flag after the click")
+
+            otherLayerNode.selInvert = true
+            n.tnode = otherLayerNode
+            compare(combo.currentIndex, 3, "another node's type")
+            verify(!spot.checked, "another node's flag")
         }
     }
 }

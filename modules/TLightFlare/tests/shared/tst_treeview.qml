@@ -224,6 +224,29 @@ Item {
             verify(!view.isExpanded(nodeModel.indexOf(fresh)), "a new tree's rows start folded")
         }
 
+        // A click on a row's box switches its node and leaves the box showing
+        // the node's flag, whatever sets it next.
+        function test_aClickedBoxGoesOnShowingItsNode() {
+            var view = createTemporaryObject(viewComponent, root)
+            view.addChild("V2GroupRelativeToOnePxl", null)
+            var group = nodeModel.rootNode.childrenList[0]
+            var box = null
+            tryVerify(function () {
+                box = findChild(view, "nodeActive")
+                return box !== null && box.visible && box.width > 0
+            }, 2000)
+            verify(box.checked)
+            mouseClick(box)
+            verify(!group.active, "the click switches the node off")
+            verify(!box.checked)
+            group.active = true
+            verify(box.checked, "the box follows its node after the click")
+            mouseClick(box)
+            verify(!group.active)
+            group.active = true
+            verify(box.checked, "and after a second click")
+        }
+
         function test_aRowsMenuAddsUnderItsRow() {
             var view = createTemporaryObject(viewComponent, root)
             view.addChild("V2GroupRelativeToOnePxl", null)
