@@ -1,5 +1,5 @@
-// Peak memory of saving a 36 MP 16-bit photo as a TIFF (written straight
-// into its file) and as a PNG (encoded in memory, then stored), in turn each
+// Peak memory of saving a 36 MP 16-bit photo as a TIFF and as a PNG (each
+// encoded in memory with its metadata, then stored), in turn each
 // iteration. Counters: the peak each save adds to the resident memory it
 // starts from ("tiff_peak_MB", "png_peak_MB") and their ratio
 // ("tiff_over_png", the goal: at most 1). The manual time is the TIFF's.

@@ -6,10 +6,8 @@
 // asks for another size), a run of the program
 // with a driver, and the grabs of the run's steps.
 
+#include "DrivenRun.h"
 #include "E2eChecks.h"
-#include "PointerPlayer.h"
-#include "ProgramEnvironment.h"
-#include "ZvProcess.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,12 +41,7 @@ protected:
     // (with the test's handler of its own commands, when given).
     zvtest::ProcessResult run(const QString& driver, PointerPlayer::Handler other = {}) const
     {
-        zvtest::ZvProcess process(ZV_PROGRAM, {ZV_PROGRAM});
-        env.apply(process, driver);
-        PointerPlayer pointer(std::move(other));
-        if (!process.start())
-            return {};
-        return process.wait(600000);
+        return drivenRun(env, ZV_PROGRAM, driver, {}, std::move(other));
     }
     // "big.jpg" in the Pictures folder: a test photo at that size.
     bool writeBigPhoto(const cv::Size& size = cv::Size(8000, 6000)) const

@@ -9,9 +9,16 @@
 // "written"). Into a folder whose file system gives out part-way (a
 // preloaded library puts half of the first write and refuses every later
 // one), each save ends with the box that says so, closed by Return, and the
-// photos there before stay as they were.
+// photos there before stay as they were. A photo without metadata (the
+// cut-out) saved as a TIFF onto the card with "Save Alpha Channel" on and
+// off, on those paths and on the painterly program's Save As and save back
+// (libtiff's streaming of a bare TIFF seeks past the file's end, which the
+// card's driver refuses): each is whole, and exiftool's validation finds
+// nothing.
 #include "CameraPhoto.h"
+#include "CutOutPhoto.h"
 #include "E2eChecks.h"
+#include "ExiftoolFiles.h"
 #include "FileDialogTyper.h"
 #include "NodeEditorPath.h"
 #include "PrivateMounts.h"
@@ -30,6 +37,29 @@ using namespace e2e;
 const char* const kFormats[] = {"jpg", "tif", "png"};
 const char* const kOptionBoxes[] = {"JPEG Options", "TIFF Options", "PNG Options"};
 const QByteArray kOld = "the photo saved before";
+// The TIFF options box answered with "Save Alpha Channel" on (as it comes)
+// and off: its box is the third the focus comes to.
+const std::vector<std::string> kAlphaOn = {"Return"};
+const std::vector<std::string> kAlphaOff = {"Tab", "Tab", "Tab", "space", "Return"};
+
+// A TIFF saved from the cut-out, which carries no metadata: every pixel read
+// back, the alpha kept or the corners over white, and nothing exiftool's
+// validation warns of.
+void expectBareTiff(const QString& path, bool withAlpha)
+{
+    SCOPED_TRACE(path.toStdString());
+    auto in = OIIO::ImageInput::open(path.toStdString());
+    ASSERT_TRUE(in) << OIIO::geterror();
+    const OIIO::ImageSpec spec = in->spec();
+    std::vector<uint16_t> pixels(size_t(spec.image_pixels()) * size_t(spec.nchannels));
+    EXPECT_TRUE(in->read_image(0, 0, 0, -1, OIIO::TypeDesc::UINT16, pixels.data())) << in->geterror();
+    if (withAlpha)
+        expectAlphaKept(path, 0);
+    else
+        expectOverWhite(path);
+    ASSERT_FALSE(zvtest::exiftoolRead(path.toStdString()).isEmpty()) << "exiftool (libimage-exiftool-perl) does not run";
+    EXPECT_EQ(zvtest::validationWarnings(path.toStdString()).values().join('\n').toStdString(), "");
+}
 
 struct SavePath
 {
@@ -146,7 +176,112 @@ TEST_P(CardSaves, ASaveWhoseWriteIsRefusedPartWaySaysSoAndKeepsTheOldFile)
         << "nothing left behind";
 }
 
+TEST_P(CardSaves, ABareTiffWithAndWithoutAlphaIsWholeOnTheCard)
+{
+    std::string reason;
+    const QString card = pictures() + "/card";
+    ASSERT_TRUE(PrivateMounts::fatFileSystem(card, 0, reason)) << reason;
+    ASSERT_TRUE(writeCutOut(pictures() + "/cutout.png"));
+    std::vector<FileDialogTyper::Entry> entries{{"Open an Image", "cutout.png"}};
+    if (GetParam().name == std::string("nodes"))
+        entries.push_back({"Open an Image", (pictures() + "/cutout.png").toStdString()});
+    entries.push_back({GetParam().dialog, (card + "/bare-1.tif").toStdString()});
+    entries.push_back({"TIFF Options", "", kAlphaOn});
+    entries.push_back({GetParam().dialog, (card + "/bare-2.tif").toStdString()});
+    entries.push_back({"TIFF Options", "", kAlphaOff});
+    FileDialogTyper dialogs(entries, pictures() + "/dialog-");
+    const zvtest::ProcessResult result = run("MosarcoBareTiffDriver.qml");
+    dialogs.stop();
+    keepArtefacts(pictures(), QStringLiteral("bare-tiffs-") + GetParam().name);
+
+    ASSERT_FALSE(result.timedOut) << result.err;
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(dialogs.typed(), int(entries.size())) << "every dialog and box is answered";
+    expectSteps(result.err, {"saved bare-1.tif", "saved bare-2.tif", "exit"});
+    EXPECT_EQ(QDir(card).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString(), "bare-1.tif bare-2.tif");
+    expectBareTiff(card + "/bare-1.tif", true);
+    expectBareTiff(card + "/bare-2.tif", false);
+    PrivateMounts::release(card);
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryPath, CardSaves,
                          ::testing::Values(SavePath{"top", "Save Image"}, SavePath{"module", "Save File"},
                                            SavePath{"flare", "Save Image"}, SavePath{"nodes", "Save Image"}),
                          [](const ::testing::TestParamInfo<SavePath>& info) { return std::string(info.param.name); });
+
+namespace {
+
+// The painterly program "Zanther Velarte 2" onto a FAT card in a private
+// mount namespace.
+class PainterlyCardSaves : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::string reason;
+        if (!PrivateMounts::enter(reason))
+            GTEST_SKIP() << "no file systems of its own for the test: " << reason;
+        ASSERT_TRUE(QDir(env.root()).mkpath("Pictures"));
+        ASSERT_TRUE(PrivateMounts::fatFileSystem(card(), 0, reason)) << reason;
+    }
+    void TearDown() override { PrivateMounts::release(card()); }
+
+    QString pictures() const { return env.root() + "/Pictures"; }
+    QString card() const { return pictures() + "/card"; }
+    QString onCard() const { return QDir(card()).entryList(QDir::Files | QDir::Hidden).join(' '); }
+
+    zvtest::ProcessResult run(const QString& driver, const std::vector<std::string>& arguments = {}) const
+    {
+        return drivenRun(env, ZV_VELARTE_PROGRAM, driver, arguments);
+    }
+
+    ProgramEnvironment env;
+};
+
+} // namespace
+
+// Save As (Ctrl+Shift+S) twice, the alpha kept and left out.
+TEST_F(PainterlyCardSaves, SaveAsOfABareTiffIsWholeOnTheCard)
+{
+    ASSERT_TRUE(writeCutOut(pictures() + "/cutout.png"));
+    const std::vector<FileDialogTyper::Entry> entries{{"Open an Image", "cutout.png"},
+                                                      {"Save File", (card() + "/bare-1.tif").toStdString()},
+                                                      {"TIFF Options", "", kAlphaOn},
+                                                      {"Save File", (card() + "/bare-2.tif").toStdString()},
+                                                      {"TIFF Options", "", kAlphaOff}};
+    FileDialogTyper dialogs(entries, pictures() + "/dialog-");
+    const zvtest::ProcessResult result = run("BareTiffSavingDriver.qml");
+    dialogs.stop();
+    keepArtefacts(pictures(), QStringLiteral("bare-tiffs-painterly"));
+
+    ASSERT_FALSE(result.timedOut) << result.err;
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(dialogs.typed(), int(entries.size())) << "every dialog and box is answered";
+    expectSteps(result.err, {"saved bare-1.tif", "saved bare-2.tif", "exit"});
+    EXPECT_EQ(onCard().toStdString(), "bare-1.tif bare-2.tif");
+    expectBareTiff(card() + "/bare-1.tif", true);
+    expectBareTiff(card() + "/bare-2.tif", false);
+}
+
+// The catalogue host's save back of a bare TIFF cut-out handed over on the
+// card (SaveBackDriver.qml): written anew over it, whole, with its alpha.
+TEST_F(PainterlyCardSaves, SaveBackOfABareTiffIsWholeOnTheCard)
+{
+    const QString handed = card() + "/handed.tif";
+    ASSERT_TRUE(writeCutOut(handed));
+    QFile file(handed);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    const zvtest::ProcessResult result = run("SaveBackDriver.qml", {"-edit", handed.toStdString()});
+    keepArtefacts(pictures(), QStringLiteral("bare-tiff-save-back"));
+
+    ASSERT_FALSE(result.timedOut) << result.err;
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    expectSteps(result.err, {"welcome closed", "held", "saving notice Saving the image... handed.tif", "applied"});
+    EXPECT_FALSE(contains(result.err, "e2e: save back refused")) << result.err;
+    EXPECT_EQ(onCard().toStdString(), "handed.tif");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_NE(file.readAll(), before) << "the painting written over the handed file";
+    expectBareTiff(handed, true);
+}

@@ -1,6 +1,5 @@
 // Saves that fail on the painterly screen of "Zanther Velarte 2", with real
-// keys: the example photo saved into a read-only folder, as a TIFF onto a FAT
-// card (whose driver refuses a write libtiff makes) and onto a full disk,
+// keys: the example photo saved into a read-only folder and onto a full disk,
 // each on a file system of its own in a private mount namespace, and as a
 // TIFF over an older file in a folder whose writes a preloaded library
 // refuses part-way (half the first write put, every later one refused),
@@ -43,7 +42,6 @@ TEST(SaveFailures, EachBoxSaysItsCauseAndReturnClosesIt)
     const QString pictures = env.root() + "/Pictures";
     ASSERT_TRUE(QDir(env.root()).mkpath("Pictures/locked"));
     ASSERT_TRUE(PrivateMounts::readOnlyFolder(pictures + "/locked", reason)) << reason;
-    ASSERT_TRUE(PrivateMounts::fatFileSystem(pictures + "/card", 0, reason)) << reason;
     ASSERT_TRUE(PrivateMounts::fullFileSystem(pictures + "/full", 512, "kept.txt", "kept", reason)) << reason;
     const QByteArray older = "the example saved before";
     ASSERT_TRUE(QDir(pictures).mkpath("failing"));
@@ -56,9 +54,6 @@ TEST(SaveFailures, EachBoxSaysItsCauseAndReturnClosesIt)
     FileDialogTyper dialogs({{"Save File", (pictures + "/locked/example.jpg").toStdString()},
                              {"JPEG Options", "", {"Return"}},
                              {"Warning", "", {"Tab", "space", "Return"}},
-                             {"Save File", (pictures + "/card/example.tif").toStdString()},
-                             {"TIFF Options", "", {"Return"}},
-                             {"Warning", "", {"Return"}},
                              {"Save File", (pictures + "/full/example.png").toStdString()},
                              {"PNG Options", "", {"Return"}},
                              {"Warning", "", {"Escape"}},
@@ -79,24 +74,20 @@ TEST(SaveFailures, EachBoxSaysItsCauseAndReturnClosesIt)
     }
     dialogs.stop();
     keepArtefacts(pictures, QStringLiteral("save-failures"));
-    const QStringList onCard = QDir(pictures + "/card").entryList(QDir::Files | QDir::Hidden);
-    for (const char* mount : {"/locked", "/card", "/full"})
+    for (const char* mount : {"/locked", "/full"})
         PrivateMounts::release(pictures + mount);
 
     ASSERT_FALSE(result.timedOut) << result.err;
     EXPECT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_EQ(dialogs.typed(), 12) << "every dialog and box is answered";
+    EXPECT_EQ(dialogs.typed(), 9) << "every dialog and box is answered";
     expectStepsInOrder(
         result.err,
         {"welcome closed", "example",
          ("save refused: Cannot save the image you selected: The folder cannot be written. | " + kGuess).c_str(),
-         ("save failed card/example.tif: Cannot save the image you selected: The file cannot be written "
-          "(Operation not permitted). | " + kGuess).c_str(),
          ("save failed full/example.png: Cannot save the image you selected: The disk is full. | " + kGuess).c_str(),
          ("save failed failing/example.tif: Cannot save the image you selected: The file cannot be written "
           "(Input/output error). | " + kGuess).c_str(),
          "exit"});
-    EXPECT_TRUE(onCard.isEmpty()) << "left on the card: " << onCard.join(' ').toStdString();
     EXPECT_EQ(QDir(pictures + "/failing").entryList(QDir::Files | QDir::Hidden).join(' ').toStdString(),
               "example.tif");
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));

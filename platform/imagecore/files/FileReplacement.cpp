@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -107,11 +106,6 @@ bool FileReplacement::write(const std::vector<unsigned char>& bytes)
     }
     m_length += int64_t(done);
     return true;
-}
-
-void FileReplacement::wroteUpTo(int64_t end)
-{
-    m_length = std::max(m_length, end);
 }
 
 bool FileReplacement::failed(int error, const QString& detail)

@@ -42,10 +42,6 @@ public:
 
     // Appends the bytes to the content; false at the first refused write.
     bool write(const std::vector<unsigned char>& bytes);
-    // For writers that write through a descriptor of their own: the
-    // content's, and the length they gave it once whole.
-    int descriptor() const { return m_fd; }
-    void wroteUpTo(int64_t end);
     // A writer's failure: errno right after its failing call, its own words.
     bool failed(int error, const QString& detail);
 

@@ -194,7 +194,7 @@ bool ImageFileWriter::write(const std::string& pathOrUrl, const cv::Mat& image, 
     if (options.format == Format::Jpeg && std::max(image.cols, image.rows) > kJpegMaxSide)
         return fail(path, "beyond the JPEG size", "The image is too large for a JPEG file.", failure);
     const ColorProfile profile = targetProfile(options, info);
-    const cv::Mat pixels = filePixels(image, options, profile, cms);
+    cv::Mat pixels = filePixels(image, options, profile, cms);
     if (pixels.empty())
         return fail(path, "unsupported image type", "The image cannot be stored in that format.", failure);
     Zanther::PhotoMetadata metadata = SavedMetadata::carried(info.metadata, pixels.cols, pixels.rows, profile.describesSRGB());
@@ -202,7 +202,8 @@ bool ImageFileWriter::write(const std::string& pathOrUrl, const cv::Mat& image, 
     resolution.fill(metadata.exif);
     const OIIO::ImageSpec spec = resolution.applied(fileSpec(pixels, options, profile));
     if (options.format == Format::Tiff) {
-        if (!TiffSaver::save(path, pixels, spec, metadata, failure))
+        // The saver lets the pixels go once they are encoded.
+        if (!TiffSaver::save(path, std::move(pixels), spec, metadata, failure))
             return false;
     } else {
         const std::vector<unsigned char> bytes = encodeInMemory(pixels, spec, options, metadata);
@@ -211,8 +212,8 @@ bool ImageFileWriter::write(const std::string& pathOrUrl, const cv::Mat& image, 
         if (!store(path, bytes, failure))
             return false;
     }
-    qDebug() << kCaller << "written" << path << options.formatName() << pixels.cols << "x" << pixels.rows
-             << "channels" << pixels.channels() << "bits" << (pixels.depth() == CV_8U ? 8 : 16) << profile.description();
+    qDebug() << kCaller << "written" << path << options.formatName() << spec.width << "x" << spec.height
+             << "channels" << spec.nchannels << "bits" << spec.format.size() * 8 << profile.description();
     return true;
 }
 

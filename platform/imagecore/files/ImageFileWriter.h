@@ -19,8 +19,8 @@ namespace detail {
 // (FileResolution: the opened file's, in its EXIF or its own header) only;
 // the metadata of `info` (the file opened last) is
 // then written into the encoded file as SavedMetadata and MetadataWriter say,
-// with orientation 1 and the new pixel dimensions. A JPEG or PNG is encoded
-// in memory with its metadata, a TIFF as TiffSaver says; each replaces the
+// with orientation 1 and the new pixel dimensions. Each format is encoded in
+// memory with its metadata (a TIFF as TiffSaver says) and replaces the
 // destination through FileReplacement, only when complete, so a failed save
 // leaves an existing file as it was.
 class ImageFileWriter

@@ -9,11 +9,10 @@
 // unnamed-file open fail as on a file system without them; --no-proc saves
 // with /proc unmounted, in a mount namespace of its own (needs root, so it
 // comes before --as); --metadata gives the photo an artist and a
-// description, as a camera's has, which a TIFF's save writes by another way
-// than a bare photo's; --check first asks whether the save would be refused
-// and prints "asked: " and the answer (empty when it may go ahead) on a line
-// of its own. Prints the failure
-// sentence of a failed save and exits 1; exits 0 when saved, 2 on bad use.
+// description, as a camera's has; --check first asks whether the save would
+// be refused and prints "asked: " and the answer (empty when it may go ahead)
+// on a line of its own. Prints the failure sentence of a failed save and
+// exits 1; exits 0 when saved, 2 on bad use.
 #include "ImageIOManager.h"
 
 #include <QCoreApplication>

@@ -108,15 +108,15 @@ bool holdsThePhoto(const QString& path)
     return input && input->spec().width == 64 && input->spec().height == 48;
 }
 
-// The runner's photo with its metadata, every pixel read back.
-bool holdsThePhotoWhole(const QString& path)
+// The runner's photo, every pixel read back, with its metadata when given one.
+bool holdsThePhotoWhole(const QString& path, bool withMetadata)
 {
     auto input = OIIO::ImageInput::open(QFile::encodeName(path).toStdString());
     if (!input || input->spec().width != 64 || input->spec().height != 48)
         return false;
     std::vector<uint16_t> pixels(size_t(64 * 48 * input->spec().nchannels));
     return input->read_image(0, 0, 0, -1, OIIO::TypeDesc::UINT16, pixels.data())
-        && input->spec().get_string_attribute("Artist") == "A. Person";
+        && (!withMetadata || input->spec().get_string_attribute("Artist") == "A. Person");
 }
 
 class FileReplacement : public ::testing::Test
@@ -189,13 +189,6 @@ TEST_F(FileReplacement, OneRuleForEveryFormat)
     int index = 0;
     for (const char* format : kFormats) {
         for (const auto& c : cases) {
-            // The FUSE driver refuses a write past a file's end, which
-            // libtiff makes and the kernel's FAT takes: the save ends at that
-            // write with its cause, however large the photo (libtiff's close
-            // after it took minutes for this one).
-            const bool refusedWrite = c.where == Where::FatCard && std::strcmp(format, "tif") == 0;
-            const QString failureExpected = refusedWrite ? "The file cannot be written (Operation not permitted)."
-                                                         : QString(c.failure);
             const auto named = [&](QString name) { return name.replace("EXT", format); };
             SCOPED_TRACE(std::string(c.what) + ", " + format);
             const QString dir = folder(QString::number(index++));
@@ -211,7 +204,7 @@ TEST_F(FileReplacement, OneRuleForEveryFormat)
             QStringList expected;
             for (const Entry& entry : c.before)
                 expected << named(entry.name);
-            const QString written = refusedWrite ? QString() : named(c.written);
+            const QString written = named(c.written);
             if (!written.isEmpty() && !expected.contains(written))
                 expected << written;
             expected.sort();
@@ -221,8 +214,6 @@ TEST_F(FileReplacement, OneRuleForEveryFormat)
                 options << "--no-proc";
             if (c.asUser)
                 options << "--as" << kAsUser;
-            if (refusedWrite)
-                options << "--size" << "6000x4000";
             const SaveRun run = runSave(dir + "/" + named(c.saved), options << "--check");
             const QString asked = run.output.section('\n', 0, 0).trimmed();
             const QString failure = run.output.section('\n', 1);
@@ -230,7 +221,7 @@ TEST_F(FileReplacement, OneRuleForEveryFormat)
             EXPECT_EQ(asked.toStdString(), ("asked: " + QString(c.failure)).trimmed().toStdString())
                 << "asked before the save";
             EXPECT_EQ(run.exitCode, written.isEmpty() ? 1 : 0);
-            EXPECT_EQ(failure.toStdString(), failureExpected.toStdString());
+            EXPECT_EQ(failure.toStdString(), QString(c.failure).toStdString());
             EXPECT_EQ(entriesOf(dir), expected.join(' ').toStdString()) << "no temporary left, no link replaced";
             for (const Entry& entry : c.before) {
                 const QString path = dir + "/" + named(entry.name);
@@ -317,31 +308,7 @@ TEST_F(FileReplacement, WithoutUnnamedFilesAHiddenNameIsRemovedOnFailure)
     }
 }
 
-// The saves of a camera's photo, whose metadata a TIFF gets by another way
-// than a bare photo's, onto a FAT card: whole, every pixel and the metadata
-// read back (a TIFF's metadata was written by rewriting the saved file
-// through its name, which the card's driver refused unseen).
-TEST_F(FileReplacement, APhotoWithMetadataOnAFatCardIsWrittenWhole)
-{
-    std::string reason;
-    if (!PrivateMounts::enter(reason))
-        GTEST_SKIP() << reason;
-    for (const char* format : kFormats) {
-        SCOPED_TRACE(format);
-        const QString photo = QStringLiteral("photo.%1").arg(format);
-        const QString card = folder(QStringLiteral("card-%1").arg(format));
-        ASSERT_TRUE(PrivateMounts::fatFileSystem(card, kUser, reason)) << reason;
-        make(card, {photo, kUser, 0755});
-        const SaveRun run = runSave(card + "/" + photo, {"--metadata"});
-        EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
-        EXPECT_EQ(entriesOf(card), photo.toStdString());
-        EXPECT_TRUE(holdsThePhotoWhole(card + "/" + photo));
-        PrivateMounts::release(card);
-    }
-}
-
-// The saves whose writes a test refuses: each format, bare and with a
-// camera's metadata (a TIFF's taking another way).
+// Each format's save, bare and with a camera's metadata.
 struct SaveVariant
 {
     const char* format;
@@ -350,6 +317,29 @@ struct SaveVariant
 
 const SaveVariant kSaveVariants[] = {{"jpg", {}}, {"png", {}}, {"tif", {}}, {"jpg", {"--metadata"}},
                                      {"png", {"--metadata"}}, {"tif", {"--metadata"}}};
+
+// The saves onto a FAT card, whose driver refuses a write past a file's end
+// (libtiff's, streaming a TIFF) and did not take a rewrite of the file
+// through its name: whole, every pixel and the metadata read back.
+TEST_F(FileReplacement, APhotoOnAFatCardIsWrittenWhole)
+{
+    std::string reason;
+    if (!PrivateMounts::enter(reason))
+        GTEST_SKIP() << reason;
+    int index = 0;
+    for (const SaveVariant& variant : kSaveVariants) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(variant.format, variant.options.join(' ')).toStdString());
+        const QString photo = QStringLiteral("photo.%1").arg(variant.format);
+        const QString card = folder(QStringLiteral("card-%1").arg(index++));
+        ASSERT_TRUE(PrivateMounts::fatFileSystem(card, kUser, reason)) << reason;
+        make(card, {photo, kUser, 0755});
+        const SaveRun run = runSave(card + "/" + photo, variant.options);
+        EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
+        EXPECT_EQ(entriesOf(card), photo.toStdString());
+        EXPECT_TRUE(holdsThePhotoWhole(card + "/" + photo, variant.options.contains("--metadata")));
+        PrivateMounts::release(card);
+    }
+}
 
 class RefusedWrites : public FileReplacement
 {
@@ -398,10 +388,8 @@ protected:
 
 // A save whose file system refuses a write part-way (half of one write put,
 // every later one refused with EIO): its first write, one in the middle, the
-// one before the last and the last. For a bare TIFF the last three are
-// libtiff's second pass (the EXIF directory appended, the new main directory,
-// the link to it); a JPEG, a PNG and a TIFF with metadata are written whole
-// in one write.
+// one before the last and the last (each format is written whole in one
+// write).
 TEST_F(RefusedWrites, AWriteRefusedPartWayLeavesTheOldFile)
 {
     int index = 0;
