@@ -18,6 +18,11 @@ int centredStart(int start, int extent, int size, int low, int room)
 
 } // namespace
 
+QSize TDialogPlacement::fittedInto(const QWindow& dialog, const QWindow& owner)
+{
+    return dialog.size().boundedTo(owner.size()).expandedTo(dialog.minimumSize());
+}
+
 QPoint TDialogPlacement::centredOn(const QWindow& dialog, const QWindow& owner)
 {
     const QRect frame = owner.geometry();
@@ -27,7 +32,8 @@ QPoint TDialogPlacement::centredOn(const QWindow& dialog, const QWindow& owner)
 }
 
 // A window of fixed size is resized only by the program (its content
-// settling after it was shown): it is centred again.
+// settling after it was shown): it is centred again. A dialog larger than
+// its window is shrunk into it as it is shown, its buttons in sight.
 bool TDialogPlacement::eventFilter(QObject* watched, QEvent* event)
 {
     if (!watched->isWindowType())
@@ -36,7 +42,10 @@ bool TDialogPlacement::eventFilter(QObject* watched, QEvent* event)
     if (window->type() != Qt::Dialog || !window->transientParent())
         return false;
     const bool fixedSize = window->minimumSize() == window->maximumSize();
+    const QWindow& owner = *window->transientParent();
+    if (event->type() == QEvent::Show && !fixedSize)
+        window->resize(fittedInto(*window, owner));
     if (event->type() == QEvent::Show || (event->type() == QEvent::Resize && fixedSize && window->isVisible()))
-        window->setPosition(centredOn(*window, *window->transientParent()));
+        window->setPosition(centredOn(*window, owner));
     return false;
 }
