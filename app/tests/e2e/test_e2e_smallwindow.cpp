@@ -1,5 +1,6 @@
 // Every box a person opens in the smallest window (705 x 335, remembered
-// from the last run), on a desktop with a window manager, in both editions.
+// from the last run), on a desktop with a window manager, in both editions;
+// the same at the default size (1024 x 572).
 // On the painterly screen of "Zanther Velarte 2": the welcome box, the
 // tour's call-outs, About, Preferences, the Save dialog, the JPEG, PNG and
 // TIFF options, Save Effect, the login box, a message box and an error box.
@@ -65,8 +66,10 @@ bool liesIn(const QRect& part, const QRect& frame)
 
 struct Edition
 {
+    const char* name;
     const char* application;
     const char* program;
+    QSize window;
     // The boxes in the order opened, then the other steps to be seen.
     std::vector<QString> boxes;
     std::vector<const char*> steps;
@@ -76,7 +79,7 @@ struct Edition
 
 std::ostream& operator<<(std::ostream& out, const Edition& edition)
 {
-    return out << edition.application;
+    return out << edition.name;
 }
 
 class SmallWindow : public ::testing::TestWithParam<Edition>
@@ -93,8 +96,8 @@ TEST_P(SmallWindow, EveryBoxInsideTheWindowWithItsButtons)
     ASSERT_TRUE(QFile::copy(QStringLiteral(ZV_TESTDATA_DIR "/rocket.jpg"), pictures + "/photo.jpg"));
     {
         QSettings settings(env.root() + "/config/Zanther/" + application + ".conf", QSettings::IniFormat);
-        settings.setValue("appMain/znMain_width", smallest.width());
-        settings.setValue("appMain/znMain_height", smallest.height());
+        settings.setValue("appMain/znMain_width", edition.window.width());
+        settings.setValue("appMain/znMain_height", edition.window.height());
     }
     FileDialogTyper dialogs(edition.answered, pictures + "/dialog-");
     ProcessResult result;
@@ -106,8 +109,7 @@ TEST_P(SmallWindow, EveryBoxInsideTheWindowWithItsButtons)
         result = process.wait(600000);
     }
     dialogs.stop();
-    keepArtefacts(pictures, "smallwindow-" + QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name())
-                                                 .section('/', -1));
+    keepArtefacts(pictures, QStringLiteral("smallwindow-") + edition.name);
 
     ASSERT_FALSE(result.timedOut) << result.err;
     EXPECT_EQ(result.exitCode, 0) << result.err;
@@ -121,8 +123,8 @@ TEST_P(SmallWindow, EveryBoxInsideTheWindowWithItsButtons)
 
     const QRect window = loggedRect(result.err, "main");
     // The menu bar comes on top of the content's height.
-    ASSERT_EQ(window.width(), smallest.width()) << result.err;
-    ASSERT_GE(window.height(), smallest.height()) << result.err;
+    ASSERT_EQ(window.width(), edition.window.width()) << result.err;
+    ASSERT_GE(window.height(), edition.window.height()) << result.err;
 
     // Each box whole inside the window, each button inside its box.
     const std::vector<Logged> boxes = loggedParts(result.err, "box");
@@ -145,18 +147,23 @@ TEST_P(SmallWindow, EveryBoxInsideTheWindowWithItsButtons)
     }
 }
 
+// The painterly screen's boxes, and those of the node-editor edition.
+const std::vector<QString> painterlyBoxes{"welcome", "about", "preferences", "jpeg", "png", "tiff", "saveeffect",
+                                          "login", "error"};
+const std::vector<const char*> painterlySteps{"tour closed", "save dialog closed", "message box closed", "exit"};
+const std::vector<FileDialogTyper::Entry> painterlyAnswers{{"Save File", "", {"Escape"}}, {"Warning", "", {"Return"}}};
+const std::vector<QString> mosarcoBoxes{"welcome",    "chooser-preferences", "about",            "module-preferences",
+                                        "saveeffect", "login",               "flare-preferences"};
+
+// The smallest window, and the default one, where nothing may be worse.
 INSTANTIATE_TEST_SUITE_P(
     BothEditions, SmallWindow,
-    ::testing::Values(
-        Edition{"Zanther Velarte 2", ZV_PROGRAM,
-                {"welcome", "about", "preferences", "jpeg", "png", "tiff", "saveeffect", "login", "error"},
-                {"tour closed", "save dialog closed", "message box closed", "exit"},
-                {{"Save File", "", {"Escape"}}, {"Warning", "", {"Return"}}}},
-        Edition{"Filter Mosarco", ZV_NODE_EDITOR_PROGRAM,
-                {"welcome", "chooser-preferences", "about", "module-preferences", "saveeffect", "login",
-                 "flare-preferences"},
-                {"tour closed", "exit"},
-                {}}),
-    [](const ::testing::TestParamInfo<Edition>& info) {
-        return std::string(info.param.application).find("Mosarco") != std::string::npos ? "Mosarco" : "Painterly";
-    });
+    ::testing::Values(Edition{"Painterly", "Zanther Velarte 2", ZV_PROGRAM, smallest, painterlyBoxes, painterlySteps,
+                              painterlyAnswers},
+                      Edition{"PainterlyDefault", "Zanther Velarte 2", ZV_PROGRAM, QSize(1024, 572), painterlyBoxes,
+                              painterlySteps, painterlyAnswers},
+                      Edition{"Mosarco", "Filter Mosarco", ZV_NODE_EDITOR_PROGRAM, smallest, mosarcoBoxes,
+                              {"tour closed", "exit"}, {}},
+                      Edition{"MosarcoDefault", "Filter Mosarco", ZV_NODE_EDITOR_PROGRAM, QSize(1024, 572),
+                              mosarcoBoxes, {"tour closed", "exit"}, {}}),
+    [](const ::testing::TestParamInfo<Edition>& info) { return std::string(info.param.name); });
