@@ -11,7 +11,8 @@ class QWindow;
 // screen's top-left corner when none runs. Installed once on the application
 // by the module's plug-in; it sees every window as it is shown, before it is
 // mapped, and as a window of fixed size is resized. A dialog taller or wider
-// than its window is shrunk to it, no smaller than its minimum size.
+// than the program's window (the first of its owners) is shrunk to it, no
+// smaller than its minimum size.
 class TDialogPlacement : public QObject
 {
     Q_OBJECT

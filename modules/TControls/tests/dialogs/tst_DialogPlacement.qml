@@ -161,6 +161,20 @@ Item {
             verify(Math.abs(frame.y + frame.height / 2 - (50 + data.height / 2)) <= 1, "y " + frame.y)
         }
 
+        // Options opened over Save Effect, a window lower than they are: they
+        // keep their size, as the program's window has room for them.
+        function test_boxOverALowerDialogKeepsItsSize() {
+            root.effectSave()
+            var component = Qt.createComponent("qrc:///TControls/TSaveJPEGDialog.qml")
+            var options = component.createObject(root.made.contentItem)
+            options.open()
+            var frame = shownFrame("JPEG Options")
+            options.close()
+            options.destroy()
+            verify(shownFrame("Save Effect").height < 420)
+            compare(Qt.size(frame.width, frame.height), Qt.size(420, 420))
+        }
+
         // A box of a dialog window opens over that window, not the main one.
         function test_boxOverTheSaveEffectWindow() {
             var save = shownCentre(root.effectSave())
