@@ -16,7 +16,21 @@ int centredStart(int start, int extent, int size, int low, int room)
     return std::max(low, std::min(centred, low + room - size));
 }
 
+// The first of a dialog's owners: the program's window.
+const QWindow& outermostOwner(const QWindow& dialog)
+{
+    const QWindow* owner = &dialog;
+    while (owner->transientParent())
+        owner = owner->transientParent();
+    return *owner;
+}
+
 } // namespace
+
+QSize TDialogPlacement::fittedInto(const QWindow& dialog, const QWindow& owner)
+{
+    return dialog.size().boundedTo(owner.size()).expandedTo(dialog.minimumSize());
+}
 
 QPoint TDialogPlacement::centredOn(const QWindow& dialog, const QWindow& owner)
 {
@@ -27,7 +41,9 @@ QPoint TDialogPlacement::centredOn(const QWindow& dialog, const QWindow& owner)
 }
 
 // A window of fixed size is resized only by the program (its content
-// settling after it was shown): it is centred again.
+// settling after it was shown): it is centred again. A dialog larger than
+// the program's window is shrunk into it as it is shown, its buttons in
+// sight; a box over a small dialog keeps its size.
 bool TDialogPlacement::eventFilter(QObject* watched, QEvent* event)
 {
     if (!watched->isWindowType())
@@ -36,7 +52,10 @@ bool TDialogPlacement::eventFilter(QObject* watched, QEvent* event)
     if (window->type() != Qt::Dialog || !window->transientParent())
         return false;
     const bool fixedSize = window->minimumSize() == window->maximumSize();
+    const QWindow& owner = *window->transientParent();
+    if (event->type() == QEvent::Show && !fixedSize)
+        window->resize(fittedInto(*window, outermostOwner(*window)));
     if (event->type() == QEvent::Show || (event->type() == QEvent::Resize && fixedSize && window->isVisible()))
-        window->setPosition(centredOn(*window, *window->transientParent()));
+        window->setPosition(centredOn(*window, owner));
     return false;
 }

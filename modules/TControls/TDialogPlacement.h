@@ -10,7 +10,9 @@ class QWindow;
 // widget) and a QML dialog window where the window manager puts it, at the
 // screen's top-left corner when none runs. Installed once on the application
 // by the module's plug-in; it sees every window as it is shown, before it is
-// mapped, and as a window of fixed size is resized.
+// mapped, and as a window of fixed size is resized. A dialog taller or wider
+// than the program's window (the first of its owners) is shrunk to it, no
+// smaller than its minimum size.
 class TDialogPlacement : public QObject
 {
     Q_OBJECT
@@ -18,6 +20,8 @@ class TDialogPlacement : public QObject
 public:
     using QObject::QObject;
 
+    // The size of `dialog` shrunk to fit `owner`, no smaller than its minimum.
+    static QSize fittedInto(const QWindow& dialog, const QWindow& owner);
     // The position that centres `dialog` on `owner` within the owner's screen.
     static QPoint centredOn(const QWindow& dialog, const QWindow& owner);
 

@@ -1,9 +1,11 @@
 // The QML module ZvTestHooks 1.0 of the programs' test roots: the singletons
 // PreviewGate, the test's hold on the progressive previews, ServerHold, its
-// hold on the image server, and ReaderSeam, its seam in the reader process.
+// hold on the image server, ReaderSeam, its seam in the reader process, and
+// ShownWindows, the windows shown.
 #include "PreviewGate.h"
 #include "ReaderSeam.h"
 #include "ServerHold.h"
+#include "ShownWindows.h"
 
 #include <QQmlEngine>
 #include <QQmlExtensionPlugin>
@@ -31,6 +33,8 @@ public:
             QQmlEngine::setObjectOwnership(&seam, QQmlEngine::CppOwnership);
             return &seam;
         });
+        qmlRegisterSingletonType<ShownWindows>(uri, 1, 0, "ShownWindows",
+                                               [](QQmlEngine*, QJSEngine*) -> QObject* { return new ShownWindows; });
     }
 };
 

@@ -315,6 +315,17 @@ Window {
         return heldStill
     }
 
+    // For waitFor: the window's place and size are those of the last tick.
+    function windowHeldStill(win) {
+        var seen = ""
+        return function () {
+            var now = [win.x, win.y, win.width, win.height].join(" ")
+            var still = now === seen
+            seen = now
+            return still && win.visible
+        }
+    }
+
     // For waitFor: the item stands where it stood the last few ticks (a
     // panel that folds moves what lies below it).
     function placeHeldStill(item) {

@@ -125,16 +125,6 @@ E2eDriver {
             })
         })
     }
-    // For waitFor: the window's place and size are those of the last tick.
-    function windowHeldStill(win) {
-        var seen = ""
-        return function () {
-            var now = [win.x, win.y, win.width, win.height].join(" ")
-            var still = now === seen
-            seen = now
-            return still && win.visible
-        }
-    }
     function menuOf(title) {
         var menus = editor.mainMenu.menus
         for (var i = 0; i < menus.length; ++i) {

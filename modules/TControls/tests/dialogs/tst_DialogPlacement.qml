@@ -14,6 +14,7 @@ Item {
     height: 100
 
     property var made: null
+    property real fontSizeStd: 11
 
     Component { id: messageDialog; TMessageDialog {} }
 
@@ -34,6 +35,12 @@ Item {
         made = create("qrc:///TControls/TErrorDialog.qml")
         made.open("A preset could not be applied.")
         return "ERROR"
+    }
+
+    function jpegOptions() {
+        made = create("qrc:///TControls/TSaveJPEGDialog.qml")
+        made.open()
+        return "JPEG Options"
     }
 
     function effectSave() {
@@ -134,6 +141,38 @@ Item {
             placeWindow(70, 50, 900, 640)
             compare(frame.x + frame.width, screenWidth)
             compare(frame.y + frame.height, screenHeight)
+        }
+
+        // The program's smallest window, shorter than the options box: the
+        // box is shrunk to the window's height, its width kept, and centred
+        // on it; the same box over a larger window keeps its size.
+        function test_shrunkIntoASmallerWindow_data() {
+            return [
+                { tag: "smallest window", width: 705, height: 335, shown: Qt.size(420, 335) },
+                { tag: "default window", width: 1024, height: 572, shown: Qt.size(420, 420) }
+            ]
+        }
+
+        function test_shrunkIntoASmallerWindow(data) {
+            placeWindow(70, 50, data.width, data.height)
+            var frame = shownFrame(root.jpegOptions())
+            placeWindow(70, 50, 900, 640)
+            compare(Qt.size(frame.width, frame.height), data.shown)
+            verify(Math.abs(frame.y + frame.height / 2 - (50 + data.height / 2)) <= 1, "y " + frame.y)
+        }
+
+        // Options opened over Save Effect, a window lower than they are: they
+        // keep their size, as the program's window has room for them.
+        function test_boxOverALowerDialogKeepsItsSize() {
+            root.effectSave()
+            var component = Qt.createComponent("qrc:///TControls/TSaveJPEGDialog.qml")
+            var options = component.createObject(root.made.contentItem)
+            options.open()
+            var frame = shownFrame("JPEG Options")
+            options.close()
+            options.destroy()
+            verify(shownFrame("Save Effect").height < 420)
+            compare(Qt.size(frame.width, frame.height), Qt.size(420, 420))
         }
 
         // A box of a dialog window opens over that window, not the main one.

@@ -4,11 +4,12 @@ import QtTest 1.1
 import TControls 1.0
 
 // The one-shot error box, created from its resource URL as the main window's
-// dynamic object creator does, opened and forgotten.
+// dynamic object creator does, opened and forgotten. The test window is the
+// program's smallest: the box opens over it at its own size.
 Item {
     id: root
-    width: 100
-    height: 100
+    width: 705
+    height: 335
 
     // Guarded references: they turn null once the objects are gone.
     property QtObject first: null
