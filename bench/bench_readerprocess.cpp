@@ -23,9 +23,9 @@
 // moment over the in-process read's ("largest_over_here_MB": the readers
 // at rest and what the reader's open adds beyond the in-process one).
 // "first_s" is the first open through the reader, "first_over_here" its
-// ratio to the in-process read: with no reader ready before it when this
-// benchmark runs alone (--benchmark_filter=InProcess), as a program's first
-// open without a spare; after BM_ReadersAtRest, with the spare it left.
+// ratio to the in-process read: its reader started ahead as a program starts
+// its first open's (ImageReaderProcess::startSpare), or the one
+// BM_ReadersAtRest left.
 #include "BenchSizes.h"
 #include "ColorManagementSystem.h"
 #include "ImageIOManager.h"
@@ -261,6 +261,9 @@ void BM_ReaderAgainstInProcess(benchmark::State& state)
     }
     std::vector<double> here, apart, herePeak, apartPeak, readerPeak, rest;
     double first = 0;
+    // Ready before the first open, as the one a program starts as it starts.
+    ImageReaderProcess::startSpare();
+    readyPhotoReader();
     for (auto _ : state) {
         const Read inProcess = timed([&] {
             ColorManagementSystem cms;
