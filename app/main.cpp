@@ -13,6 +13,7 @@
 // Test builds (ZV_TEST_ROOT_OVERRIDE) take the root QML file from the
 // environment variable ZV_TEST_MAIN_QML when it is set, so that the start-up
 // and the host bridge can run before the UI modules exist.
+#include "ImageReaderProcess.h"
 #include "Imagecore.h"
 #include "PSImageData.h"
 #include "PluginInstaller.h"
@@ -90,6 +91,8 @@ void followTestRootsMain(QQuickWindow* root, ZnAppDelegate& delegate)
 // when the root is not a window.
 QQuickWindow* loadMainWindow(QQmlApplicationEngine& engine, ZnAppDelegate& delegate)
 {
+    // The first open's photo reader loads its decoders while the window loads.
+    ImageReaderProcess::startSpare();
     const QUrl url = mainQmlUrl();
     qDebug() << "main() - loading" << url.toString();
     engine.load(url);

@@ -23,18 +23,17 @@
 // moment over the in-process read's ("largest_over_here_MB": the readers
 // at rest and what the reader's open adds beyond the in-process one).
 // "first_s" is the first open through the reader, "first_over_here" its
-// ratio to the in-process read: with no reader ready before it when this
-// benchmark runs alone (--benchmark_filter=InProcess), as a program's first
-// open without a spare; after BM_ReadersAtRest, with the spare it left.
+// ratio to the in-process read: its reader started ahead as a program starts
+// its first open's (ImageReaderProcess::startSpare), or the one
+// BM_ReadersAtRest left.
 #include "BenchSizes.h"
 #include "ColorManagementSystem.h"
 #include "ImageIOManager.h"
 #include "ImageReaderProcess.h"
 #include "PictureReaderProcess.h"
+#include "ReaderProcesses.h"
 
 #include <OpenImageIO/imageio.h>
-#include <QDeadlineTimer>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QThread>
 #include <QTemporaryDir>
@@ -45,6 +44,7 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 #include <thread>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -100,55 +100,22 @@ Memory memoryOf(const QString& pid)
     return {procFieldMB(rollup, "Pss"), procFieldMB(rollup, "Private_Clean") + procFieldMB(rollup, "Private_Dirty")};
 }
 
-// This process's children that have not ended (an ended one has no command line).
-std::vector<qint64> runningChildren()
+std::vector<int> runningReaders()
 {
-    std::vector<qint64> pids;
-    const QDir tasks(QStringLiteral("/proc/self/task"));
-    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile children(tasks.filePath(task + QStringLiteral("/children")));
-        if (!children.open(QIODevice::ReadOnly))
-            continue;
-        for (const QByteArray& child : children.readAll().split(' ')) {
-            const qint64 pid = child.trimmed().toLongLong();
-            QFile command(QStringLiteral("/proc/%1/cmdline").arg(pid));
-            if (pid > 0 && command.open(QIODevice::ReadOnly) && !command.readAll().isEmpty())
-                pids.push_back(pid);
-        }
-    }
-    return pids;
-}
-
-bool isPictureReader(qint64 pid)
-{
-    QFile command(QStringLiteral("/proc/%1/cmdline").arg(pid));
-    return command.open(QIODevice::ReadOnly) && command.readAll().contains("--pictures");
-}
-
-// Whether the photo reader waits for its request: reading its standard
-// input (read or recvmsg on descriptor 0).
-bool waitsForRequest(qint64 pid)
-{
-    QFile file(QStringLiteral("/proc/%1/syscall").arg(pid));
-    const QByteArray syscall = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    return syscall.startsWith("0 0x0 ") || syscall.startsWith("47 0x0 ");
+    return zvtest::runningReaders(int(getpid()));
 }
 
 // The photo reader started ahead for the next open, once it waits for its
-// request (the one that answered may still be ending beside it); 0 for none.
-qint64 readyPhotoReader()
+// request; 0 for none.
+int readyPhotoReader()
 {
-    for (QDeadlineTimer limit(10000); !limit.hasExpired(); QThread::msleep(5))
-        for (const qint64 pid : runningChildren())
-            if (!isPictureReader(pid) && waitsForRequest(pid))
-                return pid;
-    return 0;
+    return zvtest::waitingPhotoReader(int(getpid()), 10000);
 }
 
 double readersPss()
 {
     double pss = 0;
-    for (const qint64 pid : runningChildren())
+    for (const int pid : runningReaders())
         pss += memoryOf(QString::number(pid)).pss;
     return pss;
 }
@@ -167,10 +134,10 @@ public:
         : m_thread([this] {
             while (!m_done.load()) {
                 double total = memoryOf(QStringLiteral("self")).pss;
-                for (const qint64 pid : runningChildren()) {
+                for (const int pid : runningReaders()) {
                     const double pss = memoryOf(QString::number(pid)).pss;
                     total += pss;
-                    if (!isPictureReader(pid))
+                    if (!zvtest::isPictureReader(pid))
                         m_reader = std::max(m_reader, pss);
                 }
                 m_total = std::max(m_total, total);
@@ -225,19 +192,19 @@ double median(std::vector<double> values)
 }
 
 // The picture reader started by `request`: the new child once it has answered.
-qint64 startedPictureReader(const std::function<void()>& request)
+int startedPictureReader(const std::function<void()>& request)
 {
-    const std::vector<qint64> before = runningChildren();
+    const std::vector<int> before = runningReaders();
     request();
-    for (const qint64 pid : runningChildren())
-        if (isPictureReader(pid) && std::find(before.begin(), before.end(), pid) == before.end())
+    for (const int pid : zvtest::runningPictureReaders(int(getpid())))
+        if (std::find(before.begin(), before.end(), pid) == before.end())
             return pid;
     return 0;
 }
 
 void BM_ReadersAtRest(benchmark::State& state)
 {
-    if (!runningChildren().empty()) {
+    if (!runningReaders().empty()) {
         state.SkipWithError("a reader runs already: run this benchmark first");
         return;
     }
@@ -248,14 +215,14 @@ void BM_ReadersAtRest(benchmark::State& state)
         Zanther::FileInfo info;
         std::string failure;
         ImageReaderProcess::read(photo.toStdString(), image, info, failure);
-        const qint64 photoReader = readyPhotoReader();
-        const qint64 thumbnails = startedPictureReader([&] {
+        const int photoReader = readyPhotoReader();
+        const int thumbnails = startedPictureReader([&] {
             QImage picture;
             QSize declared;
             QString why;
             PictureReaderProcess::thumbnails().read(photo, QSize(256, 256), picture, declared, why);
         });
-        const qint64 whole = startedPictureReader([&] {
+        const int whole = startedPictureReader([&] {
             QSize stored;
             QString refusal, why;
             PictureReaderProcess::wholePictures().header(photo, stored, refusal, why);
@@ -278,7 +245,7 @@ void BM_ReadersAtRest(benchmark::State& state)
         state.counters["started_MB"] = started - alone;
         state.counters["with_readers_MB"] = with;
         state.counters["readers_MB"] = with - alone;
-        state.counters["readers_at_rest"] = double(runningChildren().size());
+        state.counters["readers_at_rest"] = double(runningReaders().size());
     }
 }
 
@@ -294,6 +261,9 @@ void BM_ReaderAgainstInProcess(benchmark::State& state)
     }
     std::vector<double> here, apart, herePeak, apartPeak, readerPeak, rest;
     double first = 0;
+    // Ready before the first open, as the one a program starts as it starts.
+    ImageReaderProcess::startSpare();
+    readyPhotoReader();
     for (auto _ : state) {
         const Read inProcess = timed([&] {
             ColorManagementSystem cms;

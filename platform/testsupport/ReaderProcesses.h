@@ -1,9 +1,11 @@
 #pragma once
 // The reader processes (zv-image-reader) a process started, from /proc.
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QString>
 #include <QStringList>
+#include <QThread>
 #include <vector>
 
 namespace zvtest {
@@ -43,16 +45,55 @@ inline std::vector<int> runningReaders(int parent)
     return readers;
 }
 
+inline bool isPictureReader(int reader)
+{
+    QFile command(QStringLiteral("/proc/%1/cmdline").arg(reader));
+    return command.open(QIODevice::ReadOnly) && command.readAll().contains("--pictures");
+}
+
 // The picture readers (started with "--pictures") among them.
 inline std::vector<int> runningPictureReaders(int parent)
 {
     std::vector<int> pictureReaders;
     for (const int reader : runningReaders(parent)) {
-        QFile command(QStringLiteral("/proc/%1/cmdline").arg(reader));
-        if (command.open(QIODevice::ReadOnly) && command.readAll().contains("--pictures"))
+        if (isPictureReader(reader))
             pictureReaders.push_back(reader);
     }
     return pictureReaders;
+}
+
+// The photo readers among them.
+inline std::vector<int> runningPhotoReaders(int parent)
+{
+    std::vector<int> photoReaders;
+    for (const int reader : runningReaders(parent)) {
+        if (!isPictureReader(reader))
+            photoReaders.push_back(reader);
+    }
+    return photoReaders;
+}
+
+// Whether the photo reader `reader` waits for its request: it reads its
+// standard input (read or recvmsg on descriptor 0).
+inline bool waitsForRequest(int reader)
+{
+    QFile file(QStringLiteral("/proc/%1/syscall").arg(reader));
+    const QByteArray syscall = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return syscall.startsWith("0 0x0 ") || syscall.startsWith("47 0x0 ");
+}
+
+// A photo reader of `parent` that waits for its request, once one does
+// within `ms` milliseconds (one that answered may still be ending beside
+// it); 0 for none.
+inline int waitingPhotoReader(int parent, int ms)
+{
+    for (QDeadlineTimer limit(ms); !limit.hasExpired(); QThread::msleep(5)) {
+        for (const int reader : runningPhotoReaders(parent)) {
+            if (waitsForRequest(reader))
+                return reader;
+        }
+    }
+    return 0;
 }
 
 } // namespace zvtest

@@ -15,8 +15,8 @@
 
 // Outside photos are decoded apart from the program: read() runs
 // ImageIOManager::loadFile in a reader process ("zv-image-reader", beside
-// the program; one per open, the next one started ahead once this one has
-// answered) under a memory limit (the pixel budget's size plus a margin, at
+// the program; one per open, the next one started ahead: by startSpare()
+// and once this one has answered) under a memory limit (the pixel budget's size plus a margin, at
 // most half the machine's memory) and a limit on the time it may go without
 // progress; it is handed the open file, runs filtered and ends with the
 // program (ReaderSandbox, ReaderWatch). Its request and its answer are
@@ -66,6 +66,10 @@ public:
         std::shared_ptr<std::atomic<bool>> m_cancelled;
     };
 
+    // Starts the next open's reader unless one is started already: its
+    // libraries load while nothing waits. A program calls it as it starts,
+    // so that its first open finds a reader ready as every later one does.
+    static void startSpare();
     // `image` and `info` change only when the file was read.
     static Outcome read(const std::string& utf8Path, cv::Mat& image, Zanther::FileInfo& info, std::string& failure,
                         const CancelToken& cancel = CancelToken());

@@ -1,5 +1,8 @@
 #include "E2eChecks.h"
 
+#include "ReaderProcesses.h"
+#include "ZvProcess.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
@@ -9,8 +12,21 @@
 #include <gtest/gtest.h>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
+#include <csignal>
 
 namespace e2e {
+
+int photoReaderBeforeFirstOpen(zvtest::ZvProcess& process, int ms)
+{
+    if (!process.start())
+        return 0;
+    const int reader = process.waitForError("--- toplevel module loaded", ms)
+                           ? zvtest::waitingPhotoReader(process.pid(), ms)
+                           : 0;
+    ::kill(process.pid(), SIGKILL);
+    process.wait(60000);
+    return reader;
+}
 
 double meanDifference(const cv::Mat& a, const cv::Mat& b)
 {

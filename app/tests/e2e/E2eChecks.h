@@ -8,8 +8,17 @@
 #include <string>
 #include <vector>
 
+namespace zvtest {
+class ZvProcess;
+}
+
 // What the person's-path programs check in a run's grabs, files and log.
 namespace e2e {
+
+// Starts `process`, a program on a profile that opens nothing by itself, and
+// ends it once it shows its top-level screen and has a photo reader waiting
+// for its request: that reader's id, 0 when none waits within `ms`.
+int photoReaderBeforeFirstOpen(zvtest::ZvProcess& process, int ms);
 
 // Mean absolute difference per channel on a 0..255 scale, after bringing
 // both to the size of a.

@@ -8,6 +8,7 @@
 // photo is shown; a reader slowed to 40 s, twice the time a reader may go
 // without progress, opens its photo with the window drawing. A program
 // killed during an open leaves none of its readers running a second later.
+// The first open finds a photo reader started with the program waiting.
 #include "E2eChecks.h"
 #include "FileDialogTyper.h"
 #include "PointerPlayer.h"
@@ -15,6 +16,7 @@
 #include "ReaderProcesses.h"
 
 #include <QDir>
+#include <QFile>
 #include <QThread>
 #include <csignal>
 #include <gtest/gtest.h>
@@ -72,6 +74,18 @@ TEST(ReaderOpen, HeldOpenDrawsAndCancelsAbortingReaderIsTold)
                         "second cancelled, photo kept", "opening held.jpg again", "opening second.jpg",
                         "second.jpg shown, the notice on until then", "opening slow.jpg",
                         "slow.jpg shown, the notice on until then", "slow.jpg opened past the time limit", "exit"});
+}
+
+TEST(ReaderOpen, FirstOpenFindsAReaderWaiting)
+{
+    ProgramEnvironment env;
+    QFile settings(env.root() + "/config/Zanther/Zanther Velarte 2.conf");
+    ASSERT_TRUE(settings.open(QIODevice::Append));
+    settings.write("[appMain]\nuseExampleImage=false\n"); // the open dialog shows at start
+    settings.close();
+    ZvProcess process(ZV_PROGRAM, {ZV_PROGRAM});
+    env.apply(process, QString());
+    EXPECT_GT(photoReaderBeforeFirstOpen(process, 120000), 0);
 }
 
 TEST(ReaderOpen, ProgramKilledDuringAnOpenLeavesNoReader)

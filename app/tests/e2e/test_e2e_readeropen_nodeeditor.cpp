@@ -7,7 +7,8 @@
 // whose data ends before its image is told damaged; a second open asked while
 // one reads ends it, with no box and its photo never the editor's: Cancel
 // then ends the second with all of them kept, and otherwise the notice names
-// the second file until its photo is the editor's.
+// the second file until its photo is the editor's. Its first open finds a
+// photo reader started with the program waiting.
 #include "E2eChecks.h"
 #include "FileDialogTyper.h"
 #include "NodeEditorPath.h"
@@ -68,6 +69,13 @@ TEST_F(NodeEditorPath, HeldOpenDrawsAndCancelsAbortingReaderIsTold)
                         damaged.c_str(), "opening held.jpg again", "opening second.jpg", secondCancelled.c_str(),
                         "opening held.jpg again", "opening second.jpg", "second.jpg shown, the notice on until then",
                         "exit"});
+}
+
+TEST_F(NodeEditorPath, FirstOpenFindsAReaderWaiting)
+{
+    zvtest::ZvProcess process(ZV_PROGRAM, {ZV_PROGRAM});
+    env.apply(process, QString());
+    EXPECT_GT(photoReaderBeforeFirstOpen(process, 120000), 0);
 }
 
 } // namespace

@@ -51,18 +51,20 @@ std::unique_ptr<ReaderChild> takeReader()
     return std::make_unique<ReaderChild>(ImageReaderProcess::program().toStdString(), ImageReaderProcess::memoryLimit());
 }
 
-// The next open's reader, started once this one has its answer: its
-// libraries load while the program takes the photo, not beside the read.
-void startSpare()
+} // namespace
+
+void ImageReaderProcess::startSpare()
 {
-    auto next = std::make_unique<ReaderChild>(ImageReaderProcess::program().toStdString(),
-                                              ImageReaderProcess::memoryLimit());
+    {
+        const std::lock_guard<std::mutex> lock(spareMutex);
+        if (spare)
+            return;
+    }
+    auto next = std::make_unique<ReaderChild>(program().toStdString(), memoryLimit());
     const std::lock_guard<std::mutex> lock(spareMutex);
     if (!spare)
         spare = std::move(next);
 }
-
-} // namespace
 
 std::int64_t ImageReaderProcess::memoryLimit()
 {
@@ -109,6 +111,8 @@ ImageReaderProcess::Outcome ImageReaderProcess::read(const std::string& utf8Path
                                             [cancel] { return cancel.isCancelled(); }, bytes, fd);
     if (file >= 0)
         close(file);
+    // Once this one has its answer: the next one's libraries load while the
+    // program takes the photo, not beside the read.
     startSpare();
     switch (end) {
     case ReaderChild::End::Answered:

@@ -325,6 +325,29 @@ TEST_F(ReaderProcess, ReaderHoldsItsOwnDescriptorsAFewVariablesAndItsOwnLimits)
     }
 }
 
+// The reader started ahead (as a program does when it starts) reads the
+// next open, and asking again starts no other beside it.
+TEST_F(ReaderProcess, ReaderStartedAheadReadsTheNextOpen)
+{
+    ImageReaderProcess::startSpare();
+    ImageReaderProcess::startSpare();
+    const int ahead = zvtest::waitingPhotoReader(getpid(), 30000);
+    ASSERT_GT(ahead, 0);
+    for (int look = 0; look < 200 && zvtest::runningPhotoReaders(getpid()).size() > 1; ++look)
+        QThread::msleep(10);
+    EXPECT_EQ(zvtest::runningPhotoReaders(getpid()), std::vector<int>{ahead});
+    cv::Mat image;
+    Zanther::FileInfo info;
+    std::string failure;
+    ASSERT_EQ(ImageReaderProcess::read(filetest::photoPath("coffee.png"), image, info, failure),
+              ImageReaderProcess::Outcome::Read)
+        << failure;
+    for (int look = 0; look < 200 && zvtest::runs(ahead); ++look)
+        QThread::msleep(10);
+    EXPECT_FALSE(zvtest::runs(ahead)) << "the reader started ahead did not read the open";
+    EXPECT_GT(zvtest::waitingPhotoReader(getpid(), 30000), 0) << "no reader is ready for the open after";
+}
+
 // A spare that died idle is replaced, unseen by the open.
 TEST_F(ReaderProcess, DeadSpareIsReplacedWithoutAWord)
 {

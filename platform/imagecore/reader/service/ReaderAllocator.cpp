@@ -1,0 +1,8 @@
+// The reader's allocator's settings, read by it as it starts: a reader reads
+// one file and ends, so what it frees goes back to the system at once rather
+// than kept for a reuse that rarely comes, and the open's largest moment
+// holds no freed memory.
+extern "C" {
+extern const char* const malloc_conf;
+const char* const malloc_conf = "dirty_decay_ms:0,muzzy_decay_ms:0";
+}
