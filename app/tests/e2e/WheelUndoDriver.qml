@@ -10,10 +10,12 @@ import TBase 1.0
 // where sliders come under the pointer, must scroll the panel and change no
 // slider and no undo step ("scrolled"). Then the named slider's number field
 // is clicked and three notches turn the slider: one undo step each, Undo lit
-// ("turned"); one Ctrl+Z takes back the last notch alone ("undone"). With
-// Redo lit, a click on the caption of each control named in "captions" (in
-// the panel "captionPanel"), each at its default, keeps Undo and Redo as they
-// were ("caption <name>").
+// ("turned"); one Ctrl+Z takes back the last notch alone ("undone"). A
+// click on the photo lets the slider go: from the panel's top, fifteen
+// notches near its head, where the slider comes under the pointer, scroll
+// the panel and change nothing ("released"). With Redo lit, a click on the
+// caption of each control named in "captions" (in the panel "captionPanel"),
+// each at its default, keeps Undo and Redo as they were ("caption <name>").
 // Exit, No to the question. The welcome box is logged with the window's
 // size before it is closed. Input, grabs and log lines as in E2eDriver.
 E2eDriver {
@@ -93,7 +95,8 @@ E2eDriver {
         whenMoved(step, view, function () { return values().join(" ") }, function () {
             var changed = changedSliders(before, values())
             log(step + " " + y + " -> " + view.contentY + ", changed [" + changed.join(" ") + "], undo steps " + undos
-                + " -> " + entry.teffect.getNumUndos() + ", undo " + (undoButton().enabled ? "lit" : "grey"))
+                + " -> " + entry.teffect.getNumUndos() + ", undo " + (undoButton().enabled ? "lit" : "grey")
+                + ", redo " + (entry.teffect.canRedo ? "lit" : "grey"))
             grab(step, next)
         })
     }
@@ -115,6 +118,24 @@ E2eDriver {
     function turnSliderShown(next) {
         scrollToTop(function () {
             scrollTo(row(), path.slider, function () { turnClickedSlider(next) }, true)
+        })
+    }
+
+    // A click on the photo, then from the panel's top fifteen notches a
+    // little above the slider: the panel carries it under the pointer.
+    function releaseByPhoto(next) {
+        var field = part("textField")
+        var photo = findShown(entry, "procView")
+        if (!photo || !field.activeFocus)
+            return fail(photo ? "the slider's field lost the focus before the click" : "no photo")
+        clickOn(photo)
+        var clicked = Date.now()
+        waitFor("photo clicked", function () { return Date.now() - clicked > 1000 }, function () {
+            scrollToTop(function () {
+                var viewport = scrollViewOf(row()).viewport
+                var sliderY = part("slider").mapToItem(viewport, 0, 0).y
+                scrollOver("released", next, Math.max(10, sliderY - 60))
+            })
         })
     }
 
@@ -210,6 +231,7 @@ E2eDriver {
         },
         function () { turnSliderShown(nextStep) },
         function () { undoOnce(nextStep) },
+        function () { releaseByPhoto(nextStep) },
         function () {
             if (path.captionPanel !== "")
                 findChild(entry, path.captionPanel).state = "expanded"
