@@ -22,9 +22,11 @@ bool TFocusRelease::pressedOn(QQuickItem& control, const QPointF& scenePos)
 }
 
 // Before the press is delivered: a control pressed now takes the focus
-// again as it always does.
+// again as it always does. The focus scope that takes the focus let go is
+// no clicked control.
 void TFocusRelease::pressed(QQuickWindow& window, const QPointF& scenePos)
 {
+    m_pressWindow = nullptr;
     QQuickItem* focused = window.activeFocusItem();
     if (focused && focused == m_clicked) {
         QQuickItem* control = controlAround(*focused);
