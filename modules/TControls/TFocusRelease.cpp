@@ -39,8 +39,9 @@ void TFocusRelease::pressed(QQuickWindow& window, const QPointF& scenePos)
     m_pressAt = scenePos;
 }
 
-// The focus a press on the control gave it; the focus that a window's
-// activation, a key or the program moves somewhere is none of that.
+// Focus that comes during a press, to the control pressed, is a click's;
+// focus that comes otherwise (a dialog's first field as the dialog opens, a
+// key, the program) is none.
 void TFocusRelease::focusTaken(QQuickItem& item)
 {
     if (m_pressWindow && item.window() == m_pressWindow && pressedOn(*controlAround(item), m_pressAt))

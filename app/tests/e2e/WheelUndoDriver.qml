@@ -95,8 +95,7 @@ E2eDriver {
         whenMoved(step, view, function () { return values().join(" ") }, function () {
             var changed = changedSliders(before, values())
             log(step + " " + y + " -> " + view.contentY + ", changed [" + changed.join(" ") + "], undo steps " + undos
-                + " -> " + entry.teffect.getNumUndos() + ", undo " + (undoButton().enabled ? "lit" : "grey")
-                + ", redo " + (entry.teffect.canRedo ? "lit" : "grey"))
+                + " -> " + entry.teffect.getNumUndos() + ", undo " + (undoButton().enabled ? "lit" : "grey"))
             grab(step, next)
         })
     }
@@ -123,18 +122,23 @@ E2eDriver {
 
     // A click on the photo, then from the panel's top fifteen notches a
     // little above the slider: the panel carries it under the pointer.
+    // "released redo <lit|grey> -> <lit|grey>" follows the notches' line.
     function releaseByPhoto(next) {
         var field = part("textField")
         var photo = findShown(entry, "procView")
         if (!photo || !field.activeFocus)
             return fail(photo ? "the slider's field lost the focus before the click" : "no photo")
+        var redo = entry.teffect.canRedo
         clickOn(photo)
         var clicked = Date.now()
         waitFor("photo clicked", function () { return Date.now() - clicked > 1000 }, function () {
             scrollToTop(function () {
                 var viewport = scrollViewOf(row()).viewport
                 var sliderY = part("slider").mapToItem(viewport, 0, 0).y
-                scrollOver("released", next, Math.max(10, sliderY - 60))
+                scrollOver("released", function () {
+                    log("released redo " + (redo ? "lit" : "grey") + " -> " + (entry.teffect.canRedo ? "lit" : "grey"))
+                    next()
+                }, Math.max(10, sliderY - 60))
             })
         })
     }

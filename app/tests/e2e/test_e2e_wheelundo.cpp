@@ -117,13 +117,13 @@ TEST_P(WheelUndo, PanelScrollsUntilTheSliderIsClickedThenEachNotchIsAStep)
     EXPECT_TRUE(QRect(-1, -1, box[4].toInt() + 2, box[5].toInt() + 2).contains(boxRect))
         << "the welcome box with its title and buttons inside the window\n" << result.err;
 
-    // "scrolled <y> -> <y>, changed [<keys>], undo steps <n> -> <n>, undo grey, redo grey"
+    // "scrolled <y> -> <y>, changed [<keys>], undo steps <n> -> <n>, undo grey"
     const QStringList scrolled = numbers(result.err, "scrolled");
     ASSERT_EQ(scrolled.size(), 4) << result.err;
     EXPECT_GT(scrolled[1].toDouble(), scrolled[0].toDouble() + 200) << "the panel scrolled down\n" << result.err;
     EXPECT_TRUE(contains(result.err, "changed [], ")) << "no parameter changed\n" << result.err;
     EXPECT_EQ(scrolled[3], scrolled[2]) << result.err;
-    EXPECT_TRUE(contains(result.err, "undo grey, redo grey\n")) << result.err;
+    EXPECT_TRUE(contains(result.err, "undo grey\n")) << result.err;
 
     // "turned <y> -> <y>, <slider> <v> -> <v> in <k> changes, undo steps <n> -> <n>, undo lit"
     const QStringList turned = numbers(result.err, "turned");
@@ -139,7 +139,8 @@ TEST_P(WheelUndo, PanelScrollsUntilTheSliderIsClickedThenEachNotchIsAStep)
     ASSERT_EQ(undone.size(), 2) << result.err;
     EXPECT_EQ(undone[0], undone[1]) << "one Ctrl+Z takes back the last notch alone\n" << result.err;
 
-    // "released <y> -> <y>, changed [<keys>], undo steps <n> -> <n>, undo lit, redo lit"
+    // "released <y> -> <y>, changed [<keys>], undo steps <n> -> <n>, undo lit", then
+    // "released redo lit -> lit"
     const QStringList released = numbers(result.err, "released");
     ASSERT_EQ(released.size(), 4) << result.err;
     EXPECT_GT(released[1].toDouble(), released[0].toDouble() + 100) << "the panel scrolled\n" << result.err;
@@ -148,8 +149,8 @@ TEST_P(WheelUndo, PanelScrollsUntilTheSliderIsClickedThenEachNotchIsAStep)
         << "the slider let go at the click on the photo\n" << result.err;
     EXPECT_EQ(released[3], released[2]) << result.err;
     EXPECT_TRUE(contains(result.err, "undo steps " + released[2].toStdString() + " -> " + released[3].toStdString()
-                                         + ", undo lit, redo lit\n"))
-        << "Undo and Redo kept\n" << result.err;
+                                         + ", undo lit\n")) << result.err;
+    EXPECT_TRUE(contains(result.err, "e2e: released redo lit -> lit\n")) << "Redo kept\n" << result.err;
 
     // "caption <name> undo steps <n> -> <n>, step <id> -> <id>, redo lit -> lit"
     for (const QString& caption : row.captions) {
