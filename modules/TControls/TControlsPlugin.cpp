@@ -5,6 +5,7 @@
 #include "TDialogText.h"
 #include "TFboView.h"
 #include "TFieldEscape.h"
+#include "TFocusRelease.h"
 #include "TGLImageView.h"
 #include "TImpImageList.h"
 #include "TImpImageListWorker.h"
@@ -76,6 +77,7 @@ void TControlsPlugin::registerTypes(const char* uri)
     installAppEventFilterOnce<TDialogPlacement>();
     installAppEventFilterOnce<TMessageBoxDefault>();
     installAppEventFilterOnce<TFieldEscape>();
+    installAppEventFilterOnce<TFocusRelease>();
 
     const QString hidden = QStringLiteral("Hidden");
     TNodeFactory::registerNodeClass(QStringLiteral("TNodeRoot"), createRootNodeWithAdjust,

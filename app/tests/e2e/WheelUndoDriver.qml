@@ -10,10 +10,12 @@ import TBase 1.0
 // where sliders come under the pointer, must scroll the panel and change no
 // slider and no undo step ("scrolled"). Then the named slider's number field
 // is clicked and three notches turn the slider: one undo step each, Undo lit
-// ("turned"); one Ctrl+Z takes back the last notch alone ("undone"). With
-// Redo lit, a click on the caption of each control named in "captions" (in
-// the panel "captionPanel"), each at its default, keeps Undo and Redo as they
-// were ("caption <name>").
+// ("turned"); one Ctrl+Z takes back the last notch alone ("undone"). A
+// click on the photo lets the slider go: from the panel's top, fifteen
+// notches near its head, where the slider comes under the pointer, scroll
+// the panel and change nothing ("released"). With Redo lit, a click on the
+// caption of each control named in "captions" (in the panel "captionPanel"),
+// each at its default, keeps Undo and Redo as they were ("caption <name>").
 // Exit, No to the question. The welcome box is logged with the window's
 // size before it is closed. Input, grabs and log lines as in E2eDriver.
 E2eDriver {
@@ -118,6 +120,29 @@ E2eDriver {
         })
     }
 
+    // A click on the photo, then from the panel's top fifteen notches a
+    // little above the slider: the panel carries it under the pointer.
+    // "released redo <lit|grey> -> <lit|grey>" follows the notches' line.
+    function releaseByPhoto(next) {
+        var field = part("textField")
+        var photo = findShown(entry, "procView")
+        if (!photo || !field.activeFocus)
+            return fail(photo ? "the slider's field lost the focus before the click" : "no photo")
+        var redo = entry.teffect.canRedo
+        clickOn(photo)
+        var clicked = Date.now()
+        waitFor("photo clicked", function () { return Date.now() - clicked > 1000 }, function () {
+            scrollToTop(function () {
+                var viewport = scrollViewOf(row()).viewport
+                var sliderY = part("slider").mapToItem(viewport, 0, 0).y
+                scrollOver("released", function () {
+                    log("released redo " + (redo ? "lit" : "grey") + " -> " + (entry.teffect.canRedo ? "lit" : "grey"))
+                    next()
+                }, Math.max(10, sliderY - 60))
+            })
+        })
+    }
+
     // "caption <name> undo steps <n> -> <n>, step <id> -> <id>, redo <lit|grey> -> <lit|grey>"
     function clickCaptions(names, next) {
         if (names.length === 0)
@@ -210,6 +235,7 @@ E2eDriver {
         },
         function () { turnSliderShown(nextStep) },
         function () { undoOnce(nextStep) },
+        function () { releaseByPhoto(nextStep) },
         function () {
             if (path.captionPanel !== "")
                 findChild(entry, path.captionPanel).state = "expanded"

@@ -1,7 +1,8 @@
 // The wheel over an effect module's panel scrolls the panel, also where a
 // slider comes under the pointer; a slider takes the wheel once a person has
 // clicked into it, and then each notch is an undo step of its own that
-// lights Undo at once and one Ctrl+Z takes back. A click on the
+// lights Undo at once and one Ctrl+Z takes back. A click on the photo lets
+// the slider go: the wheel then scrolls the panel past it. A click on the
 // caption of a control at its default keeps Undo and Redo as they were. The
 // welcome box fits the window with its buttons. Both editions: the painterly
 // screen of "Zanther Velarte 2" at the window's default size and a larger
@@ -104,7 +105,7 @@ TEST_P(WheelUndo, PanelScrollsUntilTheSliderIsClickedThenEachNotchIsAStep)
     ASSERT_FALSE(result.timedOut) << result.err;
     EXPECT_EQ(result.exitCode, 0) << result.err;
     const QSize window = row.window.isValid() ? row.window : QSize(1024, 572);
-    expectStepsInOrder(result.err, {"welcome closed", "scrolled", "turned", "undone", "exit"});
+    expectStepsInOrder(result.err, {"welcome closed", "scrolled", "turned", "undone", "released", "exit"});
     EXPECT_TRUE(contains(result.err, QStringLiteral("e2e: window %1 %2\n").arg(window.width()).arg(window.height())
                                          .toStdString())) << result.err;
 
@@ -137,6 +138,19 @@ TEST_P(WheelUndo, PanelScrollsUntilTheSliderIsClickedThenEachNotchIsAStep)
     const QStringList undone = numbers(result.err, "undone");
     ASSERT_EQ(undone.size(), 2) << result.err;
     EXPECT_EQ(undone[0], undone[1]) << "one Ctrl+Z takes back the last notch alone\n" << result.err;
+
+    // "released <y> -> <y>, changed [<keys>], undo steps <n> -> <n>, undo lit", then
+    // "released redo lit -> lit"
+    const QStringList released = numbers(result.err, "released");
+    ASSERT_EQ(released.size(), 4) << result.err;
+    EXPECT_GT(released[1].toDouble(), released[0].toDouble() + 100) << "the panel scrolled\n" << result.err;
+    EXPECT_TRUE(contains(result.err, "e2e: released " + released[0].toStdString() + " -> " + released[1].toStdString()
+                                         + ", changed [], "))
+        << "the slider let go at the click on the photo\n" << result.err;
+    EXPECT_EQ(released[3], released[2]) << result.err;
+    EXPECT_TRUE(contains(result.err, "undo steps " + released[2].toStdString() + " -> " + released[3].toStdString()
+                                         + ", undo lit\n")) << result.err;
+    EXPECT_TRUE(contains(result.err, "e2e: released redo lit -> lit\n")) << "Redo kept\n" << result.err;
 
     // "caption <name> undo steps <n> -> <n>, step <id> -> <id>, redo lit -> lit"
     for (const QString& caption : row.captions) {
