@@ -22,6 +22,7 @@
 #include "ReaderTestSeam.h"
 #include "ReaderWatch.h"
 
+#include <OpenImageIO/imageio.h>
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
@@ -58,6 +59,8 @@ void silent(QtMsgType, const QMessageLogContext&, const QString&) {}
 
 // A small photo of each kind read the whole way, unheard: every library and
 // table the reads take is loaded before the filter allows no more files.
+// OpenImageIO's threads, which need no file, are left to the read (see
+// main): a reader waiting for its request holds no more than it needs.
 void loadDecoders(ColorManagementSystem& cms)
 {
     const QtMessageHandler logging = qInstallMessageHandler(silent);
@@ -92,11 +95,15 @@ int main(int argc, char** argv)
     cv::redirectError(openCvError);
     // Made while nothing waits: the request reads at once.
     ColorManagementSystem cms;
+    int threads = 0;
+    OIIO::getattribute("threads", threads);
+    OIIO::attribute("threads", 1);
     loadDecoders(cms);
     ReaderRequest request;
     int file = -1;
     if (!request.receive(STDIN_FILENO, file))
         return ReaderReply::BadUse; // the program went before asking
+    OIIO::attribute("threads", threads);
     ReaderWatch::start(STDIN_FILENO);
     if (!ReaderSandbox::confine())
         answer(ReaderReply::Refused, "its reader could not be confined");
