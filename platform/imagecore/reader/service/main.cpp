@@ -26,10 +26,12 @@
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <new>
 #include <opencv2/imgcodecs.hpp>
 #include <string>
 #include <sys/mman.h>
+#include <system_error>
 #include <unistd.h>
 
 using namespace Imagecore::detail;
@@ -56,6 +58,21 @@ int openCvError(int status, const char*, const char*, const char*, int, void*)
 }
 
 void silent(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+// A thread that cannot start within the reader's limit (a library's pool)
+// ends it as memory running out does; anything else uncaught is a crash.
+[[noreturn]] void terminated()
+{
+    try {
+        if (const std::exception_ptr thrown = std::current_exception())
+            std::rethrow_exception(thrown);
+    } catch (const std::system_error& error) {
+        if (error.code() == std::errc::resource_unavailable_try_again)
+            ReaderReply::memoryLimitReached();
+    } catch (...) {
+    }
+    std::abort();
+}
 
 // A small photo of each kind read the whole way, unheard: every library and
 // table the reads take is loaded before the filter allows no more files.
@@ -87,6 +104,7 @@ int main(int argc, char** argv)
     // The program's budget: this process's own limit is set below it.
     PixelBudget::maxPixels();
     const bool limited = ReaderSandbox::limit(ReaderSandbox::memoryLimitArgument(argc, argv));
+    std::set_terminate(terminated);
     if (argc > 1 && std::string(argv[1]) == "--pictures")
         return limited ? PictureServer::serve() : ReaderReply::BadUse;
     if (!limited)
