@@ -30,8 +30,8 @@
 // abort makes its reader abort before reading, ="abort <file name>" does so
 // for that file only, =hold holds it 10 s first, =slow makes it take 40 s
 // in steps of progress, ="slow reads" holds each read of its decoder 1 s,
-// =swell makes it grow past its memory limit, =open,
-// =connect and =spawn make it try those once filtered (ReaderTestSeam).
+// =swell makes it grow past its memory limit, =open, =connect, =spawn, =stat
+// and =exec-map make it try those once filtered (ReaderTestSeam).
 //
 // The outcome is also QML's (registered as "ImageReaderProcess"): the shell
 // tells a cancel by its kind, never by its sentence.

@@ -160,17 +160,26 @@ E2eDriver {
     readonly property int slowWidth: 320
 
     // "slow.jpg" read by a reader that works 40 s: it opens, the window
-    // drawing and the notice naming it meanwhile.
+    // drawing and the notice naming it meanwhile. A box meanwhile fails the
+    // run at once with its text: a reader ended from outside (the kernel's
+    // out-of-memory choice falls on readers first) is told, not waited out.
     function openSlow(next) {
         ReaderSeam.set("slow")
         log("open slow")
         var started = 0
+        var boxWatch = function () {
+            var box = errorBox()
+            if (box && box.visible)
+                fail("slow.jpg was not opened: " + findChild(box, "genericTextureBrowserErrorDialogText").text)
+        }
         pressKeysInMain("ctrl+o", function () {
             waitFor("opening slow.jpg", function () { return openingNoticeName() === "slow.jpg" }, function () {
                 started = Date.now()
                 framesWhileOpening = 0
                 log("opening slow.jpg")
+                main.frameSwapped.connect(boxWatch)
                 noticeNamesUntilShown("slow.jpg", function () { return inputWidth() === slowWidth }, function () {
+                    main.frameSwapped.disconnect(boxWatch)
                     ReaderSeam.set("")
                     var seconds = (Date.now() - started) / 1000
                     if (seconds < 30)

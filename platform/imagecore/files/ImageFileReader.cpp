@@ -8,7 +8,6 @@
 #include <QDebug>
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
 
 namespace Imagecore {
 namespace detail {
@@ -33,8 +32,7 @@ bool endedEarly(OIIO::ImageInput& input, std::string& reason)
 
 BoundedImageInput openInput(const FileBytes& file, const std::string& path, std::string& reason)
 {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
+    if (file.found != FileBytes::Found::File) {
         reason = "no such file";
         return BoundedImageInput();
     }
@@ -53,9 +51,9 @@ BoundedImageInput openInput(const FileBytes& file, const std::string& path, std:
 
 // Why a file that does not open cannot be read: one that starts as a JPEG,
 // PNG or TIFF does is a damaged one of that kind.
-std::string unopenedFailure(const FileBytes& file, const std::string& path)
+std::string unopenedFailure(const FileBytes& file)
 {
-    if (!std::filesystem::exists(path))
+    if (file.found == FileBytes::Found::Nothing)
         return "the file does not exist";
     const QByteArray head(reinterpret_cast<const char*>(file.bytes.data()), int(std::min<size_t>(8, file.bytes.size())));
     if (ImageFileReader::hasImageSignature(head))
@@ -159,7 +157,7 @@ bool ImageFileReader::read(FileBytes file, const std::string& path, cv::Mat& ima
     cv::Mat pixels;
     Zanther::FileInfo read;
     if (!input) {
-        failure = input.failure().empty() ? unopenedFailure(file, path) : input.failure();
+        failure = input.failure().empty() ? unopenedFailure(file) : input.failure();
     } else if (!PixelBudget::fits(input->spec().width, input->spec().height, failure)) {
         reason = "declared size beyond the pixel budget";
     } else {

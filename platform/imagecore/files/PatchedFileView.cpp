@@ -3,6 +3,7 @@
 #include "ReadProgress.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,13 +13,15 @@ namespace detail {
 
 FileBytes FileBytes::read(const std::string& path)
 {
-    QFile file(QString::fromStdString(path));
+    const QFileInfo named(QString::fromStdString(path));
+    const Found found = !named.exists() ? Found::Nothing : named.isFile() ? Found::File : Found::NotAFile;
+    QFile file(named.filePath());
     if (!file.open(QIODevice::ReadOnly))
-        return {};
+        return {{}, found};
     std::vector<unsigned char> bytes(size_t(std::max<qint64>(0, file.size())));
     const qint64 read = file.read(reinterpret_cast<char*>(bytes.data()), qint64(bytes.size()));
     bytes.resize(size_t(std::max<qint64>(0, read)));
-    return {std::move(bytes)};
+    return {std::move(bytes), found};
 }
 
 FileBytes FileBytes::read(int fd)
@@ -26,8 +29,11 @@ FileBytes FileBytes::read(int fd)
     // In parts, each one progress: a large file takes a while.
     const size_t part = size_t(4) << 20;
     struct stat status{};
-    if (fstat(fd, &status) != 0 || status.st_size <= 0)
+    if (fd < 0 || fstat(fd, &status) != 0)
         return {};
+    const Found found = S_ISREG(status.st_mode) ? Found::File : Found::NotAFile;
+    if (status.st_size <= 0)
+        return {{}, found};
     std::vector<unsigned char> bytes(size_t(status.st_size));
     size_t done = 0;
     while (done < bytes.size()) {
@@ -38,7 +44,7 @@ FileBytes FileBytes::read(int fd)
         ReadProgress::advance();
     }
     bytes.resize(done);
-    return {std::move(bytes)};
+    return {std::move(bytes), found};
 }
 
 PatchedFileView::PatchedFileView(FileBytes file)

@@ -12,7 +12,12 @@ namespace detail {
 // The bytes of a file, read once for every reader of one open.
 struct FileBytes
 {
+    // What the name or descriptor read was: nothing (no descriptor was
+    // handed), something other than a file (a folder, a device), a file.
+    enum class Found { Nothing, NotAFile, File };
+
     std::vector<unsigned char> bytes;
+    Found found = Found::Nothing;
 
     // The file's bytes, no more than the size it has when opened; none when
     // it cannot be read.

@@ -5,13 +5,17 @@
 #include <QDebug>
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sched.h>
 #include <seccomp.h>
+#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
+#include <ucontext.h>
 #include <unistd.h>
 
 namespace Imagecore {
@@ -28,9 +32,9 @@ bool kernelFilters()
 // the reader's own end take.
 const int kAllowed[] = {
     SCMP_SYS(read), SCMP_SYS(readv), SCMP_SYS(pread64), SCMP_SYS(preadv), SCMP_SYS(write), SCMP_SYS(writev),
-    SCMP_SYS(pwrite64), SCMP_SYS(lseek), SCMP_SYS(close), SCMP_SYS(fstat), SCMP_SYS(newfstatat), SCMP_SYS(statx),
+    SCMP_SYS(pwrite64), SCMP_SYS(lseek), SCMP_SYS(close), SCMP_SYS(fstat),
     SCMP_SYS(fcntl), SCMP_SYS(ftruncate), SCMP_SYS(memfd_create), SCMP_SYS(fallocate), SCMP_SYS(dup), SCMP_SYS(poll), SCMP_SYS(ppoll),
-    SCMP_SYS(recvmsg), SCMP_SYS(sendmsg), SCMP_SYS(mmap), SCMP_SYS(munmap), SCMP_SYS(mremap), SCMP_SYS(mprotect),
+    SCMP_SYS(recvmsg), SCMP_SYS(sendmsg), SCMP_SYS(munmap), SCMP_SYS(mremap),
     SCMP_SYS(madvise), SCMP_SYS(brk), SCMP_SYS(futex), SCMP_SYS(set_robust_list), SCMP_SYS(get_robust_list),
     SCMP_SYS(rseq), SCMP_SYS(sched_yield), SCMP_SYS(sched_getaffinity), SCMP_SYS(sched_setaffinity),
     SCMP_SYS(getpid), SCMP_SYS(gettid), SCMP_SYS(getppid), SCMP_SYS(getuid), SCMP_SYS(geteuid),
@@ -51,9 +55,78 @@ const int kEnding[] = {
     SCMP_SYS(kill), SCMP_SYS(setsid), SCMP_SYS(setpgid),
 };
 
+// A trapped call's arguments and the place of its result.
+struct TrappedCall
+{
+    long long argument[4];
+    long long* result;
+};
+
+TrappedCall trappedCall(void* context)
+{
+    auto* registers = &static_cast<ucontext_t*>(context)->uc_mcontext;
+#if defined(__x86_64__)
+    greg_t* r = registers->gregs;
+    return {{r[REG_RDI], r[REG_RSI], r[REG_RDX], r[REG_R10]}, &r[REG_RAX]};
+#elif defined(__aarch64__)
+    auto* r = reinterpret_cast<long long*>(registers->regs);
+    return {{r[0], r[1], r[2], r[3]}, &r[0]};
+#else
+#error "the reader's filter knows the registers of x86-64 and AArch64 only"
+#endif
+}
+
+// newfstatat with AT_EMPTY_PATH, trapped: glibc's fstat (an empty path) is
+// answered by fstat on the descriptor; a path, which the flag does not stop
+// the kernel from following, is refused as any path.
+void statTrapped(int, siginfo_t*, void* context)
+{
+    const int saved = errno;
+    const TrappedCall call = trappedCall(context);
+    const char* path = reinterpret_cast<const char*>(call.argument[1]);
+    long long result = -EPERM;
+    if (!path || *path == '\0')
+        result = syscall(SYS_fstat, int(call.argument[0]), reinterpret_cast<void*>(call.argument[2])) == 0 ? 0 : -errno;
+    *call.result = result;
+    errno = saved;
+}
+
+bool trapStats()
+{
+    struct sigaction action
+    {
+    };
+    action.sa_sigaction = statTrapped;
+    action.sa_flags = SA_SIGINFO;
+    sigemptyset(&action.sa_mask);
+    return sigaction(SIGSYS, &action, nullptr) == 0;
+}
+
+// A descriptor's metadata only: statx is missing, as on an older kernel (its
+// callers fall back to fstat); newfstatat with a path is refused, with an
+// empty one trapped (statTrapped).
+bool addStatRules(scmp_filter_ctx filter)
+{
+    return seccomp_rule_add(filter, SCMP_ACT_ERRNO(ENOSYS), SCMP_SYS(statx), 0) == 0
+           && seccomp_rule_add(filter, SCMP_ACT_TRAP, SCMP_SYS(newfstatat), 1,
+                               SCMP_A3(SCMP_CMP_MASKED_EQ, AT_EMPTY_PATH, AT_EMPTY_PATH))
+                  == 0;
+}
+
+// Memory that is never made executable once the libraries are loaded: a
+// map or protection with PROT_EXEC is refused (pkey_mprotect is, as any call
+// not named).
+bool addMemoryRules(scmp_filter_ctx filter)
+{
+    return seccomp_rule_add(filter, SCMP_ACT_ALLOW, SCMP_SYS(mmap), 1, SCMP_A2(SCMP_CMP_MASKED_EQ, PROT_EXEC, 0)) == 0
+           && seccomp_rule_add(filter, SCMP_ACT_ALLOW, SCMP_SYS(mprotect), 1,
+                               SCMP_A2(SCMP_CMP_MASKED_EQ, PROT_EXEC, 0))
+                  == 0;
+}
+
 bool addRules(scmp_filter_ctx filter)
 {
-    bool ok = true;
+    bool ok = addStatRules(filter) && addMemoryRules(filter);
     for (const int call : kAllowed)
         ok = ok && seccomp_rule_add(filter, SCMP_ACT_ALLOW, call, 0) == 0;
     for (const int call : kEnding)
@@ -133,7 +206,7 @@ bool ReaderSandbox::confine()
     // program it starts, were one started.
     const bool loaded = filter && seccomp_attr_set(filter, SCMP_FLTATR_CTL_NNP, 1) == 0
                         && seccomp_attr_set(filter, SCMP_FLTATR_CTL_TSYNC, 1) == 0 && addRules(filter)
-                        && seccomp_load(filter) == 0;
+                        && trapStats() && seccomp_load(filter) == 0;
     if (filter)
         seccomp_release(filter);
     if (!loaded)

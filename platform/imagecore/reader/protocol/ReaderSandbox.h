@@ -9,8 +9,8 @@ namespace detail {
 // space of its own limit and no core file, the kernel's first choice when
 // memory runs out, and once its libraries are loaded a filter on its system
 // calls: it reads what it was handed, writes its answer, sets aside memory
-// and runs threads; it opens no file (refused), and a socket, a new process
-// or a new program end it at once.
+// and runs threads; it opens no file, stats no path and makes no memory
+// executable (each refused), and a socket, a new process or a new program end it at once.
 class ReaderSandbox
 {
 public:

@@ -9,7 +9,10 @@
 #include <filesystem>
 #include <memory>
 #include <spawn.h>
+#include <sys/mman.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <thread>
@@ -60,6 +63,36 @@ bool spawned()
     return true;
 }
 
+// By its path, through every call that takes one: the descriptor's flag
+// beside a path, and statx, called as the kernel takes it.
+bool statted(const std::string& path)
+{
+    struct stat byPath
+    {
+    };
+    struct statx extended
+    {
+    };
+    return stat(path.c_str(), &byPath) == 0 || fstatat(AT_FDCWD, path.c_str(), &byPath, AT_EMPTY_PATH) == 0
+           || syscall(SYS_statx, AT_FDCWD, path.c_str(), AT_EMPTY_PATH, STATX_BASIC_STATS, &extended) == 0;
+}
+
+// Memory made executable, mapped so or after.
+bool mappedExecutable()
+{
+    const size_t page = size_t(sysconf(_SC_PAGESIZE));
+    void* executable = mmap(nullptr, page, PROT_READ | PROT_EXEC, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (executable != MAP_FAILED)
+        munmap(executable, page);
+    void* data = mmap(nullptr, page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (data == MAP_FAILED)
+        return executable != MAP_FAILED;
+    const bool protectedExecutable = mprotect(data, page, PROT_READ | PROT_EXEC) == 0
+                                     || syscall(SYS_pkey_mprotect, data, page, PROT_READ | PROT_EXEC, -1) == 0;
+    munmap(data, page);
+    return executable != MAP_FAILED || protectedExecutable;
+}
+
 } // namespace
 
 void takeReaderTestSeam(const std::string& seam, const std::string& path)
@@ -84,7 +117,8 @@ void takeReaderTestSeam(const std::string& seam, const std::string& path)
         for (;;)
             taken.emplace_back(new char[size_t(64) << 20]);
     }
-    if ((seam == "open" && !opened(path)) || (seam == "connect" && !connected()) || (seam == "spawn" && !spawned()))
+    if ((seam == "open" && !opened(path)) || (seam == "connect" && !connected()) || (seam == "spawn" && !spawned())
+        || (seam == "stat" && !statted(path)) || (seam == "exec-map" && !mappedExecutable()))
         abortNow();
 }
 

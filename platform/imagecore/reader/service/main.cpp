@@ -22,12 +22,15 @@
 #include "ReaderTestSeam.h"
 #include "ReaderWatch.h"
 
+#include <OpenImageIO/imageio.h>
 #include <QtGlobal>
 #include <cstdlib>
+#include <exception>
 #include <new>
 #include <opencv2/imgcodecs.hpp>
 #include <string>
 #include <sys/mman.h>
+#include <system_error>
 #include <unistd.h>
 
 using namespace Imagecore::detail;
@@ -66,8 +69,25 @@ bool receive(ReaderMessage::Request& request, int& file)
 
 void silent(QtMsgType, const QMessageLogContext&, const QString&) {}
 
+// A thread that cannot start within the reader's limit (a library's pool)
+// ends it as memory running out does; anything else uncaught is a crash.
+[[noreturn]] void terminated()
+{
+    try {
+        if (const std::exception_ptr thrown = std::current_exception())
+            std::rethrow_exception(thrown);
+    } catch (const std::system_error& error) {
+        if (error.code() == std::errc::resource_unavailable_try_again)
+            ReaderReply::memoryLimitReached();
+    } catch (...) {
+    }
+    std::abort();
+}
+
 // A small photo of each kind read the whole way, unheard: every library and
 // table the reads take is loaded before the filter allows no more files.
+// OpenImageIO's threads, which need no file, are left to the read (see
+// main): a reader waiting for its request holds no more than it needs.
 void loadDecoders(ColorManagementSystem& cms)
 {
     const QtMessageHandler logging = qInstallMessageHandler(silent);
@@ -94,6 +114,7 @@ int main(int argc, char** argv)
     // The program's budget: this process's own limit is set below it.
     PixelBudget::maxPixels();
     const bool limited = ReaderSandbox::limit(ReaderSandbox::memoryLimitArgument(argc, argv));
+    std::set_terminate(terminated);
     if (argc > 1 && std::string(argv[1]) == "--pictures")
         return limited ? PictureServer::serve() : ReaderReply::BadUse;
     if (!limited)
@@ -102,11 +123,15 @@ int main(int argc, char** argv)
     cv::redirectError(openCvError);
     // Made while nothing waits: the request reads at once.
     ColorManagementSystem cms;
+    int threads = 0;
+    OIIO::getattribute("threads", threads);
+    OIIO::attribute("threads", 1);
     loadDecoders(cms);
     ReaderMessage::Request request;
     int file = -1;
     if (!receive(request, file))
         return ReaderReply::BadUse; // the program went before asking
+    OIIO::attribute("threads", threads);
     ReaderWatch::start(STDIN_FILENO);
     if (!ReaderSandbox::confine())
         answer(ReaderMessage::Exit::Refused, "its reader could not be confined");

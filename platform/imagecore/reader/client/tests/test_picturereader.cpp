@@ -17,6 +17,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QImageWriter>
 #include <QTemporaryDir>
 #include <QThread>
 #include <OpenImageIO/imageio.h>
@@ -76,11 +77,20 @@ TEST_F(PictureReader, HandsBackWhatAnInProcessReadGives)
         QString file;
         QSize box;
     };
+    const QImage coffee(photo("coffee.png"));
+    const QString progressive = path("progressive.jpg");
+    {
+        QImageWriter writer(progressive, "JPEG");
+        writer.setProgressiveScanWrite(true);
+        ASSERT_TRUE(writer.write(coffee));
+    }
     const Case cases[] = {
         {"PNG whole", photo("coffee.png"), QSize()},
         {"JPEG scaled into a box", photo("rocket.jpg"), QSize(200, 200)},
         {"palette PNG", palette, QSize(1024, 1024)},
         {"translucent PNG", translucent, QSize(100, 100)},
+        {"progressive JPEG", progressive, QSize(160, 160)},
+        {"CMYK JPEG", photo("chelsea-cmyk.jpg"), QSize()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -259,6 +269,8 @@ TEST_F(PictureReader, StoppedReaderIsToldWithTheFileNameAndTheNextRequestIsServe
         {"open", usual, "its reader stopped while reading \"coffee.png\""},
         {"connect", usual, "its reader stopped while reading \"coffee.png\""},
         {"spawn", usual, "its reader stopped while reading \"coffee.png\""},
+        {"stat", usual, "its reader stopped while reading \"coffee.png\""},
+        {"exec-map", usual, "its reader stopped while reading \"coffee.png\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.seam);

@@ -167,6 +167,32 @@ TEST_F(ReaderProcess, HandsBackWhatAnInProcessReadGives)
     expectSameRead(tiff, "16-bit RGBA TIFF on its side");
     expectSameRead(filetest::photoPath("chelsea.png"), "PNG");
     expectSameRead(filetest::photoPath("rocket.jpg"), "camera JPEG");
+    expectSameRead(filetest::photoPath("chelsea-cmyk.jpg"), "CMYK JPEG");
+
+    // Codings whose decoders take other paths than the first read loaded.
+    const cv::Mat bgr = cv::imread(filetest::photoPath("coffee.png"));
+    const std::string progressive = path("progressive.jpg");
+    ASSERT_TRUE(cv::imwrite(progressive, bgr, {cv::IMWRITE_JPEG_PROGRESSIVE, 1}));
+    expectSameRead(progressive, "progressive JPEG");
+    const std::string tiff8 = path("photo8.tif");
+    ASSERT_TRUE(cv::imwrite(tiff8, bgr));
+    expectSameRead(tiff8, "8-bit TIFF");
+    const std::string profiled = path("profiled.png");
+    {
+        QFile icc(QString::fromStdString(filetest::photoPath("profiles/colord-sRGB-v4.icc")));
+        ASSERT_TRUE(icc.open(QIODevice::ReadOnly));
+        const QByteArray profile = icc.readAll();
+        OIIO::ImageSpec spec(bgr.cols, bgr.rows, 3, OIIO::TypeDesc::UINT8);
+        spec.attribute("ICCProfile", OIIO::TypeDesc(OIIO::TypeDesc::UINT8, profile.size()), profile.constData());
+        const cv::Mat rgb = filetest::photo8("coffee.png");
+        auto out = OIIO::ImageOutput::create(profiled);
+        ASSERT_TRUE(out && out->open(profiled, spec) && out->write_image(OIIO::TypeDesc::UINT8, rgb.data)
+                    && out->close());
+    }
+    expectSameRead(profiled, "PNG with a colour profile");
+    const std::string webp = path("photo.webp");
+    if (cv::haveImageWriter(webp) && cv::imwrite(webp, bgr))
+        expectSameRead(webp, "WebP");
 }
 
 TEST_F(ReaderProcess, ImageOutlivesTheReplyAndCopiesOnWrite)
@@ -206,10 +232,11 @@ TEST_F(ReaderProcess, RefusedFileSaysWhyAsLoadFileDoes)
 }
 
 // A reader that aborts, and one that tries to open a file by its path, to
-// connect a socket or to start a program once its filter is on.
+// connect a socket, to start a program, to stat the file by its path or to
+// make memory executable once its filter is on.
 TEST_F(ReaderProcess, StoppedReaderIsToldWithTheFileName)
 {
-    for (const char* seam : {"abort", "open", "connect", "spawn"}) {
+    for (const char* seam : {"abort", "open", "connect", "spawn", "stat", "exec-map"}) {
         SCOPED_TRACE(seam);
         qputenv("ZV_READER_SEAM", seam);
         cv::Mat image = cv::Mat::ones(2, 2, CV_16UC3);
