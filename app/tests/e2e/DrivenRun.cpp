@@ -1,5 +1,9 @@
 #include "DrivenRun.h"
 
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+
 #include <utility>
 
 namespace e2e {
@@ -15,6 +19,25 @@ zvtest::ProcessResult drivenRun(const ProgramEnvironment& env, const std::string
     if (!process.start())
         return {};
     return process.wait(600000);
+}
+
+QString photoProfile(const ProgramEnvironment& env, const QString& application, const QSize& window,
+                     const QString& group, const QVariantMap& values)
+{
+    const QString pictures = env.root() + "/Pictures";
+    if (!QDir(env.root()).mkpath("Pictures")
+        || !QFile::copy(QStringLiteral(ZV_TESTDATA_DIR "/chelsea.png"), pictures + "/chelsea.png"))
+        return QString();
+    QSettings settings(env.root() + "/config/Zanther/" + application + ".conf", QSettings::IniFormat);
+    settings.beginGroup(group);
+    for (auto value = values.cbegin(); value != values.cend(); ++value)
+        settings.setValue(value.key(), value.value());
+    settings.endGroup();
+    if (window.isValid()) {
+        settings.setValue("appMain/znMain_width", window.width());
+        settings.setValue("appMain/znMain_height", window.height());
+    }
+    return pictures;
 }
 
 } // namespace e2e

@@ -4,7 +4,9 @@
 #include "ProgramEnvironment.h"
 #include "ZvProcess.h"
 
+#include <QSize>
 #include <QString>
+#include <QVariantMap>
 #include <string>
 #include <vector>
 
@@ -15,5 +17,11 @@ namespace e2e {
 // test's handler of its own commands, when given); at most ten minutes.
 zvtest::ProcessResult drivenRun(const ProgramEnvironment& env, const std::string& program, const QString& driver,
                                 const std::vector<std::string>& arguments = {}, PointerPlayer::Handler other = {});
+
+// Makes the profile of `env` hold chelsea.png in its "Pictures" (returned,
+// empty when it could not), the main window at `window` when valid, and
+// `values` in the settings group `group` that the test's driver reads.
+QString photoProfile(const ProgramEnvironment& env, const QString& application, const QSize& window,
+                     const QString& group, const QVariantMap& values);
 
 } // namespace e2e

@@ -4,14 +4,11 @@
 // painterly screen of "Zanther Velarte 2" and on "Lumora Type" of the Lumora
 // screen of "Filter Mosarco", each after a switch and its Ctrl+Z lit Redo.
 // CaptionResetsDriver.qml plays the person; this side checks what it logged.
+#include "DrivenRun.h"
 #include "E2eChecks.h"
-#include "PointerPlayer.h"
 #include "ProgramEnvironment.h"
 
-#include <QDir>
-#include <QFile>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QSize>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -23,7 +20,6 @@ namespace {
 
 using namespace e2e;
 using zvtest::ProcessResult;
-using zvtest::ZvProcess;
 
 struct CaptionCase
 {
@@ -53,30 +49,14 @@ TEST_P(CaptionResets, ACaptionClickAtTheDefaultKeepsUndoAndRedo)
 {
     const CaptionCase& row = GetParam();
     ProgramEnvironment env{QString::fromUtf8(row.application)};
-    const QString pictures = env.root() + "/Pictures";
-    ASSERT_TRUE(QDir(env.root()).mkpath("Pictures"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(ZV_TESTDATA_DIR "/chelsea.png"), pictures + "/chelsea.png"));
-    {
-        QSettings settings(env.root() + "/config/Zanther/" + row.application + ".conf", QSettings::IniFormat);
-        settings.beginGroup("e2eCaptions");
-        settings.setValue("panel", row.panel);
-        settings.setValue("folded", row.folded);
-        settings.setValue("toggle", row.toggle);
-        settings.setValue("captions", row.captions.join(','));
-        settings.endGroup();
-        if (row.window.isValid()) {
-            settings.setValue("appMain/znMain_width", row.window.width());
-            settings.setValue("appMain/znMain_height", row.window.height());
-        }
-    }
-    ProcessResult result;
-    {
-        ZvProcess process(row.program, {row.program});
-        env.apply(process, "CaptionResetsDriver.qml");
-        PointerPlayer pointer;
-        ASSERT_TRUE(process.start());
-        result = process.wait(600000);
-    }
+    const QString pictures =
+        photoProfile(env, QString::fromUtf8(row.application), row.window, "e2eCaptions",
+                     {{"panel", row.panel},
+                      {"folded", row.folded},
+                      {"toggle", row.toggle},
+                      {"captions", row.captions.join(',')}});
+    ASSERT_FALSE(pictures.isEmpty());
+    const ProcessResult result = drivenRun(env, row.program, "CaptionResetsDriver.qml");
     keepArtefacts(pictures, QStringLiteral("captions-") + row.name);
 
     ASSERT_FALSE(result.timedOut) << result.err;

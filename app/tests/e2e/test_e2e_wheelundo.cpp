@@ -11,6 +11,7 @@
 // WheelUndoDriver.qml plays the person; this side checks what it logged.
 // The same over the element panel of the light-flare editor of "Filter
 // Mosarco", played by FlareWheelDriver.qml.
+#include "DrivenRun.h"
 #include "E2eChecks.h"
 #include "PointerPlayer.h"
 #include "ProgramEnvironment.h"
@@ -75,31 +76,15 @@ TEST_P(WheelUndo, PanelScrollsUntilTheSliderIsClickedThenEachNotchIsAStep)
 {
     const WheelCase& row = GetParam();
     ProgramEnvironment env{QString::fromUtf8(row.application)};
-    const QString pictures = env.root() + "/Pictures";
-    ASSERT_TRUE(QDir(env.root()).mkpath("Pictures"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(ZV_TESTDATA_DIR "/chelsea.png"), pictures + "/chelsea.png"));
-    {
-        QSettings settings(env.root() + "/config/Zanther/" + row.application + ".conf", QSettings::IniFormat);
-        settings.beginGroup("e2eWheel");
-        settings.setValue("card", row.card);
-        settings.setValue("panel", row.panel);
-        settings.setValue("slider", row.slider);
-        settings.setValue("captionPanel", row.captionPanel);
-        settings.setValue("captions", row.captions.join(','));
-        settings.endGroup();
-        if (row.window.isValid()) {
-            settings.setValue("appMain/znMain_width", row.window.width());
-            settings.setValue("appMain/znMain_height", row.window.height());
-        }
-    }
-    ProcessResult result;
-    {
-        ZvProcess process(row.program, {row.program});
-        env.apply(process, "WheelUndoDriver.qml");
-        PointerPlayer pointer;
-        ASSERT_TRUE(process.start());
-        result = process.wait(600000);
-    }
+    const QString pictures =
+        photoProfile(env, QString::fromUtf8(row.application), row.window, "e2eWheel",
+                     {{"card", row.card},
+                      {"panel", row.panel},
+                      {"slider", row.slider},
+                      {"captionPanel", row.captionPanel},
+                      {"captions", row.captions.join(',')}});
+    ASSERT_FALSE(pictures.isEmpty());
+    const ProcessResult result = drivenRun(env, row.program, "WheelUndoDriver.qml");
     keepArtefacts(pictures, QStringLiteral("wheel-") + row.name);
 
     ASSERT_FALSE(result.timedOut) << result.err;
