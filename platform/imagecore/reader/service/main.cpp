@@ -27,7 +27,6 @@
 #include <cstdlib>
 #include <exception>
 #include <new>
-#include <opencv2/imgcodecs.hpp>
 #include <string>
 #include <sys/mman.h>
 #include <system_error>
@@ -84,6 +83,25 @@ void silent(QtMsgType, const QMessageLogContext&, const QString&) {}
     std::abort();
 }
 
+// A small photo of `kind` ("jpg", "png", "tif") in a memory file, written
+// by OpenImageIO (OpenCV's codecs would load and register codecs the reads
+// never use); -1 when it cannot be written.
+int samplePhoto(const char* kind)
+{
+    const int fd = memfd_create("zv-reader-decoder", MFD_CLOEXEC);
+    const std::string path = "/proc/self/fd/" + std::to_string(fd);
+    const OIIO::ImageSpec spec(8, 8, 3, OIIO::TypeDesc::UINT8);
+    const std::vector<unsigned char> pixels(8 * 8 * 3, 120);
+    auto out = OIIO::ImageOutput::create(kind);
+    if (fd < 0 || !out || !out->open(path, spec) || !out->write_image(OIIO::TypeDesc::UINT8, pixels.data())
+        || !out->close()) {
+        if (fd >= 0)
+            close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 // A small photo of each kind read the whole way, unheard: every library and
 // table the reads take is loaded before the filter allows no more files.
 // OpenImageIO's threads, which need no file, are left to the read (see
@@ -91,18 +109,15 @@ void silent(QtMsgType, const QMessageLogContext&, const QString&) {}
 void loadDecoders(ColorManagementSystem& cms)
 {
     const QtMessageHandler logging = qInstallMessageHandler(silent);
-    const cv::Mat pixels(8, 8, CV_8UC3, cv::Scalar(30, 120, 210));
-    for (const char* kind : {".jpg", ".png", ".tif"}) {
-        std::vector<uchar> bytes;
-        const int fd = memfd_create("zv-reader-decoder", MFD_CLOEXEC);
-        if (fd >= 0 && cv::imencode(kind, pixels, bytes) && write(fd, bytes.data(), bytes.size()) == ssize_t(bytes.size())) {
-            cv::Mat image;
-            Zanther::FileInfo info;
-            std::string failure;
-            ImageIOManager::loadOpenedFile(fd, std::string("decoder") + kind, image, info, cms, failure);
-        }
-        if (fd >= 0)
-            close(fd);
+    for (const char* kind : {"jpg", "png", "tif"}) {
+        const int fd = samplePhoto(kind);
+        if (fd < 0)
+            continue;
+        cv::Mat image;
+        Zanther::FileInfo info;
+        std::string failure;
+        ImageIOManager::loadOpenedFile(fd, std::string("decoder.") + kind, image, info, cms, failure);
+        close(fd);
     }
     qInstallMessageHandler(logging);
 }
