@@ -20,8 +20,15 @@
 // process and every reader while reading each way ("here_peak_MB",
 // "apart_peak_MB"), this kind's reader at its largest ("reader_peak_MB"),
 // the readers at rest beside the open ("rest_MB") and the open's largest
-// moment over the in-process read's ("largest_over_here_MB": the readers
-// at rest and what the reader's open adds beyond the in-process one).
+// moment over the in-process read's ("largest_over_here_MB": what the
+// readers at rest add and what the reader's open adds beyond the in-process
+// one). What each read adds at its largest is taken from the kernel's
+// high-water marks ("here_exact_MB", "apart_exact_MB"), which no sampling
+// misses.
+// The readers at rest are counted by what they add to the program
+// ("rest_added_MB", BM_ReadersAtRest's "readers_MB": the library pages they
+// share with this process lower its own Pss as much), their own Pss beside
+// ("rest_MB").
 // "first_s" is the first open through the reader, "first_over_here" its
 // ratio to the in-process read: its reader started ahead as a program starts
 // its first open's (ImageReaderProcess::startSpare), or the one
@@ -41,6 +48,7 @@
 #include <atomic>
 #include <benchmark/benchmark.h>
 #include <functional>
+#include <memory>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 #include <thread>
@@ -99,6 +107,9 @@ Memory memoryOf(const QString& pid)
     const QString rollup = QStringLiteral("/proc/%1/smaps_rollup").arg(pid);
     return {procFieldMB(rollup, "Pss"), procFieldMB(rollup, "Private_Clean") + procFieldMB(rollup, "Private_Dirty")};
 }
+
+// What the readers at rest add to this process's Pss, once measured.
+double restAddedMB = -1;
 
 std::vector<int> runningReaders()
 {
@@ -161,27 +172,85 @@ private:
     std::thread m_thread;
 };
 
+// What the reader `pid` holds of its own (anonymous and reply memory) at its
+// largest beyond what it held when this was made, from the kernel's
+// high-water mark read every millisecond while it lives: exact where
+// sampling its Pss can miss a short peak. The library pages it has touched
+// are taken out: this process maps them too, and Pss counts a shared page
+// once in all.
+class ResidentPeak
+{
+public:
+    explicit ResidentPeak(int pid)
+        : m_status(QStringLiteral("/proc/%1/status").arg(pid))
+        , m_ownBefore(procFieldMB(m_status, "RssAnon") + procFieldMB(m_status, "RssShmem"))
+        , m_thread([this] {
+            while (!m_done.load()) {
+                const double peak = procFieldMB(m_status, "VmHWM");
+                const double files = procFieldMB(m_status, "RssFile");
+                if (peak > 0) {
+                    m_peak = std::max(m_peak, peak);
+                    m_files = files;
+                }
+                QThread::usleep(1000);
+            }
+        })
+    {
+    }
+    // The growth of its own memory at its largest.
+    double stop()
+    {
+        m_done.store(true);
+        m_thread.join();
+        return std::max(0.0, m_peak - m_files - m_ownBefore);
+    }
+
+private:
+    const QString m_status;
+    const double m_ownBefore;
+    std::atomic<bool> m_done{false};
+    double m_peak = 0;
+    double m_files = 0;
+    std::thread m_thread;
+};
+
+// This process's high-water mark, from now.
+double residentFromNow()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        clear.write("5");
+    return procFieldMB(QStringLiteral("/proc/self/status"), "VmRSS");
+}
+
 struct Read
 {
     double seconds = -1;
     double peakGrowthMB = 0;
     double readerPeakMB = 0;
+    double exactGrowthMB = 0;
 };
 
 // One read, timed, with the growth of the Pss of this process and every
-// reader at its largest.
-Read timed(const std::function<bool()>& read)
+// reader at its largest, and the growth of this process and the reader
+// `reader` (0 for none) from their high-water marks.
+Read timed(const std::function<bool()>& read, int reader = 0)
 {
     const double before = totalPss();
+    const double selfBefore = residentFromNow();
+    const std::unique_ptr<ResidentPeak> readerResident = reader ? std::make_unique<ResidentPeak>(reader) : nullptr;
     PssPeak peak;
     QElapsedTimer timer;
     timer.start();
     const bool ok = read();
     Read result;
     result.seconds = ok ? timer.nsecsElapsed() * 1e-9 : -1.0;
-    const auto [total, reader] = peak.stop();
+    const auto [total, readerPss] = peak.stop();
     result.peakGrowthMB = std::max(total, totalPss()) - before;
-    result.readerPeakMB = reader;
+    result.readerPeakMB = readerPss;
+    const double selfGrowth = procFieldMB(QStringLiteral("/proc/self/status"), "VmHWM") - selfBefore;
+    const double readerGrowth = readerResident ? readerResident->stop() : 0;
+    result.exactGrowthMB = selfGrowth + readerGrowth;
     return result;
 }
 
@@ -244,7 +313,7 @@ void BM_ReadersAtRest(benchmark::State& state)
         state.counters["alone_MB"] = alone;
         state.counters["started_MB"] = started - alone;
         state.counters["with_readers_MB"] = with;
-        state.counters["readers_MB"] = with - alone;
+        state.counters["readers_MB"] = restAddedMB = with - alone;
         state.counters["readers_at_rest"] = double(runningReaders().size());
     }
 }
@@ -259,11 +328,17 @@ void BM_ReaderAgainstInProcess(benchmark::State& state)
         state.SkipWithError("cannot write the test file");
         return;
     }
-    std::vector<double> here, apart, herePeak, apartPeak, readerPeak, rest;
+    std::vector<double> here, apart, herePeak, apartPeak, readerPeak, rest, hereExact, apartExact;
     double first = 0;
     // Ready before the first open, as the one a program starts as it starts.
+    const bool none = runningReaders().empty();
+    const double alone = memoryOf(QStringLiteral("self")).pss;
     ImageReaderProcess::startSpare();
     readyPhotoReader();
+    if (restAddedMB < 0 && none) {
+        QThread::msleep(1000); // the reader settles
+        restAddedMB = totalPss() - alone;
+    }
     for (auto _ : state) {
         const Read inProcess = timed([&] {
             ColorManagementSystem cms;
@@ -272,12 +347,14 @@ void BM_ReaderAgainstInProcess(benchmark::State& state)
             return ImageIOManager::loadFile(path, image, info, cms);
         });
         rest.push_back(readersPss());
-        const Read throughReader = timed([&] {
-            cv::Mat image;
-            Zanther::FileInfo info;
-            std::string failure;
-            return ImageReaderProcess::read(path, image, info, failure) == ImageReaderProcess::Outcome::Read;
-        });
+        const Read throughReader = timed(
+            [&] {
+                cv::Mat image;
+                Zanther::FileInfo info;
+                std::string failure;
+                return ImageReaderProcess::read(path, image, info, failure) == ImageReaderProcess::Outcome::Read;
+            },
+            readyPhotoReader());
         // The next open's reader starts after the answer: the next read
         // here is not to run beside its start.
         readyPhotoReader();
@@ -292,6 +369,8 @@ void BM_ReaderAgainstInProcess(benchmark::State& state)
         herePeak.push_back(inProcess.peakGrowthMB);
         apartPeak.push_back(throughReader.peakGrowthMB);
         readerPeak.push_back(throughReader.readerPeakMB);
+        hereExact.push_back(inProcess.exactGrowthMB);
+        apartExact.push_back(throughReader.exactGrowthMB);
         state.SetIterationTime(throughReader.seconds);
     }
     state.counters["here_s"] = median(here);
@@ -303,7 +382,11 @@ void BM_ReaderAgainstInProcess(benchmark::State& state)
     state.counters["apart_peak_MB"] = median(apartPeak);
     state.counters["reader_peak_MB"] = median(readerPeak);
     state.counters["rest_MB"] = median(rest);
-    state.counters["largest_over_here_MB"] = median(rest) + median(apartPeak) - median(herePeak);
+    const double restAdded = restAddedMB >= 0 ? restAddedMB : median(rest);
+    state.counters["rest_added_MB"] = restAdded;
+    state.counters["here_exact_MB"] = median(hereExact);
+    state.counters["apart_exact_MB"] = median(apartExact);
+    state.counters["largest_over_here_MB"] = restAdded + median(apartExact) - median(hereExact);
 }
 
 BENCHMARK(BM_ReaderAgainstInProcess)

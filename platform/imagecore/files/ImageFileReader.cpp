@@ -1,13 +1,14 @@
 #include "ImageFileReader.h"
 
+#include "LevelBands.h"
 #include "MetadataReader.h"
 #include "PixelBudget.h"
-#include "ReadProgress.h"
 #include "BoundedImageInput.h"
 
 #include <QDebug>
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 namespace Imagecore {
 namespace detail {
@@ -15,6 +16,8 @@ namespace detail {
 namespace {
 
 const char* const kCaller = "ImageIOManager::loadFile() -";
+// The 8-bit rows widened at a time.
+const size_t kWideningBandBytes = size_t(2) << 20;
 
 // libjpeg reads a progressive JPEG's scans while it opens, and pads a scan
 // whose data ends early, saying so in a warning only.
@@ -83,7 +86,20 @@ bool readPixels(OIIO::ImageInput& input, cv::Mat& pixels, std::string& reason)
     }
     const int channels = std::min(spec.nchannels, 4);
     pixels.create(spec.height, spec.width, CV_16UC(channels));
-    return ImageFileReader::readLevel(input, 0, channels, OIIO::TypeDesc::UINT16, pixels.data, reason);
+    if (spec.format != OIIO::TypeDesc::UINT8)
+        return ImageFileReader::readLevel(input, 0, channels, OIIO::TypeDesc::UINT16, pixels.data, reason);
+    // Decoded at 8 bits a small band at a time and widened: OpenImageIO would
+    // widen through float rows.
+    const LevelBands bands(input, 0, channels, OIIO::TypeDesc::UINT8, kWideningBandBytes);
+    const std::unique_ptr<unsigned char[]> band(new unsigned char[bands.rowBytes() * size_t(bands.bandRows())]);
+    for (int row = 0; row < bands.rows(); row += bands.bandRows()) {
+        if (!bands.read(row, band.get(), reason))
+            return false;
+        const int rows = std::min(bands.bandRows(), bands.rows() - row);
+        cv::Mat widened = pixels.rowRange(row, row + rows);
+        cv::Mat(rows, spec.width, CV_8UC(channels), band.get()).convertTo(widened, CV_16U, 257.0);
+    }
+    return true;
 }
 
 std::vector<unsigned char> iccProfile(const OIIO::ImageSpec& spec)
@@ -205,23 +221,13 @@ QSize ImageFileReader::storedSize(const FileBytes& file, const std::string& path
 bool ImageFileReader::readLevel(OIIO::ImageInput& input, int level, int channels, OIIO::TypeDesc type, void* data,
                                 std::string& reason)
 {
-    // Messages left over from earlier files (libtiff reports per thread) are
-    // not this read's.
-    input.geterror();
-    // Each band of rows decoded is progress.
-    const auto decoded = [](void*, float) {
-        ReadProgress::advance();
-        return false;
-    };
-    const bool ok = input.read_image(0, level, 0, channels, type, data, OIIO::AutoStride, OIIO::AutoStride,
-                                     OIIO::AutoStride, decoded, nullptr);
-    // A short JPEG delivers what could be decoded and reports the error only.
-    if (ok && !input.has_error())
-        return true;
-    reason = input.geterror();
-    if (reason.empty())
-        reason = "cannot read the pixels";
-    return false;
+    const LevelBands bands(input, level, channels, type);
+    auto* rows = static_cast<unsigned char*>(data);
+    for (int row = 0; row < bands.rows(); row += bands.bandRows()) {
+        if (!bands.read(row, rows + bands.rowBytes() * size_t(row), reason))
+            return false;
+    }
+    return true;
 }
 
 bool ImageFileReader::hasImageSignature(const QByteArray& head)

@@ -937,3 +937,48 @@ TEST_F(ImageFileLoad, ProgressiveJpegOpensWhateverLiesBetweenItsScans)
     ASSERT_TRUE(ImageIOManager::loadFile(path("between.jpg"), image, info, m_cms));
     EXPECT_EQ(maxDiff(image, expected), 0);
 }
+
+// A photo taller than the bands it is decoded in (strips and tiles that do
+// not divide a band among them) opens with the pixels OpenImageIO gives for
+// the whole image read at once.
+TEST_F(ImageFileLoad, PhotosReadInBandsMatchAWholeRead)
+{
+    cv::Mat tall;
+    cv::resize(photo8("coffee.png"), tall, cv::Size(1400, 3100), 0, 0, cv::INTER_CUBIC);
+    const auto options = [](const char* compression, int rowsPerStrip, int tile) {
+        return [=](OIIO::ImageSpec& s) {
+            s.attribute("compression", compression);
+            if (rowsPerStrip > 0)
+                s.attribute("tiff:RowsPerStrip", rowsPerStrip);
+            s.tile_width = s.tile_height = tile;
+        };
+    };
+    const struct
+    {
+        const char* name;
+        cv::Mat pixels;
+        std::function<void(OIIO::ImageSpec&)> configure;
+    } files[] = {
+        {"baseline.jpg", tall, [](OIIO::ImageSpec& s) { s.attribute("Compression", "jpeg:90"); }},
+        {"progressive.jpg", tall, [](OIIO::ImageSpec& s) { s.attribute("jpeg:progressive", 1); }},
+        {"plain.png", tall, {}},
+        {"sixteen.png", to16(tall), {}},
+        {"strips7.tif", tall, options("lzw", 7, 0)},
+        {"strips-sixteen.tif", to16(tall), options("zip", 0, 0)},
+        {"tiles48.tif", tall, options("none", 0, 48)},
+        {"tiles-sixteen.tif", to16(tall), options("zip", 0, 64)},
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.name);
+        ASSERT_TRUE(writeWithOiio(path(file.name), file.pixels, file.configure));
+        auto input = OIIO::ImageInput::open(path(file.name));
+        ASSERT_TRUE(input);
+        const OIIO::ImageSpec spec = input->spec();
+        cv::Mat whole(spec.height, spec.width, CV_16UC(spec.nchannels));
+        ASSERT_TRUE(input->read_image(0, 0, 0, spec.nchannels, OIIO::TypeDesc::UINT16, whole.data));
+        cv::Mat image;
+        Zanther::FileInfo info;
+        ASSERT_TRUE(ImageIOManager::loadFile(path(file.name), image, info, m_cms));
+        EXPECT_EQ(maxDiff(image, whole), 0);
+    }
+}
