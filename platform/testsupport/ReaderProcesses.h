@@ -62,6 +62,16 @@ inline std::vector<int> runningPictureReaders(int parent)
     return pictureReaders;
 }
 
+// Whether `count` picture readers of `parent` run, once they do within `ms` milliseconds.
+inline bool pictureReadersRun(int parent, size_t count, int ms)
+{
+    for (QDeadlineTimer limit(ms); runningPictureReaders(parent).size() != count; QThread::msleep(20)) {
+        if (limit.hasExpired())
+            return false;
+    }
+    return true;
+}
+
 // The photo readers among them.
 inline std::vector<int> runningPhotoReaders(int parent)
 {

@@ -6,9 +6,9 @@
 #include <QMetaType>
 #include <QObject>
 #include <QString>
-#include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <opencv2/core.hpp>
 #include <string>
@@ -53,17 +53,36 @@ public:
     // ends that read as Cancelled (at once when it has not begun) and no
     // other. A read that answered before the cancel came still answers Read:
     // the taker asks isCancelled() once more before it takes the photo.
-    class CancelToken
+    class IMAGECORE_EXPORT CancelToken
     {
+        struct State;
+
     public:
-        CancelToken() : m_cancelled(std::make_shared<std::atomic<bool>>(false)) {}
-        void cancel() const { m_cancelled->store(true); }
-        bool isCancelled() const { return m_cancelled->load(); }
-        bool operator==(const CancelToken& other) const { return m_cancelled == other.m_cancelled; }
+        // While it lives, the token's cancel calls `told` on the cancelling
+        // thread (a watch made after the cancel is told nothing: ask
+        // isCancelled()). Its end waits for a `told` that runs.
+        class IMAGECORE_EXPORT Watch
+        {
+        public:
+            Watch(const CancelToken& token, std::function<void()> told);
+            ~Watch();
+            Watch(const Watch&) = delete;
+            Watch& operator=(const Watch&) = delete;
+
+        private:
+            friend class CancelToken;
+            std::shared_ptr<State> m_state;
+            std::function<void()> m_told;
+        };
+
+        CancelToken();
+        void cancel() const;
+        bool isCancelled() const;
+        bool operator==(const CancelToken& other) const { return m_state == other.m_state; }
         bool operator!=(const CancelToken& other) const { return !(*this == other); }
 
     private:
-        std::shared_ptr<std::atomic<bool>> m_cancelled;
+        std::shared_ptr<State> m_state;
     };
 
     // Starts the next open's reader unless one is started already: its

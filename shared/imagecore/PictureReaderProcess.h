@@ -16,6 +16,7 @@
 namespace Imagecore {
 namespace detail {
 class ReaderChild;
+class ReaderQueue;
 }
 } // namespace Imagecore
 
@@ -29,8 +30,11 @@ class ReaderChild;
 // map, checked and shown where they lie. A crash, a limit or a timeout there ends that
 // request, never the program; the next request starts a new reader. A
 // reader is started by the first request and ended once idle for
-// `idleLimit`: the next request starts another. A request whose cancel comes
-// while the reader works on it ends its reader at once: nothing of it goes on.
+// `idleLimit`: the next request starts another. Requests are served one at
+// a time, in the order they came (ReaderQueue). A request whose cancel comes
+// while the reader works on it ends its reader at once: nothing of it goes
+// on; one whose cancel comes while it waits its turn ends at once, unsent,
+// the request being served going on undisturbed.
 // The driver lock is let go while a request waits, so the windows draw on.
 //
 // The test seam ZV_READER_SEAM is taken as each request starts: "abort"
@@ -101,6 +105,7 @@ private:
     const std::int64_t m_maxPixels;
     const std::chrono::milliseconds m_timeLimit;
     const std::chrono::milliseconds m_idle;
+    std::unique_ptr<Imagecore::detail::ReaderQueue> m_queue; // whose turn it is
     std::mutex m_mutex;
     std::unique_ptr<Imagecore::detail::ReaderChild> m_child;
     std::chrono::steady_clock::time_point m_lastRequest;

@@ -4,6 +4,7 @@
 #include "TTexturePictures.h"
 
 #include "GreyPngBomb.h"
+#include "PictureReaderProcess.h"
 #include "ReaderProcesses.h"
 
 #include <QDeadlineTimer>
@@ -12,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
+#include <future>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -91,6 +93,37 @@ TEST_F(TexturePictures, ACancelEndsTheJobAtOnceAndLeavesNothing)
     }
     EXPECT_FALSE(QFile::exists(held));
     EXPECT_TRUE(QFile::exists(next));
+}
+
+// Cancel while the reader serves another thread's texture for 10 s (a
+// render thread's): the job gives up without waiting for that read, so the
+// object is gone while the read goes on, and nothing of the job is left.
+TEST_F(TexturePictures, ACancelWaitsForNoOtherRead)
+{
+    // The reader of the jobs before ends once idle.
+    ASSERT_TRUE(zvtest::pictureReadersRun(getpid(), 0, 20000));
+    qputenv("ZV_READER_SEAM", "hold");
+    auto texture = std::async(std::launch::async, [] {
+        QImage image;
+        QString failure;
+        return PictureReaderProcess::wholePictures().readTexture(kPhoto, image, failure);
+    });
+    ASSERT_TRUE(zvtest::pictureReadersRun(getpid(), 1, 10000)) << "the texture read has the reader";
+    qunsetenv("ZV_READER_SEAM");
+
+    const QString output = file("waited.png");
+    {
+        TTexturePictures pictures;
+        QSignalSpy finished(&pictures, &TTexturePictures::finished);
+        ASSERT_TRUE(pictures.start(kPhoto, {QVariantMap{{"path", output}}}));
+        QThread::msleep(300);
+        pictures.cancel();
+        EXPECT_TRUE(ended(finished, 3000).cancelled);
+    }
+    EXPECT_EQ(texture.wait_for(std::chrono::seconds(0)), std::future_status::timeout)
+        << "the cancelled job waited for the texture read";
+    EXPECT_EQ(texture.get(), PictureReaderProcess::Outcome::Read) << "the texture read goes on undisturbed";
+    EXPECT_FALSE(QFile::exists(output));
 }
 
 // Each failure says why in words for the person; what the job wrote is removed.

@@ -12,9 +12,12 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFileInfo>
+#include <algorithm>
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <unistd.h>
+#include <vector>
 
 using namespace Imagecore::detail;
 
@@ -52,6 +55,46 @@ std::unique_ptr<ReaderChild> takeReader()
 }
 
 } // namespace
+
+struct ImageReaderProcess::CancelToken::State
+{
+    std::atomic<bool> cancelled{false};
+    std::mutex mutex; // held while the watches are told
+    std::vector<const Watch*> watches;
+};
+
+ImageReaderProcess::CancelToken::CancelToken()
+    : m_state(std::make_shared<State>())
+{
+}
+
+void ImageReaderProcess::CancelToken::cancel() const
+{
+    const std::lock_guard<std::mutex> lock(m_state->mutex);
+    if (m_state->cancelled.exchange(true))
+        return;
+    for (const Watch* watch : m_state->watches)
+        watch->m_told();
+}
+
+bool ImageReaderProcess::CancelToken::isCancelled() const
+{
+    return m_state->cancelled.load();
+}
+
+ImageReaderProcess::CancelToken::Watch::Watch(const CancelToken& token, std::function<void()> told)
+    : m_state(token.m_state)
+    , m_told(std::move(told))
+{
+    const std::lock_guard<std::mutex> lock(m_state->mutex);
+    m_state->watches.push_back(this);
+}
+
+ImageReaderProcess::CancelToken::Watch::~Watch()
+{
+    const std::lock_guard<std::mutex> lock(m_state->mutex);
+    m_state->watches.erase(std::find(m_state->watches.begin(), m_state->watches.end(), this));
+}
 
 void ImageReaderProcess::startSpare()
 {

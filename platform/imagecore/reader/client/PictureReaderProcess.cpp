@@ -5,6 +5,7 @@
 #include "ReaderMessage.h"
 #include "PixelBudget.h"
 #include "ReaderChild.h"
+#include "ReaderQueue.h"
 #include "ReaderReply.h"
 #include "ReaderSandbox.h"
 #include "ReaderSpawn.h"
@@ -12,6 +13,7 @@
 #include "TGLDriverLock.h"
 
 #include <QDebug>
+#include <QScopeGuard>
 #include <algorithm>
 #include <unistd.h>
 
@@ -57,6 +59,7 @@ PictureReaderProcess::PictureReaderProcess(std::int64_t maxPixels, std::chrono::
     : m_maxPixels(maxPixels)
     , m_timeLimit(timeLimit)
     , m_idle(idle)
+    , m_queue(std::make_unique<ReaderQueue>())
     , m_idleEnd([this] { endWhenIdle(); })
 {
 }
@@ -113,9 +116,10 @@ PictureReaderProcess::Outcome PictureReaderProcess::exchange(Exchange& exchange,
     // The reader draws nothing: the windows draw meanwhile (a texture layer
     // asks from its render thread), also while this request waits its turn.
     const TGLDriverLock::Pause reading;
-    const std::lock_guard<std::mutex> lock(m_mutex);
-    if (cancel.isCancelled())
+    if (!m_queue->enter(cancel))
         return Outcome::Cancelled;
+    const auto turnEnds = qScopeGuard([this] { m_queue->leave(); });
+    const std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_child)
         m_child = std::make_unique<ReaderChild>(ImageReaderProcess::program().toStdString(), memoryLimit(),
                                                 std::vector<std::string>{"--pictures"});

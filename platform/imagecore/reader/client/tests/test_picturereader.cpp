@@ -365,6 +365,41 @@ TEST_F(PictureReader, ACancelEndsTheReaderOfItsRequest)
     EXPECT_EQ(readApart(m_reader, photo("coffee.png")).size(), QSize(600, 400));
 }
 
+// A request cancelled while it waits behind another's long read ends at
+// once, unsent, while that read goes on to its picture; the request that
+// came after the cancelled one is served in its turn.
+TEST_F(PictureReader, RequestCancelledWhileWaitingItsTurnEndsAtOnce)
+{
+    ASSERT_TRUE(zvtest::pictureReadersRun(int(getpid()), 0, 5000));
+    qputenv("ZV_READER_SEAM", "hold");
+    auto held = std::async(std::launch::async, [this] { return readApart(m_reader, photo("coffee.png")); });
+    ASSERT_TRUE(zvtest::pictureReadersRun(int(getpid()), 1, 10000)) << "the held read has the reader";
+    qunsetenv("ZV_READER_SEAM"); // taken by the held request only
+
+    const ImageReaderProcess::CancelToken cancel;
+    QImage image;
+    QSize declared(3, 3);
+    QString failure;
+    auto cancelled = std::async(std::launch::async, [&] {
+        return m_reader.read(photo("rocket.jpg"), QSize(64, 64), image, declared, failure, cancel);
+    });
+    ASSERT_EQ(cancelled.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout) << "waits its turn";
+    auto next = std::async(std::launch::async, [this] { return readApart(m_reader, photo("chelsea.png"), QSize(64, 64)); });
+    ASSERT_EQ(next.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout) << "waits its turn";
+
+    cancel.cancel();
+    EXPECT_EQ(cancelled.get(), Outcome::Cancelled);
+    EXPECT_EQ(held.wait_for(std::chrono::seconds(0)), std::future_status::timeout)
+        << "the cancelled request ended only after the read it waited for";
+    EXPECT_TRUE(image.isNull());
+    EXPECT_EQ(declared, QSize(3, 3));
+    EXPECT_TRUE(failure.isEmpty());
+    EXPECT_EQ(runningPictureReaders(), 1) << "the held read goes on";
+
+    EXPECT_EQ(argb(held.get()), argb(QImage(photo("coffee.png"))));
+    EXPECT_EQ(next.get().width(), 64);
+}
+
 // A seam on one file's name leaves the reads of the others to the reader.
 TEST_F(PictureReader, ReaderAbortingOnOnePictureServesTheOthersBetween)
 {
