@@ -3,16 +3,22 @@
 #include "ReadProgress.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace Imagecore {
 namespace detail {
 
 namespace {
 
-// `rows` rounded up to a multiple of `unit` (a tile's or strip's rows).
-int wholeUnits(int rows, int unit)
+// Rows of a band of about `bandBytes` of rows of `rowBytes`: whole tiles or
+// strips of `spec`, no more than its rows (a strip may claim more).
+int bandRowsOf(const OIIO::ImageSpec& spec, size_t rowBytes, size_t bandBytes)
 {
-    return unit > 1 ? (rows + unit - 1) / unit * unit : rows;
+    const std::int64_t rows = std::max(1, spec.height);
+    const std::int64_t fitting = std::clamp<std::int64_t>(std::int64_t(rowBytes ? bandBytes / rowBytes : 1), 1, rows);
+    const std::int64_t unit
+        = std::max(1, spec.tile_height > 0 ? spec.tile_height : spec.get_int_attribute("tiff:RowsPerStrip", 1));
+    return int(std::min(rows, (fitting + unit - 1) / unit * unit));
 }
 
 } // namespace
@@ -24,10 +30,8 @@ LevelBands::LevelBands(OIIO::ImageInput& input, int level, int channels, OIIO::T
     , m_type(type)
     , m_spec(input.spec(0, level))
     , m_rowBytes(size_t(std::max(0, m_spec.width)) * size_t(channels) * type.size())
+    , m_bandRows(bandRowsOf(m_spec, m_rowBytes, bandBytes))
 {
-    const size_t fitting = m_rowBytes ? bandBytes / m_rowBytes : 1;
-    const int unit = m_spec.tile_height > 0 ? m_spec.tile_height : m_spec.get_int_attribute("tiff:RowsPerStrip", 1);
-    m_bandRows = wholeUnits(int(std::clamp<size_t>(fitting, 1, size_t(std::max(1, rows())))), unit);
     // Messages left over from earlier files (libtiff reports per thread) are
     // not this read's.
     m_input.geterror();

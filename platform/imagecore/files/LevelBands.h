@@ -37,7 +37,7 @@ private:
     const OIIO::TypeDesc m_type;
     const OIIO::ImageSpec m_spec;
     const size_t m_rowBytes;
-    int m_bandRows = 1;
+    const int m_bandRows;
 };
 
 } // namespace detail
